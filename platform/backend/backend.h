@@ -1,0 +1,68 @@
+// The seam between the platform layer and the two backends (SDL2 for people, headless for tests).
+// win32, vfx, sal and media call only these functions; backend/sdl_*.cpp and
+// backend/headless*.cpp implement them. Nothing above platform/ includes this header.
+#pragma once
+
+#include <cstdint>
+
+namespace backend {
+
+enum class Kind { Sdl, Headless };
+
+// Chooses the backend once: headless when KORVAN_BACKEND=headless, else SDL2. Later calls return
+// the kind chosen first. Init is idempotent and also runs on first use of any function below.
+Kind Init();
+Kind Current();
+
+// --- Clock -----------------------------------------------------------------------------------
+// Headless: a virtual clock; Sleep advances it, every read advances it by at least 1 ms.
+uint32_t TicksMs();
+uint64_t PerfCounter();
+uint64_t PerfFrequency();
+void Sleep(uint32_t ms);
+
+// --- Window and frames -------------------------------------------------------------------------
+bool OpenWindow(const char* title, int width, int height, bool fullscreen);
+void CloseWindow();
+// Desktop size (headless: 1024 x 768 unless KORVAN_DESKTOP=WxH).
+void DesktopSize(int* width, int* height);
+// Shows one 8-bit frame through a 256-entry RGB palette (768 bytes).
+void Present(const uint8_t* pixels, int width, int height, int pitch, const uint8_t* palette768);
+// Count of frames presented since start.
+uint64_t PresentCount();
+void SetCursorImage(int cursorId);  // 0 none/arrow; backends may ignore
+
+// --- Input -------------------------------------------------------------------------------------
+// One input event, already in Win32 terms: a message number and its wParam/lParam.
+struct InputEvent {
+    uint32_t message;
+    uintptr_t wParam;
+    intptr_t lParam;
+};
+// Takes the next waiting input event; false when none is waiting. Never blocks. The headless
+// backend advances its script here (see headless.h).
+bool PollInput(InputEvent* out);
+// State of a virtual key now (Shift for GetAsyncKeyState).
+bool KeyDown(int vk);
+
+// --- Message boxes and exit --------------------------------------------------------------------
+// Shows a modal message box; returns the Win32 button id (IDOK 1). Headless logs and returns IDOK.
+int MessageBox(const char* text, const char* caption, unsigned flags);
+// Ends the process with the code; in tests a hook can take the code instead.
+[[noreturn]] void Exit(int code);
+
+// --- Sound ---------------------------------------------------------------------------------------
+// Plays a file on channel 0..20 at a volume in 1/100 dB (0 full, negative quieter). Returns false
+// when the file cannot be played. When it ends, SoundFinished(channel) becomes true once.
+bool PlaySound(int channel, const char* path, int volumeCentibels);
+void StopSound(int channel);
+void SetSoundVolume(int channel, int volumeCentibels);
+// True once after the channel's sound ended by itself (polled by the pump).
+bool TakeSoundFinished(int channel);
+
+// --- Picture -------------------------------------------------------------------------------------
+// Shows a picture file full screen until a key of Enter, Esc or Space or until maxMs passed.
+// Returns false when the picture cannot be shown.
+bool ShowPicture(const char* path, uint32_t maxMs);
+
+} // namespace backend

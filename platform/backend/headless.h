@@ -1,0 +1,71 @@
+// The headless backend's harness: what tests (and KORVAN_SCRIPT runs) use to drive a program
+// without a display. Input is queued as script steps that backend::PollInput hands out one by one,
+// so a test queues its steps before it calls the screen and the screen's own polling consumes them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace headless {
+
+// Back to a fresh state: virtual clock 0, no steps, no frame, empty logs, no hooks but the
+// locator, pump cap 20000.
+void Reset();
+
+// --- Steps (consumed in order from backend::PollInput) ---------------------------------------
+// Waiting steps hold the queue until their condition holds; a wait that sees more than the pump
+// cap of polls fails: the failure is printed naming the step (and its script line) and the
+// process exits with code 97 through backend::Exit.
+void WaitForButton(int id);              // until the locator finds button id
+void ClickButton(int id);                // waits for it, then moves there and left-clicks its centre
+void Click(int x, int y, int button = 0); // 0 left, 1 right, 2 middle; frame coordinates
+void Move(int x, int y);
+void Key(int vk, int ch = 0);            // WM_KEYDOWN vk, then WM_CHAR ch when ch != 0
+void Type(const char* text);             // a key (with its character) per character
+void WaitPresents(int n);                // until n more frames were presented
+void Shot(const char* pngPath);          // writes the last presented frame
+void Quit();                             // posts WM_CLOSE to the program's window
+// Steps not yet consumed.
+int PendingSteps();
+
+// Script file or text: one step a line (wait-button ID, click-button ID, click X Y [BUTTON],
+// move X Y, key VK [CHAR], type TEXT, wait-presents N, shot FILE.png, quit); blank lines and
+// lines starting with # are skipped. Returns false with a message naming the bad line.
+bool LoadScriptFile(const char* path, std::string* error);
+bool LoadScriptText(const std::string& text, std::string* error);
+// Polls a wait may take before it fails.
+void SetPumpCap(int polls);
+
+// The screen toolkit tells the harness where buttons are: returns true with the centre of the
+// visible, enabled button with this command id in frame coordinates.
+using ButtonLocator = bool (*)(int id, int* centreX, int* centreY);
+void SetButtonLocator(ButtonLocator locator);
+
+// --- Captured output --------------------------------------------------------------------------
+// The last presented frame (8-bit indices, width * height bytes, no padding) and its palette.
+const std::vector<uint8_t>& LastFrame(int* width, int* height);
+const std::vector<uint8_t>& LastPalette(); // 768 bytes
+bool WriteLastFramePng(const char* path);
+// Message boxes shown, as "caption: text".
+const std::vector<std::string>& MessageBoxLog();
+// Sounds played, as "channel path volume"; headless sounds finish at the next poll.
+const std::vector<std::string>& SoundLog();
+// Free lines other modules log for tests (the message pane writes its lines here).
+void LogLine(const std::string& line);
+const std::vector<std::string>& Lines();
+
+// --- Exit -----------------------------------------------------------------------------------------
+// With a hook set, backend::Exit calls it instead of ending the process; the hook must not return
+// (a test hook throws headless::ExitCalled, which the test catches).
+struct ExitCalled {
+    int code;
+};
+using ExitHook = void (*)(int code);
+void SetExitHook(ExitHook hook);
+[[noreturn]] void ThrowingExitHook(int code); // throws ExitCalled{code}
+
+// Keys held down now, for backend::KeyDown (tests press Shift with this).
+void SetKeyDown(int vk, bool down);
+
+} // namespace headless

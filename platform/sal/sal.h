@@ -1,0 +1,24 @@
+// The system abstraction library: start-up with the exit callback, the main window, the hand-over
+// of the window procedure, the message pump, options and shutdown. Outside start-up and the end
+// the game calls only SalPumpMessages, from every wait and screen loop.
+#pragma once
+
+#include "platform/win32/win32.h"
+
+using SalExitCallback = void (*)();
+
+// Non-zero on success. The callback ends the process; the layer calls it once the main window
+// has been destroyed (WM_CLOSE's default processing) or the backend's window was closed.
+int SalStartup(HINSTANCE instance, const char* title, int reserved, SalExitCallback onExit);
+// Creates the main window from the class record (its title, its icon) and opens the backend
+// window; 0 on failure.
+HWND SalCreateMainWindow(const WNDCLASSEXA* windowClass);
+void SalSetWindowProcedure(WNDPROC proc);
+// Serves every waiting message of the thread (input, timers, posted messages) and returns
+// without waiting for new ones.
+void SalPumpMessages();
+void SalSetOption(int option, int value);
+void SalApplyOptions();
+void SalShutdown();
+// The main window made by SalCreateMainWindow (nullptr before).
+HWND SalMainWindow();

@@ -1,0 +1,88 @@
+// The drawing library: 8-bit off-screen windows, panes (clip rectangles of a window), pixels, lines,
+// ellipses, glyphs, shape tables, ILBM pictures, the palette and the display mode. The game draws
+// everything through these operations; VfxUnlockWindow(display, 1) hands a frame to the backend.
+// Colour 255 is the transparent key of shapes and never a drawn colour.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// A window is a small integer handle (0 none), never a pointer, so it fits the pane record's
+// first 32-bit field.
+using VfxWindow = int32_t;
+
+// The pane record: five 32-bit fields; right and bottom are inclusive. The game builds such
+// records itself (its pane clip table), so every operation takes a pointer to one. Drawing is
+// clipped to the pane and to its window.
+struct VfxPaneRec {
+    int32_t window;
+    int32_t left;
+    int32_t top;
+    int32_t right;
+    int32_t bottom;
+};
+static_assert(sizeof(VfxPaneRec) == 20);
+using VfxPane = VfxPaneRec*;
+
+// Images read from files (fonts, shape tables, ILBM pictures) are plain byte images. So that no
+// operation reads outside one, whoever owns the buffer tells the library its size; the game heap
+// does so for every block it hands out. An image in no registered buffer is read as it stands.
+void VfxRegisterImageBytes(const void* base, size_t bytes);
+void VfxForgetImageBytes(const void* base);
+
+VfxWindow VfxCreateWindow(int width, int height);
+void VfxDestroyWindow(VfxWindow window);
+int VfxPrepareWindow(VfxWindow window, int a, int b);
+// A pane of the window with the corners as given (right and bottom inclusive); nullptr when the
+// window does not exist.
+VfxPane VfxCreatePane(VfxWindow window, int x0, int y0, int x1, int y1);
+void VfxDestroyPane(VfxPane pane);
+int VfxLockWindow(VfxWindow window, int mode);
+// show 1 presents the window through the current palette.
+int VfxUnlockWindow(VfxWindow window, int show);
+
+// Copies the source pane's area from (sx, sy) to the target at (tx, ty); a transparent colour of
+// 0..255 is skipped, -1 copies everything.
+void VfxCopyPane(VfxPane source, int sx, int sy, VfxPane target, int tx, int ty, int transparent);
+// Fills the pane with colour (low byte); the value 0x40000000 clears it to 0.
+void VfxWipePane(VfxPane pane, int colour);
+// Pixel at pane coordinates; -1 outside the pane.
+int VfxReadPixel(VfxPane pane, int x, int y);
+void VfxWritePixel(VfxPane pane, int x, int y, int colour);
+void VfxDrawLine(VfxPane pane, int x0, int y0, int x1, int y1, int mode, int colour);
+void VfxDrawEllipse(VfxPane pane, int cx, int cy, int rx, int ry, int colour); // outline
+
+// Fonts: bytes 8..11 glyph height, 12..15 background index; glyph pixels go through the 256-byte
+// colour table, and a result of 255 is not drawn.
+void VfxDrawGlyph(VfxPane pane, int x, int y, const void* font, int character,
+                  const uint8_t* colourTable);
+int VfxGlyphWidth(const void* font, int character);
+
+// Shape tables (the "01.1" container).
+int VfxShapeCount(const void* table);
+int32_t VfxShapeSize(const void* table, int n);   // width << 16 | height
+int32_t VfxShapeOrigin(const void* table, int n); // x origin << 16 | (y origin & 0xFFFF)
+void VfxDrawShape(VfxPane pane, const void* table, int n, int x, int y);
+void VfxSetShapeTranslation(const uint8_t* colourTable);
+void VfxDrawShapeTranslated(VfxPane pane, const void* table, int n, int x, int y);
+// Rotation in tenths of a degree, clockwise; scales in 16.16 (negative mirrors); flags bit 0
+// draws through the translation table. The work buffer is not needed and may be null.
+void VfxDrawShapeTransformed(VfxPane pane, const void* table, int n, int x, int y, void* work,
+                             int rotation, int32_t xScale, int32_t yScale, int flags);
+// Encodes the pane's area as one shape (without the container) with its origin; returns the bytes
+// written, or with output null the bytes it would need.
+int VfxMakeShapeFromPane(VfxPane pane, int transparent, int xOrigin, int yOrigin, void* output);
+
+// ILBM pictures (IFF FORM ILBM or PBM, ByteRun1 or uncompressed), drawn at the pane's top-left.
+void VfxDrawIlbm(VfxPane pane, const void* image);
+// Fills 768 bytes of RGB from the picture's CMAP; returns 1, or 0 for a damaged picture.
+int VfxReadIlbmPalette(const void* image, uint8_t* rgb768);
+
+// The palette used when a window is presented.
+void VfxSetPaletteEntry(int index, const uint8_t* rgb, int wait);
+const uint8_t* VfxCurrentPalette(); // 768 bytes
+// Opens the display: the backend window at width x height, windowed or full screen. 1 success.
+int VfxSetDisplayMode(int width, int height, int bits, int windowed, int flags);
+
+// Direct access for the layer's own tools and tests: the window's pixels (pitch bytes a row).
+uint8_t* VfxWindowPixels(VfxWindow window, int* width, int* height, int* pitch);
