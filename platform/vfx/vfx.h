@@ -1,7 +1,7 @@
-// The drawing library: 8-bit off-screen windows, panes (clip rectangles of a window), pixels, lines,
-// ellipses, glyphs, shape tables, ILBM pictures, the palette and the display mode. The game draws
-// everything through these operations; VfxUnlockWindow(display, 1) hands a frame to the backend.
-// Colour 255 is the transparent key of shapes and never a drawn colour.
+// The drawing library: 8-bit off-screen windows, panes (clip rectangles of a window), pixels,
+// lines, ellipses, glyphs, shape tables, ILBM pictures, the palette and the display mode. The game
+// draws everything through these operations; VfxUnlockWindow(display, 1) hands a frame to the
+// backend. Colour 255 is the transparent key of shapes and never a drawn colour.
 #pragma once
 
 #include <cstddef>
