@@ -51,6 +51,8 @@ bool WriteLastFramePng(const char* path);
 const std::vector<std::string>& MessageBoxLog();
 // Sounds played, as "channel path volume"; headless sounds finish at the next poll.
 const std::vector<std::string>& SoundLog();
+// The volume (1/100 dB) a channel was last given by PlaySound or SetSoundVolume; 0 after Reset.
+int SoundVolume(int channel);
 // Free lines other modules log for tests (the message pane writes its lines here).
 void LogLine(const std::string& line);
 const std::vector<std::string>& Lines();
