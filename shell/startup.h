@@ -49,7 +49,8 @@ extern uint8_t QvrScenarioYear;
 // The settings file as the game names it (the path resolver finds it in any case).
 constexpr const char* SETTINGS_FILE_NAME = "\\game data\\VANTORGAME.INI";
 
-// --- Screen geometry ------------------------------------------------------------------------------
+// --- Screen geometry
+// ------------------------------------------------------------------------------
 struct LayoutRectRec {
     int32_t x0, y0, x1, y1; // x1 and y1 exclusive
 };

@@ -6,11 +6,11 @@
 #include <cstdint>
 
 // Start-up exit codes (the process ends at once).
-constexpr int EXIT_NO_MEMORY = 1;      // no game heap of 4,000,000 bytes, or no resource cache
-constexpr int EXIT_NO_WORK_BLOCK = 2;  // the screen-sized work block cannot be taken
-constexpr int EXIT_NO_FONT = 3;        // a font file is missing or unreadable
-constexpr int EXIT_NO_SHAPES = 4;      // an interface shape file is missing or unreadable
-constexpr int EXIT_NO_PALETTE = 5;     // palette.lbm is missing or unreadable
+constexpr int EXIT_NO_MEMORY = 1;     // no game heap of 4,000,000 bytes, or no resource cache
+constexpr int EXIT_NO_WORK_BLOCK = 2; // the screen-sized work block cannot be taken
+constexpr int EXIT_NO_FONT = 3;       // a font file is missing or unreadable
+constexpr int EXIT_NO_SHAPES = 4;     // an interface shape file is missing or unreadable
+constexpr int EXIT_NO_PALETTE = 5;    // palette.lbm is missing or unreadable
 
 constexpr int32_t GAME_HEAP_WANTED = 40000000;
 constexpr int32_t GAME_HEAP_LEAST = 4000000;

@@ -1,7 +1,8 @@
-// Entry point of the game program until its start-up is built.
-#include <cstdio>
+// Entry point of the game program: the game's own start is WinMain (shell/startup.h).
+#include "shell/startup.h"
 
-int main() {
-    std::puts("korvan: the game's start-up is not built yet (see README, Not built yet).");
-    return 0;
+int main(int argc, char** argv) {
+    char empty[] = "";
+    char* commandLine = argc > 1 ? argv[1] : empty;
+    return WinMain(nullptr, nullptr, commandLine, 1);
 }

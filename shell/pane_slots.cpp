@@ -1,0 +1,39 @@
+// Pane slots on the drawing window: a slot's rectangle, clip record and pane are replaced together.
+#include "shell/pane_slots.h"
+
+#include "shell/startup.h"
+
+VfxPane gPanes[PANE_SLOT_COUNT];
+PaneRectRec gPaneRects[PANE_SLOT_COUNT] = {
+    {0, 18, 534, 438}, {534, 0, 640, 480}, {300, 18, 532, 438}, {0, 438, 534, 480},
+    {1, 2, 534, 16},   {0, 0, 640, 480},   {0, 0, 64, 480},     {538, 399, 638, 479},
+};
+VfxPaneRec gPaneClips[PANE_SLOT_COUNT];
+
+VfxPane SetPaneSlotRect(int slot, int x0, int y0, int x1, int y1) {
+    if (slot < 0 || slot >= PANE_SLOT_COUNT) return nullptr;
+    gPaneRects[slot] = {(int16_t)x0, (int16_t)y0, (int16_t)x1, (int16_t)y1};
+    gPaneClips[slot] = {gDrawWindow, x0, y0, x1 - 1, y1 - 1};
+    if (gPanes[slot]) VfxDestroyPane(gPanes[slot]);
+    gPanes[slot] = VfxCreatePane(gDrawWindow, x0, y0, x1, y1);
+    return gPanes[slot];
+}
+
+void SetTextWindowRect(int x0, int y0, int x1, int y1) {
+    SetPaneSlotRect(PANE_SLOT_TEXT_WINDOW, x0, y0, x1, y1);
+}
+
+int AllocPaneSlot(int x0, int y0, int x1, int y1) {
+    for (int slot = PANE_SLOT_FIRST_LENT; slot < PANE_SLOT_COUNT; slot++)
+        if (!gPanes[slot]) {
+            SetPaneSlotRect(slot, x0, y0, x1, y1);
+            return slot;
+        }
+    return -1;
+}
+
+void FreePaneSlot(int slot) {
+    if (slot < PANE_SLOT_FIRST_LENT || slot >= PANE_SLOT_COUNT) return;
+    if (gPanes[slot]) VfxDestroyPane(gPanes[slot]);
+    gPanes[slot] = nullptr;
+}

@@ -1,0 +1,32 @@
+// The 30 numbered pane slots of the drawing page: 0 map view, 1 side bar, 2 right part of the map
+// area, 3 message bar, 4 top text line, 5 full screen, 6 picture pane, 7 overview panel, 10..29
+// lent on demand. Each slot has its pane, its rectangle and a clip record the program fills itself.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/vfx/vfx.h"
+
+constexpr int PANE_SLOT_COUNT = 30;
+constexpr int PANE_SLOT_MAP = 0;
+constexpr int PANE_SLOT_SIDEBAR = 1;
+constexpr int PANE_SLOT_MAP_RIGHT = 2;
+constexpr int PANE_SLOT_MESSAGE = 3;
+constexpr int PANE_SLOT_TEXT_WINDOW = 4;
+constexpr int PANE_SLOT_FULL = 5;
+constexpr int PANE_SLOT_PICTURE = 6;
+constexpr int PANE_SLOT_OVERVIEW = 7;
+constexpr int PANE_SLOT_FIRST_LENT = 10;
+
+struct PaneRectRec {
+    int16_t x0, y0, x1, y1; // x1 and y1 exclusive
+};
+
+extern VfxPane gPanes[PANE_SLOT_COUNT];
+extern PaneRectRec gPaneRects[PANE_SLOT_COUNT];
+extern VfxPaneRec gPaneClips[PANE_SLOT_COUNT]; // PaneClipRec: window, x0, y0, x1 - 1, y1 - 1
+
+VfxPane SetPaneSlotRect(int slot, int x0, int y0, int x1, int y1);
+void SetTextWindowRect(int x0, int y0, int x1, int y1);
+int AllocPaneSlot(int x0, int y0, int x1, int y1);
+void FreePaneSlot(int slot);

@@ -1,0 +1,156 @@
+// WinMain and RunGame: the strictly sequential start of the program (settings, metrics, cursors,
+// screen size, surfaces, system layer, main window, sound channels), the game main around the
+// main menu, and the orderly end. Paths built from the game root are handed to the path
+// resolver as game paths, which it resolves below the game folder.
+#include "shell/startup.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "frontend/main_menu.h"
+#include "gamedata/init_game_state.h"
+#include "platform/sal/sal.h"
+#include "platform/support/support.h"
+#include "shell/pane_slots.h"
+#include "shell/resource_cache.h"
+#include "shell/sound.h"
+#include "shell/startup_data.h"
+#include "shell/text_output.h"
+#include "shell/window_proc.h"
+
+char gGameRoot[GAME_ROOT_SIZE] = "";
+HWND gMainWindow = nullptr;
+uint8_t gComInitialised = 0;
+int32_t gLayerShutDown = 0;
+HCURSOR gCursorArrow = nullptr, gCursorGunsight = nullptr, gCursorHourglass = nullptr;
+
+static constexpr const char* GAME_TITLE = "The Vantor WorkShop's Korvan";
+
+static HCURSOR LoadCursorFile(const char* path) {
+    return static_cast<HCURSOR>(LoadImageA(nullptr, path, IMAGE_CURSOR, 32, 32, LR_LOADFROMFILE));
+}
+
+static void LoadCursors() {
+    if (UseWindowsCrossHairIcon)
+        gCursorGunsight = LoadCursorA(nullptr, IDC_CROSS);
+    else
+        gCursorGunsight = LoadCursorFile("\\game data\\pictures\\interface\\Gunsight.cur");
+    gCursorArrow = LoadCursorFile("\\game data\\pictures\\interface\\arrow.cur");
+    gCursorHourglass = LoadCursorFile("\\game data\\pictures\\interface\\hourglass.cur");
+}
+
+int WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
+    gComInitialised = CoInitialize(nullptr) >= 0 ? 1 : 0;
+    GetCurrentDirectoryA(GAME_ROOT_SIZE, gGameRoot);
+    ReadDisplaySettings();
+
+    gFullScreenClientWidth = GetSystemMetrics(SM_CXFULLSCREEN);
+    gFullScreenClientHeight = GetSystemMetrics(SM_CYFULLSCREEN);
+    gFrameWidth = GetSystemMetrics(SM_CXFRAME);
+    if (gDesktopMode) {
+        gDesktopWidth = GetSystemMetrics(SM_CXSCREEN);
+        gDesktopHeight = GetSystemMetrics(SM_CYSCREEN);
+    }
+    LoadCursors();
+
+    setScreenSizes(gScreenWidth, gScreenHeight, gLayoutOffsetX, gLayoutOffsetY);
+    gRequestedWidth = gScreenWidth;
+    gRequestedHeight = gScreenHeight;
+    ComputeScreenLayout(0);
+    CreateScreenSurfaces();
+
+    if (!SalStartup(instance, GAME_TITLE, 0, OnLayerExit)) return 0;
+    WNDCLASSEXA wc{};
+    wc.cbSize = WNDCLASSEXA_GAME_SIZE;
+    wc.style = CS_VREDRAW | CS_HREDRAW | CS_NOCLOSE;
+    wc.lpfnWndProc = GameWindowProc;
+    wc.hInstance = instance;
+    wc.hIcon = static_cast<HICON>(LoadImageA(nullptr, "\\game data\\pictures\\interface\\small.ico",
+                                             IMAGE_ICON, 32, 32, LR_LOADFROMFILE));
+    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    wc.lpszClassName = GAME_TITLE;
+    gMainWindow = SalCreateMainWindow(&wc);
+    if (!gMainWindow) {
+        SalShutdown();
+        return 0;
+    }
+    if (ShowIntro) PlayIntroVideo(nullptr, "game data\\pictures\\interface\\splash.jpg");
+    SalSetWindowProcedure(GameWindowProc);
+    InitSoundChannels();
+    RunGame(showCommand);
+    ShutDownGame();
+    return 0;
+}
+
+void RunGame(int) {
+    SalSetOption(3, 0);
+    SetDisplayMode(LaunchInFullScreen ? 1 : 0);
+    SalSetOption(7, UseDXInWindows ? 1 : 0);
+    SalApplyOptions();
+    InitGameState();
+    SalPumpMessages();
+    Sleep(5);
+    StartIdleTimer();
+    try {
+        RunMainMenu();
+    } catch (...) {
+        // Whatever leaves the main menu, the program still ends in order.
+    }
+    StopIdleTimers();
+    EndSession();
+}
+
+void EndSession() {
+    SetTextWindowRect(1, 2, gLayoutOffsetX + 534, 16);
+    StopPaletteTimer();
+    FreeGameData();
+    FreeResourceCache();
+    ReleaseScreenSurfaces();
+}
+
+void ShutDownGame() {
+    StopAllSounds();
+    if (gComInitialised) CoUninitialize();
+    ShutDownLayerOnce();
+}
+
+void ShutDownLayerOnce() {
+    if (gLayerShutDown == 0) {
+        gLayerShutDown = 1;
+        SalShutdown();
+    }
+}
+
+void OnLayerExit() {
+    if (gLayerShutDown == 0) ShutDownLayerOnce();
+    std::exit(0);
+}
+
+void SetCursorKind(int kind) {
+    // The window class has no cursor: a cursor file that did not load is replaced by the
+    // system's own, so the pointer never vanishes.
+    switch (kind) {
+    case CURSOR_ARROW:
+        SetCursor(gCursorArrow ? gCursorArrow : LoadCursorA(nullptr, IDC_ARROW));
+        break;
+    case CURSOR_GUNSIGHT:
+        SetCursor(gCursorGunsight ? gCursorGunsight : LoadCursorA(nullptr, IDC_CROSS));
+        break;
+    case CURSOR_HOURGLASS:
+        SetCursor(gCursorHourglass ? gCursorHourglass : LoadCursorA(nullptr, IDC_WAIT));
+        break;
+    default:
+        break;
+    }
+}
+
+void ShowErrorBox(const char* caption, const char* text) {
+    bool wasCycling = gPaletteCycling != 0;
+    if (wasCycling) StopPaletteCycling();
+    MessageBoxA(gMainWindow, text, caption, MB_ICONERROR);
+    if (wasCycling) StartPaletteCycling();
+}
+
+void ApplySystemLayerOptions() {
+    SalApplyOptions();
+}

@@ -1,0 +1,47 @@
+// The screen toolkit's text output and presentation: strings drawn glyph by glyph from the game's
+// fonts through 256-byte colour tables at a kept text cursor, the hooks the battle recorder
+// watches through, the display mode, and the routine that puts the drawing page on the screen.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/vfx/vfx.h"
+
+constexpr int COLOUR_TABLE_COUNT = 6;
+constexpr int BUTTON_STATE_COUNT = 5;
+constexpr int TEXT_BUFFER_SIZE = 622;
+
+using TextDrawHook = void (*)(VfxPane pane, int x, int y, const uint8_t* colours, const char* text);
+using PresentHook = void (*)(int slot);
+
+extern int32_t gCurrentTextPane;
+extern int16_t gTextCursorX, gTextCursorY;
+extern int16_t gTextLeftMargin;
+extern uint8_t gFixedWidthText;
+extern int16_t gTextBackColour; // -1 draws no background
+extern const uint8_t* gCurrentFont;
+extern char gTextBuffer[TEXT_BUFFER_SIZE];
+extern uint8_t gColourTables[COLOUR_TABLE_COUNT][256];
+extern uint8_t* gButtonColourTables[BUTTON_STATE_COUNT];
+extern TextDrawHook gTextDrawHook;
+extern PresentHook gPresentHook;
+extern uint8_t gWaitsEnabled; // initially 1
+
+void DrawGlyphText(VfxPane pane, int x, int y, const uint8_t* colours, const char* text);
+void DrawTextInCurrentPane(int x, int y, const uint8_t* colours, const char* text);
+void PrintStringAt(int x, int y, const char* text);
+void PrintTextAt(int x, int y, const char* format, ...) __attribute__((format(printf, 3, 4)));
+void PrintTextCentred(int x0, int y0, int x1, int y1, const char* format, ...)
+    __attribute__((format(printf, 5, 6)));
+void SetTextCursor(int x, int y);
+void SetTextFont(const uint8_t* font);
+int16_t TextPixelWidth(const char* text);
+int32_t FontHeight(const uint8_t* font);
+
+void SetTextDrawHook(TextDrawHook hook);
+void SetPresentHook(PresentHook hook);
+void PumpAndPresent();
+void PumpAndPresentPane(int slot);
+void PresentScreen();
+int SetDisplayMode(int fullScreen);
+void WipeScreenPage(int colour);
