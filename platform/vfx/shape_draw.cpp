@@ -1,0 +1,148 @@
+// Drawing shapes of a table: plain, through the translation table, and transformed (rotated
+// about the origin, scaled, mirrored) by inverse mapping to the nearest source pixel. A shape's
+// origin lands on the point given; 255 is never drawn.
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "platform/vfx/vfx_internal.h"
+
+static const uint8_t* gTranslation = nullptr;
+
+void VfxSetShapeTranslation(const uint8_t* colourTable) {
+    gTranslation = colourTable;
+}
+
+// Draws the shape's rows with the top-left at window (left, top), each pixel through the
+// table when one is given.
+static void DrawRows(const VfxTargetRec& t, const VfxShapeRec& s, int64_t left, int64_t top,
+                     const uint8_t* table) {
+    const uint8_t* row = s.rows;
+    for (int y = 0; y < s.height; ++y) {
+        size_t rowBytes = VfxGetU16(row);
+        const uint8_t* run = row + 2;
+        row = run + rowBytes;
+        int64_t wy = top + y;
+        if (wy < t.y0) continue;
+        if (wy >= t.y1) break;
+        uint8_t* line = t.surface.pixels + wy * t.surface.pitch;
+        int64_t x = left;
+        for (const uint8_t* end = row; run < end;) {
+            x += run[0];
+            int count = run[1];
+            const uint8_t* px = run + 2;
+            run = px + count;
+            int64_t a = std::max<int64_t>(x, t.x0), b = std::min<int64_t>(x + count, t.x1);
+            for (int64_t wx = a; wx < b; ++wx) {
+                uint8_t v = px[wx - x];
+                if (table) v = table[v];
+                if (v != 255) line[wx] = v;
+            }
+            x += count;
+        }
+    }
+}
+
+static void DrawShapeThrough(VfxPane pane, const void* table, int n, int x, int y,
+                             const uint8_t* colours) {
+    VfxShapeRec s;
+    VfxTargetRec t;
+    if (!VfxResolvePane(pane, &t) || !VfxFindShape(table, n, &s)) return;
+    DrawRows(t, s, t.originX + x - s.xOrigin, t.originY + y - s.yOrigin, colours);
+}
+
+void VfxDrawShape(VfxPane pane, const void* table, int n, int x, int y) {
+    DrawShapeThrough(pane, table, n, x, y, nullptr);
+}
+
+void VfxDrawShapeTranslated(VfxPane pane, const void* table, int n, int x, int y) {
+    DrawShapeThrough(pane, table, n, x, y, gTranslation);
+}
+
+// The shape as a plain bitmap, 255 where transparent.
+static void Unpack(const VfxShapeRec& s, std::vector<uint8_t>* out) {
+    out->assign(size_t(s.width) * size_t(s.height), 255);
+    const uint8_t* row = s.rows;
+    for (int y = 0; y < s.height; ++y) {
+        size_t rowBytes = VfxGetU16(row);
+        const uint8_t* run = row + 2;
+        row = run + rowBytes;
+        uint8_t* line = out->data() + size_t(y) * size_t(s.width);
+        int x = 0;
+        while (run < row) {
+            x += run[0];
+            int count = run[1];
+            std::memcpy(line + x, run + 2, size_t(count));
+            run += 2 + count;
+            x += count;
+        }
+    }
+}
+
+// Sine and cosine of a clockwise rotation in tenths of a degree; right angles exact so a
+// quarter turn moves every pixel exactly.
+static void Turn(int rotation, double* sine, double* cosine) {
+    int r = rotation % 3600;
+    if (r < 0) r += 3600;
+    static const double quarter[4][2] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+    if (r % 900 == 0) {
+        *sine = quarter[r / 900][0];
+        *cosine = quarter[r / 900][1];
+        return;
+    }
+    double a = r * (M_PI / 1800.0);
+    *sine = std::sin(a);
+    *cosine = std::cos(a);
+}
+
+void VfxDrawShapeTransformed(VfxPane pane, const void* table, int n, int x, int y, void*,
+                             int rotation, int32_t xScale, int32_t yScale, int flags) {
+    VfxShapeRec s;
+    VfxTargetRec t;
+    if (!VfxResolvePane(pane, &t) || !VfxFindShape(table, n, &s)) return;
+    if (xScale == 0 || yScale == 0 || s.width == 0 || s.height == 0) return;
+    const uint8_t* colours = (flags & 1) ? gTranslation : nullptr;
+    if (rotation % 3600 == 0 && xScale == 65536 && yScale == 65536) {
+        DrawRows(t, s, t.originX + x - s.xOrigin, t.originY + y - s.yOrigin, colours);
+        return;
+    }
+    double sine, cosine;
+    Turn(rotation, &sine, &cosine);
+    double kx = xScale / 65536.0, ky = yScale / 65536.0;
+
+    // Where the bitmap's corners land, relative to the anchor point, bounds the pixels to visit.
+    double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
+    for (int c = 0; c < 4; ++c) {
+        double u = ((c & 1) ? s.width : 0) - s.xOrigin, v = ((c & 2) ? s.height : 0) - s.yOrigin;
+        double px = u * kx * cosine - v * ky * sine, py = u * kx * sine + v * ky * cosine;
+        minX = std::min(minX, px), maxX = std::max(maxX, px);
+        minY = std::min(minY, py), maxY = std::max(maxY, py);
+    }
+    double anchorX = double(t.originX + x), anchorY = double(t.originY + y);
+    int64_t x0 = std::max<double>(t.x0, std::floor(anchorX + minX) - 1);
+    int64_t x1 = std::min<double>(t.x1, std::ceil(anchorX + maxX) + 1);
+    int64_t y0 = std::max<double>(t.y0, std::floor(anchorY + minY) - 1);
+    int64_t y1 = std::min<double>(t.y1, std::ceil(anchorY + maxY) + 1);
+    if (x0 >= x1 || y0 >= y1) return;
+
+    static std::vector<uint8_t> bitmap;
+    Unpack(s, &bitmap);
+    // Inverse of "scale, then turn": the source point of each target pixel's centre.
+    const double ux = cosine / kx, uy = sine / kx, vx = -sine / ky, vy = cosine / ky;
+    for (int64_t wy = y0; wy < y1; ++wy) {
+        double dy = double(wy) + 0.5 - anchorY;
+        uint8_t* line = t.surface.pixels + wy * t.surface.pitch;
+        for (int64_t wx = x0; wx < x1; ++wx) {
+            double dx = double(wx) + 0.5 - anchorX;
+            double u = std::floor(s.xOrigin + dx * ux + dy * uy);
+            double v = std::floor(s.yOrigin + dx * vx + dy * vy);
+            if (u < 0 || v < 0 || u >= s.width || v >= s.height) continue;
+            uint8_t c = bitmap[size_t(v) * size_t(s.width) + size_t(u)];
+            if (c == 255) continue;
+            if (colours) c = colours[c];
+            if (c != 255) line[wx] = c;
+        }
+    }
+}

@@ -1,0 +1,61 @@
+// What the drawing library's files share among themselves: the window table, the resolution of
+// a pane into a clip rectangle of its window, the bounds of registered image bytes and the
+// once-only damage report. Nothing outside platform/vfx includes this header.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/vfx/vfx.h"
+
+// Windows are kept within these sides so every pixel offset fits easily in 32 bits and an
+// encoded shape row fits its 16-bit byte count.
+constexpr int VFX_MAX_SIDE = 16384;
+
+struct VfxSurfaceRec {
+    uint8_t* pixels;
+    int width;
+    int height;
+    int pitch;
+};
+
+// A pane resolved for drawing: the window's surface, the window position of the pane's (0, 0),
+// and the clip rectangle (pane within window) in window coordinates, right and bottom exclusive.
+struct VfxTargetRec {
+    VfxSurfaceRec surface;
+    int64_t originX;
+    int64_t originY;
+    int x0;
+    int y0;
+    int x1;
+    int y1;
+};
+
+bool VfxFindSurface(VfxWindow window, VfxSurfaceRec* out);
+// False when the pane is null, its window does not exist or nothing of it lies on the window.
+bool VfxResolvePane(const VfxPaneRec* pane, VfxTargetRec* out);
+
+// Bytes that may be read from p on: to the end of the registered buffer holding p, or SIZE_MAX
+// when p lies in no registered buffer (the image is then read as it stands).
+size_t VfxImageBytesFrom(const void* p);
+// Says once per image address on stderr that the image is damaged and is not drawn.
+void VfxReportDamaged(const void* image, const char* kind, const char* why);
+
+// One shape of a table, checked whole against the table's bounds: its rows start at `rows`
+// (the format is in platform/vfx/shape_file.h).
+struct VfxShapeRec {
+    const uint8_t* rows;
+    int width;
+    int height;
+    int xOrigin;
+    int yOrigin;
+};
+// False when the table is damaged (said once) or has no shape n.
+bool VfxFindShape(const void* table, int n, VfxShapeRec* out);
+
+inline uint16_t VfxGetU16(const uint8_t* p) {
+    return uint16_t(p[0] | (p[1] << 8));
+}
+inline uint32_t VfxGetU32(const uint8_t* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}

@@ -1,0 +1,136 @@
+// Windows (8-bit surfaces by small integer handle), panes, locking and presenting, the palette
+// and the display mode. Presenting hands the window's pixels and the current palette to the
+// backend; everything else of the library draws into these surfaces.
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/backend/backend.h"
+#include "platform/vfx/vfx_internal.h"
+
+namespace {
+
+constexpr int MAX_WINDOWS = 64; // handle 0 is "none"
+constexpr int MAX_PANES = 1024;
+
+struct WindowRec {
+    bool used;
+    int width;
+    int height;
+    std::vector<uint8_t> pixels;
+};
+
+WindowRec gWindows[MAX_WINDOWS];
+VfxPaneRec gPanePool[MAX_PANES];
+bool gPaneUsed[MAX_PANES];
+uint8_t gPalette[768];
+std::string gDisplayTitle = "korvan";
+
+} // namespace
+
+bool VfxFindSurface(VfxWindow window, VfxSurfaceRec* out) {
+    if (window <= 0 || window >= MAX_WINDOWS || !gWindows[window].used) return false;
+    WindowRec& w = gWindows[window];
+    *out = {w.pixels.data(), w.width, w.height, w.width};
+    return true;
+}
+
+bool VfxResolvePane(const VfxPaneRec* pane, VfxTargetRec* out) {
+    if (!pane || !VfxFindSurface(pane->window, &out->surface)) return false;
+    out->originX = pane->left;
+    out->originY = pane->top;
+    int64_t x0 = std::max<int64_t>(pane->left, 0);
+    int64_t y0 = std::max<int64_t>(pane->top, 0);
+    int64_t x1 = std::min<int64_t>(int64_t(pane->right) + 1, out->surface.width);
+    int64_t y1 = std::min<int64_t>(int64_t(pane->bottom) + 1, out->surface.height);
+    if (x0 >= x1 || y0 >= y1) return false;
+    out->x0 = int(x0);
+    out->y0 = int(y0);
+    out->x1 = int(x1);
+    out->y1 = int(y1);
+    return true;
+}
+
+VfxWindow VfxCreateWindow(int width, int height) {
+    if (width <= 0 || height <= 0 || width > VFX_MAX_SIDE || height > VFX_MAX_SIDE) return 0;
+    for (int h = 1; h < MAX_WINDOWS; ++h) {
+        if (gWindows[h].used) continue;
+        gWindows[h].used = true;
+        gWindows[h].width = width;
+        gWindows[h].height = height;
+        gWindows[h].pixels.assign(size_t(width) * size_t(height), 0);
+        return h;
+    }
+    return 0;
+}
+
+void VfxDestroyWindow(VfxWindow window) {
+    if (window <= 0 || window >= MAX_WINDOWS) return;
+    gWindows[window].used = false;
+    std::vector<uint8_t>().swap(gWindows[window].pixels);
+}
+
+// Surfaces need no preparation beyond creation; the call stays for the game's sequence.
+int VfxPrepareWindow(VfxWindow window, int, int) {
+    VfxSurfaceRec s;
+    return VfxFindSurface(window, &s) ? 1 : 0;
+}
+
+VfxPane VfxCreatePane(VfxWindow window, int x0, int y0, int x1, int y1) {
+    VfxSurfaceRec s;
+    if (!VfxFindSurface(window, &s)) return nullptr;
+    for (int i = 0; i < MAX_PANES; ++i) {
+        if (gPaneUsed[i]) continue;
+        gPaneUsed[i] = true;
+        gPanePool[i] = {window, x0, y0, x1, y1};
+        return &gPanePool[i];
+    }
+    return nullptr;
+}
+
+// Records the game built itself are not the library's to free.
+void VfxDestroyPane(VfxPane pane) {
+    if (pane < gPanePool || pane >= gPanePool + MAX_PANES) return;
+    gPaneUsed[pane - gPanePool] = false;
+}
+
+int VfxLockWindow(VfxWindow window, int) {
+    VfxSurfaceRec s;
+    return VfxFindSurface(window, &s) ? 1 : 0;
+}
+
+int VfxUnlockWindow(VfxWindow window, int show) {
+    VfxSurfaceRec s;
+    if (!VfxFindSurface(window, &s)) return 0;
+    if (show) backend::Present(s.pixels, s.width, s.height, s.pitch, gPalette);
+    return 1;
+}
+
+void VfxSetPaletteEntry(int index, const uint8_t* rgb, int) {
+    if (index < 0 || index > 255 || !rgb) return;
+    std::memcpy(gPalette + 3 * index, rgb, 3);
+}
+
+const uint8_t* VfxCurrentPalette() {
+    return gPalette;
+}
+
+void VfxSetDisplayTitle(const char* title) {
+    gDisplayTitle = title ? title : "korvan";
+}
+
+int VfxSetDisplayMode(int width, int height, int bits, int windowed, int) {
+    if (bits != 8 || width <= 0 || height <= 0) return 0;
+    return backend::OpenWindow(gDisplayTitle.c_str(), width, height, windowed == 0) ? 1 : 0;
+}
+
+uint8_t* VfxWindowPixels(VfxWindow window, int* width, int* height, int* pitch) {
+    VfxSurfaceRec s;
+    if (!VfxFindSurface(window, &s)) return nullptr;
+    if (width) *width = s.width;
+    if (height) *height = s.height;
+    if (pitch) *pitch = s.pitch;
+    return s.pixels;
+}
