@@ -52,13 +52,14 @@ void VfxWritePixel(VfxPane pane, int x, int y, int colour);
 void VfxDrawLine(VfxPane pane, int x0, int y0, int x1, int y1, int mode, int colour);
 void VfxDrawEllipse(VfxPane pane, int cx, int cy, int rx, int ry, int colour); // outline
 
-// Fonts: bytes 8..11 glyph height, 12..15 background index; glyph pixels go through the 256-byte
-// colour table, and a result of 255 is not drawn.
+// Fonts (layout in font_format.h): bytes 8..11 glyph height, 12..15 background index; glyph
+// pixels go through the 256-byte colour table, and a result of 255 is not drawn.
 void VfxDrawGlyph(VfxPane pane, int x, int y, const void* font, int character,
                   const uint8_t* colourTable);
 int VfxGlyphWidth(const void* font, int character);
 
-// Shape tables (the "01.1" container).
+// Shape tables (the "01.1" container). A damaged font, table or picture draws nothing, counts
+// and measures 0, and is named once on stderr.
 int VfxShapeCount(const void* table);
 int32_t VfxShapeSize(const void* table, int n);   // width << 16 | height
 int32_t VfxShapeOrigin(const void* table, int n); // x origin << 16 | (y origin & 0xFFFF)
@@ -69,8 +70,10 @@ void VfxDrawShapeTranslated(VfxPane pane, const void* table, int n, int x, int y
 // draws through the translation table. The work buffer is not needed and may be null.
 void VfxDrawShapeTransformed(VfxPane pane, const void* table, int n, int x, int y, void* work,
                              int rotation, int32_t xScale, int32_t yScale, int flags);
-// Encodes the pane's area as one shape (without the container) with its origin; returns the bytes
-// written, or with output null the bytes it would need.
+// Encodes the pane's area as one shape (without the container, see shape_file.h) with its origin
+// given in pane coordinates; returns the bytes written, or with output null the bytes it would
+// need. The area is trimmed to the box of its pixels that are neither the transparent colour nor
+// 255, the origin kept on the same pane point; a pane with no such pixel gives 0.
 int VfxMakeShapeFromPane(VfxPane pane, int transparent, int xOrigin, int yOrigin, void* output);
 
 // ILBM pictures (IFF FORM ILBM or PBM, ByteRun1 or uncompressed), drawn at the pane's top-left.

@@ -13,7 +13,8 @@
 namespace {
 
 constexpr int MAX_WINDOWS = 64; // handle 0 is "none"
-constexpr int MAX_PANES = 1024;
+// Generous: a caller that forgets to destroy its temporary panes runs long before it runs out.
+constexpr int MAX_PANES = 8192;
 
 struct WindowRec {
     bool used;
