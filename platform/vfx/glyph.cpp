@@ -64,10 +64,10 @@ void VfxDrawGlyph(VfxPane pane, int x, int y, const void* font, int character,
     int64_t c0 = std::max<int64_t>(0, t.x0 - left), c1 = std::min<int64_t>(g.width, t.x1 - left);
     for (int64_t r = r0; r < r1; ++r) {
         const uint8_t* from = g.bitmap + r * g.width;
-        uint8_t* to = t.surface.pixels + (top + r) * t.surface.pitch + left;
+        uint8_t* line = t.surface.pixels + (top + r) * t.surface.pitch;
         for (int64_t c = c0; c < c1; ++c) {
             uint8_t v = colourTable ? colourTable[from[c]] : from[c];
-            if (v != 255) to[c] = v;
+            if (v != 255) line[left + c] = v;
         }
     }
 }
