@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numbers>
 #include <vector>
 
 #include "platform/vfx/vfx_internal.h"
@@ -92,7 +93,7 @@ static void Turn(int rotation, double* sine, double* cosine) {
         *cosine = quarter[r / 900][1];
         return;
     }
-    double a = r * (M_PI / 1800.0);
+    double a = r * (std::numbers::pi / 1800.0);
     *sine = std::sin(a);
     *cosine = std::cos(a);
 }
