@@ -26,6 +26,12 @@ void SetIniValue(IniFile* file, const char* section, const char* key, const std:
 void DeleteIniKey(IniFile* file, const char* section, const char* key);
 void DeleteIniSection(IniFile* file, const char* section);
 std::vector<std::string> IniSectionKeys(const IniFile& file, const char* section);
+// Section names in file order, each once (the first spelling).
+std::vector<std::string> IniSectionNames(const IniFile& file);
+// True when the entry can be written without breaking the file's lines: names not empty, no line
+// breaks anywhere, no ']' in the section name, no '=' in the key. A null key or value is not
+// checked. SetIniValue leaves the model unchanged for an entry that fails this.
+bool IniEntryIsWritable(const char* section, const char* key, const char* value);
 
 // The two ways a value is read as an integer.
 // Game, map editor and scenario utility: the leading integer with an optional sign; missing or

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace paths {
 
@@ -20,6 +21,10 @@ void SetGameRoot(const std::string& root);
 bool ResolveGamePath(const char* gamePath, std::string* out);
 // Same, creating the missing folders of the path (in lower case); the last component is not made.
 bool ResolveGamePathForWrite(const char* gamePath, std::string* out);
+// The same two for a path that may hold NUL bytes (taken from a file or a form): such a path is
+// refused instead of being cut short at the first NUL.
+bool ResolveGamePath(std::string_view gamePath, std::string* out);
+bool ResolveGamePathForWrite(std::string_view gamePath, std::string* out);
 
 // fopen through the resolver; "w"/"a" modes create missing folders. nullptr when refused.
 FILE* OpenGameFile(const char* gamePath, const char* mode);

@@ -1,0 +1,171 @@
+// Game-folder path resolution, atomic writes and the Win32 file functions over them.
+#include <string_view>
+#include <sys/stat.h>
+
+#include "platform/paths/paths.h"
+#include "platform/win32/win32.h"
+#include "tests/platform/temp_game_root.h"
+
+namespace {
+
+using PathsTest = TempGameRoot;
+
+TEST_F(PathsTest, ResolvesEachComponentInTheCaseOnDisk) {
+    WriteReal("game data/Graphics/NewBut.shp", "x");
+    WriteReal("game data/oobs/obat012.obf", "x");
+    WriteReal("Saves/keep.txt", "x");
+    struct Case {
+        const char* gamePath;
+        const char* real; // below the root; "" is the root itself
+    };
+    const Case cases[] = {
+        {"\\game data\\graphics\\newbut.shp", "game data/Graphics/NewBut.shp"},
+        {"GAME DATA/GRAPHICS/NEWBUT.SHP", "game data/Graphics/NewBut.shp"},
+        {".\\game data\\.\\oobs\\OBAT012.OBF", "game data/oobs/obat012.obf"},
+        {"game data//oobs\\", "game data/oobs"},
+        {"\\game data\\Missing\\New File.TXT", "game data/missing/new file.txt"},
+        {"SAVES\\Game 1.SAV", "Saves/game 1.sav"},
+        {"...", "..."}, // a name, not a step up
+        {"", ""},
+        {"\\", ""},
+    };
+    for (const Case& c : cases) {
+        std::string out;
+        ASSERT_TRUE(paths::ResolveGamePath(c.gamePath, &out)) << c.gamePath;
+        std::string want = *c.real ? Real(c.real) : root;
+        EXPECT_EQ(out, want) << c.gamePath;
+    }
+}
+
+TEST_F(PathsTest, PrefersTheExactNameThenTheSmallestMatch) {
+    WriteReal("dup.txt", "a");
+    WriteReal("Dup.txt", "b");
+    WriteReal("DUP.TXT", "c");
+    std::string out;
+    ASSERT_TRUE(paths::ResolveGamePath("Dup.txt", &out));
+    EXPECT_EQ(out, Real("Dup.txt"));
+    ASSERT_TRUE(paths::ResolveGamePath("dUp.TxT", &out));
+    EXPECT_EQ(out, Real("DUP.TXT"));
+}
+
+TEST_F(PathsTest, RefusesPathsThatLeaveTheGameFolder) {
+    const char* refused[] = {
+        "..",
+        "..\\x",
+        "game data\\..\\..\\x",
+        "/..",
+        "\\\\server\\share",
+        "//etc/passwd",
+        "C:\\korvan\\x",
+        "c:x",
+        "\\D:\\x",
+    };
+    for (const char* p : refused) {
+        std::string out = "untouched";
+        EXPECT_FALSE(paths::ResolveGamePath(p, &out)) << p;
+        EXPECT_FALSE(paths::ResolveGamePathForWrite(p, &out)) << p;
+        EXPECT_EQ(out, "untouched") << p;
+        EXPECT_EQ(paths::OpenGameFile(p, "w"), nullptr) << p;
+        EXPECT_FALSE(paths::WriteFileAtomic(p, "x", 1)) << p;
+    }
+    std::string out;
+    EXPECT_FALSE(paths::ResolveGamePath(std::string_view("game data\0/x", 12), &out));
+    EXPECT_FALSE(paths::ResolveGamePath(std::string(5000, 'a'), &out));
+    EXPECT_FALSE(paths::ResolveGamePath(static_cast<const char*>(nullptr), &out));
+    EXPECT_FALSE(paths::ResolveGamePath("a:b", &out));   // drive-relative
+    EXPECT_TRUE(paths::ResolveGamePath("x\\a:b", &out)); // a colon further in is a name
+}
+
+TEST_F(PathsTest, WritingCreatesMissingFoldersInLowerCaseAndReusesExistingOnes) {
+    WriteReal("Game Data/keep.txt", "x");
+    std::string out;
+    ASSERT_TRUE(paths::ResolveGamePathForWrite("\\GAME DATA\\New Folder\\Sub\\File.TXT", &out));
+    EXPECT_EQ(out, Real("Game Data/new folder/sub/file.txt"));
+    EXPECT_TRUE(std::filesystem::is_directory(Real("Game Data/new folder/sub")));
+    EXPECT_FALSE(ExistsReal("Game Data/new folder/sub/file.txt")); // the file itself is not made
+
+    FILE* f = paths::OpenGameFile("game data\\NEW FOLDER\\Other\\Log.Txt", "w");
+    ASSERT_NE(f, nullptr);
+    fputs("hello", f);
+    fclose(f);
+    EXPECT_EQ(ReadReal("Game Data/new folder/other/log.txt"), "hello");
+    EXPECT_TRUE(paths::GameFileExists("GAME DATA/new FOLDER/other/LOG.TXT"));
+    EXPECT_EQ(paths::GameFileSize("game data\\new folder\\other\\log.txt"), 5);
+    EXPECT_EQ(paths::GameFileSize("game data\\new folder\\other"), -1); // a folder is no file
+    EXPECT_EQ(paths::GameFileSize("game data\\nothing.txt"), -1);
+    EXPECT_EQ(paths::OpenGameFile("game data\\nothing.txt", "rb"), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(Real("game data"))); // reading made no folder
+
+    // A missing folder below a file cannot be made.
+    EXPECT_FALSE(paths::ResolveGamePathForWrite("Game Data/keep.txt/inner/x", &out));
+}
+
+TEST_F(PathsTest, AtomicWriteReplacesTheFileAndLeavesNothingBesideIt) {
+    WriteReal("game data/Vantorgame.ini", "old");
+    const std::string text = "[Screen]\nShowIntro=1\n";
+    ASSERT_TRUE(paths::WriteFileAtomic("\\game data\\VANTORGAME.INI", text.data(), text.size()));
+    EXPECT_EQ(ReadReal("game data/Vantorgame.ini"), text);
+    EXPECT_EQ(Listing("game data"), "Vantorgame.ini;");
+
+    ASSERT_TRUE(paths::WriteFileAtomic("saves\\NEW.dat", "", 0));
+    EXPECT_EQ(Listing("saves"), "new.dat;");
+    EXPECT_EQ(ReadReal("saves/new.dat"), "");
+
+    // A target that cannot be replaced: the write fails and leaves no temporary file.
+    std::filesystem::create_directories(Real("game data/folder.ini"));
+    EXPECT_FALSE(paths::WriteFileAtomic("game data\\folder.ini", "x", 1));
+    EXPECT_EQ(Listing("game data"), "Vantorgame.ini;folder.ini;");
+    EXPECT_TRUE(std::filesystem::is_directory(Real("game data/folder.ini")));
+}
+
+TEST_F(PathsTest, CopyAndMoveOntoThemselvesChangeNothing) {
+    WriteReal("Saves/Slot1.sav", "one");
+    EXPECT_TRUE(CopyFileA("saves\\slot1.sav", "SAVES\\SLOT1.SAV", FALSE));
+    EXPECT_TRUE(MoveFileA("saves\\slot1.sav", "Saves\\Slot1.sav"));
+    EXPECT_EQ(ReadReal("Saves/Slot1.sav"), "one");
+    EXPECT_EQ(Listing("Saves"), "Slot1.sav;");
+    EXPECT_FALSE(CopyFileA("saves\\slot1.sav", "saves\\slot1.sav", TRUE)); // it exists
+}
+
+TEST_F(PathsTest, CopyMoveAndDeleteGoThroughTheResolver) {
+    WriteReal("Saves/Slot1.sav", "one");
+    WriteReal("Saves/slot2.sav", "two");
+
+    EXPECT_FALSE(CopyFileA("saves\\slot1.sav", "saves\\slot2.sav", TRUE));
+    EXPECT_EQ(ReadReal("Saves/slot2.sav"), "two");
+    EXPECT_TRUE(CopyFileA("saves\\slot1.sav", "saves\\SLOT2.SAV", FALSE));
+    EXPECT_EQ(ReadReal("Saves/slot2.sav"), "one");
+    EXPECT_TRUE(CopyFileA("\\saves\\slot1.sav", "\\Backup\\Slot1.SAV", TRUE));
+    EXPECT_EQ(ReadReal("backup/slot1.sav"), "one");
+    EXPECT_FALSE(CopyFileA("saves\\missing.sav", "saves\\x.sav", FALSE));
+    EXPECT_FALSE(CopyFileA("saves", "saves2", FALSE)); // a folder is not copied
+    EXPECT_FALSE(CopyFileA("saves\\slot1.sav", "..\\outside.sav", FALSE));
+
+    EXPECT_FALSE(MoveFileA("saves\\slot1.sav", "saves\\slot2.sav")); // no replacing
+    EXPECT_EQ(ReadReal("Saves/slot2.sav"), "one");
+    EXPECT_TRUE(MoveFileA("saves\\slot1.sav", "SAVES\\Slot3.SAV"));
+    EXPECT_EQ(Listing("Saves"), "slot2.sav;slot3.sav;");
+    EXPECT_FALSE(MoveFileA("saves\\slot1.sav", "saves\\slot4.sav"));
+
+    EXPECT_TRUE(DeleteFileA("SAVES\\SLOT3.sav"));
+    EXPECT_FALSE(DeleteFileA("saves\\slot3.sav"));
+    EXPECT_FALSE(DeleteFileA("saves")); // not a folder
+    EXPECT_EQ(Listing("Saves"), "slot2.sav;");
+}
+
+TEST_F(PathsTest, CurrentDirectoryKeepsBuiltPathsInsideTheGameFolder) {
+    char buffer[64];
+    DWORD n = GetCurrentDirectoryA(sizeof buffer, buffer);
+    ASSERT_GT(n, 0u);
+    EXPECT_EQ(n, strlen(buffer));
+    EXPECT_EQ(GetCurrentDirectoryA(0, nullptr), n + 1);
+    EXPECT_EQ(GetCurrentDirectoryA(n, buffer), n + 1); // too small: the size needed
+
+    WriteReal("game data/Vantorgame.ini", "x");
+    std::string built = std::string(buffer) + "\\game data\\VANTORGAME.INI";
+    std::string out;
+    ASSERT_TRUE(paths::ResolveGamePath(built.c_str(), &out));
+    EXPECT_EQ(out, Real("game data/Vantorgame.ini"));
+}
+
+} // namespace
