@@ -169,6 +169,27 @@ int ApplySettingRule(const SettingKeyRec& rec, SettingsProgram program, int valu
     return HeldAs(rec.width, value);
 }
 
+int LauncherShownValue(const SettingKeyRec& rec, int value) {
+    switch (rec.launcherChoice) {
+    case LAUNCHER_SWITCH:
+    case LAUNCHER_RECORD:
+        return value != 0 ? 1 : 0;
+    case LAUNCHER_RANGE:
+        return value < rec.launcherLo ? rec.launcherLo
+                                      : (value > rec.launcherHi ? rec.launcherHi : value);
+    case LAUNCHER_SCREEN_WIDTHS:
+        for (int width : SCREEN_WIDTH_CHOICES) {
+            if (width == value) return value;
+        }
+        return SCREEN_WIDTH_CHOICES[0];
+    case LAUNCHER_NOT_SHOWN:
+    case LAUNCHER_NATION:
+    case LAUNCHER_RANGE_CODE:
+        break;
+    }
+    return value;
+}
+
 int ReadGameSetting(const IniFile& file, const char* key, SettingsProgram program) {
     const SettingKeyRec* rec = FindSettingKey(key);
     if (rec == nullptr) return 0;

@@ -96,6 +96,10 @@ bool SettingReadBy(const SettingKeyRec& rec, SettingsProgram program);
 int ReadGameSetting(const IniFile& file, const char* key, SettingsProgram program);
 // The same rule applied to a value already read (the leading integer, or the default).
 int ApplySettingRule(const SettingKeyRec& rec, SettingsProgram program, int value);
+// The value the launcher shows and writes back for a value it read: a switch as 1 or 0, a range
+// limited to its bounds, a screen width outside the choices as 640; nations and range codes as
+// read.
+int LauncherShownValue(const SettingKeyRec& rec, int value);
 // The game's and the map editor's test for the desktop screen size.
 constexpr bool ScreenWidthAsksDesktop(int screenWidth) {
     return screenWidth > SCREEN_WIDTH_DESKTOP_ABOVE;

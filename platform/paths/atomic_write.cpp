@@ -13,11 +13,15 @@ namespace paths {
 
 namespace {
 
-// Mode for a new file: what an ordinary create would give under the process's umask.
+// Mode for a new file: what an ordinary create would give under the process's umask (taken once;
+// reading the umask means setting it for a moment).
 mode_t NewFileMode() {
-    mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
+    static const mode_t mode = [] {
+        mode_t mask = umask(0);
+        umask(mask);
+        return (mode_t)(0666 & ~mask);
+    }();
+    return mode;
 }
 
 bool WriteAll(int fd, const unsigned char* data, size_t bytes) {

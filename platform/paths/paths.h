@@ -28,8 +28,9 @@ bool ResolveGamePathForWrite(std::string_view gamePath, std::string* out);
 
 // fopen through the resolver; "w"/"a" modes create missing folders. nullptr when refused.
 FILE* OpenGameFile(const char* gamePath, const char* mode);
+// True for a regular file (not a folder).
 bool GameFileExists(const char* gamePath);
-// Size in bytes, -1 when missing.
+// Size in bytes, -1 when missing or not a regular file.
 long GameFileSize(const char* gamePath);
 
 // Writes bytes to a new file beside the target and renames it over the target only when

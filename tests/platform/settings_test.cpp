@@ -87,6 +87,19 @@ TEST(SettingsKeys, EachReaderAppliesItsDefaultAndRule) {
             << c.key << " = " << (c.stored ? c.stored : "(missing)") << ", program "
             << (int)c.program;
     }
+    // What the launcher shows and writes back at its next start.
+    const struct {
+        const char* key;
+        int read, shown;
+    } shown[] = {
+        {"AIAdjustPercent", 0, 1},   {"AIAdjustPercent", 900, 500}, {"ScreenWidth", 1366, 640},
+        {"ScreenWidth", 9999, 9999}, {"ShowIntro", 2, 1},           {"QvrRangeCode", 7, 7},
+        {"QvrPlayer0", 150, 150},    {"ScrollSpeed", -4, 0},
+    };
+    for (const auto& c : shown) {
+        EXPECT_EQ(ini::LauncherShownValue(*ini::FindSettingKey(c.key), c.read), c.shown)
+            << c.key << " " << c.read;
+    }
     EXPECT_TRUE(ini::ScreenWidthAsksDesktop(9001));
     EXPECT_FALSE(ini::ScreenWidthAsksDesktop(9000));
 }
