@@ -269,3 +269,12 @@ extern uint8_t gLosList[MAX_UNITS][MAX_UNITS]; // [observer][target] = 1 when se
 extern ExtraBlockRec gExtraBlock;
 extern uint8_t gPbemBlock[PBEM_BLOCK_BYTES];
 extern int32_t gPBEMMode;
+
+// A side has a password when the first byte of its password field is set (the field holds only a
+// marker); a PBEM or tournament game is in progress while either side has one.
+inline bool SideHasPassword(int side) {
+    return side >= 0 && side < 2 && gEmail.password[side][0] != 0;
+}
+inline bool IsPbemGameInProgress() {
+    return SideHasPassword(0) || SideHasPassword(1);
+}

@@ -4,6 +4,3 @@
 
 // Returns the result of loading the colour-cycle table, its last step, which RunGame passes on.
 int InitGameState();
-
-// Map-editor command: from now on the house painter uses the house type it drew last.
-void LockHouseType();

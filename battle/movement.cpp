@@ -1,0 +1,4 @@
+// Unit movement.
+#include "battle/movement.h"
+
+int16_t gBogDivisor;

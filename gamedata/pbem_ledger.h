@@ -1,0 +1,15 @@
+// The PBEM integrity counters and the hidden ledger file "Skorvel.dll" in the game folder.
+#pragma once
+
+#include <cstdint>
+
+constexpr const char* PBEM_LEDGER_FILE = "Skorvel.dll";
+constexpr const char* PBEM_LOG_FILE = "PBEMPaths.txt";
+
+extern int32_t gPbemLoads[2];     // turns loaded by player 1 and player 2
+extern int32_t gPbemCounters[10]; // quits, fails, gPbemFromScenario [7], byte sums [8], [9]
+
+// Writes a new ledger when none can be opened.
+void CreateLedgerFile();
+// Sets the ledger's file time to the fixed stamp; 0 when the file cannot be opened.
+int ResetLedgerFileTime();
