@@ -264,7 +264,12 @@ void DeleteIniKey(IniFile* file, const char* section, const char* key) {
 
 void DeleteIniSection(IniFile* file, const char* section) {
     if (section == nullptr) return;
+    bool endedBlank = !file->lines.empty() && IsBlankLine(file->lines.back());
     RemoveSectionLines(file, NameOf(section), nullptr);
+    // The blank line that parted a last section from the one before goes with it.
+    while (!endedBlank && !file->lines.empty() && IsBlankLine(file->lines.back())) {
+        file->lines.pop_back();
+    }
 }
 
 std::vector<std::string> IniSectionKeys(const IniFile& file, const char* section) {

@@ -62,6 +62,9 @@ DWORD GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR defaultValue, 
     std::string value;
     if (!ini::GetIniValue(file, section, key, &value)) {
         value = defaultValue == nullptr ? "" : defaultValue;
+    } else if (value.size() >= 2 && (value[0] == '"' || value[0] == '\'') &&
+               value.back() == value[0]) {
+        value = value.substr(1, value.size() - 2); // a quoted value is given without its quotes
     }
     return CopyOut(value, buffer, size);
 }

@@ -122,6 +122,11 @@ TEST(IniModel, DeletesKeysAndSectionsAndRefusesEntriesThatWouldBreakLines) {
     EXPECT_EQ(ini::FormatIni(file), "[a]\nm=3\n[b]\nk=4\n[A]\n");
     ini::DeleteIniSection(&file, "a");
     EXPECT_EQ(ini::FormatIni(file), "[b]\nk=4\n");
+    ini::IniFile parted = Parsed("[a]\nk=1\n\n[b]\nk=2\n\n[c]\n");
+    ini::DeleteIniSection(&parted, "b");
+    EXPECT_EQ(ini::FormatIni(parted), "[a]\nk=1\n\n[c]\n");
+    ini::DeleteIniSection(&parted, "c");
+    EXPECT_EQ(ini::FormatIni(parted), "[a]\nk=1\n");
 
     const std::string before = ini::FormatIni(file);
     ini::SetIniValue(&file, "b", "k", "1\r\n[evil]");
@@ -161,6 +166,10 @@ TEST_F(ProfileTest, ReadsAndWritesTheFileOnEveryCall) {
     EXPECT_STREQ(text, "800");
     EXPECT_EQ(GetPrivateProfileStringA("Screen", "Missing", "dflt", text, 3, game), 2u);
     EXPECT_STREQ(text, "df");
+    ASSERT_TRUE(WritePrivateProfileStringA("sounds", "Click", "\" click.wav \"", launcher));
+    EXPECT_EQ(GetPrivateProfileStringA("Sounds", "Click", "", text, sizeof text, game), 11u);
+    EXPECT_STREQ(text, " click.wav ");
+    ASSERT_TRUE(WritePrivateProfileStringA("sounds", nullptr, nullptr, launcher));
     EXPECT_EQ(GetPrivateProfileStringA("Screen", "Missing", nullptr, text, sizeof text, game), 0u);
     EXPECT_STREQ(text, "");
     EXPECT_EQ(GetPrivateProfileStringA("Screen", nullptr, "", text, sizeof text, game), 22u);
