@@ -30,7 +30,16 @@ void DesktopSize(int* width, int* height);
 void Present(const uint8_t* pixels, int width, int height, int pitch, const uint8_t* palette768);
 // Count of frames presented since start.
 uint64_t PresentCount();
-void SetCursorImage(int cursorId);  // 0 none/arrow; backends may ignore
+// Mouse cursors: the system arrow, wait and cross cursors, and colour cursors made from 32-bit
+// RGBA pixels (row by row from the top) with a hot spot. CreateCursor returns an id for
+// SetCursorImage, 0 when it cannot be made (then the arrow stays usable).
+constexpr int CURSOR_ARROW = 0;
+constexpr int CURSOR_WAIT = 1;
+constexpr int CURSOR_CROSS = 2;
+int CreateCursor(const uint8_t* rgba, int width, int height, int hotX, int hotY);
+void SetCursorImage(int cursorId);
+// The window icon from RGBA pixels (kept for a window opened later).
+void SetWindowIcon(const uint8_t* rgba, int width, int height);
 
 // --- Input -------------------------------------------------------------------------------------
 // One input event, already in Win32 terms: a message number and its wParam/lParam.

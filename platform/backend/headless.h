@@ -17,15 +17,15 @@ void Reset();
 // Waiting steps hold the queue until their condition holds; a wait that sees more than the pump
 // cap of polls fails: the failure is printed naming the step (and its script line) and the
 // process exits with code 97 through backend::Exit.
-void WaitForButton(int id);              // until the locator finds button id
-void ClickButton(int id);                // waits for it, then moves there and left-clicks its centre
+void WaitForButton(int id); // until the locator finds button id
+void ClickButton(int id);   // waits for it, then moves there and left-clicks its centre
 void Click(int x, int y, int button = 0); // 0 left, 1 right, 2 middle; frame coordinates
 void Move(int x, int y);
-void Key(int vk, int ch = 0);            // WM_KEYDOWN vk, then WM_CHAR ch when ch != 0
-void Type(const char* text);             // a key (with its character) per character
-void WaitPresents(int n);                // until n more frames were presented
-void Shot(const char* pngPath);          // writes the last presented frame
-void Quit();                             // posts WM_CLOSE to the program's window
+void Key(int vk, int ch = 0);   // WM_KEYDOWN vk, then WM_CHAR ch when ch != 0
+void Type(const char* text);    // a key (with its character) per character
+void WaitPresents(int n);       // until n more frames were presented
+void Shot(const char* pngPath); // writes the last presented frame
+void Quit();                    // posts WM_CLOSE to the program's window
 // Steps not yet consumed.
 int PendingSteps();
 
@@ -57,9 +57,10 @@ int SoundVolume(int channel);
 void LogLine(const std::string& line);
 const std::vector<std::string>& Lines();
 
-// --- Exit -----------------------------------------------------------------------------------------
-// With a hook set, backend::Exit calls it instead of ending the process; the hook must not return
-// (a test hook throws headless::ExitCalled, which the test catches).
+// --- Exit
+// ----------------------------------------------------------------------------------------- With a
+// hook set, backend::Exit calls it instead of ending the process; the hook must not return (a test
+// hook throws headless::ExitCalled, which the test catches).
 struct ExitCalled {
     int code;
 };
@@ -69,5 +70,18 @@ void SetExitHook(ExitHook hook);
 
 // Keys held down now, for backend::KeyDown (tests press Shift with this).
 void SetKeyDown(int vk, bool down);
+
+// --- Window, cursor and picture state
+// --------------------------------------------------------------- The window backend::OpenWindow
+// opened last; false when none is open.
+bool WindowState(int* width, int* height, bool* fullscreen, std::string* title);
+// Times backend::OpenWindow opened or changed the window since Reset.
+int WindowOpenCount();
+// The cursor id set last (backend::CURSOR_ARROW after Reset), and the size of the window icon
+// (0 x 0 when none was given).
+int CurrentCursor();
+void WindowIconSize(int* width, int* height);
+// Pictures shown by backend::ShowPicture, as "path maxMs"; the clock moves on by maxMs.
+const std::vector<std::string>& PictureLog();
 
 } // namespace headless

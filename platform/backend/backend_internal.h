@@ -1,0 +1,67 @@
+// The seam inside the backend folder: backend.cpp hands each call of backend.h to the SDL2 half
+// (sdl_*.cpp) or the headless half (headless_*.cpp). Only this folder and its tests include it.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/backend/backend.h"
+
+namespace backend::detail {
+
+// --- SDL2 ----------------------------------------------------------------------------------------
+uint32_t SdlTicksMs();
+uint64_t SdlPerfCounter();
+uint64_t SdlPerfFrequency();
+void SdlSleep(uint32_t ms);
+bool SdlOpenWindow(const char* title, int width, int height, bool fullscreen);
+void SdlCloseWindow();
+void SdlDesktopSize(int* width, int* height);
+void SdlPresent(const uint8_t* pixels, int width, int height, int pitch, const uint8_t* palette);
+bool SdlPollInput(InputEvent* out);
+bool SdlKeyDown(int vk);
+int SdlMessageBox(const char* text, const char* caption, unsigned flags);
+bool SdlShowPicture(const char* path, uint32_t maxMs);
+int SdlCreateCursor(const uint8_t* rgba, int width, int height, int hotX, int hotY);
+void SdlSetCursor(int cursorId);
+void SdlSetWindowIcon(const uint8_t* rgba, int width, int height);
+// Between the SDL files: video started (false, or the process ends when required, after a
+// message), the frame pixel under a window point, drawing the last frame again after the window
+// changed, and the native window (an SDL_Window*, nullptr when none).
+bool SdlEnsureVideo(bool required);
+void SdlWindowPointToFrame(int windowX, int windowY, int* frameX, int* frameY);
+void SdlRedraw();
+void* SdlWindowHandle();
+
+// --- Headless
+// ----------------------------------------------------------------------------------------
+uint32_t HeadlessTicksMs();
+uint64_t HeadlessPerfCounter();
+void HeadlessSleep(uint32_t ms);
+bool HeadlessOpenWindow(const char* title, int width, int height, bool fullscreen);
+void HeadlessCloseWindow();
+void HeadlessDesktopSize(int* width, int* height);
+void HeadlessPresent(const uint8_t* pixels, int width, int height, int pitch,
+                     const uint8_t* palette);
+bool HeadlessPollInput(InputEvent* out);
+bool HeadlessKeyDown(int vk);
+int HeadlessMessageBox(const char* text, const char* caption, unsigned flags);
+bool HeadlessShowPicture(const char* path, uint32_t maxMs);
+int HeadlessCreateCursor(int width, int height);
+void HeadlessSetCursor(int cursorId);
+void HeadlessSetWindowIcon(int width, int height);
+[[noreturn]] void HeadlessExit(int code);
+// Loads KORVAN_SCRIPT when it names a file (called once by Init in headless mode); a bad script
+// ends the process with code 97 after its message.
+void HeadlessLoadScriptFromEnvironment();
+void ResetHeadlessScript();
+
+// The frame rectangle inside a window of windowW x windowH that keeps the frame's aspect, centred,
+// and the way back from window to frame coordinates (clamped to the frame).
+struct LetterboxRec {
+    int x, y, width, height;
+};
+LetterboxRec LetterboxRect(int windowW, int windowH, int frameW, int frameH);
+void WindowToFrame(const LetterboxRec& box, int frameW, int frameH, int windowX, int windowY,
+                   int* frameX, int* frameY);
+
+} // namespace backend::detail

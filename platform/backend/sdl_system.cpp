@@ -1,0 +1,103 @@
+// The SDL2 backend's clock, its start of the video subsystem (with the message a machine without
+// a display gets), the desktop size and message boxes.
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/backend/backend_internal.h"
+#include "platform/win32/win32.h"
+
+namespace {
+
+enum class VideoState { Untried, Ready, Failed };
+VideoState gVideo = VideoState::Untried;
+
+} // namespace
+
+namespace backend::detail {
+
+uint32_t SdlTicksMs() {
+    return SDL_GetTicks();
+}
+
+uint64_t SdlPerfCounter() {
+    return SDL_GetPerformanceCounter();
+}
+
+uint64_t SdlPerfFrequency() {
+    return SDL_GetPerformanceFrequency();
+}
+
+void SdlSleep(uint32_t ms) {
+    SDL_Delay(ms);
+}
+
+bool SdlEnsureVideo(bool required) {
+    if (gVideo == VideoState::Untried)
+        gVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 ? VideoState::Ready : VideoState::Failed;
+    if (gVideo == VideoState::Ready) return true;
+    if (required) {
+        std::fprintf(stderr,
+                     "Cannot open a display: %s\n"
+                     "Run this program on a desktop, or set KORVAN_BACKEND=headless to run it "
+                     "without one.\n",
+                     SDL_GetError());
+        std::exit(1);
+    }
+    return false;
+}
+
+void SdlDesktopSize(int* width, int* height) {
+    SdlEnsureVideo(true);
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0) {
+        *width = mode.w;
+        *height = mode.h;
+    } else {
+        *width = 1024;
+        *height = 768;
+    }
+}
+
+// The buttons of the Win32 box types the programs use; the last one answers Esc.
+int SdlMessageBox(const char* text, const char* caption, unsigned flags) {
+    Uint32 kind = SDL_MESSAGEBOX_INFORMATION;
+    unsigned icon = flags & 0xF0;
+    if (icon == MB_ICONERROR)
+        kind = SDL_MESSAGEBOX_ERROR;
+    else if (icon == MB_ICONWARNING)
+        kind = SDL_MESSAGEBOX_WARNING;
+    SDL_MessageBoxButtonData buttons[2];
+    int count = 1;
+    const Uint32 enter = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
+    const Uint32 esc = SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+    switch (flags & 0x0F) {
+    case MB_OKCANCEL:
+        buttons[0] = {enter, IDOK, "OK"};
+        buttons[1] = {esc, IDCANCEL, "Cancel"};
+        count = 2;
+        break;
+    case MB_YESNO:
+        buttons[0] = {enter, IDYES, "Yes"};
+        buttons[1] = {esc, IDNO, "No"};
+        count = 2;
+        break;
+    default:
+        buttons[0] = {enter | esc, IDOK, "OK"};
+        break;
+    }
+    if (SdlEnsureVideo(false)) {
+        SDL_MessageBoxData box{
+            kind,   static_cast<SDL_Window*>(SdlWindowHandle()), caption, text, count, buttons,
+            nullptr};
+        int chosen = 0;
+        // Closing the box without a button answers as Esc does.
+        if (SDL_ShowMessageBox(&box, &chosen) == 0)
+            return chosen > 0 ? chosen : buttons[count - 1].buttonid;
+    }
+    std::fprintf(stderr, "%s: %s\n", caption, text);
+    return buttons[0].buttonid;
+}
+
+} // namespace backend::detail

@@ -1,0 +1,235 @@
+// The SDL2 backend's window: 8-bit frames through their palette into a streaming texture drawn
+// letterboxed into a resizable (HiDPI-aware) window, the introduction picture through SDL_image,
+// colour and system cursors, and the window icon.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <vector>
+
+#include "platform/backend/backend_internal.h"
+
+namespace {
+
+constexpr int MAX_CURSORS = 32;
+constexpr int FIRST_CURSOR_ID = 16; // ids below are the system cursors
+constexpr int SYSTEM_CURSOR_COUNT = 3;
+
+struct SdlVideoRec {
+    SDL_Window* window;
+    SDL_Renderer* renderer;
+    SDL_Texture* texture;
+    int textureWidth, textureHeight;
+    int frameWidth, frameHeight; // of the last frame, or the window's size before one
+    bool haveFrame;
+    std::vector<uint32_t> converted;
+    SDL_Cursor* cursors[MAX_CURSORS];
+    int cursorCount;
+    SDL_Cursor* systemCursors[SYSTEM_CURSOR_COUNT];
+    std::vector<uint8_t> icon;
+    int iconWidth, iconHeight;
+};
+
+SdlVideoRec gVideo;
+
+SDL_Surface* SurfaceFromRgba(const uint8_t* rgba, int width, int height) {
+    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba), width, height, 32,
+                                              width * 4, SDL_PIXELFORMAT_RGBA32);
+}
+
+void ApplyIcon() {
+    if (gVideo.window == nullptr || gVideo.icon.empty()) return;
+    SDL_Surface* surface = SurfaceFromRgba(gVideo.icon.data(), gVideo.iconWidth, gVideo.iconHeight);
+    if (surface == nullptr) return;
+    SDL_SetWindowIcon(gVideo.window, surface);
+    SDL_FreeSurface(surface);
+}
+
+// Draws a texture of sourceW x sourceH letterboxed into the whole output and shows it.
+void DrawLetterboxed(SDL_Texture* texture, int sourceW, int sourceH) {
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(gVideo.renderer, &outW, &outH);
+    SDL_SetRenderDrawColor(gVideo.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(gVideo.renderer);
+    if (texture != nullptr) {
+        backend::detail::LetterboxRec box =
+            backend::detail::LetterboxRect(outW, outH, sourceW, sourceH);
+        SDL_Rect to{box.x, box.y, box.width, box.height};
+        SDL_RenderCopy(gVideo.renderer, texture, nullptr, &to);
+    }
+    SDL_RenderPresent(gVideo.renderer);
+}
+
+bool IsPictureEndKey(SDL_Keycode key) {
+    return key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE || key == SDLK_SPACE;
+}
+
+} // namespace
+
+namespace backend::detail {
+
+void* SdlWindowHandle() {
+    return gVideo.window;
+}
+
+// A second call changes the open window: its title, size and full-screen state.
+bool SdlOpenWindow(const char* title, int width, int height, bool fullscreen) {
+    SdlEnsureVideo(true);
+    Uint32 screenFlag = fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+    if (gVideo.window != nullptr) {
+        SDL_SetWindowTitle(gVideo.window, title);
+        SDL_SetWindowFullscreen(gVideo.window, screenFlag);
+        if (!fullscreen) SDL_SetWindowSize(gVideo.window, width, height);
+    } else {
+        gVideo.window =
+            SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | screenFlag);
+        if (gVideo.window == nullptr) return false;
+        gVideo.renderer = SDL_CreateRenderer(gVideo.window, -1, 0);
+        if (gVideo.renderer == nullptr) {
+            SDL_DestroyWindow(gVideo.window);
+            gVideo.window = nullptr;
+            return false;
+        }
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+        ApplyIcon();
+        SDL_StartTextInput();
+    }
+    if (!gVideo.haveFrame) {
+        gVideo.frameWidth = width;
+        gVideo.frameHeight = height;
+    }
+    DrawLetterboxed(gVideo.haveFrame ? gVideo.texture : nullptr, gVideo.frameWidth,
+                    gVideo.frameHeight);
+    return true;
+}
+
+void SdlCloseWindow() {
+    if (gVideo.texture != nullptr) SDL_DestroyTexture(gVideo.texture);
+    if (gVideo.renderer != nullptr) SDL_DestroyRenderer(gVideo.renderer);
+    if (gVideo.window != nullptr) SDL_DestroyWindow(gVideo.window);
+    gVideo.texture = nullptr;
+    gVideo.renderer = nullptr;
+    gVideo.window = nullptr;
+    gVideo.textureWidth = gVideo.textureHeight = 0;
+    gVideo.haveFrame = false;
+}
+
+void SdlPresent(const uint8_t* pixels, int width, int height, int pitch, const uint8_t* palette) {
+    if (gVideo.window == nullptr && !SdlOpenWindow("korvan", width, height, false)) return;
+    if (gVideo.texture == nullptr || gVideo.textureWidth != width ||
+        gVideo.textureHeight != height) {
+        if (gVideo.texture != nullptr) SDL_DestroyTexture(gVideo.texture);
+        gVideo.texture = SDL_CreateTexture(gVideo.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STREAMING, width, height);
+        if (gVideo.texture == nullptr) return;
+        gVideo.textureWidth = width;
+        gVideo.textureHeight = height;
+    }
+    uint32_t colours[256];
+    for (int i = 0; i < 256; ++i)
+        colours[i] = 0xFF000000u | uint32_t(palette[3 * i]) << 16 |
+                     uint32_t(palette[3 * i + 1]) << 8 | uint32_t(palette[3 * i + 2]);
+    gVideo.converted.resize(size_t(width) * size_t(height));
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* from = pixels + size_t(y) * size_t(pitch);
+        uint32_t* to = gVideo.converted.data() + size_t(y) * size_t(width);
+        for (int x = 0; x < width; ++x) to[x] = colours[from[x]];
+    }
+    SDL_UpdateTexture(gVideo.texture, nullptr, gVideo.converted.data(), width * 4);
+    gVideo.frameWidth = width;
+    gVideo.frameHeight = height;
+    gVideo.haveFrame = true;
+    DrawLetterboxed(gVideo.texture, width, height);
+}
+
+void SdlRedraw() {
+    if (gVideo.renderer == nullptr) return;
+    DrawLetterboxed(gVideo.haveFrame ? gVideo.texture : nullptr, gVideo.frameWidth,
+                    gVideo.frameHeight);
+}
+
+void SdlWindowPointToFrame(int windowX, int windowY, int* frameX, int* frameY) {
+    int windowW = 0, windowH = 0;
+    if (gVideo.window != nullptr) SDL_GetWindowSize(gVideo.window, &windowW, &windowH);
+    LetterboxRec box = LetterboxRect(windowW, windowH, gVideo.frameWidth, gVideo.frameHeight);
+    WindowToFrame(box, gVideo.frameWidth, gVideo.frameHeight, windowX, windowY, frameX, frameY);
+}
+
+// Input that arrives while the picture shows is the picture's; a request to quit is put back
+// for the program's own pump.
+bool SdlShowPicture(const char* path, uint32_t maxMs) {
+    SdlEnsureVideo(true);
+    SDL_Surface* picture = IMG_Load(path);
+    if (picture == nullptr) return false;
+    if (gVideo.window == nullptr) {
+        int w = 0, h = 0;
+        SdlDesktopSize(&w, &h);
+        if (!SdlOpenWindow("korvan", w, h, true)) {
+            SDL_FreeSurface(picture);
+            return false;
+        }
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(gVideo.renderer, picture);
+    int pictureW = picture->w, pictureH = picture->h;
+    SDL_FreeSurface(picture);
+    if (texture == nullptr) return false;
+    uint32_t start = SDL_GetTicks();
+    bool quit = false, ended = false;
+    while (!ended && !quit && SDL_GetTicks() - start < maxMs) {
+        DrawLetterboxed(texture, pictureW, pictureH);
+        SDL_Event event;
+        while (!ended && !quit && SDL_PollEvent(&event)) {
+            if (event.type == SDL_QUIT)
+                quit = true;
+            else if (event.type == SDL_KEYDOWN && IsPictureEndKey(event.key.keysym.sym))
+                ended = true;
+        }
+        SDL_Delay(10);
+    }
+    SDL_DestroyTexture(texture);
+    if (quit) {
+        SDL_Event again{};
+        again.type = SDL_QUIT;
+        SDL_PushEvent(&again);
+    }
+    SdlRedraw();
+    return true;
+}
+
+int SdlCreateCursor(const uint8_t* rgba, int width, int height, int hotX, int hotY) {
+    if (!SdlEnsureVideo(false) || gVideo.cursorCount >= MAX_CURSORS) return 0;
+    SDL_Surface* surface = SurfaceFromRgba(rgba, width, height);
+    if (surface == nullptr) return 0;
+    SDL_Cursor* cursor = SDL_CreateColorCursor(surface, SDL_clamp(hotX, 0, width - 1),
+                                               SDL_clamp(hotY, 0, height - 1));
+    SDL_FreeSurface(surface);
+    if (cursor == nullptr) return 0;
+    gVideo.cursors[gVideo.cursorCount] = cursor;
+    return FIRST_CURSOR_ID + gVideo.cursorCount++;
+}
+
+void SdlSetCursor(int cursorId) {
+    if (!SdlEnsureVideo(false)) return;
+    SDL_Cursor* cursor = nullptr;
+    if (cursorId >= FIRST_CURSOR_ID && cursorId < FIRST_CURSOR_ID + gVideo.cursorCount) {
+        cursor = gVideo.cursors[cursorId - FIRST_CURSOR_ID];
+    } else {
+        static constexpr SDL_SystemCursor system[SYSTEM_CURSOR_COUNT] = {
+            SDL_SYSTEM_CURSOR_ARROW, SDL_SYSTEM_CURSOR_WAIT, SDL_SYSTEM_CURSOR_CROSSHAIR};
+        int kind = (cursorId >= 0 && cursorId < SYSTEM_CURSOR_COUNT) ? cursorId : CURSOR_ARROW;
+        if (gVideo.systemCursors[kind] == nullptr)
+            gVideo.systemCursors[kind] = SDL_CreateSystemCursor(system[kind]);
+        cursor = gVideo.systemCursors[kind];
+    }
+    if (cursor != nullptr) SDL_SetCursor(cursor);
+}
+
+void SdlSetWindowIcon(const uint8_t* rgba, int width, int height) {
+    gVideo.icon.assign(rgba, rgba + size_t(width) * size_t(height) * 4);
+    gVideo.iconWidth = width;
+    gVideo.iconHeight = height;
+    ApplyIcon();
+}
+
+} // namespace backend::detail

@@ -1,0 +1,148 @@
+// Cursors and icons: the system cursors by id, .cur and .ico files loaded through the game-folder
+// resolver, and SetCursor handing the image to the backend (made into a backend cursor once).
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/backend/backend.h"
+#include "platform/paths/paths.h"
+#include "platform/win32/icon_file.h"
+#include "platform/win32/win32.h"
+#include "platform/win32/win32_internal.h"
+
+namespace {
+
+constexpr int MAX_IMAGES = 64;
+constexpr long MAX_FILE_BYTES = 1 << 20;
+constexpr uintptr_t IMAGE_HANDLE_BASE = 0x6100;
+
+struct ImageRec {
+    bool used;
+    int systemCursor; // backend::CURSOR_* for system cursors, -1 for images from files
+    win32::IconImageRec image;
+    int backendCursor; // 0 until first set
+};
+
+ImageRec gImages[MAX_IMAGES];
+HCURSOR gCurrentCursor = nullptr;
+
+HANDLE HandleOf(int index) {
+    return reinterpret_cast<HANDLE>(IMAGE_HANDLE_BASE + uintptr_t(index));
+}
+
+ImageRec* FindImage(HANDLE handle) {
+    uintptr_t value = reinterpret_cast<uintptr_t>(handle);
+    if (value < IMAGE_HANDLE_BASE || value >= IMAGE_HANDLE_BASE + MAX_IMAGES) return nullptr;
+    ImageRec& rec = gImages[value - IMAGE_HANDLE_BASE];
+    return rec.used ? &rec : nullptr;
+}
+
+int NewImage() {
+    for (int i = 0; i < MAX_IMAGES; ++i)
+        if (!gImages[i].used) return i;
+    return -1;
+}
+
+// The game builds these names from its root folder; a name below the root is taken relative
+// to it before it goes through the resolver.
+std::string GamePathOf(const char* name) {
+    std::string path = name;
+    const std::string& root = paths::GameRoot();
+    if (!root.empty() && path.size() > root.size() && path.compare(0, root.size(), root) == 0 &&
+        (path[root.size()] == '\\' || path[root.size()] == '/'))
+        path.erase(0, root.size());
+    return path;
+}
+
+bool ReadWholeFile(const char* name, std::vector<uint8_t>* bytes) {
+    std::string real;
+    if (!paths::ResolveGamePath(GamePathOf(name).c_str(), &real)) return false;
+    FILE* file = std::fopen(real.c_str(), "rb");
+    if (file == nullptr) return false;
+    bool ok = false;
+    if (std::fseek(file, 0, SEEK_END) == 0) {
+        long size = std::ftell(file);
+        if (size > 0 && size <= MAX_FILE_BYTES && std::fseek(file, 0, SEEK_SET) == 0) {
+            bytes->resize(size_t(size));
+            ok = std::fread(bytes->data(), 1, bytes->size(), file) == bytes->size();
+        }
+    }
+    std::fclose(file);
+    return ok;
+}
+
+} // namespace
+
+namespace win32 {
+
+bool ImagePixels(HANDLE image, const uint8_t** rgba, int* width, int* height) {
+    ImageRec* rec = FindImage(image);
+    if (rec == nullptr || rec->systemCursor >= 0) return false;
+    *rgba = rec->image.rgba.data();
+    *width = rec->image.width;
+    *height = rec->image.height;
+    return true;
+}
+
+} // namespace win32
+
+HCURSOR LoadCursorA(HINSTANCE, LPCSTR name) {
+    int kind;
+    switch (reinterpret_cast<uintptr_t>(name)) {
+    case 32512:
+        kind = backend::CURSOR_ARROW;
+        break;
+    case 32514:
+        kind = backend::CURSOR_WAIT;
+        break;
+    case 32515:
+        kind = backend::CURSOR_CROSS;
+        break;
+    default:
+        return nullptr;
+    }
+    // One handle per system cursor, as Windows shares them.
+    for (int i = 0; i < MAX_IMAGES; ++i)
+        if (gImages[i].used && gImages[i].systemCursor == kind)
+            return static_cast<HCURSOR>(HandleOf(i));
+    int index = NewImage();
+    if (index < 0) return nullptr;
+    gImages[index] = ImageRec{true, kind, {}, 0};
+    return static_cast<HCURSOR>(HandleOf(index));
+}
+
+HANDLE LoadImageA(HINSTANCE, LPCSTR name, UINT type, int cx, int, UINT flags) {
+    if (name == nullptr || !(flags & LR_LOADFROMFILE) ||
+        (type != IMAGE_CURSOR && type != IMAGE_ICON))
+        return nullptr;
+    std::vector<uint8_t> bytes;
+    win32::IconImageRec image;
+    if (!ReadWholeFile(name, &bytes) ||
+        !win32::DecodeIconFile(bytes.data(), bytes.size(), cx, &image))
+        return nullptr;
+    int index = NewImage();
+    if (index < 0) return nullptr;
+    gImages[index] = ImageRec{true, -1, std::move(image), 0};
+    return HandleOf(index);
+}
+
+// A null cursor shows the arrow rather than none, so a missing cursor file never leaves the
+// player without a pointer.
+HCURSOR SetCursor(HCURSOR cursor) {
+    HCURSOR before = gCurrentCursor;
+    gCurrentCursor = cursor;
+    ImageRec* rec = FindImage(cursor);
+    if (rec == nullptr) {
+        backend::SetCursorImage(backend::CURSOR_ARROW);
+    } else if (rec->systemCursor >= 0) {
+        backend::SetCursorImage(rec->systemCursor);
+    } else {
+        if (rec->backendCursor == 0)
+            rec->backendCursor =
+                backend::CreateCursor(rec->image.rgba.data(), rec->image.width, rec->image.height,
+                                      rec->image.hotX, rec->image.hotY);
+        backend::SetCursorImage(rec->backendCursor != 0 ? rec->backendCursor
+                                                        : backend::CURSOR_ARROW);
+    }
+    return before;
+}
