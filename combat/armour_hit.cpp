@@ -1,0 +1,4 @@
+// Armour hits (see armour_hit.h).
+#include "combat/armour_hit.h"
+
+void EmptyArmourHook() {}

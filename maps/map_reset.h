@@ -1,0 +1,13 @@
+// Putting the whole map back to plain ground, and repainting its border. The generator starts
+// every map with ResetWholeMap and ends it with ResetMapBorder; the start-up, the main menu, the
+// editors and the campaign drivers reset the map through these too.
+#pragma once
+
+// Takes every map object but the units off the map and makes all 160 x 200 hexes plain ground of
+// gGroundType at height 0 with no features; then ResetMapBorder and a full redraw request.
+void ResetWholeMap();
+// ResetWholeMap, for the campaign drivers before a battle map is generated.
+void ResetMapBeforeGeneration();
+// Repaints the outer ring of the map with paved-ground tiles and no features while its gTerId
+// copies the hex inside it, rebuilds the edges and leaves the ring without edge tiles.
+void ResetMapBorder();

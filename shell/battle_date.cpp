@@ -1,0 +1,12 @@
+// The battle date test (see battle_date.h).
+#include "shell/battle_date.h"
+
+#include "gamedata/game_state.h"
+
+bool IsDateInRange(int16_t startMonth, int16_t startYear, int16_t endMonth, int16_t endYear) {
+    const int16_t month = gScenario.month, year = gScenario.year;
+    if (year > endYear || year < startYear) return false;
+    if (year == startYear && month < startMonth) return false;
+    if (year == endYear && month > endMonth) return false;
+    return true;
+}

@@ -1,0 +1,86 @@
+// Building the hex edge tiles (see hex_edges.h). For each hex, the neighbours of a higher key
+// (edge class + level * 1000) are taken lowest key first; the sides each one covers are tiled
+// with as few frames as possible, largest side sets first.
+#include "shell/hex_edges.h"
+
+#include "gamedata/map_access.h"
+#include "maps/ground_types.h"
+#include "shell/hex_geometry.h"
+
+// clang-format off
+const uint8_t EDGE_FRAME_MASKS[EDGE_FRAME_COUNT] = {
+    4, 8, 16, 32, 1, 2,       // one side
+    6, 12, 24, 48, 33, 3,     // two adjacent sides
+    14, 28, 56, 49, 35, 7,    // three
+    30, 60, 57, 51, 39, 15,   // four
+    31, 62, 61, 59, 55, 47,   // five
+    63,                       // all six
+};
+// clang-format on
+
+static int32_t EdgeKey(const GroundTypeRec& g) {
+    return g.edgeClass + g.level * 1000;
+}
+
+static void BuildEdgesOfHex(int16_t x, int16_t y) {
+    EdgeRec* edge = EdgeAt(x, y);
+    edge->count = 0;
+    const GroundTypeRec& own = GroundTypeRow(GetHexPlane(gTerId, x, y));
+    if (own.edgeClass < 0) return;
+
+    int16_t candidate[6];
+    for (int16_t d = 0; d < 6; ++d) {
+        candidate[d] = -1;
+        int16_t nx, ny;
+        StepHexInDirection(d, 1, x, y, &nx, &ny);
+        if (IsHexOnMapBorder(nx, ny)) continue;
+        const int16_t n = GetHexPlane(gTerId, nx, ny);
+        const GroundTypeRec& other = GroundTypeRow(n);
+        if (other.edgeClass >= 0 && EdgeKey(other) > EdgeKey(own)) candidate[d] = n;
+    }
+
+    HexRec* hex = HexAt(x, y);
+    uint8_t count = 0;
+    for (;;) {
+        int16_t b = -1;
+        for (int16_t d = 0; d < 6; ++d) {
+            if (candidate[d] < 0) continue;
+            if (b < 0 || EdgeKey(GroundTypeRow(candidate[d])) < EdgeKey(GroundTypeRow(b))) {
+                b = candidate[d];
+            }
+        }
+        if (b < 0) break;
+        const GroundTypeRec& higher = GroundTypeRow(b);
+        const int16_t alternate = higher.family < 0 ? b : higher.family;
+        const int16_t tileGround = own.level == higher.level ? alternate : b;
+        uint8_t sides = 0;
+        for (int16_t d = 0; d < 6; ++d) {
+            if (candidate[d] == b) sides |= static_cast<uint8_t>(1 << d);
+        }
+        // Every set of sides is covered after one walk (the single sides come last).
+        for (int k = EDGE_FRAME_COUNT - 1; k >= 0 && sides != 0; --k) {
+            const uint8_t mask = EDGE_FRAME_MASKS[k];
+            if ((sides & mask) != mask) continue;
+            sides = static_cast<uint8_t>(sides & ~mask);
+            if (count < 6) {
+                edge->tile[count++] =
+                    static_cast<uint16_t>(GroundTypeRow(tileGround).tileFile * TILES_PER_FILE + k);
+            }
+            if (own.level < higher.level) {
+                if (hex->height >= 0) hex->height = static_cast<int16_t>(higher.level * 10 - 5);
+                hex->flags |= HEX_SLOPE;
+            }
+        }
+        for (int16_t d = 0; d < 6; ++d) {
+            if (candidate[d] == b) candidate[d] = -1;
+        }
+    }
+    edge->count = count;
+}
+
+void BuildHexEdges() {
+    const int w = MapWidth(), h = MapHeight();
+    for (int16_t x = 0; x < w; ++x) {
+        for (int16_t y = 0; y < h; ++y) BuildEdgesOfHex(x, y);
+    }
+}
