@@ -196,4 +196,21 @@ TEST(SdlMixer, ReportsTheEndOfASoundOnce) {
     fs::remove_all(dir);
 }
 
+// Without a usable audio device every sound is refused, and that is said once, not per sound.
+TEST(SdlMixer, WithoutAudioDeviceRefusesSoundsAndSaysSoOnce) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    fs::path dir = fs::temp_directory_path() / ("mixer_off_test_" + std::to_string(getpid()));
+    WriteWav(dir / "short.wav", 220);
+    std::string path = (dir / "short.wav").string();
+    EXPECT_EXIT(
+        {
+            setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+            bool played = backend::detail::SdlPlaySound(0, path.c_str(), 0) ||
+                          backend::detail::SdlPlaySound(1, path.c_str(), 0);
+            std::exit(played ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "^korvan: no sound: [^\n]*\n$");
+    fs::remove_all(dir);
+}
+
 } // namespace
