@@ -10,6 +10,7 @@
 
 #include "gamedata/map_access.h"
 #include "gamedata/save_block_table.h"
+#include "tests/gamedata/game_tables_fixture.h"
 
 namespace {
 
@@ -105,13 +106,10 @@ TEST(GameState, MapObjectRangesTileTheTableInOrder) {
 class MapAccess : public testing::Test {
 protected:
     void SetUp() override {
-        std::memset(gBlock, 0, sizeof gBlock);
-        std::memset(gRoad, 0, sizeof gRoad);
-        std::memset(gWire, 0, sizeof gWire);
+        game_tables_fixture::ResetGameTables();
         for (int x = 0; x < MAP_MAX_X; ++x)
             for (int y = 0; y < MAP_MAX_Y; ++y) gBlock[HexIndex(x, y)].height = x * 100 + y;
-        gMaxX = 20;
-        gMaxY = 20;
+        game_tables_fixture::SetMapSize(20, 20);
     }
 };
 
