@@ -1,0 +1,97 @@
+// InitGameState: the start values of the game state, in the order the start-up needs them. It
+// runs once, inside RunGame, before the timers start and the main menu opens; every global it
+// does not set starts at zero.
+#include "gamedata/init_game_state.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "battle/battle_setup.h"
+#include "battle/movement.h"
+#include "gamedata/game_state.h"
+#include "gamedata/house_type_lock.h"
+#include "gamedata/map_size.h"
+#include "gamedata/oob_file.h"
+#include "gamedata/pbem_ledger.h"
+#include "maps/ground_tiles.h"
+#include "maps/map_reset.h"
+#include "platform/paths/paths.h"
+#include "screens/op_fire_filter.h"
+#include "shell/map_view_reset.h"
+#include "shell/startup.h"
+#include "shell/startup_data.h"
+#include "shell/text_files.h"
+
+constexpr int FIRST_RESIDENT_OOB = 12;
+constexpr uint8_t DEFAULT_NATION_SIDE0 = 12;
+constexpr uint8_t DEFAULT_NATION_SIDE1 = 44;
+constexpr int16_t DEFAULT_GROUND_TYPE = 1;
+constexpr uint8_t DEFAULT_SEASON = 1; // summer
+constexpr int16_t DEFAULT_BOG_DIVISOR = 60;
+
+// The battle-state words that no load may carry into the first battle.
+static void ClearScenarioStartFields() {
+    gScenario.scenarioFlag = 0;
+    gScenario.unused472 = 0;
+    gScenario.lastLandingBattle = 0;
+    gScenario.campaignType = 0;
+    std::memset(gScenario.artilleryVp, 0, sizeof gScenario.artilleryVp);
+    gScenario.timedValue = 0;
+    std::memset(gScenario.timedScore, 0, sizeof gScenario.timedScore);
+}
+
+static void PrepareLedgerFile() {
+    if (FILE* f = paths::OpenGameFile(PBEM_LEDGER_FILE, "rb"))
+        std::fclose(f);
+    else
+        CreateLedgerFile();
+    ResetLedgerFileTime();
+}
+
+int InitGameState() {
+    std::memset(&gExtraBlock, 0, sizeof gExtraBlock);
+    gPBEMMode = 0; // full PBEM security
+    if (FLAGDebugFileOn) TruncateFile("debug.txt");
+    TruncateFile(PBEM_LOG_FILE);
+    ClearScenarioStartFields();
+
+    StartUpGameData();
+    StartPaletteTimer();
+    ApplySystemLayerOptions();
+
+    SetMapSizeFromPreferences();
+    ResetMapView();
+    LoadOobFile(FIRST_RESIDENT_OOB);
+
+    gWideRiver = 0;
+    gBeach = 0;
+    gMapFlags[MAPFLAG_SCENARIO] = 0;
+    for (int i = 9; i <= 12; ++i) gMapFlags[i] = 0;
+
+    gScenario.nation[0] = DEFAULT_NATION_SIDE0;
+    gScenario.nation[1] = DEFAULT_NATION_SIDE1;
+    gGroundType = DEFAULT_GROUND_TYPE;
+    gSeason = DEFAULT_SEASON;
+
+    std::memset(gPbemLoads, 0, sizeof gPbemLoads);
+    for (int i = 0; i < 4; ++i) gPbemCounters[i] = 0;
+    std::memset(gEmail.password, 0, sizeof gEmail.password);
+
+    gLastHouseType = -1;
+    gLockedHouseType = -1;
+    QvrRangeCode = 0;
+
+    std::memset(gScenario.locationName, 0, sizeof gScenario.locationName);
+    gUsrCampNum = 0;
+
+    ResetWholeMap();
+    RemoveUnitsOfSide(0);
+    RemoveUnitsOfSide(1);
+    ResetAllOpFireFilters();
+    gBogDivisor = DEFAULT_BOG_DIVISOR;
+
+    PrepareLedgerFile();
+    ReadGameSettings();
+    ReadCycleTable();
+    return 1; // the cycle table has no failure: a missing or bad file keeps the built-in ranges
+}
