@@ -166,7 +166,7 @@ void* GameHeapAlloc(uint32_t n) {
     if (freeBytes < 0 || usedBytes < 0 || (int64_t)freeBytes + usedBytes != gHeapArenaSize)
         return nullptr;
     void* payload = gHeapArena + found + 12;
-    VfxRegisterImageBytes(payload, GameHeapPayloadCapacity(payload));
+    VfxRegisterImageBytes(payload, n);
     return payload;
 }
 

@@ -46,9 +46,6 @@ extern uint8_t QvrPlayer1;
 extern uint8_t QvrScenarioMonth;
 extern uint8_t QvrScenarioYear;
 
-// The settings file as the game names it (the path resolver finds it in any case).
-constexpr const char* SETTINGS_FILE_NAME = "\\game data\\VANTORGAME.INI";
-
 // --- Screen geometry
 // ------------------------------------------------------------------------------
 struct LayoutRectRec {

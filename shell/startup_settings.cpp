@@ -1,8 +1,10 @@
-// The game's reading of the settings file that the options program writes: every value read as
-// an integer with its default through the profile reader, then held by the rule of its key.
+// The game's reading of the settings file that the options program writes: every value taken as
+// the leading integer with its default, then held by the game's rule of its key (the settings
+// key table shared with the other programs).
 #include <cstdint>
 
-#include "platform/win32/win32.h"
+#include "platform/ini/ini.h"
+#include "platform/ini/settings_keys.h"
 #include "shell/startup.h"
 
 uint16_t UnitMoveDelay = 50;
@@ -38,60 +40,54 @@ uint8_t QvrPlayer1 = 11;
 uint8_t QvrScenarioMonth = 5;
 uint8_t QvrScenarioYear = 70;
 
-static int32_t ReadInt(const char* section, const char* key, int defaultValue) {
-    return (int32_t)GetPrivateProfileIntA(section, key, defaultValue, SETTINGS_FILE_NAME);
-}
-
-// A switch is on only when the stored integer is exactly 1.
-static uint8_t ReadSwitch(const char* section, const char* key) {
-    return ReadInt(section, key, 0) == 1 ? 1 : 0;
-}
-
-static int32_t Clamp(int32_t v, int32_t low, int32_t high) {
-    return v < low ? low : v > high ? high : v;
+// The value the game holds for a key: its default when missing, its rule and width applied.
+static int32_t Setting(const ini::IniFile& file, const char* key) {
+    return ini::ReadGameSetting(file, key, ini::SETTINGS_GAME);
 }
 
 void ReadDisplaySettings() {
-    // Compared as unsigned 16-bit, so a negative value stays as a large one.
-    UnitMoveDelay = (uint16_t)ReadInt("graphics", "UnitMoveDelay", 50);
-    if (UnitMoveDelay < 5) UnitMoveDelay = 5;
-    Graphdelay = ReadInt("graphics", "Graphdelay", 20);
-    ShellExpDelay = (int16_t)ReadInt("graphics", "ShellExpDelay", 25);
-    ShellExpDelayMulti = (int16_t)ReadInt("graphics", "ShellExpDelayMulti", 3);
-    Defaultspeed = (int16_t)ReadInt("graphics", "Defaultspeed", 30);
-    DefaultshotDelay = (int16_t)ReadInt("graphics", "DefaultshotDelay", 5);
-    MissilesSpeed = (int16_t)ReadInt("graphics", "MissilesSpeed", 7);
-    MGspeed = (int16_t)ReadInt("graphics", "MGspeed", 45);
-    MGshotDelay = (int16_t)ReadInt("graphics", "MGshotDelay", 2);
-    BattleSoundsLevel = ReadInt("graphics", "BattleSoundsLevel", -600);
+    ini::IniFile file;
+    ini::LoadIni(ini::SETTINGS_FILE_NAME, &file);
+    UnitMoveDelay = (uint16_t)Setting(file, "UnitMoveDelay");
+    Graphdelay = Setting(file, "Graphdelay");
+    ShellExpDelay = (int16_t)Setting(file, "ShellExpDelay");
+    ShellExpDelayMulti = (int16_t)Setting(file, "ShellExpDelayMulti");
+    Defaultspeed = (int16_t)Setting(file, "Defaultspeed");
+    DefaultshotDelay = (int16_t)Setting(file, "DefaultshotDelay");
+    MissilesSpeed = (int16_t)Setting(file, "MissilesSpeed");
+    MGspeed = (int16_t)Setting(file, "MGspeed");
+    MGshotDelay = (int16_t)Setting(file, "MGshotDelay");
+    BattleSoundsLevel = Setting(file, "BattleSoundsLevel");
     gScreenWidth = 640;
-    ScreenWidth = ReadInt("screen", "ScreenWidth", 640);
+    ScreenWidth = Setting(file, "ScreenWidth");
     gScreenWidth = ScreenWidth;
-    gDesktopMode = ScreenWidth > 9000 ? 2 : 0;
-    UseWindowsCrossHairIcon = ReadSwitch("graphics", "UseWindowsCrossHairIcon");
-    UseDXInWindows = ReadSwitch("screen", "UseDXInWindows");
-    LaunchInFullScreen = ReadSwitch("screen", "LaunchInFullScreen");
-    ShowIntro = ReadSwitch("screen", "ShowIntro");
-    FLAGBuildAllTer = ReadSwitch("debug", "FLAGBuildAllTer");
-    FLAGDebugFileOn = ReadSwitch("debug", "FLAGDebugFileOn");
-    FLAGCheatOn = ReadSwitch("debug", "FLAGCheatOn");
-    UseLargeFont = ReadSwitch("screen", "UseLargeFont");
+    gDesktopMode = ini::ScreenWidthAsksDesktop(ScreenWidth) ? 2 : 0;
+    UseWindowsCrossHairIcon = (uint8_t)Setting(file, "UseWindowsCrossHairIcon");
+    UseDXInWindows = (uint8_t)Setting(file, "UseDXInWindows");
+    LaunchInFullScreen = (uint8_t)Setting(file, "LaunchInFullScreen");
+    ShowIntro = (uint8_t)Setting(file, "ShowIntro");
+    FLAGBuildAllTer = (uint8_t)Setting(file, "FLAGBuildAllTer");
+    FLAGDebugFileOn = (uint8_t)Setting(file, "FLAGDebugFileOn");
+    FLAGCheatOn = (uint8_t)Setting(file, "FLAGCheatOn");
+    UseLargeFont = (uint8_t)Setting(file, "UseLargeFont");
     ReadGameSettings();
 }
 
 void ReadGameSettings() {
-    int32_t aiAdjust = (int16_t)ReadInt("game", "AIAdjustPercent", 0);
-    AIAdjustPercent = (int16_t)(aiAdjust < 0 ? 0 : aiAdjust);
-    ShowBlastCircles = ReadSwitch("game", "ShowBlastCircles");
-    ScrollSensitivity = ReadInt("game", "ScrollSensitivity", 12);
-    ScrollSpeed = ReadInt("game", "ScrollSpeed", 500);
-    QvrShotgunpercent = (int16_t)ReadInt("game", "QvrShotgunpercent", 50);
-    QvrShowIDNos = ReadSwitch("game", "QvrShowIDNos");
-    QvrInterfaceClick = ReadInt("game", "QvrInterfaceClick", 1) != 0 ? 1 : 0;
-    DelayAdjust = ReadInt("game", "DelayAdjust", 0);
-    QvrRangeCode = (int16_t)ReadInt("game", "QvrRangeCode", 0);
-    QvrPlayer0 = (uint8_t)ReadInt("game", "QvrPlayer0", 7);
-    QvrPlayer1 = (uint8_t)ReadInt("game", "QvrPlayer1", 11);
-    QvrScenarioMonth = (uint8_t)Clamp(ReadInt("game", "QvrScenarioMonth", 5), 1, 12);
-    QvrScenarioYear = (uint8_t)Clamp(ReadInt("game", "QvrScenarioYear", 70), 46, 120);
+    ini::IniFile file;
+    ini::LoadIni(ini::SETTINGS_FILE_NAME, &file);
+    AIAdjustPercent = (int16_t)Setting(file, "AIAdjustPercent");
+    ShowBlastCircles = (uint8_t)Setting(file, "ShowBlastCircles");
+    ScrollSensitivity = Setting(file, "ScrollSensitivity");
+    ScrollSpeed = Setting(file, "ScrollSpeed");
+    QvrShotgunpercent = (int16_t)Setting(file, "QvrShotgunpercent");
+    QvrShowIDNos = (int16_t)Setting(file, "QvrShowIDNos");
+    // Held as read; the interface click is on for any value but 0.
+    QvrInterfaceClick = (int16_t)Setting(file, "QvrInterfaceClick");
+    DelayAdjust = Setting(file, "DelayAdjust");
+    QvrRangeCode = (int16_t)Setting(file, "QvrRangeCode");
+    QvrPlayer0 = (uint8_t)Setting(file, "QvrPlayer0");
+    QvrPlayer1 = (uint8_t)Setting(file, "QvrPlayer1");
+    QvrScenarioMonth = (uint8_t)Setting(file, "QvrScenarioMonth");
+    QvrScenarioYear = (uint8_t)Setting(file, "QvrScenarioYear");
 }

@@ -47,8 +47,8 @@ void CyclePalette() {
             for (int c = range.first; c <= range.last; c++) {
                 int t = c + range.phase;
                 if (t > range.last) t -= range.count;
-                // A range whose count does not match its length can aim outside the palette.
-                if (c < 0 || c > 255 || t < 0 || t > 255) continue;
+                // A range whose count does not match its length would aim outside itself.
+                if (c < 0 || c > 255 || t < range.first || t > range.last) continue;
                 VfxSetPaletteEntry(t, &gGamePalette[c * 3], 0);
             }
             range.phase++;

@@ -1,0 +1,96 @@
+// Runs the real korvan program headless in a fresh game folder made by the data kit: it reaches
+// the main menu and leaves with 0 on Esc; a missing start-up file ends it with that file's code;
+// the preferences file is created from the defaults.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tests/shell/start_up_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class KorvanStartTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "korvan-game-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        const std::string kit = std::string(KORVAN_BINARY_DIR) + "/tools/datakit";
+        if (fs::exists(kit)) {
+            std::string command = "'" + kit + "' --out '" + folder + "' > '" + folder + "/../" +
+                                  fs::path(folder).filename().string() + ".kit' 2>&1";
+            ASSERT_EQ(std::system(command.c_str()), 0) << "the data kit failed";
+        } else {
+            start_up_folder::Write(folder);
+        }
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+        fs::remove(folder + ".kit", ignored);
+    }
+
+    // Runs korvan in the folder with the script; returns its exit code, output in `output`.
+    int Run(const std::string& script) {
+        std::ofstream(folder + "/script.txt") << script;
+        const std::string binary = std::string(KORVAN_BINARY_DIR) + "/apps/korvan";
+        std::string command = "cd '" + folder +
+                              "' && KORVAN_BACKEND=headless KORVAN_SCRIPT=script.txt "
+                              "ASAN_OPTIONS=detect_leaks=0 '" +
+                              binary + "' > output.txt 2>&1";
+        int status = std::system(command.c_str());
+        std::ifstream in(folder + "/output.txt");
+        std::stringstream text;
+        text << in.rdbuf();
+        output = text.str();
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string folder, output;
+};
+
+TEST_F(KorvanStartTest, ReachesTheMainMenuAndEscEndsTheProgram) {
+    fs::remove(folder + "/game data/game preferences.ini");
+    EXPECT_EQ(Run("wait-presents 1\nshot menu.png\nkey 27 27\n"), 0) << output;
+    EXPECT_TRUE(fs::exists(folder + "/menu.png"));
+    std::ifstream prefs(folder + "/game data/game preferences.ini");
+    std::stringstream text;
+    text << prefs.rdbuf();
+    EXPECT_NE(text.str().find("PREF_POINT0=10000"), std::string::npos)
+        << "the preferences file is created from the defaults";
+}
+
+TEST_F(KorvanStartTest, AClickOnTheMenuAlsoEndsTheProgram) {
+    EXPECT_EQ(Run("wait-presents 2\nclick 320 240\n"), 0) << output;
+}
+
+TEST_F(KorvanStartTest, MissingStartUpFilesEndWithTheirCodes) {
+    struct Case {
+        const char* file;
+        int code;
+    } cases[] = {
+        {"game data/fonts/qvfont8.dat", 3},
+        {"game data/graphics/actmenu.shp", 4},
+        {"game data/pictures/interface/palette.lbm", 5},
+    };
+    for (const Case& c : cases) {
+        const std::string path = folder + "/" + c.file;
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream saved;
+        saved << in.rdbuf();
+        in.close();
+        ASSERT_TRUE(fs::remove(path)) << c.file;
+        EXPECT_EQ(Run("wait-presents 1\nkey 27 27\n"), c.code) << c.file << "\n" << output;
+        std::ofstream(path, std::ios::binary) << saved.str();
+    }
+}
+
+} // namespace

@@ -1,0 +1,154 @@
+// The start-up data: what a complete start leaves behind (colour tables, hooks, translations,
+// preferences, map objects, names), and the exit code of each missing or damaged start-up file.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "gamedata/game_state.h"
+#include "gamedata/preferences.h"
+#include "shell/button_menus.h"
+#include "shell/game_heap.h"
+#include "shell/input.h"
+#include "shell/map_drawing.h"
+#include "shell/pane_slots.h"
+#include "shell/recorder.h"
+#include "shell/resource_cache.h"
+#include "shell/startup.h"
+#include "shell/startup_data.h"
+#include "shell/text_output.h"
+#include "tests/platform/temp_game_root.h"
+#include "tests/shell/start_up_folder.h"
+
+namespace {
+
+class StartUpDataTest : public TempGameRoot {
+protected:
+    void SetUp() override {
+        TempGameRoot::SetUp();
+        start_up_folder::Write(root);
+        UseLargeFont = 0;
+        gRecorderEnabled = 1;
+    }
+    void TearDown() override {
+        FreeGameData();
+        FreeResourceCache();
+        UseLargeFont = 0;
+        TempGameRoot::TearDown();
+    }
+};
+
+TEST_F(StartUpDataTest, ACompleteStartPreparesTablesHooksAndPreferences) {
+    gLoc[5].x = 12;
+    gLoc[31999].stackCount = 4;
+    StartUpGameData();
+    ASSERT_EQ(gHeapArenaSize, GAME_HEAP_WANTED);
+    EXPECT_EQ(gRecorderEnabled, 1);
+
+    const uint8_t textColours[] = {10, 11, 14, 15, 13, 118};
+    for (int t = 0; t < COLOUR_TABLE_COUNT; t++) {
+        EXPECT_EQ(gColourTables[t][9], textColours[t]) << t;
+        EXPECT_EQ(gColourTables[t][1], 255) << "the font's background index is not drawn";
+        EXPECT_EQ(gColourTables[t][0], 0);
+        EXPECT_EQ(gColourTables[t][200], 0);
+    }
+    const int stateTable[] = {1, 2, 4, 5, 3};
+    for (int s = 0; s < BUTTON_STATE_COUNT; s++)
+        EXPECT_EQ(gButtonColourTables[s], gColourTables[stateTable[s]]) << s;
+    EXPECT_EQ(gAfterDrawHook, &ResetTextColours);
+    EXPECT_EQ(gPressHook, &PlayInterfaceClick);
+    EXPECT_EQ(gCurrentFont, gTextFont);
+    for (uint8_t* image : {gFont1, gFont2, gTextFont, gQvFont1, gQvFont6, gQvFont7, gQvFont8,
+                           gQvFont9, gMouseShapes, gMbmuzShapes, gPzbutShapes, gMenuButtonShapes,
+                           gMenuButtonShapes2, gMenuButtonShapes3, gActionMenuShapes})
+        EXPECT_TRUE(IsGameHeapBlockIntact(image));
+    EXPECT_NE(gScreenWorkBlock, nullptr);
+
+    EXPECT_EQ(gGamePalette[200 * 3], 200);
+    EXPECT_EQ(gMarkTable[15], 15);
+    EXPECT_EQ(gMarkTable[16], 128);
+    EXPECT_EQ(gMarkTable[127], 239);
+    EXPECT_EQ(gMarkTable[128], 128);
+    EXPECT_EQ(gShadowTable[0], 83);
+    EXPECT_EQ(gPaneClips[PANE_SLOT_FULL].right, gPaneRects[PANE_SLOT_FULL].x1 - 1);
+
+    EXPECT_EQ((int)gLoc[5].x, -1);
+    EXPECT_EQ((int)gLoc[31999].stackCount, 1);
+    EXPECT_EQ((int)gLoc[31999].stackIndex, 0);
+
+    EXPECT_EQ(gPref[PREF_SPOT0], 100);
+    std::string prefs = ReadReal("game data/game preferences.ini");
+    EXPECT_NE(prefs.find("PREF_MAP_HEIGHT=80"), std::string::npos) << "written back at once";
+    EXPECT_EQ(std::string(gRankNames[98][10]), "Gen");
+}
+
+TEST_F(StartUpDataTest, TheLargeFontBecomesTheTextFont) {
+    start_up_folder::WriteBytes(Real("game data/fonts/qvfont9.dat"),
+                                start_up_folder::BlockFont(14, 1));
+    UseLargeFont = 1;
+    StartUpGameData();
+    EXPECT_EQ(FontHeight(gTextFont), 14);
+    EXPECT_EQ(FontHeight(gCurrentFont), 14);
+}
+
+struct ExitCase {
+    const char* file; // removed, or replaced by `damage` when that is set
+    const char* damage;
+    int code;
+};
+
+class StartUpExitTest : public StartUpDataTest, public ::testing::WithParamInterface<ExitCase> {};
+
+TEST_P(StartUpExitTest, EndsTheProcessWithTheCodeOfTheFile) {
+    const ExitCase& c = GetParam();
+    if (c.damage)
+        WriteReal(c.file, c.damage);
+    else
+        std::remove(Real(c.file).c_str());
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(StartUpGameData(), ::testing::ExitedWithCode(c.code), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, StartUpExitTest,
+    ::testing::Values(
+        ExitCase{"game data/fonts/font1.dat", nullptr, EXIT_NO_FONT},
+        ExitCase{"game data/fonts/font1.dat", "short", EXIT_NO_FONT},
+        ExitCase{"game data/fonts/qvfont4.dat", nullptr, EXIT_NO_FONT},
+        ExitCase{"game data/fonts/qvfont8.dat", nullptr, EXIT_NO_FONT},
+        ExitCase{"game data/graphics/mouse.shp", nullptr, EXIT_NO_SHAPES},
+        ExitCase{"game data/graphics/menubut2.shp", nullptr, EXIT_NO_SHAPES},
+        ExitCase{"game data/graphics/actmenu.shp", nullptr, EXIT_NO_SHAPES},
+        ExitCase{"game data/pictures/interface/palette.lbm", nullptr, EXIT_NO_PALETTE},
+        ExitCase{"game data/pictures/interface/palette.lbm", "FORM junk", EXIT_NO_PALETTE}));
+
+// --- Names
+// -----------------------------------------------------------------------------------------
+
+class NamesTest : public TempGameRoot {};
+
+TEST_F(NamesTest, LeaderNamesKeepFifteenCharactersAndLongLinesAreReadInPieces) {
+    WriteReal("game data/names/ldr05.dat",
+              "Hans Mueller\r\nAbcdefghijklmnopqrstuvwxyzABCDEFGHIJ\nLast\n");
+    ReadLeaderNames();
+    EXPECT_EQ(std::string(gLeaderNames[5][0]), "Hans Mueller");
+    EXPECT_EQ(std::string(gLeaderNames[5][1]), "Abcdefghijklmno");
+    EXPECT_EQ(std::string(gLeaderNames[5][2]), "CDEFGHIJ") << "the rest of a 36-character line";
+    EXPECT_EQ(std::string(gLeaderNames[5][3]), "Last");
+    EXPECT_EQ(gLeaderNames[5][4][0], 0);
+    EXPECT_EQ(gLeaderNames[6][0][0], 0) << "a missing file leaves the nation's names empty";
+}
+
+TEST_F(NamesTest, RankNamesKeepEightPrintableCharactersOverTheDefaults) {
+    WriteReal("game data/ranks/rnk03.dat", "Sergeantxx\nLt{1}\n\xc3\xa9x\n");
+    ReadRankNames();
+    EXPECT_EQ(std::string(gRankNames[3][0]), "Sergeant");
+    EXPECT_EQ(std::string(gRankNames[3][1]), "Lt") << "'{' lies outside 32..122 and ends it";
+    EXPECT_EQ(gRankNames[3][2][0], 0);
+    EXPECT_EQ(gRankNames[3][2][2], 'x');
+    EXPECT_EQ(std::string(gRankNames[3][3]), "Sgt") << "ranks the file does not give keep theirs";
+    EXPECT_EQ(std::string(gRankNames[4][0]), "Rec");
+}
+
+} // namespace
