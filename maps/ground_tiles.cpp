@@ -29,6 +29,21 @@ void SetHexGround(int16_t x, int16_t y, int16_t groundType) {
     SetHexPlane(gTerId, x, y, groundType);
 }
 
+bool IsWetGroundType(int16_t groundType) {
+    switch (groundType) {
+    case GROUND_SWAMP:
+    case GROUND_WINTER_SWAMP:
+    case GROUND_JUNGLE_SWAMP:
+    case GROUND_STREAM_TILES:
+    case GROUND_FROZEN_STREAM_TILES:
+    case GROUND_THICK_ICE:
+    case GROUND_OPEN_WATER:
+        return true;
+    default:
+        return false;
+    }
+}
+
 int16_t GroundFamilyMember(int16_t family, int16_t level) {
     const int16_t L = level < 0 ? 0 : (level > 15 ? 15 : level);
     for (const FamilyRunRec& f : SPLIT_FAMILIES) {

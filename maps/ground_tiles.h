@@ -14,6 +14,9 @@ extern int16_t gGroundType;
 uint16_t GroundTypeTile(int16_t groundType);
 // Writes ground g on the hex: a tile of it in gTerrain and g in gTerId (skipped off the map).
 void SetHexGround(int16_t x, int16_t y, int16_t groundType);
+// True for the wet ground types (swamps, streams, thick ice, open water at level 0): a road,
+// paved road, railway or tramline laid on one of them becomes a bridge.
+bool IsWetGroundType(int16_t groundType);
 // The member of family f for height level L (clamped to 0..15); f itself for a ground type that
 // has no member at that level.
 int16_t GroundFamilyMember(int16_t family, int16_t level);

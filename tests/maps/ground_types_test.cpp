@@ -104,6 +104,14 @@ TEST(GroundTiles, TileOfAGroundType) {
     EXPECT_EQ(gTerId[HexIndex(25, 4)], 1);
 }
 
+TEST(GroundTiles, WetGroundTypes) {
+    int wet = 0;
+    for (int16_t g = -1; g <= GROUND_TYPE_COUNT; ++g) wet += IsWetGroundType(g);
+    EXPECT_EQ(wet, 7);
+    for (int16_t g : {10, 30, 333, 11, 432, 431, 40}) EXPECT_TRUE(IsWetGroundType(g)) << g;
+    EXPECT_FALSE(IsWetGroundType(41)); // open water above level 0 is not in the list
+}
+
 TEST(BuildingTiles, ClassOfTheTileInThePavedLayer) {
     MakeTestMap(20, 20);
     struct Case {

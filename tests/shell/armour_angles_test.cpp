@@ -117,6 +117,18 @@ TEST_F(AngleTest, FighterBomberHitsTheTopButThePartIsStoredFirst) {
     EXPECT_GT(Count(tally, HIT_PART_HULL, HIT_ASPECT_FRONT), 100);
 }
 
+TEST_F(AngleTest, UnitsOffTheMapReadTheBorder) {
+    gLoc[0].x = gLoc[0].y = -1;
+    gLoc[1].x = 500;
+    gLoc[1].y = -300;
+    TestHex(0, 0).height = 50; // the border hex nearest to both
+    int16_t part = -1;
+    const int16_t aspect = TargetHitAspect(0, 1, &part, 0);
+    EXPECT_GE(aspect, 0);
+    EXPECT_LE(aspect, 4);
+    EXPECT_LE(AngleOffFacing(0, 1, 0, 0), 180);
+}
+
 TEST_F(AngleTest, UnitIndicesOutsideTheTable) {
     int16_t part = 0;
     EXPECT_EQ(TargetHitAspect(-1, 1, &part, 0), HIT_ASPECT_TOP);

@@ -86,6 +86,14 @@ TEST_F(ObjectLocationTest, FlagMovesWithALiveUnit) {
     EXPECT_EQ(+gLoc[flag].x, -1);
 }
 
+TEST_F(ObjectLocationTest, MovesFarOffTheMapStackNothing) {
+    SetObjectLocation(4, 500, -300);
+    EXPECT_EQ(+gLoc[4].x, 500);
+    EXPECT_EQ(RestackHex(500, -300), 0);
+    SetObjectLocation(4, 5, 5); // and back: the far hex is left without harm
+    ExpectStack(4, 1, 3);
+}
+
 TEST_F(ObjectLocationTest, IndicesOutsideTheTableAreIgnored) {
     SetObjectLocation(-1, 3, 3);
     SetObjectLocation(static_cast<int16_t>(MAX_MAP_OBJECTS), 3, 3);
