@@ -1,0 +1,26 @@
+// The whole game folder in one call: the folders the programs write into, then every product
+// of the kit in a fixed order.
+#include "tools/datakit/products.h"
+
+// Folders the four programs save into; they must exist before the first save.
+static constexpr const char* kWritableFolders[] = {
+    "saved games", "scenarios", "maps", "campaigns", "pbem games", "tournaments",
+};
+
+void WriteWritableFolders(const KitOutput& out) {
+    for (const char* folder : kWritableFolders) MakeKitFolder(out, folder);
+}
+
+void WriteGameFolder(const KitOutput& out) {
+    WriteWritableFolders(out);
+    WritePalette(out);
+    WriteCycleTable(out);
+    WriteFonts(out);
+    WriteInterfaceShapes(out);
+    WriteCursors(out);
+    WriteSplash(out);
+    WriteLeaderNames(out);
+    WriteRankNames(out);
+    WriteSettingsFile(out);
+    WriteSounds(out);
+}

@@ -1,0 +1,20 @@
+// The products of the data kit, one file each: every function writes its files below the
+// output folder. WriteGameFolder writes them all, in a fixed order, and is what the datakit
+// program and the tests run.
+#pragma once
+
+#include "tools/datakit/kit_output.h"
+
+void WriteGameFolder(const KitOutput& out);
+
+void WriteWritableFolders(const KitOutput& out); // saved games, scenarios, maps, ...
+void WritePalette(const KitOutput& out);         // palette.cpp
+void WriteCycleTable(const KitOutput& out);      // cycle_table.cpp
+void WriteFonts(const KitOutput& out);           // fonts.cpp
+void WriteInterfaceShapes(const KitOutput& out); // interface_shapes.cpp
+void WriteCursors(const KitOutput& out);         // cursors.cpp: the three cursors and the icon
+void WriteSplash(const KitOutput& out);          // splash.cpp
+void WriteLeaderNames(const KitOutput& out);     // names.cpp
+void WriteRankNames(const KitOutput& out);       // ranks.cpp
+void WriteSettingsFile(const KitOutput& out);    // settings_file.cpp
+void WriteSounds(const KitOutput& out);          // sounds.cpp
