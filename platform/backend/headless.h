@@ -31,7 +31,12 @@ int PendingSteps();
 
 // Script file or text: one step a line (wait-button ID, click-button ID, click X Y [BUTTON],
 // move X Y, key VK [CHAR], type TEXT, wait-presents N, shot FILE.png, quit); blank lines and
-// lines starting with # are skipped. Returns false with a message naming the bad line.
+// lines starting with # are skipped. VK is a number (decimal, or hexadecimal after 0x) or a
+// name: ESC, RETURN (ENTER), BACK, TAB, SPACE, LEFT, UP, RIGHT, DOWN, PRIOR (PGUP), NEXT (PGDN),
+// HOME, END, INSERT, DELETE, SHIFT, CONTROL, PAUSE, F1..F12, or one letter. CHAR is one character
+// taken as itself, or a number of two or more digits ("08" for Backspace). BUTTON is 0/left,
+// 1/right or 2/middle. TEXT is the rest of the line. Nothing is queued when a line is bad; the
+// message names the line.
 bool LoadScriptFile(const char* path, std::string* error);
 bool LoadScriptText(const std::string& text, std::string* error);
 // Polls a wait may take before it fails.

@@ -34,7 +34,7 @@ struct StepRec {
 
 struct ScriptStateRec {
     std::deque<StepRec> steps;
-    int stepNumber;       // of the step at the head, counted from 1 since Reset
+    int stepNumber = 1;   // of the step at the head, counted from 1 since Reset
     int phase;            // messages of the head step already handed out
     bool started;         // the head step has begun (its start values are taken)
     int polls;            // polls the head wait has seen
@@ -205,12 +205,13 @@ bool EqualNoCase(const std::string& a, const char* b) {
     return true;
 }
 
-// A whole-word integer (decimal, or hexadecimal after 0x) within [lo, hi].
+// A whole-word integer (decimal, leading zeros allowed, or hexadecimal after 0x) within [lo, hi].
 bool ParseInt(const std::string& word, long lo, long hi, int* out) {
     if (word.empty()) return false;
+    bool hex = word.size() > 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X');
     errno = 0;
     char* end = nullptr;
-    long v = std::strtol(word.c_str(), &end, 0);
+    long v = std::strtol(word.c_str(), &end, hex ? 16 : 10);
     if (errno != 0 || end == word.c_str() || *end != 0 || v < lo || v > hi) return false;
     *out = int(v);
     return true;

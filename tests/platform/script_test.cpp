@@ -1,0 +1,201 @@
+// The headless script: each line's messages as backend input, bad lines refused with their line
+// named, waits that hold the queue until their condition holds and fail with exit code 97 past
+// the pump cap.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/backend/backend.h"
+#include "platform/backend/headless.h"
+#include "platform/win32/win32.h"
+
+namespace {
+
+struct EventRec {
+    uint32_t message;
+    uintptr_t wParam;
+    intptr_t lParam;
+    bool operator==(const EventRec&) const = default;
+};
+
+// Every message the queued steps give now, across the step boundaries.
+std::vector<EventRec> DrainInput() {
+    std::vector<EventRec> out;
+    backend::InputEvent e;
+    for (int idle = 0; idle < 2;) {
+        if (backend::PollInput(&e)) {
+            out.push_back({e.message, e.wParam, e.lParam});
+            idle = 0;
+        } else {
+            ++idle;
+        }
+    }
+    return out;
+}
+
+class ScriptTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        headless::Reset();
+        headless::SetExitHook(headless::ThrowingExitHook);
+        headless::SetButtonLocator(nullptr);
+    }
+    void TearDown() override {
+        headless::SetExitHook(nullptr);
+        headless::SetButtonLocator(nullptr);
+    }
+};
+
+struct LineCase {
+    const char* line;
+    std::vector<EventRec> events;
+};
+
+TEST_F(ScriptTest, EachLineGivesItsMessages) {
+    const LPARAM at = MAKELPARAM_XY(10, 20);
+    const LineCase cases[] = {
+        {"key 65 a", {{WM_KEYDOWN, 65, 1}, {WM_CHAR, 'a', 1}}},
+        {"key ESC", {{WM_KEYDOWN, VK_ESCAPE, 1}}},
+        {"key return 13", {{WM_KEYDOWN, VK_RETURN, 1}, {WM_CHAR, 13, 1}}},
+        {"key F1", {{WM_KEYDOWN, VK_F1, 1}}},
+        {"key BACK 08", {{WM_KEYDOWN, VK_BACK, 1}, {WM_CHAR, 8, 1}}},
+        {"key 0x25", {{WM_KEYDOWN, VK_LEFT, 1}}},
+        {"key 49 1", {{WM_KEYDOWN, 49, 1}, {WM_CHAR, '1', 1}}},
+        {"click 10 20", {{WM_MOUSEMOVE, 0, at}, {WM_LBUTTONDOWN, 1, at}, {WM_LBUTTONUP, 0, at}}},
+        {"click 10 20 right",
+         {{WM_MOUSEMOVE, 0, at}, {WM_RBUTTONDOWN, 2, at}, {WM_RBUTTONUP, 0, at}}},
+        {"click 10 20 2",
+         {{WM_MOUSEMOVE, 0, at}, {WM_MBUTTONDOWN, 0x10, at}, {WM_MBUTTONUP, 0, at}}},
+        {"  move 10 20  ", {{WM_MOUSEMOVE, 0, at}}},
+        {"type a B",
+         {{WM_KEYDOWN, 'A', 1},
+          {WM_CHAR, 'a', 1},
+          {WM_KEYDOWN, ' ', 1},
+          {WM_CHAR, ' ', 1},
+          {WM_KEYDOWN, 'B', 1},
+          {WM_CHAR, 'B', 1}}},
+        {"quit", {{WM_CLOSE, 0, 0}}},
+        {"# a comment", {}},
+        {"", {}},
+    };
+    for (const LineCase& c : cases) {
+        std::string error;
+        ASSERT_TRUE(headless::LoadScriptText(c.line, &error)) << c.line << ": " << error;
+        EXPECT_EQ(DrainInput(), c.events) << c.line;
+    }
+}
+
+TEST_F(ScriptTest, OneStepPerDrainOfTheInput) {
+    ASSERT_TRUE(headless::LoadScriptText("key 65 a\nkey 66 b\n", nullptr));
+    backend::InputEvent e;
+    ASSERT_TRUE(backend::PollInput(&e));
+    ASSERT_TRUE(backend::PollInput(&e));
+    EXPECT_EQ(e.wParam, uintptr_t('a'));
+    EXPECT_FALSE(backend::PollInput(&e));
+    ASSERT_TRUE(backend::PollInput(&e));
+    EXPECT_EQ(e.wParam, uintptr_t('B'));
+}
+
+TEST_F(ScriptTest, BadLinesAreRefusedByNumberAndNothingIsQueued) {
+    const char* bad[] = {"bogus 1",  "click 10",      "click 1 2 3",   "click 1 2 left 4",
+                         "key",      "key NOPE",      "key 300",       "key 65 ab",
+                         "type",     "wait-button x", "wait-presents", "shot",
+                         "quit now", "move -1 5"};
+    for (const char* line : bad) {
+        std::string error;
+        std::string text = "key 65 a\n# fine so far\n" + std::string(line) + "\nquit\n";
+        EXPECT_FALSE(headless::LoadScriptText(text, &error)) << line;
+        EXPECT_EQ(error.rfind("script line 3: ", 0), 0u) << error;
+        EXPECT_NE(error.find(line), std::string::npos) << error;
+        EXPECT_EQ(headless::PendingSteps(), 0) << line;
+    }
+    std::string error;
+    EXPECT_FALSE(headless::LoadScriptFile("/nonexistent/script.txt", &error));
+    EXPECT_NE(error.find("/nonexistent/script.txt"), std::string::npos);
+}
+
+TEST_F(ScriptTest, WaitPastTheCapFailsWithCode97NamingTheStep) {
+    headless::SetPumpCap(5);
+    headless::Key('A', 'a');
+    headless::WaitForButton(7);
+    DrainInput(); // the key's two messages, the step's end, the wait's first poll
+    backend::InputEvent e;
+    EXPECT_FALSE(backend::PollInput(&e));
+    for (int poll = 3; poll <= 5; ++poll) EXPECT_FALSE(backend::PollInput(&e)) << poll;
+    testing::internal::CaptureStderr();
+    try {
+        backend::PollInput(&e);
+        ADD_FAILURE() << "the wait did not fail";
+    } catch (const headless::ExitCalled& exit) {
+        EXPECT_EQ(exit.code, 97);
+    }
+    std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("step 2"), std::string::npos) << message;
+    EXPECT_NE(message.find("wait-button 7"), std::string::npos) << message;
+    EXPECT_EQ(headless::PendingSteps(), 0);
+}
+
+TEST_F(ScriptTest, ScriptWaitFailureNamesTheScriptLine) {
+    headless::SetPumpCap(1);
+    ASSERT_TRUE(headless::LoadScriptText("# start\n\nwait-presents 1\n", nullptr));
+    testing::internal::CaptureStderr();
+    EXPECT_THROW(DrainInput(), headless::ExitCalled);
+    std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("script line 3"), std::string::npos) << message;
+}
+
+int gLocatorCalls = 0;
+
+// Button 4 appears on the third look, centred at (120, 45).
+bool LateButtonLocator(int id, int* x, int* y) {
+    if (id != 4 || ++gLocatorCalls < 3) return false;
+    *x = 120;
+    *y = 45;
+    return true;
+}
+
+TEST_F(ScriptTest, ClickButtonWaitsForTheButtonThenClicksItsCentre) {
+    gLocatorCalls = 0;
+    headless::SetButtonLocator(LateButtonLocator);
+    headless::ClickButton(4);
+    backend::InputEvent e;
+    EXPECT_FALSE(backend::PollInput(&e));
+    EXPECT_FALSE(backend::PollInput(&e));
+    const LPARAM at = MAKELPARAM_XY(120, 45);
+    std::vector<EventRec> expected = {
+        {WM_MOUSEMOVE, 0, at}, {WM_LBUTTONDOWN, 1, at}, {WM_LBUTTONUP, 0, at}};
+    EXPECT_EQ(DrainInput(), expected);
+    EXPECT_EQ(gLocatorCalls, 3);
+}
+
+TEST_F(ScriptTest, WaitPresentsCountsFramesFromWhenItStarts) {
+    const uint8_t pixels[4] = {1, 2, 3, 4};
+    const std::vector<uint8_t> palette(768, 0);
+    backend::Present(pixels, 2, 2, 2, palette.data()); // before the wait: not counted
+    headless::WaitPresents(2);
+    headless::Quit();
+    backend::InputEvent e;
+    EXPECT_FALSE(backend::PollInput(&e));
+    backend::Present(pixels, 2, 2, 2, palette.data());
+    EXPECT_FALSE(backend::PollInput(&e));
+    backend::Present(pixels, 2, 2, 2, palette.data());
+    ASSERT_TRUE(backend::PollInput(&e));
+    EXPECT_EQ(e.message, WM_CLOSE);
+}
+
+TEST_F(ScriptTest, ShotWritesTheLastFrame) {
+    const uint8_t pixels[6] = {0, 1, 2, 3, 4, 5};
+    const std::vector<uint8_t> palette(768, 7);
+    backend::Present(pixels, 3, 2, 3, palette.data());
+    std::string path = (std::filesystem::temp_directory_path() / "korvan_script_shot.png").string();
+    std::filesystem::remove(path);
+    ASSERT_TRUE(headless::LoadScriptText("shot " + path, nullptr));
+    DrainInput();
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    std::filesystem::remove(path);
+}
+
+} // namespace
