@@ -68,6 +68,24 @@ TEST_F(KorvanStartTest, ReachesTheMainMenuAndEscEndsTheProgram) {
         << "the preferences file is created from the defaults";
 }
 
+// Width and height of a PNG file from its header; 0 x 0 when it cannot be read.
+void PngSize(const std::string& path, uint32_t* width, uint32_t* height) {
+    unsigned char header[24] = {};
+    std::ifstream(path, std::ios::binary).read(reinterpret_cast<char*>(header), sizeof header);
+    *width = (uint32_t)header[16] << 24 | header[17] << 16 | header[18] << 8 | header[19];
+    *height = (uint32_t)header[20] << 24 | header[21] << 16 | header[22] << 8 | header[23];
+}
+
+TEST_F(KorvanStartTest, TheScreenTakesTheConfiguredWidth) {
+    std::ofstream(folder + "/game data/vantorgame.ini")
+        << "[Screen]\nScreenWidth=800\nLaunchInFullScreen=0\nShowIntro=0\n";
+    EXPECT_EQ(Run("wait-presents 1\nshot menu.png\nkey 27 27\n"), 0) << output;
+    uint32_t width = 0, height = 0;
+    PngSize(folder + "/menu.png", &width, &height);
+    EXPECT_EQ(width, 800u);
+    EXPECT_EQ(height, 600u);
+}
+
 TEST_F(KorvanStartTest, AClickOnTheMenuAlsoEndsTheProgram) {
     EXPECT_EQ(Run("wait-presents 2\nclick 320 240\n"), 0) << output;
 }
