@@ -89,7 +89,7 @@ static void PrepareColourTables(const uint8_t* font1) {
 static void LoadFonts() {
     gFont1 = LoadEssential("game data/fonts/font1.dat", EXIT_NO_FONT);
     // The background index lies in bytes 12..15; a file too short to hold it is no font.
-    if (GameHeapPayloadCapacity(gFont1) < 16) EndStartUp(EXIT_NO_FONT, nullptr);
+    if (GetDataFileSize("game data/fonts/font1.dat") < 16) EndStartUp(EXIT_NO_FONT, nullptr);
     PrepareColourTables(gFont1);
     gFont2 = LoadEssential("game data/fonts/font2.dat", EXIT_NO_FONT);
     gTextFont = LoadEssential(
