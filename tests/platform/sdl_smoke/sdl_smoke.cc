@@ -1,0 +1,129 @@
+// The SDL2 backend on an X display: a window opens, a frame is presented, and injected SDL
+// events come back as Win32 input: WM_KEYDOWN then WM_CHAR, clicks in frame coordinates through
+// the letterbox, closing as WM_CLOSE.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/backend/backend.h"
+#include "platform/backend/backend_internal.h"
+#include "platform/backend/png.h"
+#include "platform/win32/win32.h"
+
+namespace {
+
+// Messages the backend gives for what was pushed, without the window system's own traffic
+// (focus, exposure, the pointer entering).
+std::vector<backend::InputEvent> Collect(UINT first, UINT last) {
+    std::vector<backend::InputEvent> out;
+    for (int round = 0; round < 50; ++round) {
+        backend::InputEvent e;
+        while (backend::PollInput(&e))
+            if (e.message >= first && e.message <= last && e.message != WM_MOUSEMOVE)
+                out.push_back(e);
+        SDL_Delay(2);
+    }
+    return out;
+}
+
+SDL_Window* Window() {
+    return static_cast<SDL_Window*>(backend::detail::SdlWindowHandle());
+}
+
+class SdlSmoke : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ASSERT_EQ(backend::Init(), backend::Kind::Sdl);
+        ASSERT_TRUE(backend::OpenWindow("smoke", 320, 240, false));
+        std::vector<uint8_t> pixels(320 * 240, 1), palette(768, 0);
+        palette[3] = 255;
+        backend::Present(pixels.data(), 320, 240, 320, palette.data());
+        Collect(0, 0xFFFF); // the window system's first events
+    }
+    static void TearDownTestSuite() { backend::CloseWindow(); }
+};
+
+TEST_F(SdlSmoke, PresentsAndReopeningChangesTheOpenWindow) {
+    EXPECT_GE(backend::PresentCount(), 1u);
+    ASSERT_TRUE(backend::OpenWindow("smoke again", 320, 240, false));
+    EXPECT_STREQ(SDL_GetWindowTitle(Window()), "smoke again");
+    int w = 0, h = 0;
+    backend::DesktopSize(&w, &h);
+    EXPECT_GT(w, 0);
+    EXPECT_GT(h, 0);
+}
+
+TEST_F(SdlSmoke, KeysComeAsKeyDownThenChar) {
+    SDL_Event esc{};
+    esc.type = SDL_KEYDOWN;
+    esc.key.keysym.sym = SDLK_ESCAPE;
+    esc.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    SDL_PushEvent(&esc);
+    SDL_Event letter = esc;
+    letter.key.keysym.sym = SDLK_q;
+    letter.key.keysym.scancode = SDL_SCANCODE_Q;
+    SDL_PushEvent(&letter);
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    SDL_strlcpy(text.text.text, "q", sizeof text.text.text);
+    SDL_PushEvent(&text);
+
+    std::vector<backend::InputEvent> got = Collect(WM_KEYDOWN, WM_CHAR);
+    ASSERT_EQ(got.size(), 4u);
+    EXPECT_EQ(got[0].message, WM_KEYDOWN);
+    EXPECT_EQ(got[0].wParam, WPARAM(VK_ESCAPE));
+    EXPECT_EQ(got[1].message, WM_CHAR);
+    EXPECT_EQ(got[1].wParam, 27u);
+    EXPECT_EQ(got[2].message, WM_KEYDOWN);
+    EXPECT_EQ(got[2].wParam, WPARAM('Q'));
+    EXPECT_EQ(got[3].message, WM_CHAR);
+    EXPECT_EQ(got[3].wParam, WPARAM('q'));
+}
+
+TEST_F(SdlSmoke, ClickComesInFrameCoordinates) {
+    int windowW = 0, windowH = 0;
+    SDL_GetWindowSize(Window(), &windowW, &windowH);
+    ASSERT_GT(windowW, 0);
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.button = SDL_BUTTON_RIGHT;
+    click.button.state = SDL_PRESSED;
+    click.button.x = windowW / 2;
+    click.button.y = windowH / 2;
+    SDL_PushEvent(&click);
+    std::vector<backend::InputEvent> got = Collect(WM_RBUTTONDOWN, WM_RBUTTONDOWN);
+    ASSERT_EQ(got.size(), 1u);
+    // The centre of the window is the centre of the frame whatever its scale.
+    EXPECT_NEAR(double(got[0].lParam & 0xFFFF), 160.0, 1.0);
+    EXPECT_NEAR(double((got[0].lParam >> 16) & 0xFFFF), 120.0, 1.0);
+}
+
+TEST_F(SdlSmoke, QuitComesAsClose) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    std::vector<backend::InputEvent> got = Collect(WM_CLOSE, WM_CLOSE);
+    EXPECT_EQ(got.size(), 1u);
+}
+
+TEST_F(SdlSmoke, PictureShowsUntilEnterAndAMissingOneIsRefused) {
+    EXPECT_FALSE(backend::ShowPicture("/nonexistent/splash.jpg", 100));
+    std::string path = "/tmp/korvan_smoke_" + std::to_string(getpid()) + ".png";
+    std::vector<uint8_t> pixels(64 * 48, 1), palette(768, 90);
+    ASSERT_TRUE(backend::WritePng8(path.c_str(), pixels.data(), 64, 48, 64, palette.data()));
+    SDL_Event enter{};
+    enter.type = SDL_KEYDOWN;
+    enter.key.keysym.sym = SDLK_RETURN;
+    SDL_PushEvent(&enter);
+    uint32_t start = SDL_GetTicks();
+    EXPECT_TRUE(backend::ShowPicture(path.c_str(), 20000));
+    EXPECT_LT(SDL_GetTicks() - start, 10000u);
+    std::remove(path.c_str());
+}
+
+} // namespace
