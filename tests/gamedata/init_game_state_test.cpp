@@ -1,0 +1,124 @@
+// InitGameState run in a small start-up folder over tables left dirty, as a second start or a
+// previous test would leave them: what it must clear, the defaults it sets, the files it makes.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "battle/movement.h"
+#include "gamedata/game_state.h"
+#include "gamedata/house_type_lock.h"
+#include "gamedata/init_game_state.h"
+#include "gamedata/oob_file.h"
+#include "gamedata/pbem_ledger.h"
+#include "gamedata/preferences.h"
+#include "maps/ground_tiles.h"
+#include "platform/paths/paths.h"
+#include "shell/startup.h"
+#include "shell/startup_data.h"
+#include "tests/shell/start_up_folder.h"
+
+namespace {
+
+class InitGameStateTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "korvan-init-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root = pattern;
+        start_up_folder::Write(root);
+        std::ofstream(root + "/PBEMPaths.txt") << "Game         save slot : 3\n";
+        paths::SetGameRoot(root);
+        MakeTablesDirty();
+    }
+    void TearDown() override {
+        StopPaletteTimer();
+        FreeGameData();
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    }
+
+    static void MakeTablesDirty() {
+        gUnitCount = 12;
+        for (int u : {0, 5, 11}) {
+            gUnit[u].inUse = 1;
+            gUnit[u].side = u == 5 ? 1 : 0;
+        }
+        gLoc[5].x = 4;
+        gLoc[1500].x = 7;
+        gLoc[LOC_FOXHOLE_FIRST + 3].x = 2;
+        gLoc[31999].y = 9;
+        std::strcpy(gEmail.password[0], "m");
+        std::strcpy(gEmail.password[1], "n");
+        gScenario.scenarioFlag = 1;
+        gScenario.campaignType = -2;
+        gScenario.timedScore[1] = 40;
+        std::strcpy(gScenario.locationName, "Old place");
+        gMapFlags[MAPFLAG_SCENARIO] = 1;
+        gWideRiver = 1;
+        gBeach = 1;
+        gExtraBlock.opFireFilter[999][24] = 3;
+        gPbemLoads[1] = 6;
+        gPbemCounters[3] = 2;
+        gPbemCounters[8] = 77; // the byte sums are not start-up's to clear
+        gPBEMMode = 333;
+        gUsrCampNum = 4;
+        gLastHouseType = 3;
+        gLockedHouseType = 3;
+        // The passwords left set keep the preferences file unread, so these words reach the
+        // map size as they are.
+        gPref[PREF_MAP_WIDTH] = 10;
+        gPref[PREF_MAP_HEIGHT] = 201;
+    }
+
+    std::string root;
+};
+
+// One start per process: the start-up takes the game heap and the resource cache once.
+TEST_F(InitGameStateTest, ClearsTheTablesSetsTheDefaultsAndEmptiesThePbemLog) {
+    EXPECT_EQ(InitGameState(), 1);
+
+    int inUse = 0;
+    for (const UnitRec& u : gUnit) inUse += u.inUse != 0;
+    EXPECT_EQ(inUse, 0);
+    EXPECT_EQ(gUnitCount, 0);
+    int onMap = 0;
+    for (const MapObjectRec& o : gLoc) onMap += o.x != -1 || o.y != -1;
+    EXPECT_EQ(onMap, 0);
+
+    EXPECT_FALSE(IsPbemGameInProgress());
+    EXPECT_EQ(gOobLoaded, 12);
+    EXPECT_EQ(gScenario.nation[0], 12);
+    EXPECT_EQ(gScenario.nation[1], 44);
+    EXPECT_EQ(gSeason, 1);
+    EXPECT_EQ(gGroundType, 1);
+    EXPECT_EQ(gBogDivisor, 60);
+    EXPECT_EQ(gPBEMMode, 0);
+    EXPECT_EQ(gUsrCampNum, 0);
+    EXPECT_EQ(gLastHouseType, -1);
+    EXPECT_EQ(gLockedHouseType, -1);
+
+    EXPECT_EQ(gScenario.scenarioFlag, 0);
+    EXPECT_EQ(gScenario.campaignType, 0);
+    EXPECT_EQ(int(gScenario.timedScore[1]), 0);
+    EXPECT_EQ(gScenario.locationName[0], 0);
+    EXPECT_EQ(gMapFlags[MAPFLAG_SCENARIO], 0);
+    EXPECT_EQ(gWideRiver, 0);
+    EXPECT_EQ(gBeach, 0);
+    EXPECT_EQ(gExtraBlock.opFireFilter[999][24], 0);
+    EXPECT_EQ(gPbemLoads[1], 0);
+    EXPECT_EQ(gPbemCounters[3], 0);
+    EXPECT_EQ(gPbemCounters[8], 77);
+
+    EXPECT_EQ(gMaxX, 160);
+    EXPECT_EQ(gMaxY, 200);
+
+    // The PBEM log is emptied.
+    ASSERT_TRUE(std::filesystem::exists(root + "/PBEMPaths.txt"));
+    EXPECT_EQ(std::filesystem::file_size(root + "/PBEMPaths.txt"), 0u);
+    EXPECT_FALSE(std::filesystem::exists(root + "/debug.txt"));
+}
+
+} // namespace
