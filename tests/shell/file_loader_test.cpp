@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "gamedata/data_paths.h"
+#include "platform/vfx/vfx.h"
 #include "shell/file_loader.h"
 #include "shell/game_heap.h"
 #include "tests/platform/temp_game_root.h"
@@ -80,6 +81,22 @@ TEST_F(FileLoaderTest, OpenDataFileFormatsItsPath) {
     std::fclose(f);
     EXPECT_EQ(OpenDataFile("saved games/save%3.3d.sav", 13), nullptr);
     EXPECT_EQ(OpenDataFile("%s", std::string(300, 'a').c_str()), nullptr) << "path too long";
+}
+
+TEST_F(FileLoaderTest, DrawingNeverReadsPastALoadedFile) {
+    // A shape table whose directory points past the end of the file: the heap tells the drawing
+    // library how many bytes the block holds, so the shape is refused instead of read.
+    std::string table("01.1", 4);
+    auto word = [&table](uint32_t v) { table.append(reinterpret_cast<const char*>(&v), 4); };
+    word(1);
+    word(0);
+    word(16);
+    table += std::string("\x04\x00\x04\x00", 4); // a 4 x 4 shape header, cut short
+    WriteReal("game data/graphics/cut.shp", table);
+    void* shapes = LoadGraphicsFile("cut.shp");
+    ASSERT_NE(shapes, nullptr);
+    EXPECT_EQ(VfxShapeSize(shapes, 0), 0);
+    GameHeapFree(shapes);
 }
 
 } // namespace

@@ -15,37 +15,11 @@
 #include "shell/text_output.h"
 #include "shell/waits.h"
 #include "shell/window_proc.h"
-#include "tests/platform/temp_game_root.h"
+#include "tests/shell/headless_window.h"
 
 namespace {
 
-class WaitsTest : public TempGameRoot {
-protected:
-    void SetUp() override {
-        TempGameRoot::SetUp();
-        headless::Reset();
-        headless::SetExitHook(headless::ThrowingExitHook);
-        ASSERT_TRUE(SalStartup(nullptr, "waits", 0, nullptr));
-        WNDCLASSEXA wc{};
-        wc.cbSize = WNDCLASSEXA_GAME_SIZE;
-        wc.lpfnWndProc = GameWindowProc;
-        wc.lpszClassName = "waits";
-        gMainWindow = SalCreateMainWindow(&wc);
-        ASSERT_NE(gMainWindow, nullptr);
-        gLastKey = 0;
-        ClearMouseClicks();
-        gWaitsEnabled = 1;
-        InitSoundChannels();
-    }
-    void TearDown() override {
-        gWaitsEnabled = 1;
-        gComInitialised = 0;
-        StopAllSounds();
-        SalShutdown();
-        headless::Reset();
-        TempGameRoot::TearDown();
-    }
-};
+using WaitsTest = HeadlessWindowTest;
 
 TEST_F(WaitsTest, DelayMsOfZeroStillServesTheMessagesOnce) {
     headless::Key('K', 'k');
