@@ -2,6 +2,8 @@
 // palette cycling driven by timer 1, on the headless backend.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "platform/vfx/vfx.h"
 #include "shell/map_drawing.h"
 #include "shell/pane_slots.h"
@@ -12,13 +14,20 @@ namespace {
 
 class DisplayTest : public HeadlessWindowTest {
 protected:
+    void SetUp() override {
+        HeadlessWindowTest::SetUp();
+        std::memcpy(savedRanges, gCycleRanges, sizeof savedRanges);
+        for (PaletteCycleRec& r : gCycleRanges) r.phase = 0;
+    }
     void TearDown() override {
+        std::memcpy(gCycleRanges, savedRanges, sizeof savedRanges);
         StopPaletteTimer();
         gPaletteCycling = 0;
         ReleaseScreenSurfaces();
         LaunchInFullScreen = 0;
         HeadlessWindowTest::TearDown();
     }
+    PaletteCycleRec savedRanges[CYCLE_RANGE_COUNT];
 };
 
 TEST_F(DisplayTest, TheDisplayModeFollowsTheSettingAndRenewsEverySurface) {

@@ -127,6 +127,7 @@ protected:
     void SetUp() override {
         TempGameRoot::SetUp();
         std::memcpy(saved, gCycleRanges, sizeof saved);
+        for (PaletteCycleRec& r : gCycleRanges) r.phase = 0;
         for (int i = 0; i < 768; i++) gGamePalette[i] = (uint8_t)(i / 3);
         UploadPalette();
     }
