@@ -42,6 +42,8 @@ struct ScriptStateRec {
     bool boundary;        // one "nothing waiting" owed after a step's last message
     int pumpCap = DEFAULT_PUMP_CAP;
     headless::ButtonLocator locator;
+    std::string environmentScript; // the KORVAN_SCRIPT file, while its steps run
+    int idlePolls;                 // polls since that script's last step
 };
 
 ScriptStateRec gScript;
@@ -87,12 +89,23 @@ void CountWaitPoll(const StepRec& s) {
     backend::Exit(WAIT_FAILURE_EXIT);
 }
 
+// A program run by a KORVAN_SCRIPT file that goes on polling long after the script's last step
+// would never end by itself: it fails like a wait.
+void CountPollAfterScript() {
+    if (++gScript.idlePolls <= gScript.pumpCap) return;
+    std::fprintf(stderr, "headless: script %s ended without quit; still running after %d polls\n",
+                 gScript.environmentScript.c_str(), gScript.pumpCap);
+    gScript.environmentScript.clear();
+    backend::Exit(WAIT_FAILURE_EXIT);
+}
+
 void PopStep() {
     gScript.steps.pop_front();
     ++gScript.stepNumber;
     gScript.phase = 0;
     gScript.started = false;
     gScript.polls = 0;
+    gScript.idlePolls = 0;
 }
 
 backend::InputEvent Message(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -371,6 +384,7 @@ bool HeadlessPollInput(InputEvent* out) {
         }
         return true;
     }
+    if (!gScript.environmentScript.empty()) CountPollAfterScript();
     return false;
 }
 
@@ -384,7 +398,11 @@ void HeadlessLoadScriptFromEnvironment() {
     const char* path = std::getenv("KORVAN_SCRIPT");
     if (path == nullptr || *path == 0) return;
     std::string error;
-    if (headless::LoadScriptFile(path, &error)) return;
+    if (headless::LoadScriptFile(path, &error)) {
+        gScript.environmentScript = path;
+        gScript.idlePolls = 0;
+        return;
+    }
     std::fprintf(stderr, "headless: %s\n", error.c_str());
     backend::Exit(WAIT_FAILURE_EXIT);
 }

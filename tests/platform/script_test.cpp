@@ -3,11 +3,14 @@
 // the pump cap.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/backend/backend.h"
+#include "platform/backend/backend_internal.h"
 #include "platform/backend/headless.h"
 #include "platform/win32/win32.h"
 
@@ -195,6 +198,36 @@ TEST_F(ScriptTest, ShotWritesTheLastFrame) {
     DrainInput();
     EXPECT_TRUE(std::filesystem::exists(path));
     EXPECT_EQ(headless::PendingSteps(), 0);
+    std::filesystem::remove(path);
+}
+
+// KORVAN_SCRIPT as Init reads it: a good file queues its steps and the run fails once it polls
+// on long after them without a quit; a bad file ends the run at once naming the line.
+TEST_F(ScriptTest, EnvironmentScriptRunsAndMustEndTheProgram) {
+    std::string path = (std::filesystem::temp_directory_path() / "korvan_env_script.txt").string();
+    std::ofstream(path) << "key 65 a\n";
+    setenv("KORVAN_SCRIPT", path.c_str(), 1);
+    backend::detail::HeadlessLoadScriptFromEnvironment();
+    EXPECT_EQ(headless::PendingSteps(), 1);
+    headless::SetPumpCap(3);
+    DrainInput();
+    backend::InputEvent e;
+    for (int poll = 2; poll <= 3; ++poll) EXPECT_FALSE(backend::PollInput(&e)) << poll;
+    testing::internal::CaptureStderr();
+    EXPECT_THROW(backend::PollInput(&e), headless::ExitCalled);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("without quit"), std::string::npos);
+
+    std::ofstream(path) << "quit\nclick 1\n";
+    testing::internal::CaptureStderr();
+    try {
+        backend::detail::HeadlessLoadScriptFromEnvironment();
+        ADD_FAILURE() << "a bad script was accepted";
+    } catch (const headless::ExitCalled& exit) {
+        EXPECT_EQ(exit.code, 97);
+    }
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("script line 2"), std::string::npos);
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    unsetenv("KORVAN_SCRIPT");
     std::filesystem::remove(path);
 }
 

@@ -64,6 +64,25 @@ std::string SmallCursor() {
     return Directory(2, 4, 1, 2, image.size()) + image;
 }
 
+// An 8 x 2 monochrome cursor as old cursor editors write them: a black and white palette, the
+// top row alternating white and black, the bottom row white on the left and clear on the right.
+std::string MonochromeCursor() {
+    std::string image;
+    Put32(&image, 40);
+    Put32(&image, 8);
+    Put32(&image, 4);
+    Put16(&image, 1);
+    Put16(&image, 1);
+    for (int i = 0; i < 6; ++i) Put32(&image, 0);
+    Put32(&image, 0x000000);
+    Put32(&image, 0xFFFFFF);
+    Put32(&image, 0xF0); // bottom row first
+    Put32(&image, 0xAA);
+    Put32(&image, 0x0F); // mask, bottom row first
+    Put32(&image, 0x00);
+    return Directory(2, 8, 0, 0, image.size()) + image;
+}
+
 class CursorFileTest : public TempGameRoot {
 protected:
     void SetUp() override {
@@ -101,6 +120,21 @@ TEST_F(CursorFileTest, CursorFileLoadsWithItsPixelsMaskAndHotSpot) {
     EXPECT_EQ(headless::CurrentCursor(), backend::CURSOR_CROSS);
     SetCursor(nullptr);
     EXPECT_EQ(headless::CurrentCursor(), backend::CURSOR_ARROW);
+}
+
+TEST_F(CursorFileTest, MonochromeCursorReadsItsBitsFromTheLeft) {
+    std::string bytes = MonochromeCursor();
+    win32::IconImageRec image;
+    ASSERT_TRUE(win32::DecodeIconFile(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(),
+                                      32, &image));
+    ASSERT_EQ(image.width, 8);
+    ASSERT_EQ(image.height, 2);
+    const int topRed[8] = {255, 0, 255, 0, 255, 0, 255, 0};
+    for (int x = 0; x < 8; ++x) {
+        EXPECT_EQ(image.rgba[4 * x], topRed[x]) << x;
+        EXPECT_EQ(image.rgba[4 * x + 3], 255) << x;
+        EXPECT_EQ(image.rgba[4 * (8 + x) + 3], x < 4 ? 255 : 0) << x;
+    }
 }
 
 TEST_F(CursorFileTest, PathsBuiltFromTheGameRootResolve) {
