@@ -1,0 +1,128 @@
+// The game folder as a whole: two runs give the same bytes, every start-up file is there under
+// its lower-case name, the folders the programs save into exist, and bad kit sources fail.
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+#include "tests/tools/kit_fixture.h"
+
+namespace fs = std::filesystem;
+
+static std::map<std::string, std::vector<uint8_t>> Snapshot(const std::string& root) {
+    std::map<std::string, std::vector<uint8_t>> files;
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(root)) {
+        const std::string rel = fs::relative(e.path(), root).string();
+        files[rel] = e.is_regular_file() ? ReadBytes(e.path()) : std::vector<uint8_t>{'/'};
+    }
+    return files;
+}
+
+TEST(GameFolder, TwoRunsGiveTheSameBytes) {
+    const std::string second = MakeTempFolder("kit2");
+    ASSERT_FALSE(second.empty());
+    WriteGameFolder(KitOutput{second, KitDefaultDataDir()});
+    const auto a = Snapshot(KitGameFolder());
+    const auto b = Snapshot(second);
+    fs::remove_all(second);
+    ASSERT_EQ(a.size(), b.size());
+    for (const auto& [name, bytes] : a) {
+        auto it = b.find(name);
+        ASSERT_NE(it, b.end()) << name;
+        EXPECT_TRUE(it->second == bytes) << name << " differs between runs";
+    }
+    EXPECT_FALSE(KitFailed());
+}
+
+TEST(GameFolder, StartUpFilesExistUnderLowerCaseNames) {
+    std::vector<std::string> expected = {
+        "game data/pictures/interface/palette.lbm",
+        "game data/pictures/interface/arrow.cur",
+        "game data/pictures/interface/gunsight.cur",
+        "game data/pictures/interface/hourglass.cur",
+        "game data/pictures/interface/small.ico",
+        "game data/pictures/interface/splash.jpg",
+        "game data/cycle.dat",
+        "game data/vantorgame.ini",
+        "game data/sounds/sounds.ini",
+        "game data/sounds/click.wav",
+    };
+    for (const char* font :
+         {"font1", "font2", "qvfont1", "qvfont4", "qvfont6", "qvfont7", "qvfont8", "qvfont9"}) {
+        expected.push_back(std::string("game data/fonts/") + font + ".dat");
+    }
+    for (const char* shapes :
+         {"mouse", "mbmuz", "pzbut", "menubut1", "menubut2", "menubut3", "actmenu"}) {
+        expected.push_back(std::string("game data/graphics/") + shapes + ".shp");
+    }
+    for (int n = 0; n < 100; ++n) {
+        char name[64];
+        std::snprintf(name, sizeof name, "game data/names/ldr%02d.dat", n);
+        expected.push_back(name);
+        if (n < 99) {
+            std::snprintf(name, sizeof name, "game data/ranks/rnk%02d.dat", n);
+            expected.push_back(name);
+        }
+    }
+    for (const std::string& rel : expected) {
+        EXPECT_TRUE(fs::is_regular_file(KitFile(rel))) << rel;
+    }
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(KitGameFolder())) {
+        const std::string rel = fs::relative(e.path(), KitGameFolder()).string();
+        EXPECT_TRUE(
+            std::none_of(rel.begin(), rel.end(), [](unsigned char c) { return std::isupper(c); }))
+            << rel << " is not lower case";
+        EXPECT_EQ(rel.find(".tmp"), std::string::npos) << rel << " is a left-over temporary file";
+    }
+}
+
+TEST(GameFolder, WritableFoldersExist) {
+    for (const char* folder :
+         {"saved games", "scenarios", "maps", "campaigns", "pbem games", "tournaments"}) {
+        EXPECT_TRUE(fs::is_directory(KitFile(folder))) << folder;
+    }
+}
+
+// The datakit program ends with 1 when a source is missing or breaks a rule, after writing the
+// rest; and the usage error is 2.
+class KitSourcesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        data = MakeTempFolder("kitdata");
+        out = MakeTempFolder("kitout");
+        fs::copy(KitDefaultDataDir(), data, fs::copy_options::recursive);
+    }
+    void TearDown() override {
+        fs::remove_all(data);
+        fs::remove_all(out);
+    }
+    int RunKit() const {
+        return RunBuiltProgram("'" + BuiltProgram("datakit") + "' --out '" + out + "' --data '" +
+                               data + "' 2>/dev/null");
+    }
+    std::string data, out;
+};
+
+TEST_F(KitSourcesTest, GoodSourcesSucceed) {
+    EXPECT_EQ(RunKit(), 0);
+}
+
+TEST_F(KitSourcesTest, RankLongerThanEightCharactersFails) {
+    std::ofstream(fs::path(data) / "ranks/ranks.txt", std::ios::app)
+        << "toolong Rec Pvt Cpl Sgt 2Lt 1Lt Cpt Maj LtC Col Generalissimo\n";
+    EXPECT_EQ(RunKit(), 1);
+    EXPECT_TRUE(fs::is_regular_file(fs::path(out) / "game data/fonts/font1.dat"));
+}
+
+TEST_F(KitSourcesTest, MissingNameListFails) {
+    fs::remove(fs::path(data) / "names/german.txt");
+    EXPECT_EQ(RunKit(), 1);
+}
+
+TEST_F(KitSourcesTest, NationOutsideTheTableFails) {
+    std::ofstream(fs::path(data) / "nations.txt", std::ios::app) << "100 english us Nowhere\n";
+    EXPECT_EQ(RunKit(), 1);
+}
+
+TEST(DatakitProgram, NoOutputFolderIsAUsageError) {
+    EXPECT_EQ(RunBuiltProgram("'" + BuiltProgram("datakit") + "' 2>/dev/null"), 2);
+}
