@@ -43,12 +43,12 @@ static void DrawSign(const KitCanvas& c, const BoxRec& b, bool plus) {
     if (plus) FillRect(c, cx - 1, cy - 3, cx + 1, cy + 3, colour);
 }
 
+// An anti-tank mine: a dark disc with its pressure plate and a glint.
 static void DrawMine(const KitCanvas& c, const BoxRec& b) {
-    const double r = b.S() * 0.3;
-    FillDisc(c, b.Cx() - 2, b.Cy() + 2, r, PAL_NEAR_BLACK);
-    FillDisc(c, b.Cx() - 2, b.Cy() + 2, r * 0.45, PAL_GREY1 + 4);
-    for (int i = -1; i <= 1; ++i)
-        FillDisc(c, b.Cx() - 2 + i * r * 0.6, b.Cy() + 2 - r, 1.2, PAL_GREY1 + 6);
+    const double r = b.S() * 0.32, cx = b.Cx() - 2, cy = b.Cy() + 2;
+    FillDisc(c, cx, cy, r, PAL_NEAR_BLACK);
+    FillDisc(c, cx, cy, r * 0.5, PAL_OLIVE);
+    FillDisc(c, cx - r * 0.45, cy - r * 0.45, 1.0, PAL_GREY1 + 7);
 }
 
 static void DrawTeeth(const KitCanvas& c, const BoxRec& b) {
@@ -270,7 +270,7 @@ static void DrawButtonFrame(const KitCanvas& c, KitSymbol symbol, int state) {
         for (int i = 0; i < 5; ++i) {
             static constexpr double kDots[5][2] = {
                 {0, -0.3}, {-0.3, 0}, {0.3, 0}, {-0.15, 0.32}, {0.18, 0.3}};
-            FillDisc(c, b.Cx() + kDots[i][0] * b.S(), b.Cy() + kDots[i][1] * b.S(), 1.4, ink);
+            FillDisc(c, b.Cx() + kDots[i][0] * b.S(), b.Cy() + kDots[i][1] * b.S(), 1.1, ink);
         }
         break;
     case SYM_PLAY: {

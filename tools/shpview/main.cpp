@@ -1,6 +1,7 @@
-// shpview: `shpview FILE OUT.png [--palette palette.lbm] [--zoom N]` draws a shape file's frames, a
-// font's glyphs or an IFF picture into a sheet with the drawing library and writes it as a PNG, so
-// the kit's output (and any file the game reads) can be looked at. Frames are numbered under each.
+// shpview: `shpview FILE OUT.png [--palette palette.lbm] [--zoom N] [--frames FIRST-LAST]`
+// draws a shape file's frames, a font's glyphs or an IFF picture into a sheet with the drawing
+// library and writes it as a PNG, so the kit's output (and any file the game reads) can be looked
+// at. Frames are numbered under each.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -57,8 +58,11 @@ static std::vector<CellRec> LayOut(const std::vector<std::pair<int, int>>& sizes
     return cells;
 }
 
-// Sheets are written at this many pixels per pixel (--zoom), to look at small frames closely.
+// Sheets are written at this many pixels per pixel (--zoom), to look at small frames closely,
+// and may show only a range of the frames (--frames FIRST-LAST).
 static int gZoom = 1;
+static int gFirstFrame = 0;
+static int gLastFrame = 1 << 30;
 
 static bool WriteSheet(const KitCanvas& c, const char* outPath, const uint8_t* palette) {
     int w = 0, h = 0, pitch = 0;
@@ -81,8 +85,10 @@ static bool ShapeSheet(const std::vector<uint8_t>& file, const KitGlyphSet& labe
         std::fprintf(stderr, "shpview: no shapes in the file\n");
         return false;
     }
+    const int first = std::clamp(gFirstFrame, 0, count - 1);
+    const int last = std::clamp(gLastFrame, first, count - 1);
     std::vector<std::pair<int, int>> sizes;
-    for (int n = 0; n < count; ++n) {
+    for (int n = first; n <= last; ++n) {
         const int32_t size = VfxShapeSize(file.data(), n);
         sizes.push_back({int(size >> 16) & 0xFFFF, int(size & 0xFFFF)});
     }
@@ -91,8 +97,8 @@ static bool ShapeSheet(const std::vector<uint8_t>& file, const KitGlyphSet& labe
     KitCanvas c = OpenCanvas(sw, sh);
     if (!c.pane) return false;
     FillRect(c, 0, 0, sw, sh, kSheetBack);
-    for (int n = 0; n < count; ++n) {
-        const CellRec& cell = cells[n];
+    for (int n = first; n <= last; ++n) {
+        const CellRec& cell = cells[n - first];
         const int32_t origin = VfxShapeOrigin(file.data(), n);
         const int ox = int16_t(origin >> 16), oy = int16_t(origin & 0xFFFF);
         VfxDrawShape(c.pane, file.data(), n, cell.x + ox, cell.y + oy);
@@ -179,6 +185,8 @@ int main(int argc, char** argv) {
             palettePath = argv[++i];
         } else if (std::strcmp(argv[i], "--zoom") == 0 && i + 1 < argc) {
             gZoom = std::clamp(std::atoi(argv[++i]), 1, 8);
+        } else if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
+            if (std::sscanf(argv[++i], "%d-%d", &gFirstFrame, &gLastFrame) != 2) in = nullptr;
         } else if (!in) {
             in = argv[i];
         } else if (!out) {
@@ -189,7 +197,8 @@ int main(int argc, char** argv) {
         }
     }
     if (!in || !out) {
-        std::fprintf(stderr, "usage: shpview FILE OUT.png [--palette palette.lbm] [--zoom N]\n");
+        std::fprintf(stderr, "usage: shpview FILE OUT.png [--palette palette.lbm] [--zoom N]\n"
+                             "               [--frames FIRST-LAST]\n");
         return 2;
     }
     std::vector<uint8_t> file;
