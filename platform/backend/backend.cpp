@@ -12,6 +12,8 @@ namespace {
 bool gChosen = false;
 Kind gKind = Kind::Sdl;
 uint64_t gPresents = 0;
+bool gWindowOpen = false;
+int gDisplayWidth = 0, gDisplayHeight = 0;
 
 bool Headless() {
     return Init() == Kind::Headless;
@@ -56,8 +58,14 @@ void Sleep(uint32_t ms) {
 bool OpenWindow(const char* title, int width, int height, bool fullscreen) {
     if (title == nullptr) title = "";
     if (width <= 0 || height <= 0) return false;
-    return Headless() ? detail::HeadlessOpenWindow(title, width, height, fullscreen)
-                      : detail::SdlOpenWindow(title, width, height, fullscreen);
+    bool open = Headless() ? detail::HeadlessOpenWindow(title, width, height, fullscreen)
+                           : detail::SdlOpenWindow(title, width, height, fullscreen);
+    if (open) {
+        gWindowOpen = true;
+        gDisplayWidth = width;
+        gDisplayHeight = height;
+    }
+    return open;
 }
 
 void CloseWindow() {
@@ -65,6 +73,13 @@ void CloseWindow() {
         detail::HeadlessCloseWindow();
     else
         detail::SdlCloseWindow();
+    gWindowOpen = false;
+}
+
+bool DisplaySize(int* width, int* height) {
+    if (width) *width = gDisplayWidth;
+    if (height) *height = gDisplayHeight;
+    return gWindowOpen;
 }
 
 void DesktopSize(int* width, int* height) {

@@ -24,6 +24,8 @@ void Sleep(uint32_t ms);
 // --- Window and frames -------------------------------------------------------------------------
 bool OpenWindow(const char* title, int width, int height, bool fullscreen);
 void CloseWindow();
+// The size the open window was last given (the display mode); false when no window is open.
+bool DisplaySize(int* width, int* height);
 // Desktop size (headless: 1024 x 768 unless KORVAN_DESKTOP=WxH).
 void DesktopSize(int* width, int* height);
 // Shows one 8-bit frame through a 256-entry RGB palette (768 bytes).

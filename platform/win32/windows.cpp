@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/backend/backend.h"
 #include "platform/win32/win32.h"
 #include "platform/win32/win32_internal.h"
 
@@ -165,10 +166,17 @@ void SetWindowProcedure(HWND window, WNDPROC proc) {
     if (WindowRec* w = Find(window)) w->proc = proc;
 }
 
+// The window that takes the input is the one the backend shows: its client area is the display
+// mode's size, which changes after the window was made.
 BOOL GetClientRect(HWND window, RECT* rect) {
     WindowRec* w = Find(window);
     if (w == nullptr || rect == nullptr) return FALSE;
-    *rect = {0, 0, w->width, w->height};
+    int width = 0, height = 0;
+    if (window != win32::InputWindow() || !backend::DisplaySize(&width, &height)) {
+        width = w->width;
+        height = w->height;
+    }
+    *rect = {0, 0, width, height};
     return TRUE;
 }
 

@@ -3,6 +3,7 @@
 // returns when nothing waits even if a procedure keeps posting to itself.
 #include <string>
 
+#include "platform/backend/backend.h"
 #include "platform/win32/pump_hook.h"
 #include "win32_test_window.h"
 
@@ -18,6 +19,17 @@ TEST_F(SalPumpTest, MainWindowOpensTheBackendWindowAtTheDesktopSize) {
     EXPECT_EQ(height, GetSystemMetrics(SM_CYSCREEN));
     EXPECT_EQ(title, "Layer Test");
     EXPECT_EQ(SalMainWindow(), window);
+}
+
+TEST_F(SalPumpTest, DisplayModeChangesTheMainWindowClientArea) {
+    ASSERT_TRUE(backend::OpenWindow("Layer Test", 800, 600, true));
+    RECT rect{};
+    ASSERT_TRUE(GetClientRect(window, &rect));
+    EXPECT_EQ(rect.right, 800);
+    EXPECT_EQ(rect.bottom, 600);
+    bool fullscreen = false;
+    headless::WindowState(nullptr, nullptr, &fullscreen, nullptr);
+    EXPECT_TRUE(fullscreen);
 }
 
 TEST_F(SalPumpTest, KeyArrivesAsKeyDownThenCharOneStepPerPump) {
