@@ -2,6 +2,7 @@
 // KORVAN_BACKEND. The sound calls have their own chooser (audio_select.cpp).
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "platform/backend/backend_internal.h"
 
@@ -14,6 +15,7 @@ Kind gKind = Kind::Sdl;
 uint64_t gPresents = 0;
 bool gWindowOpen = false;
 int gDisplayWidth = 0, gDisplayHeight = 0;
+std::string gTitle = "korvan";
 
 bool Headless() {
     return Init() == Kind::Headless;
@@ -56,10 +58,10 @@ void Sleep(uint32_t ms) {
 }
 
 bool OpenWindow(const char* title, int width, int height, bool fullscreen) {
-    if (title == nullptr) title = "";
     if (width <= 0 || height <= 0) return false;
-    bool open = Headless() ? detail::HeadlessOpenWindow(title, width, height, fullscreen)
-                           : detail::SdlOpenWindow(title, width, height, fullscreen);
+    if (title != nullptr && *title != 0) gTitle = title;
+    bool open = Headless() ? detail::HeadlessOpenWindow(gTitle.c_str(), width, height, fullscreen)
+                           : detail::SdlOpenWindow(gTitle.c_str(), width, height, fullscreen);
     if (open) {
         gWindowOpen = true;
         gDisplayWidth = width;

@@ -22,6 +22,8 @@ uint64_t PerfFrequency();
 void Sleep(uint32_t ms);
 
 // --- Window and frames -------------------------------------------------------------------------
+// Opens the one window, or changes it when it is open: a second call resizes it and switches
+// full screen on or off. A null or empty title keeps the title the window has.
 bool OpenWindow(const char* title, int width, int height, bool fullscreen);
 void CloseWindow();
 // The size the open window was last given (the display mode); false when no window is open.

@@ -22,7 +22,7 @@ TEST_F(SalPumpTest, MainWindowOpensTheBackendWindowAtTheDesktopSize) {
 }
 
 TEST_F(SalPumpTest, DisplayModeChangesTheMainWindowClientArea) {
-    ASSERT_TRUE(backend::OpenWindow("Layer Test", 800, 600, true));
+    ASSERT_TRUE(backend::OpenWindow("", 800, 600, true));
     RECT rect{};
     ASSERT_TRUE(GetClientRect(window, &rect));
     EXPECT_EQ(rect.right, 800);
@@ -30,6 +30,11 @@ TEST_F(SalPumpTest, DisplayModeChangesTheMainWindowClientArea) {
     bool fullscreen = false;
     headless::WindowState(nullptr, nullptr, &fullscreen, nullptr);
     EXPECT_TRUE(fullscreen);
+    std::string title;
+    ASSERT_TRUE(backend::OpenWindow(nullptr, 640, 480, false));
+    headless::WindowState(nullptr, nullptr, &fullscreen, &title);
+    EXPECT_FALSE(fullscreen);
+    EXPECT_EQ(title, "Layer Test");
 }
 
 TEST_F(SalPumpTest, KeyArrivesAsKeyDownThenCharOneStepPerPump) {
