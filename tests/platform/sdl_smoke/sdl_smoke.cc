@@ -85,6 +85,39 @@ TEST_F(SdlSmoke, KeysComeAsKeyDownThenChar) {
     EXPECT_EQ(got[3].wParam, WPARAM('q'));
 }
 
+struct KeyCase {
+    SDL_Keycode key;
+    int vk;
+    int ch; // 0: no WM_CHAR
+};
+
+TEST_F(SdlSmoke, KeysGetTheirWindowsCodes) {
+    const KeyCase cases[] = {
+        {SDLK_LEFT, VK_LEFT, 0},
+        {SDLK_F1, VK_F1, 0},
+        {SDLK_F12, VK_F12, 0},
+        {SDLK_KP_ENTER, VK_RETURN, 13},
+        {SDLK_BACKSPACE, VK_BACK, 8},
+        {SDLK_TAB, VK_TAB, 9},
+        {SDLK_7, '7', 0},
+        {SDLK_PAGEDOWN, VK_NEXT, 0},
+        {SDLK_LSHIFT, VK_SHIFT, 0},
+    };
+    for (const KeyCase& c : cases) {
+        SDL_Event press{};
+        press.type = SDL_KEYDOWN;
+        press.key.keysym.sym = c.key;
+        press.key.keysym.scancode = SDL_GetScancodeFromKey(c.key);
+        SDL_PushEvent(&press);
+        std::vector<backend::InputEvent> got = Collect(WM_KEYDOWN, WM_CHAR);
+        ASSERT_EQ(got.size(), c.ch ? 2u : 1u) << c.vk;
+        EXPECT_EQ(got[0].wParam, WPARAM(c.vk));
+        if (c.ch) {
+            EXPECT_EQ(got[1].wParam, WPARAM(c.ch));
+        }
+    }
+}
+
 TEST_F(SdlSmoke, ClickComesInFrameCoordinates) {
     int windowW = 0, windowH = 0;
     SDL_GetWindowSize(Window(), &windowW, &windowH);
