@@ -38,8 +38,8 @@ bool DecodeBitmap(const uint8_t* data, size_t size, win32::IconImageRec* out) {
     uint32_t coloursUsed = U32(data + 32);
     if (headerSize < 40 || headerSize > size || compression != 0) return false;
     if (width <= 0 || width > MAX_SIDE || storedHeight == 0) return false;
-    int32_t fullHeight = std::abs(storedHeight);
-    if (fullHeight > 2 * MAX_SIDE) return false;
+    if (storedHeight < -2 * MAX_SIDE || storedHeight > 2 * MAX_SIDE) return false;
+    int32_t fullHeight = storedHeight < 0 ? -storedHeight : storedHeight;
     int height = fullHeight / 2;
     if (height <= 0) return false;
     if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32) return false;

@@ -173,6 +173,25 @@ TEST_F(CursorFileTest, DamagedFilesGiveNull) {
     }
 }
 
+// Every byte of both kinds of file set to a few telling values: whatever it decodes to, the
+// decoder stays inside the file (the sanitizers watch) and answers with a sane size.
+TEST(IconFileDecode, AnyChangedByteStaysInsideTheFile) {
+    for (const std::string& good : {SmallCursor(), MonochromeCursor()}) {
+        for (size_t at = 0; at < good.size(); ++at) {
+            for (int value : {0x00, 0x01, 0x7F, 0x80, 0xFF}) {
+                std::string bytes = good;
+                bytes[at] = char(value);
+                std::vector<uint8_t> copy(bytes.begin(), bytes.end()); // exact size for ASan
+                win32::IconImageRec image;
+                if (!win32::DecodeIconFile(copy.data(), copy.size(), 32, &image)) continue;
+                EXPECT_GT(image.width, 0);
+                EXPECT_LE(image.width, 256);
+                EXPECT_EQ(image.rgba.size(), size_t(image.width) * image.height * 4);
+            }
+        }
+    }
+}
+
 TEST_F(CursorFileTest, IconWithPngEntryBecomesTheMainWindowIcon) {
     std::vector<uint8_t> palette(768, 0);
     palette[3] = 200;
