@@ -116,8 +116,7 @@ backend::InputEvent Message(UINT message, WPARAM wParam, LPARAM lParam) {
 bool ClickMessage(int phase, int x, int y, int button, backend::InputEvent* out) {
     static constexpr UINT downs[3] = {WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN};
     static constexpr UINT ups[3] = {WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP};
-    static constexpr WPARAM held[3] = {0x0001, 0x0002,
-                                       0x0010}; // MK_LBUTTON, MK_RBUTTON, MK_MBUTTON
+    static constexpr WPARAM held[3] = {MK_LBUTTON, MK_RBUTTON, MK_MBUTTON};
     LPARAM at = MAKELPARAM_XY(x, y);
     if (button < 0 || button > 2) button = 0;
     if (phase == 0)
@@ -278,9 +277,10 @@ int VirtualKeyOfChar(unsigned char c) {
     static constexpr struct {
         char c;
         int vk;
-    } punctuation[] = {{';', 0xBA},  {'=', 0xBB}, {',', 0xBC}, {'-', 0xBD},
-                       {'.', 0xBE},  {'/', 0xBF}, {'`', 0xC0}, {'[', 0xDB},
-                       {'\\', 0xDC}, {']', 0xDD}, {'\'', 0xDE}};
+    } punctuation[] = {{';', VK_OEM_1},     {'=', VK_OEM_PLUS},   {',', VK_OEM_COMMA},
+                       {'-', VK_OEM_MINUS}, {'.', VK_OEM_PERIOD}, {'/', VK_OEM_2},
+                       {'`', VK_OEM_3},     {'[', VK_OEM_4},      {'\\', VK_OEM_5},
+                       {']', VK_OEM_6},     {'\'', VK_OEM_7}};
     if (std::isalpha(c)) return std::toupper(c);
     if (std::isdigit(c) || c == ' ') return c;
     if (c == '\n' || c == '\r') return VK_RETURN;

@@ -40,29 +40,29 @@ constexpr KeyMapRec KEY_MAP[] = {
     {SDLK_RCTRL, VK_CONTROL},
     {SDLK_LALT, VK_MENU},
     {SDLK_RALT, VK_MENU},
-    {SDLK_CAPSLOCK, 0x14},
+    {SDLK_CAPSLOCK, VK_CAPITAL},
     {SDLK_KP_MULTIPLY, VK_MULTIPLY},
     {SDLK_KP_PLUS, VK_ADD},
     {SDLK_KP_MINUS, VK_SUBTRACT},
     {SDLK_KP_DIVIDE, VK_DIVIDE},
-    {SDLK_SEMICOLON, 0xBA},
-    {SDLK_EQUALS, 0xBB},
-    {SDLK_COMMA, 0xBC},
-    {SDLK_MINUS, 0xBD},
-    {SDLK_PERIOD, 0xBE},
-    {SDLK_SLASH, 0xBF},
-    {SDLK_BACKQUOTE, 0xC0},
-    {SDLK_LEFTBRACKET, 0xDB},
-    {SDLK_BACKSLASH, 0xDC},
-    {SDLK_RIGHTBRACKET, 0xDD},
-    {SDLK_QUOTE, 0xDE},
+    {SDLK_SEMICOLON, VK_OEM_1},
+    {SDLK_EQUALS, VK_OEM_PLUS},
+    {SDLK_COMMA, VK_OEM_COMMA},
+    {SDLK_MINUS, VK_OEM_MINUS},
+    {SDLK_PERIOD, VK_OEM_PERIOD},
+    {SDLK_SLASH, VK_OEM_2},
+    {SDLK_BACKQUOTE, VK_OEM_3},
+    {SDLK_LEFTBRACKET, VK_OEM_4},
+    {SDLK_BACKSLASH, VK_OEM_5},
+    {SDLK_RIGHTBRACKET, VK_OEM_6},
+    {SDLK_QUOTE, VK_OEM_7},
 };
 
 // The keypad's digits and point: with Num Lock off they are the cursor keys, as on Windows.
 constexpr SDL_Keycode KEYPAD_DIGITS[10] = {SDLK_KP_0, SDLK_KP_1, SDLK_KP_2, SDLK_KP_3, SDLK_KP_4,
                                            SDLK_KP_5, SDLK_KP_6, SDLK_KP_7, SDLK_KP_8, SDLK_KP_9};
 constexpr int KEYPAD_UNLOCKED[10] = {VK_INSERT, VK_END,   VK_DOWN, VK_NEXT, VK_LEFT,
-                                     0x0C,      VK_RIGHT, VK_HOME, VK_UP,   VK_PRIOR};
+                                     VK_CLEAR,  VK_RIGHT, VK_HOME, VK_UP,   VK_PRIOR};
 
 struct PendingRec {
     backend::InputEvent events[PENDING_SIZE];
@@ -108,9 +108,9 @@ int ControlCharacter(int vk) {
 WPARAM MouseButtonsHeld() {
     Uint32 state = SDL_GetMouseState(nullptr, nullptr);
     WPARAM held = 0;
-    if (state & SDL_BUTTON_LMASK) held |= 0x0001;
-    if (state & SDL_BUTTON_RMASK) held |= 0x0002;
-    if (state & SDL_BUTTON_MMASK) held |= 0x0010;
+    if (state & SDL_BUTTON_LMASK) held |= MK_LBUTTON;
+    if (state & SDL_BUTTON_RMASK) held |= MK_RBUTTON;
+    if (state & SDL_BUTTON_MMASK) held |= MK_MBUTTON;
     return held;
 }
 
