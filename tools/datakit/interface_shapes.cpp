@@ -171,7 +171,7 @@ static void DrawPicture(const KitCanvas& c, const KitFrameRec& row, const KitGly
         DrawBadge(c, all, 3, PAL_DARK_RED);
         break;
     case SYM_BADGE_ELITE:
-        DrawBadge(c, all, 4, PAL_NEAR_BLACK + 0);
+        DrawBadge(c, all, 4, PAL_NEAR_BLACK);
         break;
     case SYM_KILLS_HUNDRED:
         DrawStar(c, all, PAL_GOLD);

@@ -1,7 +1,7 @@
-// shpview: `shpview FILE OUT.png [--palette palette.lbm] [--zoom N] [--frames FIRST-LAST]`
-// draws a shape file's frames, a font's glyphs or an IFF picture into a sheet with the drawing
-// library and writes it as a PNG, so the kit's output (and any file the game reads) can be looked
-// at. Frames are numbered under each.
+// shpview: `shpview FILE OUT.png [--palette palette.lbm] [--zoom N] [--frames A-B]
+// [--caption TEXT]` draws a shape file's frames, a font's glyphs or an IFF picture into a sheet
+// with the drawing library and writes it as a PNG, so the kit's output (and any file the game
+// reads) can be looked at. Frames are numbered under each.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -63,6 +63,11 @@ static std::vector<CellRec> LayOut(const std::vector<std::pair<int, int>>& sizes
 static int gZoom = 1;
 static int gFirstFrame = 0;
 static int gLastFrame = 1 << 30;
+// With --caption, every frame carries this caption centred, in the text colour the game's
+// button of that state uses (frames are taken as five-state buttons from frame 0 on), to see how
+// captions read on the faces.
+static const char* gCaption = nullptr;
+static constexpr int kStateInk[5] = {11, 14, 13, 118, 15};
 
 static bool WriteSheet(const KitCanvas& c, const char* outPath, const uint8_t* palette) {
     int w = 0, h = 0, pitch = 0;
@@ -102,6 +107,11 @@ static bool ShapeSheet(const std::vector<uint8_t>& file, const KitGlyphSet& labe
         const int32_t origin = VfxShapeOrigin(file.data(), n);
         const int ox = int16_t(origin >> 16), oy = int16_t(origin & 0xFFFF);
         VfxDrawShape(c.pane, file.data(), n, cell.x + ox, cell.y + oy);
+        if (gCaption) {
+            const int tw = KitTextWidth(label, gCaption);
+            DrawKitText(c, label, cell.x + (cell.w - tw) / 2, cell.y + (cell.h - label.height) / 2,
+                        gCaption, kStateInk[n % 5], PAL_BLACK);
+        }
         DrawKitText(c, label, cell.x, cell.y + cell.h + 1, std::to_string(n), PAL_TEXT, -1);
     }
     const bool ok = WriteSheet(c, outPath, palette);
@@ -185,6 +195,8 @@ int main(int argc, char** argv) {
             palettePath = argv[++i];
         } else if (std::strcmp(argv[i], "--zoom") == 0 && i + 1 < argc) {
             gZoom = std::clamp(std::atoi(argv[++i]), 1, 8);
+        } else if (std::strcmp(argv[i], "--caption") == 0 && i + 1 < argc) {
+            gCaption = argv[++i];
         } else if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
             if (std::sscanf(argv[++i], "%d-%d", &gFirstFrame, &gLastFrame) != 2) in = nullptr;
         } else if (!in) {
@@ -198,7 +210,7 @@ int main(int argc, char** argv) {
     }
     if (!in || !out) {
         std::fprintf(stderr, "usage: shpview FILE OUT.png [--palette palette.lbm] [--zoom N]\n"
-                             "               [--frames FIRST-LAST]\n");
+                             "               [--frames FIRST-LAST] [--caption TEXT]\n");
         return 2;
     }
     std::vector<uint8_t> file;
