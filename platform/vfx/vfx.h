@@ -86,8 +86,8 @@ void VfxSetPaletteEntry(int index, const uint8_t* rgb, int wait);
 const uint8_t* VfxCurrentPalette(); // 768 bytes
 // Opens the display: the backend window at width x height, windowed or full screen. 1 success.
 int VfxSetDisplayMode(int width, int height, int bits, int windowed, int flags);
-// The title the display mode gives the backend window ("korvan" until set); the system layer
-// sets it to the main window's title.
+// The title the display mode gives the backend window; until one is set the window keeps the
+// title it has (the main window's, from the system layer).
 void VfxSetDisplayTitle(const char* title);
 
 // Direct access for the layer's own tools and tests: the window's pixels (pitch bytes a row).

@@ -27,7 +27,7 @@ WindowRec gWindows[MAX_WINDOWS];
 VfxPaneRec gPanePool[MAX_PANES];
 bool gPaneUsed[MAX_PANES];
 uint8_t gPalette[768];
-std::string gDisplayTitle = "korvan";
+std::string gDisplayTitle; // empty: the backend keeps the title the window has
 
 } // namespace
 
@@ -119,12 +119,13 @@ const uint8_t* VfxCurrentPalette() {
 }
 
 void VfxSetDisplayTitle(const char* title) {
-    gDisplayTitle = title ? title : "korvan";
+    gDisplayTitle = title ? title : "";
 }
 
 int VfxSetDisplayMode(int width, int height, int bits, int windowed, int) {
     if (bits != 8 || width <= 0 || height <= 0) return 0;
-    return backend::OpenWindow(gDisplayTitle.c_str(), width, height, windowed == 0) ? 1 : 0;
+    const char* title = gDisplayTitle.empty() ? nullptr : gDisplayTitle.c_str();
+    return backend::OpenWindow(title, width, height, windowed == 0) ? 1 : 0;
 }
 
 uint8_t* VfxWindowPixels(VfxWindow window, int* width, int* height, int* pitch) {
