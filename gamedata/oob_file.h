@@ -1,12 +1,26 @@
-// The resident order-of-battle file: one nation's file at a time, read whole into gOobBuffer.
+// The resident order-of-battle file: one nation's file at a time, read whole into gOobBuffer by
+// LoadOobFile. The purchase, encyclopaedia and unit card screens read its arrays in place (layout
+// in oob_layout.h); the type caches copy what live units use.
 #pragma once
 
 #include <cstdint>
 
-constexpr int OOB_FILE_BYTES = 175080;
+#include "gamedata/oob_layout.h"
 
-extern int16_t gOobLoaded;                 // nation of the resident file, 0 none
+extern int16_t gOobLoaded;                 // nation of the resident file, -1 before the first load
 extern uint8_t gOobBuffer[OOB_FILE_BYTES]; // the resident file
 
-// Makes the nation's file resident (no reading when it already is); the buffer, null on failure.
+// Makes the nation's file resident (no reading when it already is); the buffer, null when the file
+// is missing, unreadable or damaged, in which case the resident file stays as it was. A file of
+// OOB_MIN_FILE_BYTES up to OOB_FILE_BYTES loads with the missing tail zero; a shorter or longer one
+// is damaged and is named once in a message box.
 uint8_t* LoadOobFile(int nation);
+
+// The resident file's byte and little-endian word at a layout offset (0 outside the file).
+inline uint8_t OobByteAt(int offset) {
+    return offset >= 0 && offset < OOB_FILE_BYTES ? gOobBuffer[offset] : 0;
+}
+inline int16_t OobWordAt(int offset) {
+    if (offset < 0 || offset + 1 >= OOB_FILE_BYTES) return 0;
+    return static_cast<int16_t>(gOobBuffer[offset] | (gOobBuffer[offset + 1] << 8));
+}

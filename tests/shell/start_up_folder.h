@@ -71,6 +71,8 @@ inline void Write(const std::string& root) {
     for (const char* shapes : kShapes)
         WriteBytes(root + "/game data/graphics/" + shapes, OneShapeTable());
     WriteBytes(root + "/game data/pictures/interface/palette.lbm", GreyPalettePicture());
+    // The first resident order-of-battle file: a whole file of zeros (175,080 bytes).
+    WriteBytes(root + "/game data/oobs/obat012.obf", std::vector<uint8_t>(175080, 0));
 }
 
 } // namespace start_up_folder

@@ -1,0 +1,91 @@
+// Test helpers for order-of-battle files: an image laid out by oob_layout.h with setters for the
+// fields the tests use, written into a temporary game folder, and a reset of the resident file
+// and both type caches.
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "gamedata/oob_file.h"
+#include "gamedata/oob_layout.h"
+#include "gamedata/type_cache.h"
+#include "platform/paths/paths.h"
+
+namespace oob_fixture {
+
+struct OobImage {
+    std::vector<uint8_t> bytes = std::vector<uint8_t>(OOB_FILE_BYTES, 0);
+
+    void Byte(int base, int index, uint8_t value, int width = 1, int element = 0) {
+        bytes[base + index * width + element] = value;
+    }
+    void Word(int base, int index, int16_t value) {
+        bytes[base + 2 * index] = static_cast<uint8_t>(value & 0xFF);
+        bytes[base + 2 * index + 1] = static_cast<uint8_t>((value >> 8) & 0xFF);
+    }
+    void Name(int base, int index, const char* name) {
+        std::strncpy(reinterpret_cast<char*>(&bytes[base + index * OOB_NAME_LENGTH]), name,
+                     OOB_NAME_LENGTH);
+    }
+    // A unit type of the class with a name, one weapon in slot 0 (0 none) and its HE/AP rounds.
+    void Type(int t, uint8_t unitClass, const char* name, uint8_t weapon = 0, uint8_t he = 0,
+              uint8_t ap = 0) {
+        Name(OOB_TYPE_NAME, t, name);
+        Byte(OOB_TYPE_CLASS, t, unitClass);
+        Byte(OOB_TYPE_WEAPON, t, weapon, 4, 0);
+        Byte(OOB_TYPE_AMMO, t, he, 8, 0);
+        Byte(OOB_TYPE_AMMO, t, ap, 8, 1);
+    }
+    void Weapon(int w, const char* name, uint8_t weaponClass, uint8_t range, uint8_t warhead) {
+        Name(OOB_WEAPON_NAME, w, name);
+        Byte(OOB_WEAPON_CLASS, w, weaponClass);
+        Byte(OOB_WEAPON_RANGE, w, range);
+        Byte(OOB_WEAPON_WARHEAD, w, warhead);
+    }
+};
+
+inline std::string OobPath(const std::string& root, int nation) {
+    char name[40];
+    std::snprintf(name, sizeof name, "/game data/oobs/obat%.3d.obf", nation);
+    return root + name;
+}
+
+// Writes the first `size` bytes of the image (zero-padded past its end) as the nation's file.
+inline void WriteOob(const std::string& root, int nation, const OobImage& image,
+                     size_t size = OOB_FILE_BYTES) {
+    std::string path = OobPath(root, nation);
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::vector<uint8_t> bytes = image.bytes;
+    bytes.resize(size, 0);
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(size));
+}
+
+inline void ResetOobState() {
+    gOobLoaded = -1;
+    std::memset(gOobBuffer, 0, sizeof gOobBuffer);
+    std::memset(gUnitTypeCache, 0, sizeof gUnitTypeCache);
+    std::memset(gWeaponCache, 0, sizeof gWeaponCache);
+}
+
+// A temporary game folder made the game root for the test's life.
+struct GameFolder {
+    std::string root;
+    GameFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "korvan-oob-XXXXXX").string();
+        if (mkdtemp(pattern.data())) root = pattern;
+        paths::SetGameRoot(root);
+    }
+    ~GameFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    }
+};
+
+} // namespace oob_fixture
