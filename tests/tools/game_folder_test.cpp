@@ -123,6 +123,11 @@ TEST_F(KitSourcesTest, NationOutsideTheTableFails) {
     EXPECT_EQ(RunKit(), 1);
 }
 
+TEST_F(KitSourcesTest, SoundWithoutARecipeFails) {
+    std::ofstream(fs::path(data) / "sounds/effects.txt", std::ios::app) << "3 x.wav humming 1.0\n";
+    EXPECT_EQ(RunKit(), 1);
+}
+
 TEST(DatakitProgram, NoOutputFolderIsAUsageError) {
     EXPECT_EQ(RunBuiltProgram("'" + BuiltProgram("datakit") + "' 2>/dev/null"), 2);
 }

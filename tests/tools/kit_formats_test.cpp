@@ -1,6 +1,8 @@
 // The formats of the start-up files as the game and its layer read them: fonts, shape files,
 // the palette picture, cycle table, cursors and icon, title picture, settings and sound list.
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 // jpeglib.h needs FILE and size_t declared first.
 #include <jpeglib.h>
@@ -330,18 +332,33 @@ TEST(KitSettings, TheGameReadsTheLaunchersDefaults) {
     EXPECT_EQ(screenSections, 1);
 }
 
-TEST(KitSounds, TheInterfaceClickIsListedAndIsPcmWav) {
+// Every effect the list names is a PCM WAV that is not silent; the click is sound 255.
+TEST(KitSounds, ListedEffectsArePcmWavs) {
     const std::vector<uint8_t> raw = ReadBytes(KitFile("game data/sounds/sounds.ini"));
     ini::IniFile list;
     ini::ParseIni(std::string(raw.begin(), raw.end()), &list);
     std::string name;
     ASSERT_TRUE(ini::GetIniValue(list, "soundeffects", "sound255", &name));
-    const std::vector<uint8_t> wav = ReadBytes(KitFile("game data/sounds/" + name));
-    ASSERT_GT(wav.size(), 44u);
-    EXPECT_EQ(std::memcmp(wav.data(), "RIFF", 4), 0);
-    EXPECT_EQ(std::memcmp(wav.data() + 8, "WAVEfmt ", 8), 0);
-    EXPECT_EQ(U16At(wav, 20), 1); // PCM
-    EXPECT_EQ(uint32_t(I32At(wav, 4)), wav.size() - 8);
-    EXPECT_EQ(uint32_t(I32At(wav, 40)), wav.size() - 44);
+    EXPECT_EQ(name, "click.wav");
+    const std::vector<std::string> keys = ini::IniSectionKeys(list, "soundeffects");
+    EXPECT_GE(keys.size(), 20u);
+    for (const std::string& key : keys) {
+        ASSERT_TRUE(ini::GetIniValue(list, "soundeffects", key.c_str(), &name));
+        SCOPED_TRACE(key + " " + name);
+        const std::vector<uint8_t> wav = ReadBytes(KitFile("game data/sounds/" + name));
+        ASSERT_GT(wav.size(), 44u);
+        EXPECT_EQ(std::memcmp(wav.data(), "RIFF", 4), 0);
+        EXPECT_EQ(std::memcmp(wav.data() + 8, "WAVEfmt ", 8), 0);
+        EXPECT_EQ(U16At(wav, 20), 1); // PCM
+        EXPECT_EQ(U16At(wav, 22), 1); // mono
+        EXPECT_EQ(U16At(wav, 34), 16);
+        EXPECT_EQ(uint32_t(I32At(wav, 4)), wav.size() - 8);
+        EXPECT_EQ(uint32_t(I32At(wav, 40)), wav.size() - 44);
+        int peak = 0;
+        for (size_t i = 44; i + 1 < wav.size(); i += 2) {
+            peak = std::max(peak, std::abs(int(int16_t(U16At(wav, i)))));
+        }
+        EXPECT_GT(peak, 8000);
+    }
     EXPECT_TRUE(ini::IniSectionKeys(list, "soundtracks").empty());
 }

@@ -30,7 +30,7 @@ TEST_F(KitGameReadsTest, SoundListAndSettingsReadThroughTheProfileFunctions) {
     GetPrivateProfileStringA("soundeffects", "sound255", "NONEFOUND", name, sizeof name,
                              "\\game data\\sounds\\SOUNDS.INI");
     EXPECT_STREQ(name, "click.wav");
-    GetPrivateProfileStringA("soundeffects", "sound001", "NONEFOUND", name, sizeof name,
+    GetPrivateProfileStringA("soundeffects", "sound003", "NONEFOUND", name, sizeof name,
                              "\\game data\\sounds\\SOUNDS.INI");
     EXPECT_STREQ(name, "NONEFOUND");
     EXPECT_EQ(GetPrivateProfileIntA("screen", "ScreenWidth", 0, "\\game data\\VANTORGAME.INI"),
