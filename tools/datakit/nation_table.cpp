@@ -1,6 +1,7 @@
 // Reads the kit's nation table and splits the kit's whitespace-separated source files.
 #include "tools/datakit/nation_table.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 std::vector<std::vector<std::string>> SplitKitSource(const std::string& text) {
@@ -38,8 +39,18 @@ bool ReadKitNations(const KitOutput& out, std::vector<KitNationRec>* nations) {
             KitFail("nations.txt: bad line starting \"" + tokens[0] + "\"");
             return false;
         }
-        (*nations)[n].nameList = tokens[1];
-        (*nations)[n].rankSet = tokens[2];
+        KitNationRec& nation = (*nations)[n];
+        nation.nameList = tokens[1];
+        nation.rankSet = tokens[2];
+        if (tokens.size() >= 6) {
+            if (std::sscanf(tokens[3].c_str(), "%d/%d", &nation.firstMonth, &nation.firstYear) != 2 ||
+                std::sscanf(tokens[4].c_str(), "%d/%d", &nation.lastMonth, &nation.lastYear) != 2) {
+                KitFail("nations.txt: bad date range for nation " + tokens[0]);
+                return false;
+            }
+            for (size_t i = 5; i < tokens.size(); ++i)
+                nation.name += (i > 5 ? " " : "") + tokens[i];
+        }
     }
     return true;
 }

@@ -1,5 +1,5 @@
 // The kit's table of nations (data/nations.txt): for each nation number 0..99 the name list its
-// leader names come from and the rank set of its rank abbreviations. Also the small text
+// leader names come from, the rank set of its rank abbreviations, its date range and its name. Also the small text
 // helpers the kit's readers of data/ share.
 #pragma once
 
@@ -13,6 +13,9 @@ constexpr int KIT_NATIONS = 100;
 struct KitNationRec {
     std::string nameList; // file name in data/names/ without ".txt"; empty when not listed
     std::string rankSet;  // row of data/ranks/ranks.txt
+    // The months in which the nation exists, both ends included (years from 1900).
+    int firstMonth = 1, firstYear = 46, lastMonth = 12, lastYear = 120;
+    std::string name;
 };
 
 // Reads data/nations.txt; false (with a report) when it cannot be read or is malformed.

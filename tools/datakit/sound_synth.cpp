@@ -182,6 +182,15 @@ static std::vector<double> Recipe(const std::string& r, double size, NoiseRec* n
             const double c = std::fmod(i / kRate * 11.0, 1.0);
             s[i] = 0.3 * s[i] + lp.Step(noise->Next(), 300) * (c < 0.3 ? 3.0 : 0.3);
         }
+    } else if (r == "dive") { // an aircraft hit and going down: a falling howl
+        LowPassRec lp;
+        double phase = 0;
+        for (int i = 0; i < int(kRate * 1.6); ++i) {
+            const double t = i / kRate;
+            phase += (900 - 450 * t) / kRate;
+            s.push_back((0.6 * std::sin(2 * kPi * phase) + 0.5 * lp.Step(noise->Next(), 800)) *
+                        std::min(1.0, (1.6 - t) / 0.2));
+        }
     } else if (r == "jet" || r == "wind") {
         const bool jet = r == "jet";
         const int n = int(kRate * 2.2);
