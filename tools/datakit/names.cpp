@@ -44,13 +44,8 @@ static bool ReadNameList(const KitOutput& out, const std::string& name, NameList
     return true;
 }
 
-static std::string CutName(std::string s) {
-    if (s.size() > kNameChars) s.resize(kNameChars);
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
-}
-
-// Up to 100 different names; the walk over the pairs is bounded by their number.
+// Up to 100 different names of at most 15 characters (a longer pair is passed over rather than
+// cut); the walk over the pairs is bounded by their number.
 static std::vector<std::string> MakeNames(const NameListRec& list, int nation) {
     const size_t F = list.family.size();
     const size_t G = list.given.size();
@@ -62,8 +57,8 @@ static std::vector<std::string> MakeNames(const NameListRec& list, int nation) {
         const std::string& family = list.family[(seed >> 8) % F];
         const std::string& given = list.given[(seed >> 20) % G];
         const std::string name =
-            CutName(list.familyFirst ? family + " " + given : given.substr(0, 1) + ". " + family);
-        if (seen.insert(name).second) names.push_back(name);
+            list.familyFirst ? family + " " + given : given.substr(0, 1) + ". " + family;
+        if (name.size() <= kNameChars && seen.insert(name).second) names.push_back(name);
     }
     return names;
 }
