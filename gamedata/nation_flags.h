@@ -1,13 +1,21 @@
-// Nation flag pictures: the picture number of a nation's flag for each place a flag is drawn,
-// by the battle date.
+// Nation flags by battle date: the picture numbers of a nation's flag in the flag sheet of the
+// nation-choice screens, as the small flag over a unit on the map, and in the emblem sheet of the
+// phase screens (a victory-hex flag on the map is that emblem + 9500). The data kit draws the
+// pictures in the numbering this table gives.
 #pragma once
 
 #include <cstdint>
 
-constexpr int FLAG_KIND_CHOICE = 1; // flag sheet of the nation choice and player screens
-constexpr int FLAG_KIND_MAP = 2;    // small flag over a unit on the map
-constexpr int FLAG_KIND_EMBLEM = 3; // emblem sheet "Icon0095.shp" of the phase screens
-constexpr int FLAG_NATION_NEUTRAL = 100;
+constexpr int FLAG_KIND_CHOICE = 1;      // flag sheet of the nation choice and player screens
+constexpr int FLAG_KIND_MAP = 2;         // small flag over a unit on the map (objects 4221..5220)
+constexpr int FLAG_KIND_EMBLEM = 3;      // emblem sheet "Icon0095.shp" of the phase screens
+constexpr int FLAG_NATION_NEUTRAL = 100; // side 1's flag when both sides have one nation
+constexpr int FLAG_VICTORY_HEX_BASE = 9500;
+constexpr uint16_t FLAG_NONE = 65535;
 
-// 65535 for any other kind.
+// The picture of the nation's flag at the battle date (gScenario month and year); FLAG_NONE for
+// any other kind. Numbers outside the game's nations show the generic flag.
 uint16_t GetNationFlagIcon(int nation, int kind);
+
+// The same for an explicit date (year counted from 1900), for the data kit and the lists.
+uint16_t NationFlagIconAt(int nation, int kind, int month, int year);

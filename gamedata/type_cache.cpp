@@ -167,7 +167,7 @@ void LoadUnitWeapons(int16_t unit) {
     int t = u.oobIndex;
     if (!LoadOobFile(own) || t < 0 || t >= OOB_UNIT_TYPES) {
         // Its own file cannot be read: no slot may keep an index into entries of other weapons.
-        for (int16_t& w : u.weapon) w = -1;
+        for (int s = 0; s < OOB_TYPE_SLOTS; ++s) u.weapon[s] = -1;
         return;
     }
     for (int s = 0; s < OOB_TYPE_SLOTS; ++s) {

@@ -93,7 +93,7 @@ int16_t AllocateUnit(int side) {
         UnitRec& u = gUnit[i];
         std::memset(&u, 0, sizeof u);
         u.typeCache = -1;
-        for (int16_t& w : u.secondWeapon) w = -1;
+        for (int s = 0; s < 4; ++s) u.secondWeapon[s] = -1;
         u.loadLink = u.carrier = u.target = u.crewLink = u.leader = -1;
         u.side = static_cast<uint8_t>(side);
         return static_cast<int16_t>(i);
@@ -118,7 +118,7 @@ void FreeUnit(int16_t unit) {
         if (!other.inUse) continue;
         typeShared |= other.typeCache == u.typeCache;
         for (int s = 0; s < 4; ++s)
-            for (int16_t w : other.weapon) weaponShared[s] |= w == u.weapon[s];
+            for (int o = 0; o < 4; ++o) weaponShared[s] |= other.weapon[o] == u.weapon[s];
     }
     if (!typeShared) ReleaseUnitTypeSlot(u.typeCache);
     for (int s = 0; s < 4; ++s)

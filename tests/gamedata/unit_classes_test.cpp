@@ -1,0 +1,98 @@
+// The unit class table and the two class predicates: table shape (category and turret counts,
+// names), soft targets by category, list and armour, and the engineer classes.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "gamedata/game_state.h"
+#include "gamedata/unit_classes.h"
+#include "tests/gamedata/game_tables_fixture.h"
+
+namespace {
+
+TEST(UnitClassTable, CategoriesTurretsMovementAndNames) {
+    int perCategory[8] = {}, turreted = 0, perMove[9] = {};
+    for (int c = 0; c < UNIT_CLASS_COUNT; ++c) {
+        ASSERT_LT(gUnitClassCategory[c], 8);
+        ASSERT_LT(gUnitClassMoveType[c], 9);
+        ++perCategory[gUnitClassCategory[c]];
+        ++perMove[gUnitClassMoveType[c]];
+        turreted += gUnitClassTurreted[c];
+        ASSERT_NE(gUnitClassName[c], nullptr);
+    }
+    const int categories[8] = {1, 52, 26, 19, 116, 17, 14, 11};
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(perCategory[k], categories[k]) << k;
+    EXPECT_EQ(turreted, 69);
+    EXPECT_EQ(perMove[MOVE_OVERSNOW], 1);
+    EXPECT_EQ(gUnitClassMoveType[216], MOVE_OVERSNOW);
+
+    struct Row {
+        int unitClass;
+        const char* name;
+        uint8_t category;
+        uint8_t turret;
+        uint8_t move;
+    } rows[] = {
+        {0, "Fortifications", UNIT_CATEGORY_ARMOUR, 1, MOVE_FOOT},
+        {16, "Area SAM", UNIT_CATEGORY_GUN, 1, MOVE_FOOT},
+        {42, "Assault Boat", UNIT_CATEGORY_SOFT, 0, MOVE_BOAT},
+        {54, "Crew", UNIT_CATEGORY_INFANTRY, 0, MOVE_FOOT},
+        {134, "Demolition", UNIT_CATEGORY_ARMOUR, 1, MOVE_FOOT},
+        {181, "AA Truck", UNIT_CATEGORY_SOFT, 1, MOVE_WHEEL},
+        {216, "No Unit - ERROR!", UNIT_CATEGORY_NONE, 0, MOVE_OVERSNOW},
+        {228, "COIN Scout ", UNIT_CATEGORY_INFANTRY, 0, MOVE_FOOT},
+        {239, "Hovercraft", UNIT_CATEGORY_CARRIER, 1, MOVE_AMPHIB},
+        {255, "Mortar", UNIT_CATEGORY_GUN, 0, MOVE_FOOT},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.unitClass);
+        EXPECT_STREQ(gUnitClassName[r.unitClass], r.name);
+        EXPECT_EQ(gUnitClassCategory[r.unitClass], r.category);
+        EXPECT_EQ(gUnitClassTurreted[r.unitClass], r.turret);
+        EXPECT_EQ(gUnitClassMoveType[r.unitClass], r.move);
+    }
+    EXPECT_STREQ(gMoveTypeName[MOVE_AT_WHEEL], "AT-Wheel");
+}
+
+TEST(UnitClassPredicates, SoftTargets) {
+    game_tables_fixture::ResetGameTables();
+    struct Case {
+        uint8_t unitClass;
+        uint8_t sideArmour;
+        bool soft;
+    } cases[] = {
+        {0, 0, false},                    // fortifications, even without armour
+        {148, 0, true},                   // motorised infantry section: by its armour
+        {148, 3, false}, {67, 50, true},  // every other infantry class whatever its armour
+        {9, 20, true},                    // guns
+        {4, 20, true},                    // support
+        {11, 0, true},                    // an armoured car without side armour
+        {11, 2, false},  {27, 1, false},  // a medium truck with side armour
+        {27, 0, true},   {203, 30, true}, // aircraft and helicopters whatever their armour
+        {216, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.unitClass));
+        gUnit[7].unitClass = c.unitClass;
+        gUnit[7].armour[ARMOUR_ROW_SIDE_HULL][AMMO_AP] = c.sideArmour;
+        EXPECT_EQ(IsSoftTarget(7), c.soft);
+    }
+    for (int target : {TARGET_BOMBARD, TARGET_SMOKE, TARGET_HEX, TARGET_CLUSTER_BOMBARD, 30000})
+        EXPECT_TRUE(IsSoftTarget(static_cast<int16_t>(target)));
+    EXPECT_FALSE(IsSoftTarget(-1));
+}
+
+TEST(UnitClassPredicates, EngineerClasses) {
+    int engineers = 0;
+    for (int c = 0; c < UNIT_CLASS_COUNT; ++c) engineers += IsEngineerClassNumber(c);
+    EXPECT_EQ(engineers, 12);
+    game_tables_fixture::ResetGameTables();
+    gUnit[3].unitClass = 37; // "Engineer Tank" is no infantry
+    EXPECT_TRUE(IsEngineerClass(3));
+    gUnit[3].unitClass = 1;
+    EXPECT_FALSE(IsEngineerClass(3));
+    EXPECT_FALSE(IsEngineerClass(-1));
+    EXPECT_FALSE(IsEngineerClass(MAX_UNITS));
+}
+
+} // namespace
