@@ -1,12 +1,15 @@
-// Text output over the drawing library's glyph calls, and the presentation of the drawing page
-// through the display page. printf-style calls format into the one shared gTextBuffer.
+// Text output over the drawing library's glyph calls, the colour schemes, and the presentation of
+// the drawing page through the display page. printf-style calls format into the one shared
+// gTextBuffer; glyphs are clipped to their pane by the drawing library.
 #include "shell/text_output.h"
 
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
+#include "gamedata/data_paths.h"
 #include "platform/sal/sal.h"
+#include "shell/game_heap.h"
 #include "shell/pane_slots.h"
 #include "shell/startup.h"
 
@@ -18,7 +21,10 @@ int16_t gTextBackColour = -1;
 const uint8_t* gCurrentFont = nullptr;
 char gTextBuffer[TEXT_BUFFER_SIZE];
 uint8_t gColourTables[COLOUR_TABLE_COUNT][256];
-uint8_t* gButtonColourTables[BUTTON_STATE_COUNT];
+// States 0 to 4 (normal, mouse over, pressed, mouse over and pressed, label) take tables 1, 2, 4,
+// 5 and 3; start-up sets the same again.
+uint8_t* gButtonColourTables[BUTTON_STATE_COUNT] = {
+    gColourTables[1], gColourTables[2], gColourTables[4], gColourTables[5], gColourTables[3]};
 TextDrawHook gTextDrawHook = nullptr;
 PresentHook gPresentHook = nullptr;
 uint8_t gWaitsEnabled = 1;
@@ -67,18 +73,40 @@ void PrintStringAt(int x, int y, const char* text) {
     DrawTextInCurrentPane(x, y, gColourTables[0], text);
 }
 
+void FormatTextBuffer(const char* format, va_list args) {
+    char text[TEXT_BUFFER_SIZE];
+    std::vsnprintf(text, sizeof text, format ? format : "", args);
+    std::memcpy(gTextBuffer, text, sizeof text);
+}
+
 void PrintTextAt(int x, int y, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    std::vsnprintf(gTextBuffer, sizeof gTextBuffer, format, args);
+    FormatTextBuffer(format, args);
     va_end(args);
     PrintStringAt(x, y, gTextBuffer);
+}
+
+void PrintTextWithColours(int x, int y, const uint8_t* colours, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    FormatTextBuffer(format, args);
+    va_end(args);
+    DrawTextInCurrentPane(x, y, colours, gTextBuffer);
+}
+
+void PrintTextAtCursor(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    FormatTextBuffer(format, args);
+    va_end(args);
+    PrintStringAt(gTextCursorX, gTextCursorY, gTextBuffer);
 }
 
 void PrintTextCentred(int x0, int y0, int x1, int y1, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    std::vsnprintf(gTextBuffer, sizeof gTextBuffer, format, args);
+    FormatTextBuffer(format, args);
     va_end(args);
     int x = x0 >= 0 ? (x0 + x1 - TextPixelWidth(gTextBuffer)) / 2 : -x0;
     int y = y0 >= 0 ? (y0 + y1 - FontHeight(gCurrentFont)) / 2 : -y0;
@@ -121,11 +149,28 @@ void PumpAndPresent() {
     PumpAndPresentPane(gCurrentTextPane);
 }
 
+// Each step is guarded on its own: a failure abandons this frame only, the next one tries again.
 void PresentScreen() {
     if (!gDisplayWindow || !gDrawPane || !gDisplayPane) return;
-    VfxLockWindow(gDisplayWindow, 1);
-    VfxCopyPane(gDrawPane, 0, 0, gDisplayPane, 0, 0, -1);
-    VfxUnlockWindow(gDisplayWindow, 1);
+    try {
+        VfxLockWindow(gDisplayWindow, 1);
+    } catch (...) {
+        return;
+    }
+    try {
+        VfxCopyPane(gDrawPane, 0, 0, gDisplayPane, 0, 0, -1);
+    } catch (...) {
+        // Unlocked again without showing the half-copied page.
+        try {
+            VfxUnlockWindow(gDisplayWindow, 0);
+        } catch (...) {
+        }
+        return;
+    }
+    try {
+        VfxUnlockWindow(gDisplayWindow, 1);
+    } catch (...) {
+    }
 }
 
 int SetDisplayMode(int fullScreen) {
@@ -137,4 +182,62 @@ int SetDisplayMode(int fullScreen) {
 
 void WipeScreenPage(int colour) {
     VfxWipePane(gDrawPane, colour);
+}
+
+void DrawBackground(int colour) {
+    void* shapes = LoadGraphicsFile("Background.shp");
+    VfxWipePane(gDrawPane, colour);
+    if (!shapes) return;
+    const int32_t size = VfxShapeSize(shapes, 0);
+    const int w = (size >> 16) & 0xFFFF, h = size & 0xFFFF;
+    // A damaged or empty first shape measures 0 and would never leave the page.
+    if (w > 0 && h > 0)
+        for (int y = 0; y <= gScreenHeight; y += h)
+            for (int x = 0; x < gScreenWidth; x += w) VfxDrawShape(gDrawPane, shapes, 0, x, y);
+    GameHeapFree(shapes);
+}
+
+void DrawShapeFrame(VfxPane pane, const void* shapes, int n, int x, int y) {
+    if (shapes && n >= 0 && VfxShapeCount(shapes) > n) VfxDrawShape(pane, shapes, n, x, y);
+}
+
+int32_t AbsValue(int32_t n) {
+    // The most negative value has no positive twin: it stays as it is instead of overflowing.
+    return n < 0 ? (int32_t)(0u - (uint32_t)n) : n;
+}
+
+// Byte 9 of tables 0 to 5, one row per scheme.
+static constexpr uint8_t kSchemeColours[8][COLOUR_TABLE_COUNT] = {
+    {11, 10, 14, 15, 13, 118},     {13, 13, 14, 15, 11, 118},     {243, 242, 241, 0, 118, 15},
+    {11, 11, 14, 15, 13, 118},     {99, 99, 40, 118, 241, 14},    {40, 40, 99, 118, 241, 14},
+    {118, 118, 240, 125, 241, 14}, {240, 240, 241, 243, 118, 15},
+};
+
+static void ApplyColourScheme(int scheme) {
+    for (int t = 0; t < COLOUR_TABLE_COUNT; t++) gColourTables[t][9] = kSchemeColours[scheme][t];
+}
+
+void ApplyColourScheme1() {
+    ApplyColourScheme(0);
+}
+void ApplyColourScheme2() {
+    ApplyColourScheme(1);
+}
+void ApplyColourScheme3() {
+    ApplyColourScheme(2);
+}
+void ApplyColourScheme4() {
+    ApplyColourScheme(3);
+}
+void ApplyColourScheme5() {
+    ApplyColourScheme(4);
+}
+void ApplyColourScheme6() {
+    ApplyColourScheme(5);
+}
+void ApplyColourScheme7() {
+    ApplyColourScheme(6);
+}
+void ApplyColourScheme8() {
+    ApplyColourScheme(7);
 }

@@ -1,8 +1,10 @@
 // The screen toolkit's text output and presentation: strings drawn glyph by glyph from the game's
-// fonts through 256-byte colour tables at a kept text cursor, the hooks the battle recorder
-// watches through, the display mode, and the routine that puts the drawing page on the screen.
+// fonts through 256-byte colour tables at a kept text cursor, the eight colour schemes buttons
+// draw with, the hooks the battle recorder watches through, the display mode, the routine that
+// puts the drawing page on the screen, and the page wipe, tiled background and shape frame.
 #pragma once
 
+#include <cstdarg>
 #include <cstdint>
 
 #include "platform/vfx/vfx.h"
@@ -27,10 +29,17 @@ extern TextDrawHook gTextDrawHook;
 extern PresentHook gPresentHook;
 extern uint8_t gWaitsEnabled; // initially 1
 
+// Formats into gTextBuffer, cut at TEXT_BUFFER_SIZE - 1 characters. The arguments may point into
+// gTextBuffer itself (text formatted earlier): the text is made in a buffer of its own first.
+void FormatTextBuffer(const char* format, va_list args);
+
 void DrawGlyphText(VfxPane pane, int x, int y, const uint8_t* colours, const char* text);
 void DrawTextInCurrentPane(int x, int y, const uint8_t* colours, const char* text);
 void PrintStringAt(int x, int y, const char* text);
 void PrintTextAt(int x, int y, const char* format, ...) __attribute__((format(printf, 3, 4)));
+void PrintTextWithColours(int x, int y, const uint8_t* colours, const char* format, ...)
+    __attribute__((format(printf, 4, 5)));
+void PrintTextAtCursor(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void PrintTextCentred(int x0, int y0, int x1, int y1, const char* format, ...)
     __attribute__((format(printf, 5, 6)));
 void SetTextCursor(int x, int y);
@@ -45,3 +54,19 @@ void PumpAndPresentPane(int slot);
 void PresentScreen();
 int SetDisplayMode(int fullScreen);
 void WipeScreenPage(int colour);
+// Wipes the drawing page and tiles shape 0 of "Background.shp" over it; only wipes when the file
+// is missing or its first shape has no size.
+void DrawBackground(int colour);
+// Frame n of the shape table at (x, y) when the table has it; nothing otherwise.
+void DrawShapeFrame(VfxPane pane, const void* shapes, int n, int x, int y);
+int32_t AbsValue(int32_t n);
+
+// Byte 9 (the text colour) of the six colour tables; ResetTextColours puts the defaults back.
+void ApplyColourScheme1();
+void ApplyColourScheme2();
+void ApplyColourScheme3();
+void ApplyColourScheme4();
+void ApplyColourScheme5();
+void ApplyColourScheme6();
+void ApplyColourScheme7();
+void ApplyColourScheme8();

@@ -86,8 +86,8 @@ TEST_F(KorvanStartTest, TheScreenTakesTheConfiguredWidth) {
     EXPECT_EQ(height, 600u);
 }
 
-TEST_F(KorvanStartTest, AClickOnTheMenuAlsoEndsTheProgram) {
-    EXPECT_EQ(Run("wait-presents 2\nclick 320 240\n"), 0) << output;
+TEST_F(KorvanStartTest, TheMainMenuExitButtonEndsTheProgram) {
+    EXPECT_EQ(Run("wait-presents 2\nclick-button 4\nclick-button 999\n"), 0) << output;
 }
 
 TEST_F(KorvanStartTest, MissingStartUpFilesEndWithTheirCodes) {
