@@ -1,7 +1,14 @@
 // Pane slots on the drawing window: a slot's rectangle, clip record and pane are replaced together.
+// The layout routines and every screen place the slots; text and pictures draw through them.
 #include "shell/pane_slots.h"
 
+#include "gamedata/game_state.h"
+#include "gamedata/preferences.h"
+#include "shell/recorded_wipe.h"
 #include "shell/startup.h"
+#include "shell/startup_data.h"
+#include "shell/text_output.h"
+#include "shell/view_cells.h"
 
 VfxPane gPanes[PANE_SLOT_COUNT];
 PaneRectRec gPaneRects[PANE_SLOT_COUNT] = {
@@ -15,7 +22,7 @@ VfxPane SetPaneSlotRect(int slot, int x0, int y0, int x1, int y1) {
     gPaneRects[slot] = {(int16_t)x0, (int16_t)y0, (int16_t)x1, (int16_t)y1};
     gPaneClips[slot] = {gDrawWindow, x0, y0, x1 - 1, y1 - 1};
     if (gPanes[slot]) VfxDestroyPane(gPanes[slot]);
-    gPanes[slot] = VfxCreatePane(gDrawWindow, x0, y0, x1, y1);
+    gPanes[slot] = VfxCreatePane(gDrawWindow, x0, y0, x1 - 1, y1 - 1);
     return gPanes[slot];
 }
 
@@ -25,10 +32,7 @@ void SetTextWindowRect(int x0, int y0, int x1, int y1) {
 
 int AllocPaneSlot(int x0, int y0, int x1, int y1) {
     for (int slot = PANE_SLOT_FIRST_LENT; slot < PANE_SLOT_COUNT; slot++)
-        if (!gPanes[slot]) {
-            SetPaneSlotRect(slot, x0, y0, x1, y1);
-            return slot;
-        }
+        if (!gPanes[slot]) return SetPaneSlotRect(slot, x0, y0, x1, y1) ? slot : -1;
     return -1;
 }
 
@@ -36,4 +40,33 @@ void FreePaneSlot(int slot) {
     if (slot < PANE_SLOT_FIRST_LENT || slot >= PANE_SLOT_COUNT) return;
     if (gPanes[slot]) VfxDestroyPane(gPanes[slot]);
     gPanes[slot] = nullptr;
+}
+
+int FindPaneSlot(VfxPane pane) {
+    if (!pane) return -1;
+    for (int slot = 0; slot < PANE_SLOT_FIXED_COUNT; slot++)
+        if (gPanes[slot] == pane) return slot;
+    return -1;
+}
+
+void ClearMessagePane() {
+    gTextBackColour = -1;
+    WipePaneRecorded(gPanes[PANE_SLOT_MESSAGE], 0);
+    gCurrentTextPane = PANE_SLOT_MESSAGE;
+}
+
+void DrawActionIcon(int slot, int n, int present) {
+    if (slot < 0 || slot >= PANE_SLOT_COUNT || !gPanes[slot]) return;
+    if (gActionMenuShapes && n >= 0 && n < VfxShapeCount(gActionMenuShapes))
+        VfxDrawShape(gPanes[slot], gActionMenuShapes, n, 0, 0);
+    if (present) PumpAndPresentPane(slot);
+}
+
+void DrawHexGrid() {
+    if (!gPref[PREF_HEX_SIDE] || gZoomLevel == 0) return;
+    for (int i = -1; i <= gViewWidth + 1; i++)
+        for (int j = -1; j <= gViewHeight + 1; j++) {
+            int x, y, sx, sy;
+            if (ViewCellInfo(i, j, &x, &y, &sx, &sy)) DrawHexOutline(sx, sy);
+        }
 }
