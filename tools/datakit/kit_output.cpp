@@ -33,6 +33,14 @@ void MakeKitFolder(const KitOutput& out, const std::string& relPath) {
 
 void WriteKitFile(const KitOutput& out, const std::string& relPath, const void* data,
                   size_t bytes) {
+    // The programs find files in any case, but what they create is lower case; the kit's names
+    // must be the names they would create.
+    for (char c : relPath) {
+        if (c >= 'A' && c <= 'Z') {
+            KitFail("file name " + relPath + " is not lower case");
+            return;
+        }
+    }
     const std::filesystem::path target = std::filesystem::path(out.root) / relPath;
     std::error_code ec;
     std::filesystem::create_directories(target.parent_path(), ec);
