@@ -39,6 +39,28 @@ static double Ridge(int x, double base, double a1, double f1, double a2, double 
     return base + a1 * std::sin(x * f1 + 1.3) + a2 * std::sin(x * f2 + 0.4);
 }
 
+// True near the border of a pointy-top hex of a lattice with unit side: where the nearest and
+// the second nearest hex centres are about as far.
+static bool HexEdge(double u, double v) {
+    const double w = std::sqrt(3.0);
+    const int row = int(std::floor(v / 1.5));
+    double d1 = 1e9, d2 = 1e9;
+    for (int j = row - 1; j <= row + 1; ++j) {
+        const double shift = (j & 1) ? w / 2 : 0;
+        const int col = int(std::floor((u - shift) / w));
+        for (int i = col - 1; i <= col + 1; ++i) {
+            const double d = std::hypot(u - (i * w + shift), v - j * 1.5);
+            if (d < d1) {
+                d2 = d1;
+                d1 = d;
+            } else if (d < d2) {
+                d2 = d;
+            }
+        }
+    }
+    return d2 - d1 < 0.12;
+}
+
 static void DrawLandscape(RgbImageRec* img) {
     for (int y = 0; y < H; ++y) {
         const double t = double(y) / 300.0;
@@ -56,14 +78,13 @@ static void DrawLandscape(RgbImageRec* img) {
             img->Set(x, y, Mix(44, 20, d), Mix(50, 30, d), Mix(34, 20, d));
         }
     }
-    // A faint hex grid on the ground, in perspective.
-    for (int y = 360; y < H; ++y) {
-        const double depth = (y - 330.0) / 150.0;
-        const double size = 18.0 * depth + 4.0;
+    // A faint hex grid on the ground plane, seen in perspective from above the horizon.
+    for (int y = 352; y < H; ++y) {
+        const double below = y - 330.0;
+        const double v = 260.0 / below; // ground depth
         for (int x = 0; x < W; ++x) {
-            const double u = (x - W / 2) / size, v = (y - 330.0) / (size * 0.8);
-            const double fu = u - std::floor(u), fv = v - std::floor(v);
-            if (fu < 0.05 || fv < 0.06) img->Blend(x, y, 120, 140, 90, 0.25 * depth);
+            const double u = (x - W / 2) * v / 160.0;
+            if (HexEdge(u, v * 1.6)) img->Blend(x, y, 130, 150, 95, std::min(0.35, below / 300));
         }
     }
     // A tank on the skyline at the right.
