@@ -11,3 +11,6 @@ void CreateLedgerFile() {}
 int ResetLedgerFileTime() {
     return 0;
 }
+
+// Not built yet. The live counters stay as they are.
+void RestorePbemCounters(int) {}

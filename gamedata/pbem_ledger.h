@@ -13,3 +13,5 @@ extern int32_t gPbemCounters[10]; // quits, fails, gPbemFromScenario [7], byte s
 void CreateLedgerFile();
 // Sets the ledger's file time to the fixed stamp; 0 when the file cannot be opened.
 int ResetLedgerFileTime();
+// Copies the counters a PBEM file carried in gPbemBlock into the live counters (slot 0..249).
+void RestorePbemCounters(int slot);

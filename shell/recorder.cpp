@@ -1,10 +1,17 @@
 // The battle recorder's channels and events.
 #include "shell/recorder.h"
 
-uint8_t gRecorderEnabled = 1;
+#include "shell/game_heap.h"
 
-// Not built yet. No channel is ever opened, so there is nothing to give back.
-void FreeRecorderChannel(int) {}
+uint8_t gRecorderEnabled = 1;
+RecChannelRec gRecChannel[REC_CHANNEL_COUNT];
+uint8_t* gRecChannelBuffer[REC_CHANNEL_COUNT];
+
+void FreeRecorderChannel(int channel) {
+    if (channel < 0 || channel >= REC_CHANNEL_COUNT || !gRecChannel[channel].open) return;
+    gRecChannelBuffer[channel] = static_cast<uint8_t*>(GameHeapFree(gRecChannelBuffer[channel]));
+    gRecChannel[channel].open = 0;
+}
 
 // Not built yet. Nothing records.
 int RecordEvent(int32_t, ...) {

@@ -1,0 +1,231 @@
+// The checks of a staged game. Only what the file brings is checked (a table the load leaves
+// alone is the game's own), but cross-table limits such as the map size come from the game as it
+// would be after the load.
+#include "gamedata/save_check.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "gamedata/game_state.h"
+#include "gamedata/save_container.h"
+#include "gamedata/type_cache.h"
+#include "shell/recorder.h"
+
+namespace {
+
+struct CheckRec {
+    const StagedGameRec& staged;
+    char* fault;
+    size_t faultSize;
+};
+
+bool Fail(CheckRec& c, const char* format, ...) __attribute__((format(printf, 2, 3)));
+bool Fail(CheckRec& c, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(c.fault, c.faultSize, format, args);
+    va_end(args);
+    return false;
+}
+
+template <class T> T Read(const uint8_t* p) {
+    T v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+bool Terminated(const char* s, size_t n) {
+    return std::memchr(s, 0, n) != nullptr;
+}
+
+bool IsIndexOrNone(int v, int count) {
+    return v >= -1 && v < count;
+}
+
+// A unit's direct-fire target: none, a unit or one of the pseudo targets.
+bool IsTarget(int v) {
+    return IsIndexOrNone(v, MAX_UNITS) || (v >= TARGET_BOMBARD && v <= TARGET_CLUSTER_BOMBARD);
+}
+
+int32_t MapSize(const StagedGameRec& s, int id, int least, int most) {
+    const int32_t v = Read<int32_t>(StagedOrLive(s, id));
+    return v >= least && v <= most ? v : most;
+}
+
+bool CheckMapSize(CheckRec& c) {
+    for (int id : {38, 39}) {
+        if (!c.staged.bytes[id]) continue;
+        const int32_t v = Read<int32_t>(c.staged.bytes[id]);
+        const int most = id == 38 ? MAP_MAX_X : MAP_MAX_Y;
+        if (v < MAP_MIN_SIZE || v > most)
+            return Fail(c, "the map %s %d is not between %d and %d", id == 38 ? "width" : "height",
+                        v, MAP_MIN_SIZE, most);
+    }
+    return true;
+}
+
+// A chain of unit links (load chains, carriers) must end: a loop would never end a walk.
+template <class NextOf> bool ChainEnds(const UnitRec* units, int first, NextOf next) {
+    int at = first;
+    for (int steps = 0; steps <= MAX_UNITS; ++steps) {
+        if (at < 0 || at >= MAX_UNITS) return true;
+        at = next(units[at]);
+    }
+    return false;
+}
+
+bool CheckUnits(CheckRec& c) {
+    if (!c.staged.bytes[1]) return true;
+    const UnitRec* units = reinterpret_cast<const UnitRec*>(c.staged.bytes[1]);
+    int perSide[2] = {0, 0};
+    for (int i = 0; i < MAX_UNITS; ++i) {
+        const UnitRec& u = units[i];
+        if (!u.inUse) continue;
+        if (u.side > 1) return Fail(c, "unit %d belongs to side %d", i, u.side);
+        if (++perSide[u.side] > MAX_UNITS_PER_SIDE)
+            return Fail(c, "side %d has more than %d units", u.side, MAX_UNITS_PER_SIDE);
+        if (!Terminated(u.name, sizeof u.name)) return Fail(c, "unit %d has no name end", i);
+        if (u.status > UNIT_STATUS_DESTROYED_BURNING)
+            return Fail(c, "unit %d has status %d", i, u.status);
+        if (!IsIndexOrNone(u.formation, MAX_FORMATIONS))
+            return Fail(c, "unit %d names formation %d", i, u.formation);
+        if (!IsIndexOrNone(u.typeCache, UNIT_TYPE_CACHE_SIZE))
+            return Fail(c, "unit %d names type-cache entry %d", i, u.typeCache);
+        for (int s = 0; s < 4; ++s)
+            if (!IsIndexOrNone(u.weapon[s], WEAPON_CACHE_SIZE) ||
+                !IsIndexOrNone(u.secondWeapon[s], WEAPON_CACHE_SIZE))
+                return Fail(c, "unit %d names a weapon outside the weapon cache", i);
+        const int16_t links[] = {u.leader, u.loadLink,      u.carrier,    u.crewLink,
+                                 u.aiUnit, u.missionCaller, u.aiBargeLink};
+        for (int16_t v : links)
+            if (!IsIndexOrNone(v, MAX_UNITS)) return Fail(c, "unit %d links to unit %d", i, v);
+        if (!IsTarget(u.target)) return Fail(c, "unit %d has target %d", i, u.target);
+        if (!ChainEnds(units, i, [](const UnitRec& n) { return int(n.loadLink); }) ||
+            !ChainEnds(units, i, [](const UnitRec& n) { return int(n.carrier); }))
+            return Fail(c, "the load chain of unit %d loops", i);
+    }
+    return true;
+}
+
+bool CheckFormations(CheckRec& c) {
+    if (!c.staged.bytes[35]) return true;
+    const FormationRec* forms = reinterpret_cast<const FormationRec*>(c.staged.bytes[35]);
+    int perSide[2] = {0, 0};
+    for (int i = 0; i < MAX_FORMATIONS; ++i) {
+        const FormationRec& f = forms[i];
+        if (!f.inUse) continue;
+        if (f.side < 0 || f.side > 1) return Fail(c, "formation %d belongs to side %d", i, f.side);
+        if (++perSide[f.side] > MAX_FORMATIONS_PER_SIDE)
+            return Fail(c, "side %d has more than %d formations", f.side, MAX_FORMATIONS_PER_SIDE);
+        if (!Terminated(f.name, sizeof f.name)) return Fail(c, "formation %d has no name end", i);
+        if (f.number < 0 || f.number >= MAX_FORMATIONS)
+            return Fail(c, "formation %d has number %d", i, f.number);
+        if (!IsIndexOrNone(f.formTemplate, 1000))
+            return Fail(c, "formation %d names template %d", i, f.formTemplate);
+        for (int16_t v : {f.hqUnit, f.leaderUnit, f.higherHq})
+            if (!IsIndexOrNone(v, MAX_UNITS)) return Fail(c, "formation %d names unit %d", i, v);
+    }
+    return true;
+}
+
+bool CheckLeaders(CheckRec& c) {
+    if (!c.staged.bytes[34]) return true;
+    const LeaderRec* leaders = reinterpret_cast<const LeaderRec*>(c.staged.bytes[34]);
+    for (int i = 0; i < MAX_LEADERS; ++i) {
+        const LeaderRec& l = leaders[i];
+        if (!l.active) continue;
+        if (!IsIndexOrNone(l.unit, MAX_UNITS)) return Fail(c, "leader %d names unit %d", i, l.unit);
+        if (!Terminated(l.name, sizeof l.name)) return Fail(c, "leader %d has no name end", i);
+    }
+    return true;
+}
+
+// Objects off the map carry -1 in a coordinate; every other object lies on the map.
+bool CheckMapObjects(CheckRec& c) {
+    if (!c.staged.bytes[17]) return true;
+    const MapObjectRec* loc = reinterpret_cast<const MapObjectRec*>(c.staged.bytes[17]);
+    const int32_t maxX = MapSize(c.staged, 38, MAP_MIN_SIZE, MAP_MAX_X);
+    const int32_t maxY = MapSize(c.staged, 39, MAP_MIN_SIZE, MAP_MAX_Y);
+    for (int i = 0; i < MAX_MAP_OBJECTS; ++i) {
+        const MapObjectRec& o = loc[i];
+        if (o.x == -1 || o.y == -1) continue;
+        if (o.x < 0 || o.x >= maxX || o.y < 0 || o.y >= maxY)
+            return Fail(c, "map object %d lies at %d, %d outside the %d x %d map", i, o.x, o.y,
+                        maxX, maxY);
+    }
+    return true;
+}
+
+bool CheckHexes(CheckRec& c) {
+    const int32_t maxX = MapSize(c.staged, 38, MAP_MIN_SIZE, MAP_MAX_X);
+    const int32_t maxY = MapSize(c.staged, 39, MAP_MIN_SIZE, MAP_MAX_Y);
+    const HexRec* hexes = reinterpret_cast<const HexRec*>(c.staged.bytes[8]);
+    const EdgeRec* edges = reinterpret_cast<const EdgeRec*>(c.staged.bytes[28]);
+    for (int x = 0; x < maxX; ++x)
+        for (int y = 0; y < maxY; ++y) {
+            const int at = x * MAP_COLUMN_STRIDE + y;
+            if (hexes && hexes[at].label >= MAP_TEXT_LABELS)
+                return Fail(c, "hex %d, %d names map label %d", x, y, hexes[at].label);
+            if (edges && edges[at].count > 6)
+                return Fail(c, "hex %d, %d has %d edge tiles", x, y, edges[at].count);
+        }
+    return true;
+}
+
+bool CheckStrings(CheckRec& c) {
+    if (c.staged.bytes[30] && !Terminated((const char*)c.staged.bytes[30], sizeof gMapName))
+        return Fail(c, "the map name has no end");
+    if (c.staged.bytes[31] && !Terminated((const char*)c.staged.bytes[31], sizeof gScenName))
+        return Fail(c, "the scenario name has no end");
+    if (c.staged.bytes[54])
+        for (int n = 0; n < MAP_TEXT_LABELS; ++n)
+            if (!Terminated((const char*)c.staged.bytes[54] + n * MAP_TEXT_LENGTH, MAP_TEXT_LENGTH))
+                return Fail(c, "map label %d has no end", n);
+    return true;
+}
+
+// A channel's positions must lie in the buffer the load gives it.
+bool CheckRecorder(CheckRec& c) {
+    const RecChannelRec* channels =
+        reinterpret_cast<const RecChannelRec*>(StagedOrLive(c.staged, SAVE_BLOCK_REC_CHANNELS));
+    for (int ch = 0; ch < 2; ++ch) {
+        const int id = SAVE_BLOCK_REC_BUFFER_0 + ch;
+        if (!c.staged.bytes[id]) continue;
+        const RecChannelRec& r = channels[ch];
+        if (r.capacity != REC_CHANNEL_BYTES || r.writePos < 0 || r.writePos > c.staged.size[id] ||
+            r.readPos < 0 || r.readPos > r.capacity)
+            return Fail(c, "recorder channel %d does not match its recorded bytes", ch);
+    }
+    return true;
+}
+
+bool CheckPasswords(CheckRec& c, int kind) {
+    if (!c.staged.bytes[33]) return true;
+    const EmailRec* email = reinterpret_cast<const EmailRec*>(c.staged.bytes[33]);
+    const bool side0 = email->password[0][0] != 0, side1 = email->password[1][0] != 0;
+    if (kind == SAVE_KIND_SCENARIO && (side0 || side1))
+        return Fail(c, "a scenario may not carry an e-mail game's password");
+    // The game never leaves a turn of an e-mail game with only player 1's password set.
+    if (kind == SAVE_KIND_PBEM && side0 && !side1) {
+        const int8_t phase = (int8_t)StagedOrLive(c.staged, 37)[offsetof(ScenarioRec, battlePhase)];
+        if (phase == BATTLE_PHASE_TURN_P1 || phase == BATTLE_PHASE_TURN_P2)
+            return Fail(c, "the e-mail game's turn lacks player 2's password");
+    }
+    return true;
+}
+
+} // namespace
+
+const uint8_t* StagedOrLive(const StagedGameRec& staged, int id) {
+    if (id > 0 && id <= SAVE_MAX_BLOCK_ID && staged.bytes[id]) return staged.bytes[id];
+    const int at = FindSaveBlock(id);
+    return at >= 0 ? static_cast<const uint8_t*>(gSaveBlockTable[at].data) : nullptr;
+}
+
+bool CheckStagedGame(const StagedGameRec& staged, int kind, char* fault, size_t faultSize) {
+    CheckRec c{staged, fault, faultSize};
+    return CheckMapSize(c) && CheckUnits(c) && CheckFormations(c) && CheckLeaders(c) &&
+           CheckMapObjects(c) && CheckHexes(c) && CheckStrings(c) && CheckRecorder(c) &&
+           CheckPasswords(c, kind);
+}

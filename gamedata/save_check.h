@@ -1,0 +1,22 @@
+// The checks a game read from a file passes before it replaces the game in memory: every index
+// the game follows without a test of its own (units, formations, leaders, type caches, weapons,
+// load links, map labels and edge counts), the map size and coordinates, per-side counts,
+// terminated strings and the recorder channels. The reader (save_load.cpp) stages the blocks.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+constexpr int SAVE_MAX_BLOCK_ID = 62;
+
+// The blocks of a file, read and unpacked but not yet applied: null where the file has none.
+struct StagedGameRec {
+    const uint8_t* bytes[SAVE_MAX_BLOCK_ID + 1];
+    int32_t size[SAVE_MAX_BLOCK_ID + 1];
+};
+
+// The bytes of a table as they would be after the load: the staged block, else the table now.
+const uint8_t* StagedOrLive(const StagedGameRec& staged, int id);
+
+// True when the staged game may replace the current one; otherwise fault says what is wrong.
+bool CheckStagedGame(const StagedGameRec& staged, int kind, char* fault, size_t faultSize);

@@ -1,0 +1,273 @@
+// Damaged and foreign files: each is refused with a message naming the file and the fault, and
+// the game in memory stays exactly as it was.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/gamedata/save_fixture.h"
+
+namespace {
+
+using namespace save_fixture;
+
+// A copy of a live table's bytes, changed by the caller.
+template <class T> std::vector<uint8_t> TableWith(const T& table, std::function<void(T&)> change) {
+    std::vector<uint8_t> bytes(sizeof(T));
+    std::memcpy(bytes.data(), &table, sizeof(T));
+    change(*reinterpret_cast<T*>(bytes.data()));
+    return bytes;
+}
+
+using UnitTable = decltype(gUnit);
+
+std::vector<uint8_t> UnitsWith(std::function<void(UnitRec*)> change) {
+    return TableWith<UnitTable>(gUnit, [&](UnitTable& units) { change(units); });
+}
+
+std::vector<uint8_t> ChannelsWith(int32_t writePos) {
+    RecChannelRec channels[REC_CHANNEL_COUNT] = {};
+    channels[0] = {REC_CHANNEL_BYTES, writePos, 0, 0, 1, 0};
+    std::vector<uint8_t> bytes(sizeof channels);
+    std::memcpy(bytes.data(), channels, sizeof channels);
+    return bytes;
+}
+
+struct DamagedCase {
+    const char* what;
+    int kind;
+    std::function<std::string()> file; // nothing written when it gives "-"
+    const char* fault;
+};
+
+class SaveDamagedTest : public SaveFileTest {
+protected:
+    std::string RealSavedGame() {
+        EXPECT_EQ(WriteSaveFile(SAVE_KIND_GAME, 9, 0, gGameSaveBlockList), 1);
+        return ReadReal("saved games/qvsv009.dat");
+    }
+};
+
+TEST_F(SaveDamagedTest, EachDamageIsRefusedAndTheGameStaysAsItWas) {
+    PopulateGame(11);
+    const std::string real = RealSavedGame();
+    const DamagedCase cases[] = {
+        {"a missing file", SAVE_KIND_GAME, [] { return std::string("-"); }, "cannot be opened"},
+        {"an empty file", SAVE_KIND_GAME, [] { return std::string(); }, "not a saved game"},
+        {"a foreign header", SAVE_KIND_GAME,
+         [] { return std::string("HELLO_SAVE_V100\0\0\0\0\0", 20); }, "not a saved game"},
+        {"a saved game cut in half", SAVE_KIND_GAME,
+         [&] { return real.substr(0, real.size() / 2); }, "runs past the end of the file"},
+        {"a block head cut short", SAVE_KIND_GAME, [] { return HeaderBytes() + "12345"; },
+         "cut short"},
+        {"an unknown block id", SAVE_KIND_GAME,
+         [] {
+             return FileBytes({{45, {1}}});
+         },
+         "unknown id 45"},
+        {"a raw block shorter than its table", SAVE_KIND_GAME,
+         [] {
+             return FileBytes({{38, {40, 0, 0}}});
+         },
+         "holds 3 bytes, its table 4"},
+        {"a raw block longer than its table", SAVE_KIND_GAME,
+         [] {
+             return FileBytes({{38, {40, 0, 0, 0, 0}}});
+         },
+         "holds 5 bytes, its table 4"},
+        {"a packed block that unpacks past its table", SAVE_KIND_GAME,
+         [] {
+             return FileBytes({{38, {0x85, 7}, 1}});
+         },
+         "unpacks past its size"},
+        {"a packed block that unpacks short of its table", SAVE_KIND_GAME,
+         [] {
+             return FileBytes({{38, {0x83, 7}, 1}});
+         },
+         "unpacks to 3 bytes, its table 4"},
+        {"a packed chunk past the block's end", SAVE_KIND_GAME,
+         [] {
+             return FileBytes({{38, {4, 1, 2}, 1}});
+         },
+         "unpacks past its size"},
+        {"a packing flag other than 0 and 1", SAVE_KIND_GAME,
+         [] {
+             return FileBytes({{38, Int32Bytes(40), 2}});
+         },
+         "packing flag 2"},
+        {"a size past the end of the file", SAVE_KIND_GAME,
+         [] {
+             return FileBytes({{38, Int32Bytes(40), 0, 1000}});
+         },
+         "runs past the end"},
+        {"a negative size", SAVE_KIND_GAME,
+         [] {
+             const SaveBlockHeaderRec head{38, -5, 0};
+             return HeaderBytes() + std::string(reinterpret_cast<const char*>(&head), 9) +
+                    std::string(8, '\0');
+         },
+         "runs past the end"},
+        {"bytes after the last block", SAVE_KIND_GAME,
+         [] {
+             std::vector<FileBlock> blocks(SAVE_BLOCK_ROWS, FileBlock{38, Int32Bytes(40)});
+             return FileBytes(blocks) + "x";
+         },
+         "goes on after 61 blocks"},
+        {"a map wider than 160", SAVE_KIND_GAME,
+         [] {
+             return FileBytes({{38, Int32Bytes(300)}});
+         },
+         "map width 300"},
+        {"a map lower than 20", SAVE_KIND_GAME,
+         [] {
+             return FileBytes({{39, Int32Bytes(19)}});
+         },
+         "map height 19"},
+        {"a unit of formation 400", SAVE_KIND_GAME,
+         [] {
+             return FileBytes({{1, UnitsWith([](UnitRec* u) { u[3].formation = 400; })}});
+         },
+         "unit 3 names formation 400"},
+        {"a unit of side 2", SAVE_KIND_GAME,
+         [] {
+             return FileBytes({{1, UnitsWith([](UnitRec* u) { u[0].side = 2; })}});
+         },
+         "unit 0 belongs to side 2"},
+        {"a weapon outside the cache", SAVE_KIND_GAME,
+         [] {
+             return FileBytes({{1, UnitsWith([](UnitRec* u) { u[9].weapon[2] = 500; })}});
+         },
+         "unit 9 names a weapon"},
+        {"a type-cache entry outside the cache", SAVE_KIND_GAME,
+         [] {
+             return FileBytes({{1, UnitsWith([](UnitRec* u) { u[9].typeCache = 300; })}});
+         },
+         "type-cache entry 300"},
+        {"a load link to unit 1000", SAVE_KIND_GAME,
+         [] {
+             return FileBytes({{1, UnitsWith([](UnitRec* u) { u[6].loadLink = 1000; })}});
+         },
+         "unit 6 links to unit 1000"},
+        {"a load chain that loops", SAVE_KIND_GAME,
+         [] {
+             return FileBytes({{1, UnitsWith([](UnitRec* u) {
+                                    u[3].loadLink = 6;
+                                    u[6].loadLink = 3;
+                                })}});
+         },
+         "loops"},
+        {"a unit with no name end", SAVE_KIND_GAME,
+         [] {
+             return FileBytes(
+                 {{1, UnitsWith([](UnitRec* u) { std::memset(u[12].name, 'n', 16); })}});
+         },
+         "unit 12 has no name end"},
+        {"a bad target", SAVE_KIND_GAME,
+         [] {
+             return FileBytes({{1, UnitsWith([](UnitRec* u) { u[0].target = 1007; })}});
+         },
+         "target 1007"},
+        {"a formation's headquarters unit 1000", SAVE_KIND_GAME,
+         [] {
+             return FileBytes(
+                 {{35, TableWith<decltype(gForm)>(gForm, [](auto& f) { f[4].hqUnit = 1000; })}});
+         },
+         "formation 4 names unit 1000"},
+        {"a leader of unit -2", SAVE_KIND_GAME,
+         [] {
+             return FileBytes(
+                 {{34, TableWith<decltype(gLeader)>(gLeader, [](auto& l) { l[1].unit = -2; })}});
+         },
+         "leader 1 names unit -2"},
+        {"a map object off the map size", SAVE_KIND_GAME,
+         [] {
+             return FileBytes({{17, TableWith<decltype(gLoc)>(gLoc, [](auto& loc) {
+                                    loc[1500].x = 120;
+                                    loc[1500].y = 5;
+                                })}});
+         },
+         "map object 1500 lies at 120, 5"},
+        {"a hex label past the labels", SAVE_KIND_GAME,
+         [] {
+             return FileBytes(
+                 {{8, TableWith<decltype(gBlock)>(gBlock, [](auto& b) { b[201].label = 100; })}});
+         },
+         "hex 1, 1 names map label 100"},
+        {"more than six edge tiles", SAVE_KIND_GAME,
+         [] {
+             return FileBytes(
+                 {{28, TableWith<decltype(gEdge)>(gEdge, [](auto& e) { e[5].count = 7; })}});
+         },
+         "hex 0, 5 has 7 edge tiles"},
+        {"a map name with no end", SAVE_KIND_GAME,
+         [] {
+             return FileBytes({{30, std::vector<uint8_t>(100, 'm')}});
+         },
+         "map name has no end"},
+        {"recorder positions past the recorded bytes", SAVE_KIND_GAME,
+         [] {
+             return FileBytes({{48, ChannelsWith(100)}, {49, std::vector<uint8_t>(50, 1)}});
+         },
+         "recorder channel 0"},
+        {"a scenario with a password", SAVE_KIND_SCENARIO,
+         [] {
+             std::vector<uint8_t> email(27, 0);
+             email[14] = 'p';
+             return FileBytes({{33, email}});
+         },
+         "password"},
+        {"an e-mail turn without player 2's password", SAVE_KIND_PBEM,
+         [] {
+             std::vector<uint8_t> email(27, 0);
+             email[4] = 'p';
+             return FileBytes(
+                 {{37, TableWith<ScenarioRec>(
+                           gScenario, [](auto& s) { s.battlePhase = BATTLE_PHASE_TURN_P2; })},
+                  {33, email}});
+         },
+         "player 2's password"},
+    };
+    const Snapshot before = TakeSnapshot();
+    for (const DamagedCase& c : cases) {
+        char name[SAVE_FILE_NAME_SIZE];
+        MakeSaveFileName(name, c.kind, 9, 0);
+        std::filesystem::remove_all(Real("saved games"));
+        std::filesystem::remove_all(Real("pbem games"));
+        std::filesystem::remove_all(Real("scenarios"));
+        const std::string bytes = c.file();
+        if (bytes != "-") {
+            ASSERT_TRUE(paths::WriteFileAtomic(name, bytes.data(), bytes.size()));
+        }
+        const int32_t* list = c.kind == SAVE_KIND_PBEM   ? gPbemSaveBlockList
+                              : c.kind == SAVE_KIND_GAME ? gGameSaveBlockList
+                                                         : nullptr;
+        EXPECT_EQ(ReadSaveFile(c.kind, 9, 0, list), 0) << c.what;
+        const std::string fault = gSaveFault;
+        EXPECT_EQ(fault.rfind(std::string(name) + ": ", 0), 0u) << c.what << ": " << fault;
+        EXPECT_NE(fault.find(c.fault), std::string::npos) << c.what << ": " << fault;
+        EXPECT_TRUE(DifferingBlocks(before, TakeSnapshot()).empty()) << c.what;
+        EXPECT_NE(gRecChannelBuffer[0], nullptr) << c.what << ": the channels stay";
+    }
+}
+
+TEST_F(SaveDamagedTest, RecorderBlocksNeedTheRecorder) {
+    PopulateGame(12);
+    RealSavedGame();
+    gRecorderEnabled = 0;
+    const Snapshot before = TakeSnapshot();
+    EXPECT_EQ(ReadSaveFile(SAVE_KIND_GAME, 9, 0, gGameSaveBlockList), 0);
+    EXPECT_NE(std::string(gSaveFault).find("recorder"), std::string::npos) << gSaveFault;
+    EXPECT_TRUE(DifferingBlocks(before, TakeSnapshot()).empty());
+}
+
+TEST_F(SaveDamagedTest, AFileLongerThanAnyGameIsNotRead) {
+    const std::string huge(30'000'000, '\0');
+    ASSERT_TRUE(paths::WriteFileAtomic("saved games/QvSv001.dat", huge.data(), huge.size()));
+    EXPECT_EQ(ReadSaveFile(SAVE_KIND_GAME, 1, 0, gGameSaveBlockList), 0);
+    EXPECT_NE(std::string(gSaveFault).find("longer than a saved game"), std::string::npos);
+}
+
+} // namespace
