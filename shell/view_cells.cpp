@@ -1,15 +1,17 @@
-// The map view's cells.
+// The map view's cells. Weak, so that the map view's own definitions take their place.
 #include "shell/view_cells.h"
 
-int16_t gZoomLevel = 4;
-int16_t gViewWidth = 0, gViewHeight = 0;
+// Not built yet. The normal zoom and an empty view.
+__attribute__((weak)) int16_t gZoomLevel = 4;
+__attribute__((weak)) int16_t gViewWidth = 0;
+__attribute__((weak)) int16_t gViewHeight = 0;
 
 // Not built yet. No view cell lies on the map.
-bool ViewCellInfo(int, int, int* x, int* y, int*, int*) {
+__attribute__((weak)) bool ViewCellInfo(int, int, int* x, int* y, int*, int*) {
     if (x) *x = -1;
     if (y) *y = -1;
     return false;
 }
 
 // Not built yet. Draws nothing.
-void DrawHexOutline(int, int) {}
+__attribute__((weak)) void DrawHexOutline(int, int) {}
