@@ -470,13 +470,16 @@ uint8_t SheltersPassengers(const UnitRec& u) {
     return 1;
 }
 
-void SetClassFlags(UnitRec& u, uint8_t category, int moveType) {
+// A unit refilled after a load (keepOffMap) keeps the off-map marks the turn start gave it: an
+// aircraft lifted off the map and its passengers stay off it.
+void SetClassFlags(UnitRec& u, uint8_t category, int moveType, bool keepOffMap) {
     uint8_t c = u.unitClass;
+    bool wasOffMap = keepOffMap && u.offMap;
     u.airborne = InList(kAirClasses, c);
     u.sheltersPassengers = SheltersPassengers(u);
-    u.offMapSupport = InList(kOffMapSupportClasses, c);
-    u.offMap = u.offMapSupport;
-    u.offBoard = InList(kOffBoardClasses, c);
+    u.offMapSupport = InList(kOffMapSupportClasses, c) || (keepOffMap && u.offMapSupport);
+    u.offMap = u.offMapSupport || wasOffMap;
+    u.offBoard = InList(kOffBoardClasses, c) || (keepOffMap && u.offBoard);
     u.isVehicle = moveType != MOVE_FOOT;
     bool noWreck = InList(kNoWreckClasses, c) || category == UNIT_CATEGORY_INFANTRY ||
                    category == UNIT_CATEGORY_SUPPORT;
@@ -554,7 +557,7 @@ void InitUnitFromType(int16_t unit, int loadAmmo, int fullInit) {
     u.picture = static_cast<uint16_t>(t.picture);
     u.survivability = t.survivability;
 
-    SetClassFlags(u, category, moveType);
+    SetClassFlags(u, category, moveType, !fullInit);
     if (u.unitClass == CLASS_DEMOLITION) u.speed = u.waterSpeed = u.vision = 0;
 }
 

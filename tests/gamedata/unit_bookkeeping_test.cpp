@@ -4,13 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "gamedata/game_state.h"
+#include "gamedata/map_access.h"
+#include "gamedata/oob_file.h"
 #include "gamedata/preferences.h"
 #include "gamedata/type_cache.h"
 #include "gamedata/unit_bookkeeping.h"
 #include "platform/backend/headless.h"
+#include "shell/pane_slots.h"
 #include "shell/random.h"
+#include "shell/text_output.h"
 #include "tests/gamedata/game_tables_fixture.h"
 #include "tests/gamedata/oob_fixture.h"
 
@@ -494,6 +500,81 @@ TEST_F(UnitBookkeepingTest, WhoMayCallSupportFire) {
     gUnit[hq].radio = 0;
     EXPECT_FALSE(CanCallSupportFire(hq));
     EXPECT_FALSE(CanCallSupportFire(static_cast<int16_t>(gUnitCount)));
+}
+
+TEST_F(InitUnitTest, ARefillAfterALoadKeepsAnAircraftAndItsPassengersOffTheMap) {
+    image.Type(1, 60, "Transport");
+    image.Type(2, 96, "Paratroops");
+    int16_t plane = Made(1), para = Made(2);
+    EXPECT_EQ(int(gUnit[plane].offMap), 0); // a new transport starts on the map
+    // The turn start lifted both off the map; the file is saved and loaded again.
+    gUnit[plane].offMap = gUnit[plane].offMapSupport = gUnit[plane].offBoard = 1;
+    gUnit[para].offMap = 1;
+    RebuildTypeCaches(0);
+    EXPECT_EQ(int(gUnit[plane].offMap), 1);
+    EXPECT_EQ(int(gUnit[plane].offMapSupport), 1);
+    EXPECT_EQ(int(gUnit[plane].offBoard), 1);
+    EXPECT_EQ(int(gUnit[para].offMap), 1);
+    EXPECT_EQ(int(gUnit[plane].airborne), 1);
+}
+
+TEST_F(InitUnitTest, TheFormationTemplateTypeComesFromTheResidentFile) {
+    image.Byte(OOB_TEMPLATE_TYPE, 7, 3);
+    oob_fixture::WriteOob(folder.root, NATION, image);
+    ASSERT_NE(LoadOobFile(NATION), nullptr);
+    int16_t f = MakeFormation(0);
+    gForm[f].formTemplate = 7;
+    EXPECT_EQ(GetFormationTemplateType(f), 3);
+    for (int16_t none : {int16_t(0), int16_t(-4), int16_t(OOB_TEMPLATES)}) {
+        gForm[f].formTemplate = none;
+        EXPECT_EQ(GetFormationTemplateType(f), 1) << none;
+    }
+    EXPECT_EQ(GetFormationTemplateType(-1), 1);
+}
+
+TEST_F(UnitBookkeepingTest, FoxholeMarksStayOnlyWhereAFoxholeOfASideStands) {
+    game_tables_fixture::SetMapSize(20, 20);
+    for (int x : {2, 3, 4}) HexAt(x, 5)->flags |= HEX_MARKER | HEX_TREES;
+    gLoc[LOC_FOXHOLE_FIRST + 10] = MapObjectRec{};
+    gLoc[LOC_FOXHOLE_FIRST + 10].x = 2;
+    gLoc[LOC_FOXHOLE_FIRST + 10].y = 5;
+    gLoc[LOC_FOXHOLE_FIRST + 11] = MapObjectRec{};
+    gLoc[LOC_FOXHOLE_FIRST + 11].x = 3;
+    gLoc[LOC_FOXHOLE_FIRST + 11].y = 5;
+    gLoc[LOC_FOXHOLE_FIRST + 11].side = -1; // of no side
+    ClearOrphanFoxholeMarks();
+    EXPECT_TRUE(HexAt(2, 5)->flags & HEX_MARKER);
+    EXPECT_FALSE(HexAt(3, 5)->flags & HEX_MARKER);
+    EXPECT_FALSE(HexAt(4, 5)->flags & HEX_MARKER);
+    EXPECT_TRUE(HexAt(4, 5)->flags & HEX_TREES);
+}
+
+std::vector<std::string> gDrawnTexts;
+
+TEST_F(UnitBookkeepingTest, AUnitErrorIsPrintedOnTheMessageBar) {
+    gDrawnTexts.clear();
+    SetTextDrawHook(
+        [](VfxPane, int, int, const uint8_t*, const char* text) { gDrawnTexts.push_back(text); });
+    ShowUnitError(0, "%.15s cannot move %d", "Panzer IV Ausf. H long", 3);
+    std::string longText(700, 'x');
+    ShowUnitError(0, "%s", longText.c_str());
+    SetTextDrawHook(nullptr);
+    EXPECT_EQ(gCurrentTextPane, PANE_SLOT_MESSAGE);
+    ASSERT_EQ(gDrawnTexts.size(), 2u);
+    EXPECT_EQ(gDrawnTexts[0], "Panzer IV Ausf. cannot move 3");
+    EXPECT_EQ(gDrawnTexts[1].size(), 500u);
+}
+
+TEST_F(UnitBookkeepingTest, AdjustedValue) {
+    int16_t u = MakeUnit(0);
+    gUnit[u].cost = 40;
+    gSpecialBattle = 4;
+    EXPECT_EQ(GetAdjustedUnitValue(u, 1), 200);
+    EXPECT_EQ(GetAdjustedUnitValue(u, 0), 40);
+    gSpecialBattle = 0;
+    EXPECT_EQ(GetAdjustedUnitValue(u, 1), 40);
+    gUnit[u].cost = 0;
+    EXPECT_EQ(GetAdjustedUnitValue(u, 1), 1);
 }
 
 } // namespace
