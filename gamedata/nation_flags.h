@@ -17,5 +17,9 @@ constexpr uint16_t FLAG_NONE = 65535;
 // any other kind. Numbers outside the game's nations show the generic flag.
 uint16_t GetNationFlagIcon(int nation, int kind);
 
+// The nation whose flag stands for the side: its nation, or FLAG_NATION_NEUTRAL for side 1 when
+// both sides have the same nation.
+int FlagNationOfSide(int side);
+
 // The same for an explicit date (year counted from 1900), for the data kit and the lists.
 uint16_t NationFlagIconAt(int nation, int kind, int month, int year);

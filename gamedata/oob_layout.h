@@ -100,6 +100,15 @@ constexpr int OOB_TEMPLATE_LAST_MONTH = 172080;
 constexpr int OOB_TEMPLATE_EXP_MOD = 173080;    // i8
 constexpr int OOB_TEMPLATE_MORALE_MOD = 174080; // i8
 
+// The rarity byte (OOB_TYPE_RARITY) holds two values: its units digit is the rarity code (1 rare,
+// 2 common, 3 only where a template names the type), the rest the radio chance in percent.
+constexpr int OobRarityCode(uint8_t rarityByte) {
+    return rarityByte % 10;
+}
+constexpr int OobRadioChance(uint8_t rarityByte) {
+    return rarityByte - rarityByte % 10;
+}
+
 // Offset of element i of an array of elements of elementBytes bytes starting at base.
 constexpr int OobOffset(int base, int i, int elementBytes = 1) {
     return base + i * elementBytes;

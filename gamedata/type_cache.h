@@ -33,7 +33,7 @@ struct UnitTypeRec {
     uint8_t armour[14]; // steel front, side, rear hull, front, side, rear turret, top; then HEAT
     uint8_t era[7];
     int8_t slope[6];
-    uint8_t radioChance; // the file's rarity byte, read as the radio chance
+    uint8_t radioChance; // the file's rarity byte: OobRadioChance gives the chance
     uint8_t firstYear;
     uint8_t lastYear;
     int16_t cost;

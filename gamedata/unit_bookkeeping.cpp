@@ -413,11 +413,6 @@ void SetSmokeByClass(UnitRec& u) {
     }
 }
 
-// The radio chance is the rarity byte less its units digit (the rarity code).
-int RadioChance(const UnitTypeRec& t) {
-    return t.radioChance - t.radioChance % 10;
-}
-
 void SetFromType(UnitRec& u, const UnitTypeRec& t, int16_t unit, uint8_t category) {
     u.carriesBoat = u.unitClass == CLASS_BARGE_CARRIER ? 1 : 0;
     u.casualties = 0;
@@ -433,7 +428,7 @@ void SetFromType(UnitRec& u, const UnitTypeRec& t, int16_t unit, uint8_t categor
     u.target = -1;
     const WeaponRec* first = WeaponAt(u.weapon[0]);
     u.fireRange = first ? first->range : 1;
-    bool noRadio = RandomBelow(90) >= RadioChance(t) && u.formSlot != 0;
+    bool noRadio = RandomBelow(90) >= OobRadioChance(t.radioChance) && u.formSlot != 0;
     u.radio = noRadio ? 0 : 1;
     u.unitSound = t.unitSound;
     u.vision = t.vision;

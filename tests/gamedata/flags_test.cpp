@@ -72,4 +72,15 @@ TEST(NationFlags, TheBattleDateAndOtherKinds) {
     EXPECT_EQ(GetNationFlagIcon(1, 4), FLAG_NONE);
 }
 
+TEST(NationFlags, SideOneOfABattleBetweenOneNationShowsTheNeutralFlag) {
+    gScenario.nation[0] = 12;
+    gScenario.nation[1] = 11;
+    EXPECT_EQ(FlagNationOfSide(0), 12);
+    EXPECT_EQ(FlagNationOfSide(1), 11);
+    gScenario.nation[1] = 12;
+    EXPECT_EQ(FlagNationOfSide(0), 12);
+    EXPECT_EQ(FlagNationOfSide(1), FLAG_NATION_NEUTRAL);
+    EXPECT_EQ(NationFlagIconAt(FlagNationOfSide(1), FLAG_KIND_MAP, 1, 70), 9805);
+}
+
 } // namespace

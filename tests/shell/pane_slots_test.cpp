@@ -127,7 +127,7 @@ TEST_F(PaneTest, TheMissionPanelShowsMissionTurnAndTheSidesEmblemInTheSideBar) {
     DefineScreenPanes(&dx, &dy);
     gScenario.turn = 7;
     gScenario.nation[0] = 12;
-    gScenario.nation[1] = 12;
+    gScenario.nation[1] = 44; // Germany's emblem is frame 0 of the sheet
     struct Drawn {
         int x, y, colour;
         std::string text;
