@@ -269,15 +269,19 @@ void SetButtonCaption(ButtonRec* b, int x, int y, int id, const char* text) {
 }
 
 // The menu's cursor goes behind the caption just drawn; a bevel moves it 3 pixels further, down
-// when the caption ended in a line feed, else to the right.
+// when the caption ended in a line feed, else to the right. The caption of a bevelled button
+// stands 3 pixels below the button's top: a button to its right starts at the top again, so that
+// a row of buttons stays level.
 static void MoveCursorBehind(ButtonMenuRec* menu, const ButtonRec* b) {
     menu->cursorX = gLastCaptionEndX;
     menu->cursorY = gLastCaptionEndY;
     if (!b->bevel) return;
-    if (gLastCaptionEndX == gTextLeftMargin)
+    if (gLastCaptionEndX == gTextLeftMargin) {
         menu->cursorY = Clamp16(menu->cursorY + 3);
-    else
+    } else {
         menu->cursorX = Clamp16(menu->cursorX + 3);
+        menu->cursorY = Clamp16(menu->cursorY - 3);
+    }
 }
 
 static bool CanAdd(const ButtonMenuRec* menu) {
@@ -547,9 +551,9 @@ static void PressFeedback(int16_t id) {
         menu = m;
         return true;
     });
-    if (pressed) pressed->state |= BUTTON_PRESSED;
+    if (!pressed) return; // Esc on a screen without a 9999 button
+    pressed->state |= BUTTON_PRESSED;
     if (gPressHook) gPressHook();
-    if (!pressed) return;
     DrawButton(menu, pressed, 0);
     pressed->state &= ~BUTTON_PRESSED;
     DrawButton(menu, pressed, 0);

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/sal/sal.h"
 #include "platform/vfx/vfx.h"
 #include "platform/win32/win32.h"
 #include "shell/input.h"
@@ -45,8 +44,12 @@ static bool EditLine(char* buffer, int clearFirst, int maxLength, int x, int y, 
             PrintTextAt(x, y, "%s %s", prompt, shown);
         else
             PrintTextAt(x, y, "%s", shown);
-        PumpAndPresent();
-        SalPumpMessages();
+        // gLastKey holds one key: a key that is waiting already (typed before the entry began)
+        // is read before the next pump, and one pump a pass, so quick typing loses no key.
+        if (gLastKey == 0)
+            PumpAndPresent();
+        else
+            PresentScreen();
         Sleep(5);
         key = gLastKey;
         // Keys without a character (arrows, F1 as 112) would otherwise be typed as letters.
@@ -105,6 +108,11 @@ int32_t ParseInt(const char* text) {
     return value > INT32_MAX ? INT32_MAX : (int32_t)value;
 }
 
+// A number beyond 16 bits is held at the nearest limit rather than wrapped into another number.
+static int16_t Saturate16(int32_t value) {
+    return (int16_t)(value < INT16_MIN ? INT16_MIN : value > INT16_MAX ? INT16_MAX : value);
+}
+
 static void StartPrompt(int slot) {
     gCurrentTextPane = slot;
     gTextLeftMargin = 1;
@@ -124,7 +132,7 @@ static bool AskNumber(int slot, const char* prompt, int32_t* value) {
 int16_t PromptNumber(int slot, const char* prompt) {
     int32_t value;
     if (!AskNumber(slot, prompt, &value)) return PROMPT_CANCELLED;
-    return (int16_t)value;
+    return Saturate16(value);
 }
 
 uint16_t PromptUnsigned(int slot, const char* prompt) {
@@ -145,7 +153,7 @@ static int32_t AskNumberDefault(int slot, const char* prompt, int value) {
 }
 
 int16_t PromptNumberDefault(int slot, const char* prompt, int16_t value) {
-    return (int16_t)AskNumberDefault(slot, prompt, value);
+    return Saturate16(AskNumberDefault(slot, prompt, value));
 }
 
 uint8_t PromptByteDefault(int slot, const char* prompt, int value) {

@@ -21,7 +21,8 @@ bool InputTextWithPrompt(int slot, char* buffer, const char* prompt, int clearFi
 // Decimal text as atoi reads it (leading blanks and a sign, up to the first non-digit; 0 for
 // none), saturated at the 32-bit limits instead of overflowing.
 int32_t ParseInt(const char* text);
-// In the slot's pane wiped to colour 12: Esc gives PROMPT_CANCELLED, else the number as 16 bits.
+// In the slot's pane wiped to colour 12: Esc gives PROMPT_CANCELLED, else the number held to
+// -32768..32767.
 int16_t PromptNumber(int slot, const char* prompt);
 // As PromptNumber; Esc gives 0 and the value is held to 0..65535.
 uint16_t PromptUnsigned(int slot, const char* prompt);

@@ -1,0 +1,184 @@
+// A test screen with every widget of the toolkit (title, numbered and fixed text buttons, a label,
+// a toggle, picture buttons, a rectangle button, a hot zone, plain list entries, an overlapping
+// menu in a pane of its own, the status line and a number prompt), driven by button id and key
+// through the headless backend like a real screen; and the main menu screen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "frontend/main_menu.h"
+#include "shell/input.h"
+#include "shell/prompts.h"
+#include "shell/startup_data.h"
+#include "tests/shell/toolkit_fixture.h"
+
+namespace {
+
+using namespace toolkit;
+
+constexpr int16_t ID_TOGGLE = 20, ID_PICTURE = 30, ID_PLAIN = 31, ID_RECT = 32, ID_ZONE = 33;
+constexpr int16_t ID_ENTRY = 40, ID_POPUP = 50, ID_PROMPT = 60;
+
+class ToolkitScreenTest : public ToolkitTest {
+protected:
+    void SetUp() override {
+        ToolkitTest::SetUp();
+        frames = SolidShapes({6, 8, 4, 13, 15}, 60, 20);
+    }
+    void TearDown() override {
+        if (popupSlot >= 0) FreePaneSlot(popupSlot);
+        ToolkitTest::TearDown();
+    }
+
+    void Build() {
+        WipeScreenPage(0);
+        gCurrentTextPane = PANE_SLOT_FULL;
+        gColourTables[0][9] = 14;
+        PrintTextCentred(0, 30, 640, 50, "%s", "TOOLKIT TEST SCREEN");
+        gColourTables[0][9] = 10;
+        gTextLeftMargin = 40;
+        ActivateMenu(&screen);
+        OpenMenu(&screen, 40, 70, -1, "Title:");
+        AddMenuTextNumbered(&screen, "One");
+        AddMenuTextNumbered(&screen, "Two\n");
+        AddMenuTextNumbered(&screen, "Three");
+        AddMenuTextAt(-1, 40, 130, &screen, "Label");
+        AddMenuTextAt(ID_TOGGLE, 120, 130, &screen, "Toggle");
+        SetButtonState(&screen, ID_TOGGLE, BUTTON_PRESSED);
+        RedrawButton(&screen, ID_TOGGLE, 0);
+        AddMenuTextAt(ID_PROMPT, 220, 130, &screen, "Number");
+        AddPictureButtonHotkey(&screen, ID_PICTURE, 40, 170, frames.data(), 0, 'p', "Picture");
+        AddPictureButtonPlain(&screen, ID_PLAIN, 120, 170, frames.data(), 0, 0);
+        AddMenuRectButton(&screen, 200, 170, 240, 190, ID_RECT, frames.data(), 1, 1, 1, 1, 1);
+        AddMenuHotZone(&screen, ID_ZONE, 400, 250, 640, 480);
+        gButtonStyle = {1, 0, 0, 0, 0, 0, ApplyColourScheme5};
+        AddMenuTextAt(ID_ENTRY, 40, 220, &screen, "First list entry\n");
+        AddMenuTextAt(ID_ENTRY + 1, 40, 235, &screen, "Second list entry\n");
+        gButtonStyle.on = 0;
+        SetButtonHelp(2, "The first numbered button");
+        SetButtonHelp(ID_PICTURE, "A picture button (hot key P)");
+
+        popupSlot = AllocPaneSlot(420, 300, 620, 400);
+        VfxWipePane(gPanes[popupSlot], 15);
+        gCurrentTextPane = popupSlot;
+        OpenMenu(&popup, 10, 10, -1, "Popup");
+        gMinButtonWidth = 120;
+        AddMenuTextAt(ID_POPUP, 40, 50, &popup, "Over the zone");
+        gMinButtonWidth = 0;
+        LinkMenu(&popup);
+        gCurrentTextPane = PANE_SLOT_FULL;
+        PresentScreen();
+    }
+
+    // One pass of the screen's loop; a chosen id is acted on as the screen would.
+    int16_t Run(int passes = 300) {
+        for (int pass = 0; pass < passes; pass++) {
+            SalPumpMessages();
+            Sleep(5);
+            const int16_t id = PollMenus(1);
+            UpdateStatusLine(0, 0);
+            PresentScreen();
+            if (id == ID_TOGGLE) {
+                // The press feedback releases the button: the screen keeps the toggle itself.
+                toggled = !toggled;
+                SetButtonState(&screen, ID_TOGGLE, toggled ? BUTTON_PRESSED : 0);
+                RedrawButton(&screen, ID_TOGGLE, 0);
+            }
+            if (id == ID_PROMPT) number = PromptNumber(PANE_SLOT_TEXT_WINDOW, "Number?");
+            if (id != MENU_NONE) return id;
+        }
+        return MENU_NONE;
+    }
+
+    std::vector<uint8_t> frames;
+    ButtonMenuRec screen, popup;
+    int popupSlot = -1;
+    int16_t number = 0;
+    bool toggled = true;
+};
+
+TEST_F(ToolkitScreenTest, ButtonsAreChosenByIdByKeyAndOnTopOfOverlappingMenus) {
+    Build();
+    struct Step {
+        const char* what;
+        void (*queue)();
+        int16_t id;
+    } steps[] = {
+        {"click 2", [] { headless::ClickButton(2); }, 2},
+        {"click 4", [] { headless::ClickButton(4); }, 4},
+        {"hot key", [] { headless::Key('P', 'p'); }, ID_PICTURE},
+        {"plain picture", [] { headless::ClickButton(ID_PLAIN); }, ID_PLAIN},
+        {"rectangle", [] { headless::ClickButton(ID_RECT); }, ID_RECT},
+        {"list entry", [] { headless::ClickButton(ID_ENTRY + 1); }, ID_ENTRY + 1},
+        {"popup over the zone", [] { headless::ClickButton(ID_POPUP); }, ID_POPUP},
+        {"the zone beside it", [] { headless::Click(410, 260); }, ID_ZONE},
+        {"Esc", [] { headless::Key(VK_ESCAPE, 27); }, MENU_ESCAPE},
+    };
+    for (const Step& s : steps) {
+        s.queue();
+        EXPECT_EQ(Run(), s.id) << s.what;
+    }
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    EXPECT_EQ(presses, 8) << "every choice but Esc of a screen without a 9999 button";
+}
+
+TEST_F(ToolkitScreenTest, TheToggleThePromptAndTheStatusLine) {
+    Build();
+    headless::ClickButton(ID_TOGGLE);
+    EXPECT_EQ(Run(), ID_TOGGLE);
+    EXPECT_EQ(FindButton(&screen, ID_TOGGLE)->state & BUTTON_PRESSED, 0);
+    headless::ClickButton(ID_TOGGLE);
+    Run();
+    EXPECT_EQ(FindButton(&screen, ID_TOGGLE)->state & BUTTON_PRESSED, BUTTON_PRESSED);
+
+    headless::ClickButton(ID_PROMPT);
+    headless::Type("1234");
+    headless::Key(VK_BACK, 8);
+    headless::Key(VK_RETURN, 13);
+    EXPECT_EQ(Run(), ID_PROMPT);
+    EXPECT_EQ(number, 123);
+
+    ButtonRec* two = FindButton(&screen, 2);
+    headless::Move(two->x0 + 2, two->y0 + 2);
+    headless::WaitPresents(2);
+    EXPECT_EQ(Run(20), MENU_NONE);
+    EXPECT_EQ(gStatusHelpId, 2);
+    EXPECT_EQ(two->state, BUTTON_HOVER);
+    ASSERT_TRUE(headless::WriteLastFramePng("/tmp/korvan-toolkit-screen.png"));
+}
+
+// Fonts and shapes the main menu takes from the start-up, here the test font.
+class MainMenuScreenTest : public ToolkitTest {
+protected:
+    void SetUp() override {
+        ToolkitTest::SetUp();
+        gTextFont = gQvFont1 = gQvFont9 = font.data();
+    }
+    void TearDown() override {
+        gTextFont = gQvFont1 = gQvFont9 = nullptr;
+        ToolkitTest::TearDown();
+    }
+};
+
+TEST_F(MainMenuScreenTest, EachButtonSaysItIsNotBuiltYetAndExitOrEscReturns) {
+    headless::ClickButton(4);
+    headless::ClickButton(204);
+    headless::WaitPresents(2);
+    headless::Shot("/tmp/korvan-main-menu.png");
+    headless::ClickButton(999);
+    RunMainMenu();
+    const std::vector<std::string>& boxes = headless::MessageBoxLog();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_NE(boxes[0].find("BATTLE is not built yet."), std::string::npos) << boxes[0];
+    EXPECT_NE(boxes[1].find("ENCYCLOPAEDIA is not built yet."), std::string::npos) << boxes[1];
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    EXPECT_EQ(gActiveMenus, nullptr) << "the menu is closed on the way out";
+
+    headless::Key(VK_ESCAPE, 27);
+    RunMainMenu();
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    EXPECT_EQ(headless::MessageBoxLog().size(), 2u);
+}
+
+} // namespace
