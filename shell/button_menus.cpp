@@ -77,6 +77,12 @@ void FreeMenuSlot(int slot) {
         delete b;
         b = next;
     }
+    // The menu that held the slot lets go of the buttons too, so no poll walks freed ones.
+    ButtonMenuRec* owner = gMenuSlots[slot].owner;
+    if (owner && owner->menuSlot == slot) {
+        owner->firstButton = nullptr;
+        owner->menuSlot = -1;
+    }
     gMenuSlots[slot] = {0, nullptr, nullptr};
 }
 

@@ -57,7 +57,7 @@ struct ButtonMenuRec {
 struct MenuSlotRec {
     uint8_t inUse;
     ButtonRec* firstButton;
-    const ButtonMenuRec* owner; // the menu the slot was taken for
+    ButtonMenuRec* owner; // the menu the slot was taken for
 };
 
 // Screens fill this in before they add buttons and switch it off afterwards; while on, every new

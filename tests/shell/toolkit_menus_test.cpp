@@ -253,6 +253,8 @@ TEST_F(ToolkitMenusTest, TwentyMenusHoldSlotsAndClosingOneFreesItsSlot) {
     EXPECT_NE(FindButton(&last, 2), nullptr);
     EXPECT_EQ(gMenuSlots[3].firstButton, last.firstButton);
     ClearActiveMenus();
+    for (int slot = 0; slot < MENU_SLOT_COUNT; slot++) FreeMenuSlot(slot);
+    EXPECT_EQ(last.menuSlot, -1) << "a freed slot takes the menu's buttons with it";
 }
 
 TEST_F(ToolkitMenusTest, ClosingAMenuThatWasNeverLinkedChangesNothing) {
@@ -267,6 +269,13 @@ TEST_F(ToolkitMenusTest, ClosingAMenuThatWasNeverLinkedChangesNothing) {
     EXPECT_EQ(menu.menuSlot, -1);
     EXPECT_EQ(menu.firstButton, nullptr);
     EXPECT_EQ(gMenuSlots[slot].inUse, 0);
+
+    Open(&menu);
+    AddMenuTextAt(2, 100, 100, &menu, "a");
+    FreeMenuSlot(menu.menuSlot);
+    EXPECT_EQ(menu.firstButton, nullptr);
+    ClickAt(101, 101);
+    EXPECT_EQ(PollMenus(1), MENU_NONE) << "the freed buttons are not walked";
 }
 
 TEST_F(ToolkitMenusTest, AddsStopAt999ButtonsAndCaptionsAt79Characters) {
