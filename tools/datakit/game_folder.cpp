@@ -17,6 +17,8 @@ void WriteGameFolder(const KitOutput& out) {
     WriteCycleTable(out);
     WriteFonts(out);
     WriteInterfaceShapes(out);
+    WriteBackgrounds(out);
+    WriteBattleShapes(out);
     WriteCursors(out);
     WriteSplash(out);
     WriteLeaderNames(out);

@@ -4,6 +4,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "tools/datakit/glyph_raster.h"
 
 enum KitSymbol {
     SYM_NONE,     // a plain face; the game draws the caption
@@ -67,3 +71,8 @@ struct KitShapeFileRec {
 };
 
 extern const KitShapeFileRec kInterfaceShapeFiles[7];
+
+// Frame f of a file drawn from its table (interface_shapes.cpp), encoded as one shape; the other
+// shape files of buttons (battle.shp) draw their button frames with it.
+std::vector<uint8_t> DrawInterfaceFrame(const KitShapeFileRec& file, int f,
+                                        const KitGlyphSet& font);

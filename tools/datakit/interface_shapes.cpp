@@ -292,7 +292,8 @@ static void DrawButtonFrame(const KitCanvas& c, KitSymbol symbol, int state) {
     }
 }
 
-static std::vector<uint8_t> DrawFrame(const KitShapeFileRec& file, int f, const KitGlyphSet& font) {
+std::vector<uint8_t> DrawInterfaceFrame(const KitShapeFileRec& file, int f,
+                                        const KitGlyphSet& font) {
     const KitFrameRec* row = nullptr;
     for (size_t i = 0; i < file.rows; ++i) {
         const KitFrameRec& r = file.frames[i];
@@ -328,7 +329,8 @@ void WriteInterfaceShapes(const KitOutput& out) {
     if (!RasteriseGlyphSet(KitFontSpecOf("font1.dat"), &font)) return;
     for (const KitShapeFileRec& file : kInterfaceShapeFiles) {
         std::vector<std::vector<uint8_t>> shapes;
-        for (int f = 0; f < file.frameCount; ++f) shapes.push_back(DrawFrame(file, f, font));
+        for (int f = 0; f < file.frameCount; ++f)
+            shapes.push_back(DrawInterfaceFrame(file, f, font));
         WriteKitFile(out, std::string("game data/graphics/") + file.name, BuildShapeTable(shapes));
     }
 }

@@ -18,3 +18,5 @@ void WriteLeaderNames(const KitOutput& out);     // names.cpp
 void WriteRankNames(const KitOutput& out);       // ranks.cpp
 void WriteSettingsFile(const KitOutput& out);    // settings_file.cpp
 void WriteSounds(const KitOutput& out);          // sounds.cpp
+void WriteBackgrounds(const KitOutput& out);     // backgrounds.cpp: background.shp, biglcd*.shp
+void WriteBattleShapes(const KitOutput& out);    // battle_shapes.cpp

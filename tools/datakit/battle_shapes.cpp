@@ -1,0 +1,106 @@
+// "battle.shp", the screen shapes of the set-up, phase, report and editor screens: their text
+// buttons (frames 8 and 253), the spinner arrows (275, 280), the plates that values are printed
+// on (285, 291, 292), the human and computer pictures of the player control screen (6, 7) and
+// the backdrops of the quick battle set-up (0) and of the campaign texts (287 with panel 286).
+#include <string>
+
+#include "platform/vfx/shape_file.h"
+#include "tools/datakit/backgrounds.h"
+#include "tools/datakit/interface_frames.h"
+#include "tools/datakit/palette.h"
+#include "tools/datakit/products.h"
+
+constexpr int BATTLE_SHAPE_FRAMES = 293;
+
+// The button frames, drawn like every other button sheet's.
+static constexpr KitFrameRec kBattleButtons[] = {
+    {8, 5, 130, 24, SYM_NONE, nullptr},   // EXIT, CONTINUE, the help sections
+    {253, 5, 120, 26, SYM_NONE, nullptr}, // BEGINNING, PREVIOUS, MORE, Continue
+    {275, 5, 11, 11, SYM_ARROW_UP, nullptr},
+    {280, 5, 11, 11, SYM_ARROW_DOWN, nullptr},
+};
+static constexpr KitShapeFileRec kBattleFile = {"battle.shp",
+                                                BATTLE_SHAPE_FRAMES,
+                                                16,
+                                                16,
+                                                1,
+                                                kBattleButtons,
+                                                sizeof kBattleButtons / sizeof kBattleButtons[0]};
+
+// The pictures this file draws itself.
+struct BattlePictureRec {
+    int frame;
+    int width, height;
+    const char* caption; // on a player plate
+};
+static constexpr BattlePictureRec kBattlePictures[] = {
+    {0, 640, 480, nullptr},  {6, 70, 28, "HUMAN"},     {7, 70, 28, "CPU"},
+    {285, 48, 24, nullptr},  {286, 400, 420, nullptr}, {287, 640, 480, nullptr},
+    {291, 150, 28, nullptr}, {292, 106, 24, nullptr},
+};
+
+// A player plate: a raised face with a figure (human) or a screen (computer) and the caption.
+static void DrawPlayerPlate(const KitCanvas& c, bool computer, const char* caption,
+                            const KitGlyphSet& font) {
+    DrawBevel(c, 0, 0, c.w, c.h, false, 6);
+    const int cx = 13, cy = c.h / 2;
+    if (computer) {
+        FillRect(c, cx - 8, cy - 7, cx + 8, cy + 4, PAL_NEAR_BLACK);
+        FillRect(c, cx - 6, cy - 5, cx + 6, cy + 2, PAL_LIGHT_BLUE);
+        FillRect(c, cx - 3, cy + 4, cx + 3, cy + 7, PAL_NEAR_BLACK);
+    } else {
+        FillDisc(c, cx, cy - 4, 3.5, PAL_TAN);
+        const KitPoint body[] = {
+            {cx - 7.0, cy + 8.0}, {cx - 5.0, cy + 1.0}, {cx + 5.0, cy + 1.0}, {cx + 7.0, cy + 8.0}};
+        FillKitPolygon(c, body, 4, PAL_OLIVE);
+    }
+    const int tw = KitTextWidth(font, caption);
+    const int x = 24 + (c.w - 24 - tw) / 2;
+    DrawKitText(c, font, x, (c.h - font.height) / 2 + 1, caption, PAL_NEAR_BLACK, -1);
+}
+
+static std::vector<uint8_t> DrawBattlePicture(const BattlePictureRec& p, const KitGlyphSet& font) {
+    KitCanvas c = OpenCanvas(p.width, p.height);
+    if (!c.pane) return {};
+    switch (p.frame) {
+    case 0: { // the quick battle set-up: one display
+        const KitWellRec well = {24, 30, 616, 456};
+        DrawConsoleScreen(c, &well, 1);
+        break;
+    }
+    case 6:
+    case 7:
+        DrawPlayerPlate(c, p.frame == 7, p.caption, font);
+        break;
+    case 287: { // the campaign texts: the campaign panel left, the text right (480..600)
+        const KitWellRec well = {472, 30, 616, 456};
+        DrawConsoleScreen(c, &well, 1);
+        break;
+    }
+    case 286: // the campaign panel, a display of its own
+        FillRect(c, 0, 0, c.w, c.h, 4);
+        DrawDisplayWell(c, {3, 3, c.w - 3, c.h - 3});
+        break;
+    default: // the plates values are printed on
+        FillRect(c, 0, 0, c.w, c.h, 4);
+        DrawDisplayWell(c, {2, 2, c.w - 2, c.h - 2});
+        break;
+    }
+    std::vector<uint8_t> shape = EncodeCanvas(c, 0, 0);
+    CloseCanvas(&c);
+    return shape;
+}
+
+void WriteBattleShapes(const KitOutput& out) {
+    KitGlyphSet font;
+    if (!RasteriseGlyphSet(KitFontSpecOf("font1.dat"), &font)) return;
+    std::vector<std::vector<uint8_t>> shapes;
+    for (int f = 0; f < BATTLE_SHAPE_FRAMES; ++f) {
+        const BattlePictureRec* picture = nullptr;
+        for (const BattlePictureRec& p : kBattlePictures)
+            if (p.frame == f) picture = &p;
+        shapes.push_back(picture ? DrawBattlePicture(*picture, font)
+                                 : DrawInterfaceFrame(kBattleFile, f, font));
+    }
+    WriteKitFile(out, "game data/graphics/battle.shp", BuildShapeTable(shapes));
+}
