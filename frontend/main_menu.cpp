@@ -51,7 +51,7 @@ const char* CaptionOf(int id) {
 
 void BuildMainMenu() {
     const int dx = gLayoutOffsetX / 2, dy = gLayoutOffsetY / 2;
-    WipeScreenPage(0);
+    DrawBackground(0);
     ClearButtonHelp();
     SetTextWindowRect(66 + dx, 4, 572 + dx, 20);
     gCurrentTextPane = PANE_SLOT_FULL;
@@ -67,7 +67,7 @@ void BuildMainMenu() {
     OpenMenu(&gMainMenu, 210 + dx, 330 + dy, -1, "");
     SetTextFont(gQvFont1 ? gQvFont1 : gTextFont);
     gButtonStyle = {1, 0, 1, 1, 0, 0, ApplyColourScheme4};
-    gMinButtonWidth = 120;
+    gMinButtonWidth = 126;
     for (const MainMenuEntryRec& e : kEntries) {
         AddMenuTextAt(e.id, e.x + dx, e.y + dy, &gMainMenu, "%s", e.caption);
         SetButtonHelp(e.id, "%s", e.help);
