@@ -57,8 +57,7 @@ void ClearMessagePane() {
 
 void DrawActionIcon(int slot, int n, int present) {
     if (slot < 0 || slot >= PANE_SLOT_COUNT || !gPanes[slot]) return;
-    if (gActionMenuShapes && n >= 0 && n < VfxShapeCount(gActionMenuShapes))
-        VfxDrawShape(gPanes[slot], gActionMenuShapes, n, 0, 0);
+    DrawShapeFrame(gPanes[slot], gActionMenuShapes, n, 0, 0);
     if (present) PumpAndPresentPane(slot);
 }
 

@@ -9,6 +9,7 @@
 #include "shell/game_heap.h"
 #include "shell/pane_slots.h"
 #include "shell/screen_layout.h"
+#include "shell/text_output.h"
 
 // Slot 6 takes the rectangle whether or not the picture can be read; true when it was drawn.
 static bool DrawPictureInSlot(int picture, int x0, int y0, int x1, int y1) {
@@ -55,7 +56,6 @@ void DrawUnitPicture(int picture, int x, int y) {
 void DrawBackgroundShape(const char* name) {
     void* shapes = LoadGraphicsFile(name);
     if (!shapes) return;
-    if (gPanes[PANE_SLOT_FULL] && VfxShapeCount(shapes) > 0)
-        VfxDrawShape(gPanes[PANE_SLOT_FULL], shapes, 0, 0, 0);
+    if (gPanes[PANE_SLOT_FULL]) DrawShapeFrame(gPanes[PANE_SLOT_FULL], shapes, 0, 0, 0);
     GameHeapFree(shapes);
 }

@@ -45,8 +45,8 @@ void ShowMissionScreen(int side, int mission) {
         int nation = gScenario.nation[side];
         if (side == 1 && gScenario.nation[0] == gScenario.nation[1]) nation = FLAG_NATION_NEUTRAL;
         int frame = GetNationFlagIcon(nation, FLAG_KIND_EMBLEM);
-        if (LoadButtonShapes("Icon0095.shp") && frame < VfxShapeCount(gScreenShapes))
-            VfxDrawShape(gPanes[PANE_SLOT_SIDEBAR], gScreenShapes, frame, 38, 25);
+        if (LoadButtonShapes("Icon0095.shp"))
+            DrawShapeFrame(gPanes[PANE_SLOT_SIDEBAR], gScreenShapes, frame, 38, 25);
     }
     PumpAndPresent();
     SetTextFont(gTextFont);

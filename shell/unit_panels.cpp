@@ -3,9 +3,6 @@
 // hull and turret pictures, which come from the icon shape files through the resource cache.
 #include "shell/unit_panels.h"
 
-#include <cstdarg>
-#include <cstdio>
-
 #include "frontend/type_panel_state.h"
 #include "gamedata/game_state.h"
 #include "gamedata/oob_file.h"
@@ -34,16 +31,6 @@ struct PanelPicturesRec {
 static VfxPane CurrentTextPane() {
     if (gCurrentTextPane < 0 || gCurrentTextPane >= PANE_SLOT_COUNT) return nullptr;
     return gPanes[gCurrentTextPane];
-}
-
-static void PrintInColours(int x, int y, const uint8_t* colours, const char* format, ...)
-    __attribute__((format(printf, 4, 5)));
-static void PrintInColours(int x, int y, const uint8_t* colours, const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(gTextBuffer, sizeof gTextBuffer, format, args);
-    va_end(args);
-    DrawTextInCurrentPane(x, y, colours, gTextBuffer);
 }
 
 // The shape table and frame that a sprite id names (frame + 1 of its icon file), made resident;
@@ -124,14 +111,14 @@ void DrawUnitArmourPanel(int x, int y, int type) {
     const uint8_t* plain = gColourTables[0];
     const uint8_t* turret = TypeTurretColours(type);
     if (gEncyclopaediaMode) PrintTextAt(x + 80, y + 50, "Icon %d    ", icon);
-    PrintInColours(x + 75, y + 12, plain, "%d", TypeFace(type, 0, 0));
-    PrintInColours(x + 41, y - 5, plain, "%d", TypeFace(type, 1, 1));
-    PrintInColours(x + 41, y + 39, plain, "%d", TypeFace(type, 1, 1));
-    PrintInColours(x + 0, y + 17, plain, "%d", TypeFace(type, 2, 2));
-    PrintInColours(x + 195, y + 12, turret, "%d", TypeFace(type, 3, 3));
-    PrintInColours(x + 154, y - 5, turret, "%d", TypeFace(type, 4, 4));
-    PrintInColours(x + 154, y + 39, turret, "%d", TypeFace(type, 4, 4));
-    PrintInColours(x + 120, y + 18, turret, "%d", TypeFace(type, 5, 5));
+    PrintTextWithColours(x + 75, y + 12, plain, "%d", TypeFace(type, 0, 0));
+    PrintTextWithColours(x + 41, y - 5, plain, "%d", TypeFace(type, 1, 1));
+    PrintTextWithColours(x + 41, y + 39, plain, "%d", TypeFace(type, 1, 1));
+    PrintTextWithColours(x + 0, y + 17, plain, "%d", TypeFace(type, 2, 2));
+    PrintTextWithColours(x + 195, y + 12, turret, "%d", TypeFace(type, 3, 3));
+    PrintTextWithColours(x + 154, y - 5, turret, "%d", TypeFace(type, 4, 4));
+    PrintTextWithColours(x + 154, y + 39, turret, "%d", TypeFace(type, 4, 4));
+    PrintTextWithColours(x + 120, y + 18, turret, "%d", TypeFace(type, 5, 5));
     int16_t parts[2];
     IconParts(icon, parts);
     const PanelPicturesRec layout = {{45, 155}, {21, 21}, FULL_SCALE,
@@ -148,17 +135,17 @@ void DrawUnitIconPanel(int x, int y, int type) {
     const uint8_t* turret = TypeTurretColours(type);
     if (gEncyclopaediaMode) PrintTextAt(x + 42, y + 150, "Icon %d    ", icon);
     if (aircraft) {
-        PrintInColours(x + 100, y + 87, plain, "%d", TypeFace(type, 0, 0));
-        PrintInColours(x + 115, y + 87, plain, "( %d )", TypeFace(type, 1, 0));
+        PrintTextWithColours(x + 100, y + 87, plain, "%d", TypeFace(type, 0, 0));
+        PrintTextWithColours(x + 115, y + 87, plain, "( %d )", TypeFace(type, 1, 0));
     } else {
-        PrintInColours(x + 85, y + 87, plain, "%d", TypeFace(type, 0, 0));
-        PrintInColours(x + 41, y + 70, plain, "%d", TypeFace(type, 1, 1));
-        PrintInColours(x + 41, y + 104, plain, "%d", TypeFace(type, 1, 1));
-        PrintInColours(x + 0, y + 87, plain, "%d", TypeFace(type, 2, 2));
-        PrintInColours(x + 85, y + 17, turret, "%d", TypeFace(type, 3, 3));
-        PrintInColours(x + 41, y + 0, turret, "%d", TypeFace(type, 4, 4));
-        PrintInColours(x + 41, y + 34, turret, "%d", TypeFace(type, 4, 4));
-        PrintInColours(x + 0, y + 17, turret, "%d", TypeFace(type, 5, 5));
+        PrintTextWithColours(x + 85, y + 87, plain, "%d", TypeFace(type, 0, 0));
+        PrintTextWithColours(x + 41, y + 70, plain, "%d", TypeFace(type, 1, 1));
+        PrintTextWithColours(x + 41, y + 104, plain, "%d", TypeFace(type, 1, 1));
+        PrintTextWithColours(x + 0, y + 87, plain, "%d", TypeFace(type, 2, 2));
+        PrintTextWithColours(x + 85, y + 17, turret, "%d", TypeFace(type, 3, 3));
+        PrintTextWithColours(x + 41, y + 0, turret, "%d", TypeFace(type, 4, 4));
+        PrintTextWithColours(x + 41, y + 34, turret, "%d", TypeFace(type, 4, 4));
+        PrintTextWithColours(x + 0, y + 17, turret, "%d", TypeFace(type, 5, 5));
     }
     int16_t parts[2];
     IconParts(icon, parts);
@@ -212,21 +199,22 @@ void DrawUnitSideViewPanel(int x, int y, int unit, int fromMap, int view) {
         if (view == 2) {
             const int era = u.era[f.face];
             const bool advanced = era >= ERA_ADVANCED;
-            PrintInColours(x + f.x, y + f.y, colours, advanced ? "A %d" : "%d",
-                           SlopedArmourThickness(advanced ? era - 10 : era, u.slope[f.slope]));
+            PrintTextWithColours(
+                x + f.x, y + f.y, colours, advanced ? "A %d" : "%d",
+                SlopedArmourThickness(advanced ? era - 10 : era, u.slope[f.slope]));
         } else {
-            PrintInColours(x + f.x, y + f.y, colours, "%d",
-                           SlopedArmourThickness(u.armour[f.face][column], u.slope[f.slope]));
+            PrintTextWithColours(x + f.x, y + f.y, colours, "%d",
+                                 SlopedArmourThickness(u.armour[f.face][column], u.slope[f.slope]));
         }
     }
     if (view == 2) {
         const int top = u.era[ARMOUR_ROW_TOP];
         if (top >= ERA_ADVANCED)
-            PrintInColours(x + 174, y + 49, turret, "Top A %d", top - 10);
+            PrintTextWithColours(x + 174, y + 49, turret, "Top A %d", top - 10);
         else
-            PrintInColours(x + 174, y + 49, turret, "Top %d", top);
+            PrintTextWithColours(x + 174, y + 49, turret, "Top %d", top);
         PrintTextAt(x + 0, y + 49, "A = ADVANCED ERA");
     } else {
-        PrintInColours(x + 174, y + 49, turret, "Top %d", u.armour[ARMOUR_ROW_TOP][column]);
+        PrintTextWithColours(x + 174, y + 49, turret, "Top %d", u.armour[ARMOUR_ROW_TOP][column]);
     }
 }
