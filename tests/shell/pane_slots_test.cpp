@@ -115,6 +115,20 @@ TEST_P(PaneSlotsTest, ClearingTheMessageBarWipesItAndMakesItTheTextPane) {
     EXPECT_EQ(PagePixel(bar.x1, bar.y0), 5);
 }
 
+TEST_P(PaneSlotsTest, AnActionIconIsDrawnAtTheSlotsCornerWhenTheFileHasIt) {
+    OpenScreen(GetParam().width, GetParam().height);
+    const PaneRectRec bar = gPaneRects[PANE_SLOT_MESSAGE];
+    VfxWipePane(gDrawPane, 5);
+    DrawActionIcon(PANE_SLOT_MESSAGE, 0, 1);
+    EXPECT_EQ(PagePixel(bar.x0, bar.y0), 7) << "frame 0 of the start-up's action-menu shapes";
+    EXPECT_EQ(PagePixel(bar.x0 + 3, bar.y0 + 3), 7);
+    EXPECT_EQ(PagePixel(bar.x0 + 4, bar.y0), 5);
+    VfxWipePane(gDrawPane, 5);
+    DrawActionIcon(PANE_SLOT_MESSAGE, 1, 0);
+    DrawActionIcon(PANE_SLOT_COUNT, 0, 1);
+    EXPECT_EQ(PagePixel(bar.x0, bar.y0), 5) << "a frame the file lacks draws nothing";
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, PaneSlotsTest,
                          ::testing::Values(ScreenCase{640, 480, 0, 0},
                                            ScreenCase{1024, 768, 192, 144}));
