@@ -1,11 +1,13 @@
-// Building the hex edge tiles (see hex_edges.h). For each hex, the neighbours of a higher key
-// (edge class + level * 1000) are taken lowest key first; the sides each one covers are tiled
-// with as few frames as possible, largest side sets first.
+// Building and drawing the hex edge tiles (see hex_edges.h). For each hex, the neighbours of a
+// higher key (edge class + level * 1000) are taken lowest key first; the sides each one covers are
+// tiled with as few frames as possible, largest side sets first.
 #include "shell/hex_edges.h"
 
 #include "gamedata/map_access.h"
 #include "maps/ground_types.h"
 #include "shell/hex_geometry.h"
+#include "shell/map_drawing.h"
+#include "shell/map_view.h"
 
 // clang-format off
 const uint8_t EDGE_FRAME_MASKS[EDGE_FRAME_COUNT] = {
@@ -82,5 +84,23 @@ void BuildHexEdges() {
     const int w = MapWidth(), h = MapHeight();
     for (int16_t x = 0; x < w; ++x) {
         for (int16_t y = 0; y < h; ++y) BuildEdgesOfHex(x, y);
+    }
+}
+
+void DrawEdgeLayer() {
+    for (int level = 0; level < 16; ++level) {
+        for (int j = -1; j <= gViewHeight + 1; ++j) {
+            for (int i = -1; i <= gViewWidth + 1; ++i) {
+                int x, y, sx, sy;
+                if (!ViewCellInfo(i, j, &x, &y, &sx, &sy)) continue;
+                if (GroundTypeRow(GetHexPlane(gTerId, x, y)).level != level) continue;
+                const EdgeRec* edge = EdgeAt(x, y);
+                const int count = edge->count > 6 ? 6 : edge->count;
+                const bool marked = HexAt(x, y)->mark != 0;
+                // A tile that cannot be drawn ends the hex's tiles.
+                for (int k = 0; k < count; ++k)
+                    if (!DrawTerrainTile(edge->tile[k], sx, sy, marked)) break;
+            }
+        }
     }
 }

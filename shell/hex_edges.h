@@ -12,3 +12,7 @@ extern const uint8_t EDGE_FRAME_MASKS[EDGE_FRAME_COUNT];
 // Rebuilds gEdge of every hex of the map from gTerId; the lower side of a step between levels
 // becomes a slope (height level * 10 - 5 and HEX_SLOPE).
 void BuildHexEdges();
+
+// Paints the edge tiles of the view cells in 16 passes by the ground level of the hex, so higher
+// ground is painted over lower.
+void DrawEdgeLayer();

@@ -1,9 +1,150 @@
-// The palette upload and the default text colours; the map drawing itself comes later.
+// The map view's redraw and its tile layers (terrain, streams, roads, fields, smoke, the cursor),
+// the palette upload, the default text colours and the two pane pixel utilities. The objects on
+// the map are drawn by map_drawing_objects.cpp; the edge tiles by hex_edges.cpp.
 #include "shell/map_drawing.h"
 
+#include "gamedata/map_access.h"
 #include "platform/vfx/vfx.h"
+#include "shell/hex_edges.h"
+#include "shell/map_view.h"
+#include "shell/pane_slots.h"
+#include "shell/recorder.h"
+#include "shell/resource_cache.h"
+#include "shell/startup.h"
 #include "shell/startup_data.h"
 #include "shell/text_output.h"
+#include "shell/zoomed_terrain.h"
+
+uint8_t gShowUnitLabels = 0;
+uint8_t gShowMapText = 1;
+uint8_t gHideWrecks = 0;
+uint8_t gSmokeLayerOn = 0;
+int16_t gSelectedFormation = -1;
+
+// The event the recorder keeps for a redraw of the view (its origin).
+static constexpr int32_t REC_EVENT_VIEW = 8;
+
+// Tile shadows fall down and to the left, further at the larger zoom levels.
+static constexpr int8_t TILE_SHADOW_OFFSET[ZOOM_LEVELS][2] = {{0, 1},  {0, 2},  {-1, 4},
+                                                              {-2, 7}, {-2, 8}, {-3, 12}};
+
+static VfxPane MapPane() {
+    return &gPaneClips[PANE_SLOT_MAP];
+}
+
+// The current zoom's table of a terrain file, loaded or built from its level-4 file when missing.
+static const uint8_t* ZoomedTerrainTable(int file) {
+    if (file < 0 || file >= TERRAIN_FILE_COUNT) return nullptr;
+    const int z = CurrentZoomIndex();
+    if (!LoadCachedResource(static_cast<uint32_t>(gTerrainCacheGroup[z]),
+                            static_cast<uint32_t>(file)) &&
+        !BuildZoomedTerrainShapes(static_cast<int16_t>(file)))
+        return nullptr;
+    return gZoomedTerrain[CurrentZoomIndex()][file];
+}
+
+// The table and frame of a tile id, or null when it names no drawable frame.
+static const uint8_t* TileShape(int tile, int* frame) {
+    const int t = static_cast<int16_t>(tile); // 0xFFFF and every other negative id: no tile
+    if (t < 0) return nullptr;
+    const uint8_t* table = ZoomedTerrainTable(t / TILES_PER_FILE);
+    *frame = t % TILES_PER_FILE;
+    if (!table || *frame >= VfxShapeCount(table)) return nullptr;
+    return table;
+}
+
+bool DrawTerrainTile(int tile, int sx, int sy, bool translated) {
+    int frame;
+    const uint8_t* table = TileShape(tile, &frame);
+    if (!table) return false;
+    if (translated) {
+        VfxDrawShapeTranslated(MapPane(), table, frame, sx, sy);
+    } else {
+        VfxDrawShape(MapPane(), table, frame, sx, sy);
+    }
+    return true;
+}
+
+// Calls draw(x, y, sx, sy) for every view cell whose hex is on the map and shares a flag with the
+// mask.
+template <class Draw> static void ForEachViewCell(uint32_t mask, Draw draw) {
+    for (int j = -1; j <= gViewHeight + 1; j++)
+        for (int i = -1; i <= gViewWidth + 1; i++) {
+            int x, y, sx, sy;
+            if (!ViewCellInfo(i, j, &x, &y, &sx, &sy)) continue;
+            if (mask != TILE_MASK_ALL && !(HexAt(x, y)->flags & mask)) continue;
+            draw(x, y, sx, sy);
+        }
+}
+
+void DrawTileLayer(const uint16_t (&layer)[MAP_HEX_COUNT], uint32_t mask) {
+    ForEachViewCell(mask, [&](int x, int y, int sx, int sy) {
+        DrawTerrainTile(GetHexPlane(layer, x, y), sx, sy, HexAt(x, y)->mark != 0);
+    });
+}
+
+void DrawTileLayer(const int16_t (&layer)[MAP_HEX_COUNT], uint32_t mask) {
+    ForEachViewCell(mask, [&](int x, int y, int sx, int sy) {
+        DrawTerrainTile(GetHexPlane(layer, x, y), sx, sy, HexAt(x, y)->mark != 0);
+    });
+}
+
+void DrawTileShadowLayer(const uint16_t (&layer)[MAP_HEX_COUNT], uint32_t mask) {
+    const int8_t* offset = TILE_SHADOW_OFFSET[CurrentZoomIndex()];
+    ForEachViewCell(mask, [&](int x, int y, int sx, int sy) {
+        DrawTerrainTile(GetHexPlane(layer, x, y), sx + offset[0], sy + offset[1], true);
+    });
+}
+
+void DrawHexCursor() {
+    if (gCursorHidden || !HexOnMap(gCursorX, gCursorY)) return;
+    int frame;
+    const uint8_t* table = TileShape(static_cast<uint16_t>(gCursorShape), &frame);
+    if (!table) return;
+    int sx, sy;
+    ViewCellToScreen(gCursorX - gViewX, gCursorY - gViewY, &sx, &sy);
+    const int w = CurrentZoom().w;
+    // The zoomed tables are scaled already: the cursor is drawn at its own size.
+    VfxDrawShapeTransformed(MapPane(), table, frame, sx + w, sy + w, nullptr, 0, 65536, 65536, 0);
+}
+
+void RedrawMapView(int present, int side) {
+    if (gWaitsEnabled == 0) return;
+    if (gPresentHook) RecordEvent(REC_EVENT_VIEW);
+    VfxWipePane(MapPane(), 0);
+    DrawTileLayer(gTerrain, TILE_MASK_ALL);
+    DrawEdgeLayer();
+    DrawTileLayer(gRiver, TILE_MASK_ALL);
+
+    VfxSetShapeTranslation(gShadowTable);
+    DrawTileShadowLayer(gPaved, HEX_STREAM | HEX_STONE_BRIDGE | HEX_SWAMP | HEX_WATER);
+    DrawTileShadowLayer(gRoad, HEX_STREAM | HEX_WOOD_BRIDGE | HEX_SWAMP | HEX_WATER);
+    VfxSetShapeTranslation(gMarkTable);
+    DrawTileLayer(gRoad, HEX_SLOPE | HEX_STREAM | HEX_ROAD | HEX_WOOD_BRIDGE | HEX_SWAMP |
+                             HEX_WATER | HEX_RAILWAY | HEX_TRAMLINE);
+    DrawTileLayer(gPaved, HEX_SLOPE | HEX_STREAM | HEX_PAVED_ROAD | HEX_STONE_BRIDGE | HEX_SWAMP |
+                              HEX_WATER);
+
+    VfxSetShapeTranslation(gShadowTable);
+    DrawTileShadowLayer(gField, HEX_TREES);
+    DrawTileShadowLayer(gPaved, HEX_STONE_BUILDING | HEX_WOOD_BUILDING);
+    VfxSetShapeTranslation(gMarkTable);
+    DrawUnitShadows(side);
+
+    DrawTileLayer(gField, TILE_MASK_ALL);
+    DrawTileLayer(gRoad, HEX_TREES);
+    DrawTileLayer(gPaved, TILE_MASK_ALL);
+    DrawHexGrid();
+    DrawMapFeatures(side);
+    DrawGroundObjects(side);
+    DrawAirShadows(side);
+    DrawAirUnits(side);
+    DrawMapTexts();
+    if (gSmokeLayerOn == 1) DrawTileLayer(gSmoke, TILE_MASK_ALL);
+    DrawHexCursor();
+    if (present) PumpAndPresentPane(PANE_SLOT_MAP);
+    StartPaletteCycling();
+}
 
 void UploadPalette() {
     for (int i = 0; i < 256; i++) VfxSetPaletteEntry(i, &gGamePalette[i * 3], 0);
@@ -12,4 +153,30 @@ void UploadPalette() {
 void ResetTextColours() {
     static constexpr uint8_t defaults[COLOUR_TABLE_COUNT] = {10, 11, 14, 15, 13, 118};
     for (int t = 0; t < COLOUR_TABLE_COUNT; t++) gColourTables[t][9] = defaults[t];
+}
+
+template <class Change>
+static void ChangePanePixels(int slot, int x0, int y0, int x1, int y1, Change change) {
+    if (slot < 0 || slot >= PANE_SLOT_COUNT || !gPanes[slot]) return;
+    VfxPane pane = gPanes[slot];
+    for (int y = y0; y <= y1; y++)
+        for (int x = x0; x <= x1; x++) {
+            const int c = VfxReadPixel(pane, x, y);
+            if (c < 0) continue; // outside the pane
+            const int n = change(c);
+            if (n != c) VfxWritePixel(pane, x, y, n);
+        }
+}
+
+void ClearNonZeroPixels(int slot, int x0, int y0, int x1, int y1) {
+    ChangePanePixels(slot, x0, y0, x1, y1, [](int c) { return c > 0 ? 0 : c; });
+}
+
+void ShiftPanePixelColours(int slot, int x0, int y0, int x1, int y1) {
+    ChangePanePixels(slot, x0, y0, x1, y1, [](int c) {
+        if (c <= 15) return c + 128;
+        if (c <= 127) return c + 112;
+        if (c >= 240) return c - 64;
+        return c;
+    });
 }

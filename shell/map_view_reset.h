@@ -1,4 +1,6 @@
-// Putting the map view back to its start: origin, zoom, every map object off the map.
+// Putting the map view back to its start whenever a map is loaded or generated and before a
+// battle: origin (0, 0), zoom level 4, every map object off the map, the cursor on (1, 1) and
+// shown.
 #pragma once
 
 void ResetMapView();

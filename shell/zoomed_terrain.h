@@ -1,5 +1,6 @@
 // Zoomed terrain and unit icon shape files: the resource-cache runs they are loaded through, their
-// file names, and the start-up switch that builds every missing zoomed file.
+// file names, the zoom builder that makes a missing zoom level's terrain file from its level-4 file
+// (and writes it, so later runs load it), and the start-up switch that builds every missing file.
 #pragma once
 
 #include <cstdint>
@@ -12,8 +13,17 @@ extern uint8_t* gZoomedTerrain[ZOOM_LEVEL_COUNT][TERRAIN_FILE_COUNT];
 extern uint8_t* gIconShapes[ICON_FILE_COUNT];
 extern int32_t gTerrainCacheGroup[ZOOM_LEVEL_COUNT];
 extern int32_t gIconCacheGroup;
-extern uint8_t* gZoomBuildSource; // the level-4 table of the last build, given back at the end
+// The level-4 table of the build in progress; null between builds (the cache owns the table).
+extern uint8_t* gZoomBuildSource;
+// The pause after each shape the builder draws, so that its progress can be seen; the data kit,
+// which builds every file at once, sets it to 0.
+extern int32_t gZoomBuildDelayMs;
 
 void CreateShapeCacheGroups();
 void ResourceFileName(char* path, int group, int index);
+// True when terrain file i of the current zoom level is resident afterwards: loaded, or built from
+// the level-4 file and written. False when the level-4 file is missing. Building ends the program
+// with exit code 77 when the heap has no room for a shape's work buffer.
+bool BuildZoomedTerrainShapes(int16_t file);
+// With FLAGBuildAllTer set: every missing file of levels 0, 1, 2, 3 and 5; ends on level 5.
 void BuildAllZoomedTerrainShapes();
