@@ -4,11 +4,11 @@
 
 #include "gamedata/game_state.h"
 #include "gamedata/preferences.h"
+#include "shell/map_view.h"
 #include "shell/recorded_wipe.h"
 #include "shell/startup.h"
 #include "shell/startup_data.h"
 #include "shell/text_output.h"
-#include "shell/view_cells.h"
 
 VfxPane gPanes[PANE_SLOT_COUNT];
 PaneRectRec gPaneRects[PANE_SLOT_COUNT] = {

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "gamedata/game_state.h"
+#include "gamedata/preferences.h"
+#include "shell/map_view.h"
 #include "shell/screen_layout.h"
 #include "shell/text_output.h"
+#include "tests/shell/map_fixture.h"
 #include "tests/shell/pane_fixture.h"
 
 namespace {
@@ -170,6 +173,36 @@ TEST_F(PaneTest, TheMissionPanelShowsMissionTurnAndTheSidesEmblemInTheSideBar) {
     EXPECT_EQ(PagePixel(bar.x0 + 38, 25), 40) << "the emblem sheet's flag at (38, 25)";
     EXPECT_EQ(PagePixel(bar.x0 + 43, 28), 40);
     EXPECT_NE(PagePixel(bar.x0 + 25, 59), 0) << "text is drawn";
+}
+
+// Outline pixels (colour 0) the hex grid leaves on the map view wiped to 5.
+int HexGridPixels() {
+    const PaneRectRec& map = gPaneRects[PANE_SLOT_MAP];
+    VfxWipePane(gPanes[PANE_SLOT_MAP], 5);
+    DrawHexGrid();
+    int outline = 0;
+    for (int y = map.y0; y < map.y1; y++)
+        for (int x = map.x0; x < map.x1; x++) outline += VfxReadPixel(gDrawPane, x, y) == 0;
+    return outline;
+}
+
+TEST_F(PaneTest, TheHexGridIsDrawnOnTheMapWhenAskedForAndZoomedIn) {
+    OpenScreen(640, 480);
+    MakeTestMap(6, 5);
+    gViewX = gViewY = 0;
+    SetZoomLevel(4);
+    const int16_t savedPref = gPref[PREF_HEX_SIDE];
+    gPref[PREF_HEX_SIDE] = 0;
+    EXPECT_EQ(HexGridPixels(), 0) << "the preference is off";
+    gPref[PREF_HEX_SIDE] = 1;
+    const int outlined = HexGridPixels();
+    EXPECT_GT(outlined, 6 * 5 * 20) << "every hex of the small map is outlined";
+    MakeTestMap(12, 10);
+    EXPECT_GT(HexGridPixels(), outlined) << "a larger map shows more hexes";
+    SetZoomLevel(0);
+    EXPECT_EQ(HexGridPixels(), 0) << "not at the smallest zoom";
+    SetZoomLevel(4);
+    gPref[PREF_HEX_SIDE] = savedPref;
 }
 
 } // namespace
