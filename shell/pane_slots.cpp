@@ -5,7 +5,7 @@
 #include "gamedata/game_state.h"
 #include "gamedata/preferences.h"
 #include "shell/map_view.h"
-#include "shell/recorded_wipe.h"
+#include "shell/recorder.h"
 #include "shell/startup.h"
 #include "shell/startup_data.h"
 #include "shell/text_output.h"

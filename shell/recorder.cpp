@@ -17,3 +17,8 @@ void FreeRecorderChannel(int channel) {
 int RecordEvent(int32_t, ...) {
     return 0;
 }
+
+// Not built yet. Wipes the pane; nothing is recorded.
+void WipePaneRecorded(VfxPane pane, int colour) {
+    if (pane) VfxWipePane(pane, colour);
+}

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/vfx/vfx.h"
+
 constexpr int REC_CHANNEL_COUNT = 4;
 constexpr int32_t REC_CHANNEL_BYTES = 6000000; // capacity of every channel the game opens
 
@@ -28,3 +30,6 @@ extern uint8_t* gRecChannelBuffer[REC_CHANNEL_COUNT]; // game-heap blocks, null 
 // Gives the channel's buffer back to the game heap and closes it; the recording flag stays.
 void FreeRecorderChannel(int channel);
 int RecordEvent(int32_t type, ...);
+// Wipes a pane so that a battle recording replays it: combat and movement clear the message bar
+// through it while the recorder watches.
+void WipePaneRecorded(VfxPane pane, int colour);

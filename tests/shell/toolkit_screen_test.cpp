@@ -8,8 +8,11 @@
 #include <string>
 
 #include "frontend/main_menu.h"
+#include "gamedata/game_state.h"
+#include "gamedata/preferences.h"
 #include "shell/input.h"
 #include "shell/prompts.h"
+#include "shell/sound.h"
 #include "shell/startup_data.h"
 #include "tests/shell/toolkit_fixture.h"
 
@@ -82,7 +85,9 @@ protected:
             if (id == ID_TOGGLE) {
                 // The press feedback releases the button: the screen keeps the toggle itself.
                 toggled = !toggled;
-                SetButtonState(&screen, ID_TOGGLE, toggled ? BUTTON_PRESSED : 0);
+                // The mouse is still over it: the hover bit stays so that it stays highlighted.
+                const int32_t hover = FindButton(&screen, ID_TOGGLE)->state & BUTTON_HOVER;
+                SetButtonState(&screen, ID_TOGGLE, hover | (toggled ? BUTTON_PRESSED : 0));
                 RedrawButton(&screen, ID_TOGGLE, 0);
             }
             if (id == ID_PROMPT) number = PromptNumber(PANE_SLOT_TEXT_WINDOW, "Number?");
@@ -146,6 +151,50 @@ TEST_F(ToolkitScreenTest, TheToggleThePromptAndTheStatusLine) {
     EXPECT_EQ(gStatusHelpId, 2);
     EXPECT_EQ(two->state, BUTTON_HOVER);
     ASSERT_TRUE(headless::WriteLastFramePng("/tmp/korvan-toolkit-screen.png"));
+}
+
+// The looks a player sees on the test screen (raised, hovered, toggled) and the interface click of
+// the sound layer for every choice, with the press hook that start-up installs.
+TEST_F(ToolkitScreenTest, ButtonsShowHoverAndToggleAndEveryChoiceClicks) {
+    WriteReal("game data/sounds/sounds.ini", "[soundeffects]\nsound255=click.wav\n");
+    WriteReal("game data/sounds/click.wav", "RIFF");
+    struct Restore {
+        int16_t sound = gPref[PREF_SOUND], click = QvrInterfaceClick;
+        ~Restore() { gPref[PREF_SOUND] = sound, QvrInterfaceClick = click; }
+    } restore;
+    gComInitialised = 1;
+    gPref[PREF_SOUND] = 1;
+    QvrInterfaceClick = 1;
+    gPressHook = PlayInterfaceClick;
+    Build();
+    const ButtonRec* two = FindButton(&screen, 2);
+    const ButtonRec* toggle = FindButton(&screen, ID_TOGGLE);
+    auto face = [](const ButtonRec* b) { return Pixel(b->x0 + 2, b->y0 + 4); };
+    auto caption = [](const ButtonRec* b) { return Pixel(b->x0 + 4, b->y0 + 3); };
+    EXPECT_EQ(face(two), 6);
+    EXPECT_EQ(caption(two), 11);
+    EXPECT_EQ(face(toggle), 4) << "the toggle starts pressed";
+    EXPECT_EQ(caption(toggle), 13);
+
+    headless::Move(two->x0 + 2, two->y0 + 2);
+    EXPECT_EQ(Run(5), MENU_NONE);
+    EXPECT_EQ(caption(two), 14) << "hovered";
+    EXPECT_EQ(face(two), 6) << "a hovered button keeps its raised face";
+    EXPECT_TRUE(headless::SoundLog().empty()) << "hovering makes no sound";
+
+    headless::ClickButton(ID_TOGGLE);
+    EXPECT_EQ(Run(), ID_TOGGLE);
+    EXPECT_EQ(face(toggle), 6) << "released";
+    EXPECT_EQ(caption(toggle), 14) << "and under the mouse";
+    EXPECT_EQ(caption(two), 11) << "the old hover is gone";
+    headless::Key('P', 'p');
+    EXPECT_EQ(Run(), ID_PICTURE);
+    headless::Key(VK_ESCAPE, 27);
+    EXPECT_EQ(Run(), MENU_ESCAPE);
+    const std::vector<std::string>& sounds = headless::SoundLog();
+    ASSERT_EQ(sounds.size(), 2u) << "a click and a hot key; Esc chose no button";
+    for (const std::string& s : sounds) EXPECT_NE(s.find("click.wav"), std::string::npos) << s;
+    ASSERT_TRUE(headless::WriteLastFramePng("/tmp/korvan-toolkit-looks.png"));
 }
 
 // Fonts and shapes the main menu takes from the start-up, here the test font.
