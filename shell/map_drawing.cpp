@@ -108,9 +108,8 @@ void DrawHexCursor() {
     VfxDrawShapeTransformed(MapPane(), table, frame, sx + w, sy + w, nullptr, 0, 65536, 65536, 0);
 }
 
-void RedrawMapView(int present, int side) {
-    if (gWaitsEnabled == 0) return;
-    if (gPresentHook) RecordEvent(REC_EVENT_VIEW);
+// Steps 4 to 13 of the redraw: everything but the recording, the present and the cycling.
+static void PaintMapView(int side) {
     VfxWipePane(MapPane(), 0);
     DrawTileLayer(gTerrain, TILE_MASK_ALL);
     DrawEdgeLayer();
@@ -142,6 +141,18 @@ void RedrawMapView(int present, int side) {
     DrawMapTexts();
     if (gSmokeLayerOn == 1) DrawTileLayer(gSmoke, TILE_MASK_ALL);
     DrawHexCursor();
+}
+
+void RedrawMapView(int present, int side) {
+    if (gWaitsEnabled == 0) return;
+    if (gPresentHook) RecordEvent(REC_EVENT_VIEW);
+    // The zoom builder draws and wipes its pane on the drawing page: after a build the view is
+    // painted again, now from resident tables (a few times at most, should the cache evict them).
+    for (int pass = 0; pass < 3; pass++) {
+        const int32_t built = gZoomBuildCount;
+        PaintMapView(side);
+        if (gZoomBuildCount == built) break;
+    }
     if (present) PumpAndPresentPane(PANE_SLOT_MAP);
     StartPaletteCycling();
 }

@@ -26,6 +26,7 @@ int32_t gTerrainCacheGroup[ZOOM_LEVEL_COUNT] = {-1, -1, -1, -1, -1, -1};
 int32_t gIconCacheGroup = -1;
 uint8_t* gZoomBuildSource = nullptr;
 int32_t gZoomBuildDelayMs = 50;
+int32_t gZoomBuildCount = 0;
 
 static constexpr int EXIT_NO_SHAPE_BUFFER = 77;
 // Side of the square pane each level's shapes are drawn into.
@@ -152,6 +153,7 @@ bool BuildZoomedTerrainShapes(int16_t file) {
     uint8_t* table = pane ? BuildTable(pane, source, &length) : nullptr;
     if (table) {
         gZoomedTerrain[z][file] = table;
+        gZoomBuildCount++;
         // Exactly header and shapes: the block's slack and guard stay out of the file.
         paths::WriteFileAtomic(writeName, table, length);
     }

@@ -18,6 +18,9 @@ extern uint8_t* gZoomBuildSource;
 // The pause after each shape the builder draws, so that its progress can be seen; the data kit,
 // which builds every file at once, sets it to 0.
 extern int32_t gZoomBuildDelayMs;
+// Files built so far in this run. The builder draws on the drawing page, so a redraw that built a
+// file paints the view again.
+extern int32_t gZoomBuildCount;
 
 void CreateShapeCacheGroups();
 void ResourceFileName(char* path, int group, int index);

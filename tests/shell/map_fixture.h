@@ -98,8 +98,8 @@ inline int NearestTestHexSide(int x, int y, int depth, bool* nearRim) {
 }
 
 // A level-4 terrain file: frames 0..30 the edge overlays of the 31 side sets (a band of `edge`
-// along those sides), frames 31..40 whole hexes of colour base + variant (a lighter speck pattern
-// on the odd variants).
+// along those sides), frames 31..65 the 35 ground variants, whole hexes of colour base + 0..4 (a
+// lighter speck pattern on the odd variants).
 inline std::vector<uint8_t> TestTerrainTable(int base, int edge) {
     static constexpr uint8_t masks[31] = {4,  8,  16, 32, 1,  2,  6,  12, 24, 48, 33,
                                           3,  14, 28, 56, 49, 35, 7,  30, 60, 57, 51,
@@ -115,7 +115,7 @@ inline std::vector<uint8_t> TestTerrainTable(int base, int edge) {
                     if (rim && (masks[k] >> side & 1)) VfxWritePixel(pane, x, y, edge);
                 }
         }));
-    for (int v = 0; v < 10; ++v)
+    for (int v = 0; v < 35; ++v)
         shapes.push_back(MakeTestShape(0, 0, [&](VfxPane pane) {
             for (int y = 0; y <= 56; ++y)
                 for (int x = 0; x <= 52; ++x)
