@@ -1,11 +1,14 @@
 // Speed of the drawing library's two heaviest paths: presenting a 1024 x 768 frame through the
-// palette (headless backend) and covering the whole frame with 32 x 32 terrain-sized shapes.
+// palette (the hand-over to the headless backend and the palette conversion the SDL2 backend
+// does for every frame, without a display) and covering the whole frame with 32 x 32
+// terrain-sized shapes.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <vector>
 
+#include "platform/backend/backend_internal.h"
 #include "platform/vfx/shape_file.h"
 #include "platform/vfx/vfx.h"
 
@@ -30,9 +33,16 @@ void BM_PresentFrame(benchmark::State& state) {
     Page page;
     uint8_t* px = VfxWindowPixels(page.window, nullptr, nullptr, nullptr);
     for (int i = 0; i < kWidth * kHeight; ++i) px[i] = uint8_t(i * 7);
+    for (int i = 0; i < 256; ++i) {
+        const uint8_t rgb[3] = {uint8_t(i), uint8_t(255 - i), uint8_t(i * 3)};
+        VfxSetPaletteEntry(i, rgb, 0);
+    }
+    std::vector<uint32_t> argb(size_t(kWidth) * kHeight);
     for (auto _ : state) {
         VfxLockWindow(page.window, 1);
         VfxUnlockWindow(page.window, 1);
+        backend::detail::FrameToArgb(px, kWidth, kHeight, kWidth, VfxCurrentPalette(), argb.data());
+        benchmark::DoNotOptimize(argb.data());
     }
     state.SetItemsProcessed(state.iterations());
 }

@@ -1,5 +1,6 @@
 // The seam inside the backend folder: backend.cpp hands each call of backend.h to the SDL2 half
-// (sdl_*.cpp) or the headless half (headless_*.cpp). Only this folder and its tests include it.
+// (sdl_*.cpp) or the headless half (headless_*.cpp). Only this folder, its tests and the
+// benchmarks include it.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +32,10 @@ bool SdlEnsureVideo(bool required);
 void SdlWindowPointToFrame(int windowX, int windowY, int* frameX, int* frameY);
 void SdlRedraw();
 void* SdlWindowHandle();
+// The frame's pixels as opaque ARGB through the palette, width * height values without padding:
+// what the SDL2 backend uploads for each presented frame.
+void FrameToArgb(const uint8_t* pixels, int width, int height, int pitch, const uint8_t* palette768,
+                 uint32_t* out);
 
 // --- Headless
 // ----------------------------------------------------------------------------------------

@@ -126,16 +126,8 @@ void SdlPresent(const uint8_t* pixels, int width, int height, int pitch, const u
         gVideo.textureWidth = width;
         gVideo.textureHeight = height;
     }
-    uint32_t colours[256];
-    for (int i = 0; i < 256; ++i)
-        colours[i] = 0xFF000000u | uint32_t(palette[3 * i]) << 16 |
-                     uint32_t(palette[3 * i + 1]) << 8 | uint32_t(palette[3 * i + 2]);
     gVideo.converted.resize(size_t(width) * size_t(height));
-    for (int y = 0; y < height; ++y) {
-        const uint8_t* from = pixels + size_t(y) * size_t(pitch);
-        uint32_t* to = gVideo.converted.data() + size_t(y) * size_t(width);
-        for (int x = 0; x < width; ++x) to[x] = colours[from[x]];
-    }
+    FrameToArgb(pixels, width, height, pitch, palette, gVideo.converted.data());
     SDL_UpdateTexture(gVideo.texture, nullptr, gVideo.converted.data(), width * 4);
     gVideo.frameWidth = width;
     gVideo.frameHeight = height;

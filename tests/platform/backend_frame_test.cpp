@@ -1,6 +1,6 @@
 // Frames through the headless backend: the last frame kept without row padding, its PNG written
-// and read back with libpng with every palette colour exact, and the letterbox that maps window
-// points back to frame pixels.
+// and read back with libpng with every palette colour exact, the palette conversion of the SDL2
+// backend, and the letterbox that maps window points back to frame pixels.
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -29,6 +29,15 @@ std::vector<uint8_t> DistinctPalette() {
     return palette;
 }
 
+// A 16 x 16 frame holding each index once, row by row, in rows of pitch bytes whose padding
+// holds 0xEE.
+std::vector<uint8_t> EveryIndexFrame(int pitch) {
+    std::vector<uint8_t> pixels(size_t(pitch) * 16, 0xEE);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) pixels[size_t(y) * pitch + x] = uint8_t(y * 16 + x);
+    return pixels;
+}
+
 std::vector<uint8_t> ReadPngRgb(const std::string& path, int* width, int* height) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
@@ -53,9 +62,7 @@ protected:
 
 TEST_F(FrameTest, LastFrameDropsThePitchAndPngHoldsExactPaletteColours) {
     const int width = 16, height = 16, pitch = 20;
-    std::vector<uint8_t> pixels(size_t(pitch) * height, 0xEE);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) pixels[size_t(y) * pitch + x] = uint8_t(y * 16 + x);
+    std::vector<uint8_t> pixels = EveryIndexFrame(pitch);
     std::vector<uint8_t> palette = DistinctPalette();
     uint64_t before = backend::PresentCount();
     backend::Present(pixels.data(), width, height, pitch, palette.data());
@@ -116,6 +123,22 @@ struct LetterboxCase {
     int windowW, windowH, frameW, frameH;
     backend::detail::LetterboxRec box;
 };
+
+// What the SDL2 backend uploads: every index as its own palette colour, opaque, row padding left
+// out.
+TEST(FrameColours, EveryIndexBecomesItsOpaquePaletteColour) {
+    const int width = 16, height = 16, pitch = 19;
+    std::vector<uint8_t> pixels = EveryIndexFrame(pitch);
+    std::vector<uint8_t> palette = DistinctPalette();
+    std::vector<uint32_t> argb(size_t(width) * height + 1, 0x12345678u);
+    backend::detail::FrameToArgb(pixels.data(), width, height, pitch, palette.data(), argb.data());
+    for (int i = 0; i < width * height; ++i) {
+        const uint32_t want = 0xFF000000u | uint32_t(palette[3 * i]) << 16 |
+                              uint32_t(palette[3 * i + 1]) << 8 | palette[3 * i + 2];
+        ASSERT_EQ(argb[size_t(i)], want) << "index " << i;
+    }
+    EXPECT_EQ(argb.back(), 0x12345678u); // nothing written past the frame
+}
 
 TEST(Letterbox, KeepsTheAspectAndMapsPointsBack) {
     const LetterboxCase cases[] = {
