@@ -10,6 +10,7 @@
 #include "shell/input.h"
 #include "shell/map_drawing.h"
 #include "shell/pane_slots.h"
+#include "shell/screen_layout.h"
 #include "shell/startup.h"
 #include "shell/startup_data.h"
 #include "shell/status_line.h"
@@ -49,27 +50,30 @@ const char* CaptionOf(int id) {
     return "";
 }
 
+// A 640 x 480 screen centred on a larger one: drawn in the centred full-screen slot, its help
+// line placed with the same offsets.
 void BuildMainMenu() {
-    const int dx = gLayoutOffsetX / 2, dy = gLayoutOffsetY / 2;
+    int dx, dy;
     DrawBackground(0);
+    DefineScreenPanes(&dx, &dy);
     ClearButtonHelp();
-    SetTextWindowRect(66 + dx, 4, 572 + dx, 20);
+    SetTextWindowRect(66 + dx, 4 + dy, 572 + dx, 20 + dy);
     gCurrentTextPane = PANE_SLOT_FULL;
     SetTextFont(gQvFont9 ? gQvFont9 : gTextFont);
     gColourTables[0][9] = 14;
-    PrintTextCentred(0, 160 + dy, 640 + 2 * dx, 220 + dy, "%s", "The Vantor WorkShop's Korvan");
+    PrintTextCentred(0, 160, 640, 220, "%s", "The Vantor WorkShop's Korvan");
     SetTextFont(gTextFont);
     gColourTables[0][9] = 58;
-    PrintTextAt(250 + dx, 442 + dy, "Korvan ");
+    PrintTextAt(250, 442, "Korvan ");
     gColourTables[0][9] = 10;
 
     ActivateMenu(&gMainMenu);
-    OpenMenu(&gMainMenu, 210 + dx, 330 + dy, -1, "");
+    OpenMenu(&gMainMenu, 210, 330, -1, "");
     SetTextFont(gQvFont1 ? gQvFont1 : gTextFont);
     gButtonStyle = {1, 0, 1, 1, 0, 0, ApplyColourScheme4};
     gMinButtonWidth = 126;
     for (const MainMenuEntryRec& e : kEntries) {
-        AddMenuTextAt(e.id, e.x + dx, e.y + dy, &gMainMenu, "%s", e.caption);
+        AddMenuTextAt(e.id, e.x, e.y, &gMainMenu, "%s", e.caption);
         SetButtonHelp(e.id, "%s", e.help);
     }
     gButtonStyle.on = 0;

@@ -230,4 +230,33 @@ TEST_F(MainMenuScreenTest, EachButtonSaysItIsNotBuiltYetAndExitOrEscReturns) {
     EXPECT_EQ(headless::MessageBoxLog().size(), 2u);
 }
 
+// On a wider screen the whole 640 x 480 menu is centred: its panes, its help line and its buttons.
+TEST_F(MainMenuScreenTest, OnAWiderScreenTheMenuIsCentred) {
+    gRequestedWidth = 1024;
+    gRequestedHeight = 768;
+    ASSERT_EQ(SetDisplayMode(0), 1);
+    ASSERT_EQ(gScreenWidth, 1024);
+    ASSERT_EQ(gScreenHeight, 768);
+    const int dx = 192, dy = 144;
+    static int topOfBattle, helpY;
+    topOfBattle = helpY = -1;
+    // The EXIT button's bevel and the help line, seen while the menu runs.
+    headless::Move(dx + 58 + 5, dy + 381 + 5);
+    headless::WaitPresents(3);
+    gPresentHook = [](int) {
+        topOfBattle = Pixel(192 + 58 + 20, 144 + 381);
+        helpY = gPaneRects[PANE_SLOT_TEXT_WINDOW].y0;
+    };
+    headless::Click(dx + 454 + 20, dy + 413 + 8);
+    RunMainMenu();
+    gPresentHook = nullptr;
+    EXPECT_EQ(headless::PendingSteps(), 0) << "EXIT is where the centred screen puts it";
+    EXPECT_TRUE(headless::MessageBoxLog().empty());
+    EXPECT_EQ(topOfBattle, 8) << "the top of BATTLE's bevel";
+    EXPECT_EQ(helpY, dy + 4);
+    EXPECT_EQ(gPaneRects[PANE_SLOT_FULL].x0, dx);
+    EXPECT_EQ(gPaneRects[PANE_SLOT_FULL].y0, dy);
+    EXPECT_EQ(gPaneRects[PANE_SLOT_TEXT_WINDOW].x0, dx + 66);
+}
+
 } // namespace
