@@ -1,5 +1,5 @@
-// shpview on the kit's output: a sheet for a shape file, a font and a picture, and a refusal
-// for a file of none of these kinds.
+// shpview on the kit's output: a sheet for a shape file, a font and a picture, damaged copies of
+// them named once, and a refusal for a file of none of these kinds.
 #include <cstring>
 
 #include "tests/tools/kit_fixture.h"
@@ -29,6 +29,35 @@ TEST_F(ShpviewTest, WritesSheetsOfShapesFontsAndPictures) {
     EXPECT_TRUE(IsPng(dir + "/b.png"));
     EXPECT_EQ(Run(palette, dir + "/c.png"), 0);
     EXPECT_TRUE(IsPng(dir + "/c.png"));
+}
+
+// A cut-off copy of each kind of file is named as damaged once on stderr, and never read past
+// its end (the sanitizers watch the run).
+TEST_F(ShpviewTest, DamagedFilesAreSaidOnce) {
+    struct Case {
+        const char* file;
+        size_t keep;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"game data/graphics/menubut1.shp", 3000, 0}, // the frames that are whole still show
+        {"game data/fonts/font1.dat", 2000, 1},
+        {"game data/pictures/interface/palette.lbm", 500, 1},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> bytes = ReadBytes(KitFile(c.file));
+        ASSERT_GT(bytes.size(), c.keep) << c.file;
+        bytes.resize(c.keep);
+        const std::string cut = dir + "/cut", said = dir + "/said.txt";
+        std::ofstream(cut, std::ios::binary).write((const char*)bytes.data(), bytes.size());
+        EXPECT_EQ(RunBuiltProgram("'" + BuiltProgram("shpview") + "' '" + cut + "' '" + dir +
+                                  "/cut.png' 2>'" + said + "'"),
+                  c.exitCode)
+            << c.file;
+        const std::vector<std::string> lines = ReadLines(said);
+        ASSERT_EQ(lines.size(), 1u) << c.file;
+        EXPECT_NE(lines[0].find("damaged"), std::string::npos) << c.file << ": " << lines[0];
+    }
 }
 
 TEST_F(ShpviewTest, RefusesOtherFiles) {

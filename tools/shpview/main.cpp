@@ -121,11 +121,15 @@ static bool ShapeSheet(const std::vector<uint8_t>& file, const KitGlyphSet& labe
 
 static bool FontSheet(const std::vector<uint8_t>& file, const char* outPath,
                       const uint8_t* palette) {
-    if (file.size() < FONT_HEADER_BYTES) return false;
     int32_t height = 0, background = 0;
-    std::memcpy(&height, &file[8], 4);
-    std::memcpy(&background, &file[12], 4);
-    if (height <= 0 || height > 200) return false;
+    if (file.size() >= FONT_HEADER_BYTES) {
+        std::memcpy(&height, &file[8], 4);
+        std::memcpy(&background, &file[12], 4);
+    }
+    if (height <= 0 || height > 200) {
+        std::fprintf(stderr, "shpview: damaged font (short, or a glyph height of %d)\n", height);
+        return false;
+    }
     uint8_t table[256];
     std::memset(table, 0, sizeof table);
     table[FONT_PIXEL_INK] = PAL_TEXT;
