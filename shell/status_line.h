@@ -1,5 +1,7 @@
 // The status line on the top text line (pane slot 4): the help text of the button under the
-// mouse. Every screen loop calls UpdateStatusLine once per pass, right after PollMenus.
+// mouse (with the unit type's picture and panel on the purchase and encyclopaedia screens) and,
+// on map screens, the unit or hex under the mouse and the gunsight cursor where the acting unit
+// could engage. Every screen loop calls UpdateStatusLine once per pass, right after PollMenus.
 #pragma once
 
 #include <cstdint>
@@ -13,3 +15,7 @@ extern uint8_t gStatusOverMap;               // the line last described a map he
 void UpdateStatusLine(int16_t lineColour, uint8_t describeMap);
 // Forgets what the line shows, so that the next update draws it afresh (ClearButtonHelp).
 void ForgetStatusLine();
+// The unit a map screen's status line names at band p (0..100) of hex (x, y): the first in-use
+// unit in index order standing there, shown to gCurrentSide, whose slice of its stack holds p.
+// -1 none.
+int16_t FindStatusLineUnit(int16_t x, int16_t y, int16_t band);
