@@ -25,4 +25,5 @@ void WriteGameFolder(const KitOutput& out) {
     WriteRankNames(out);
     WriteSettingsFile(out);
     WriteSounds(out);
+    WriteTerrainFiles(out);
 }

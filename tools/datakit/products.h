@@ -18,5 +18,6 @@ void WriteLeaderNames(const KitOutput& out);     // names.cpp
 void WriteRankNames(const KitOutput& out);       // ranks.cpp
 void WriteSettingsFile(const KitOutput& out);    // settings_file.cpp
 void WriteSounds(const KitOutput& out);          // sounds.cpp
+void WriteTerrainFiles(const KitOutput& out);    // terrain_files.cpp: ter00z4.shp .. ter96z4.shp
 void WriteBackgrounds(const KitOutput& out);     // backgrounds.cpp: background.shp, biglcd*.shp
 void WriteBattleShapes(const KitOutput& out);    // battle_shapes.cpp
