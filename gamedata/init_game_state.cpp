@@ -6,8 +6,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "ai/ai_objectives.h"
 #include "battle/battle_setup.h"
 #include "battle/movement.h"
+#include "campaign/user_campaign.h"
+#include "combat/bombardment.h"
+#include "frontend/type_panel_state.h"
 #include "gamedata/game_state.h"
 #include "gamedata/house_type_lock.h"
 #include "gamedata/map_size.h"
@@ -17,7 +21,9 @@
 #include "maps/map_reset.h"
 #include "platform/paths/paths.h"
 #include "screens/op_fire_filter.h"
+#include "shell/map_drawing.h"
 #include "shell/map_view_reset.h"
+#include "shell/overview_map.h"
 #include "shell/startup.h"
 #include "shell/startup_data.h"
 #include "shell/text_files.h"
@@ -28,6 +34,7 @@ constexpr uint8_t DEFAULT_NATION_SIDE1 = 44;
 constexpr int16_t DEFAULT_GROUND_TYPE = 1;
 constexpr uint8_t DEFAULT_SEASON = 1; // summer
 constexpr int16_t DEFAULT_BOG_DIVISOR = 60;
+constexpr int16_t TYPE_PICTURE_X = 240, TYPE_PICTURE_Y = 40;
 
 // The battle-state words that no load may carry into the first battle.
 static void ClearScenarioStartFields() {
@@ -67,6 +74,14 @@ int InitGameState() {
     gBeach = 0;
     gMapFlags[MAPFLAG_SCENARIO] = 0;
     for (int i = 9; i <= 12; ++i) gMapFlags[i] = 0;
+    gOffTurnBombardment = 0;
+
+    gTypePictureX = TYPE_PICTURE_X;
+    gTypePictureY = TYPE_PICTURE_Y;
+    for (int side = 0; side < 2; ++side) {
+        gAiObjectiveX[side] = -1; // not chosen
+        gAiObjectiveY[side] = -1;
+    }
 
     gScenario.nation[0] = DEFAULT_NATION_SIDE0;
     gScenario.nation[1] = DEFAULT_NATION_SIDE1;
@@ -82,7 +97,11 @@ int InitGameState() {
     QvrRangeCode = 0;
 
     std::memset(gScenario.locationName, 0, sizeof gScenario.locationName);
+    std::memset(&gUserCampaign, 0, sizeof gUserCampaign);
     gUsrCampNum = 0;
+    gOverviewX = 0;
+    gOverviewY = 0;
+    gOverviewDisabled = 0;
 
     ResetWholeMap();
     RemoveUnitsOfSide(0);
@@ -92,6 +111,7 @@ int InitGameState() {
 
     PrepareLedgerFile();
     ReadGameSettings();
+    gShowMapText = 1;
     ReadCycleTable();
     return 1; // the cycle table has no failure: a missing or bad file keeps the built-in ranges
 }

@@ -6,7 +6,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "ai/ai_objectives.h"
 #include "battle/movement.h"
+#include "campaign/user_campaign.h"
+#include "combat/bombardment.h"
+#include "frontend/type_panel_state.h"
 #include "gamedata/game_state.h"
 #include "gamedata/house_type_lock.h"
 #include "gamedata/init_game_state.h"
@@ -15,6 +19,8 @@
 #include "gamedata/preferences.h"
 #include "maps/ground_tiles.h"
 #include "platform/paths/paths.h"
+#include "shell/map_drawing.h"
+#include "shell/overview_map.h"
 #include "shell/startup.h"
 #include "shell/startup_data.h"
 #include "tests/shell/start_up_folder.h"
@@ -67,6 +73,16 @@ protected:
         gUsrCampNum = 4;
         gLastHouseType = 3;
         gLockedHouseType = 3;
+        gAiObjectiveX[1] = 30;
+        gAiObjectiveY[0] = 40;
+        gOffTurnBombardment = 1;
+        gUserCampaign.image[USER_CAMPAIGN_NAME_AT] = 'C';
+        gUserCampaign.image[USER_CAMPAIGN_SIZE - 1] = 9;
+        gTypePictureX = 5;
+        gTypePictureY = 6;
+        gOverviewX = 50;
+        gOverviewY = 60;
+        gShowMapText = 0;
         // The passwords left set keep the preferences file unread, so these words reach the
         // map size as they are.
         gPref[PREF_MAP_WIDTH] = 10;
@@ -99,6 +115,18 @@ TEST_F(InitGameStateTest, ClearsTheTablesSetsTheDefaultsAndEmptiesThePbemLog) {
     EXPECT_EQ(gUsrCampNum, 0);
     EXPECT_EQ(gLastHouseType, -1);
     EXPECT_EQ(gLockedHouseType, -1);
+    for (int side = 0; side < 2; ++side) {
+        EXPECT_EQ(gAiObjectiveX[side], -1) << side;
+        EXPECT_EQ(gAiObjectiveY[side], -1) << side;
+    }
+    EXPECT_EQ(gOffTurnBombardment, 0);
+    EXPECT_EQ(gUserCampaign.image[USER_CAMPAIGN_NAME_AT], 0);
+    EXPECT_EQ(gUserCampaign.image[USER_CAMPAIGN_SIZE - 1], 0);
+    EXPECT_EQ(gTypePictureX, 240);
+    EXPECT_EQ(gTypePictureY, 40);
+    EXPECT_EQ(gOverviewX, 0);
+    EXPECT_EQ(gOverviewY, 0);
+    EXPECT_EQ(gShowMapText, 1);
 
     EXPECT_EQ(gScenario.scenarioFlag, 0);
     EXPECT_EQ(gScenario.campaignType, 0);
