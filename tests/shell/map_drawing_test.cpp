@@ -194,8 +194,10 @@ TEST_F(MapDrawingTest, AResetMapWithHexesAndUnitsIsDrawnAtEveryZoomLevel) {
         }
         int x, y;
         UnitPoint(4, &x, &y);
-        if (z >= 2) // the smaller levels shrink the turret below a pixel's certainty
+        // The smaller levels shrink the turret below a pixel's certainty.
+        if (z >= 2) {
             EXPECT_EQ(PanePixel(x, y), TURRET) << "zoom " << z << ": the enemy's turret";
+        }
         UnitPoint(3, &x, &y);
         const int hidden = PanePixel(x, y);
         EXPECT_NE(hidden, HULL) << "zoom " << z << ": the hidden enemy is not drawn";
@@ -232,6 +234,44 @@ TEST_F(MapDrawingTest, StackedUnitsAreSpreadDownTheHex) {
     EXPECT_EQ(y2 - sy, 39);
     RedrawMapView(1, 0);
     for (int y : {y0, y1, y2}) EXPECT_EQ(PanePixel(x, y), TURRET);
+}
+
+TEST_F(MapDrawingTest, SpritesTurnByAngleAndFacingMirroringThoseThatPointLeft) {
+    SetZoomLevel(4);
+    gViewX = gViewY = 0;
+    // A turret alone: its side frame's barrel points +x, 16 pixels from its centre.
+    PlaceUnit(0, 4, 4, 0, 0, 0);
+    gLoc[0].sprite = -1;
+    struct Case {
+        int angle, dx, dy;
+    } turns[] = {{0, 12, 0}, {90, 0, 12}, {180, -12, 0}, {200, -12, -4}, {270, 0, -12}};
+    for (const Case& c : turns) {
+        gUnit[0].turretAngle = static_cast<int16_t>(c.angle);
+        RedrawMapView(1, 0);
+        int x, y;
+        UnitPoint(0, &x, &y);
+        EXPECT_EQ(PanePixel(x + c.dx, y + c.dy), TURRET) << "angle " << c.angle;
+        EXPECT_NE(PanePixel(x - c.dx, y - c.dy), TURRET) << "angle " << c.angle;
+    }
+    // A marker by facing: 0 and 5 the side frame as drawn, 2 and 3 mirrored.
+    RemoveObjectFromMap(0);
+    MapObjectRec& marker = gLoc[LOC_MARKER_FIRST];
+    marker = {};
+    marker.x = marker.y = 4;
+    marker.sprite = 3;
+    marker.turretSprite = -1;
+    struct Facing {
+        int facing, dx;
+    } facings[] = {{0, 12}, {3, -12}, {2, -12}};
+    for (const Facing& f : facings) {
+        marker.hullFacing = static_cast<int16_t>(f.facing);
+        RedrawMapView(1, 0);
+        int sx, sy;
+        ViewCellToScreen(4, 4, &sx, &sy);
+        const int x = sx + 53 / 2, y = sy + 53 / 2;
+        EXPECT_EQ(PanePixel(x + f.dx, y), TURRET) << "facing " << f.facing;
+        EXPECT_NE(PanePixel(x - f.dx, y), TURRET) << "facing " << f.facing;
+    }
 }
 
 TEST_F(MapDrawingTest, WrecksAndDestroyedUnitsDisappearWhileHidden) {
