@@ -281,7 +281,8 @@ void SetButtonCaption(ButtonRec* b, int x, int y, int id, const char* text) {
 static void MoveCursorBehind(ButtonMenuRec* menu, const ButtonRec* b) {
     menu->cursorX = gLastCaptionEndX;
     menu->cursorY = gLastCaptionEndY;
-    if (!b->bevel) return;
+    // Without a caption nothing was drawn: the next button starts where this one does.
+    if (!b->bevel || !b->caption[0]) return;
     if (gLastCaptionEndX == gTextLeftMargin) {
         menu->cursorY = Clamp16(menu->cursorY + 3);
     } else {

@@ -46,6 +46,7 @@ TEST_F(ToolkitMenusTest, NumberedButtonsFollowTheTitleAndLabelsAndIdZeroAreNever
     AddMenuTextAt(-1, 100, 100, &menu, "label");
     AddMenuTextAt(0, 100, 140, &menu, "zero");
     ButtonRec* label = FindButton(&menu, -1);
+    while (label && std::string(label->caption) != "label") label = label->next; // past the title
     ButtonRec* zero = FindButton(&menu, 0);
     ASSERT_TRUE(label && zero);
     EXPECT_EQ(label->state, BUTTON_LABEL);
@@ -69,6 +70,11 @@ TEST_F(ToolkitMenusTest, TextButtonsStandInARowAndALineFeedStartsTheNextRow) {
     gTextLeftMargin = 20;
     Open(&menu, 20, 20);
     const int16_t startX = menu.cursorX, startY = menu.cursorY;
+    EXPECT_EQ(startX, 20) << "an empty title draws nothing: the buttons start at its corner";
+    EXPECT_EQ(startY, 20);
+    OpenMenu(&other, 50, 60, -1, "");
+    EXPECT_EQ(other.cursorX, 50) << "also away from the left margin";
+    EXPECT_EQ(other.cursorY, 60);
     AddMenuText(2, &menu, "ab");
     AddMenuText(3, &menu, "cd\n");
     AddMenuText(4, &menu, "ef");
