@@ -123,6 +123,17 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"game data/pictures/interface/palette.lbm", nullptr, EXIT_NO_PALETTE},
         ExitCase{"game data/pictures/interface/palette.lbm", "FORM junk", EXIT_NO_PALETTE}));
 
+// A screen larger than the whole game heap leaves no room for its work block.
+TEST_F(StartUpDataTest, AScreenLargerThanTheHeapEndsWithTheWorkBlockCode) {
+    const int32_t width = gScreenWidth, height = gScreenHeight;
+    gScreenWidth = 8000;
+    gScreenHeight = 8000;
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(StartUpGameData(), ::testing::ExitedWithCode(EXIT_NO_WORK_BLOCK), "");
+    gScreenWidth = width;
+    gScreenHeight = height;
+}
+
 // --- Names
 // -----------------------------------------------------------------------------------------
 
