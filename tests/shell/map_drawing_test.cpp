@@ -274,6 +274,26 @@ TEST_F(MapDrawingTest, SpritesTurnByAngleAndFacingMirroringThoseThatPointLeft) {
     }
 }
 
+TEST_F(MapDrawingTest, EdgeTilesOfHigherGroundLieOverTheLowerHexAndAMissingTileEndsThem) {
+    SetZoomLevel(4);
+    gViewX = gViewY = 0;
+    Paint(5, 4, 58, 0, 50); // level 5 on the right of (4, 4)
+    BuildHexEdges();
+    ASSERT_EQ(+gEdge[HexIndex(4, 4)].count, 1);
+    int sx, sy;
+    ViewCellToScreen(4, 4, &sx, &sy);
+    RedrawMapView(1, 0);
+    EXPECT_EQ(PanePixel(sx + 49, sy + 28), HILL + 2) << "the band along the right side";
+    EXPECT_EQ(PanePixel(sx + 26, sy + 28) / 8, GRASS / 8) << "the hex's own ground inside";
+    // A tile of a file that does not exist ends the hex's tiles: the band after it is not drawn.
+    EdgeRec& edge = gEdge[HexIndex(4, 4)];
+    edge.tile[1] = edge.tile[0];
+    edge.tile[0] = 30 * 250 + 4;
+    edge.count = 2;
+    RedrawMapView(1, 0);
+    EXPECT_NE(PanePixel(sx + 49, sy + 28), HILL + 2);
+}
+
 TEST_F(MapDrawingTest, WrecksAndDestroyedUnitsDisappearWhileHidden) {
     PaintBattlefield();
     SetZoomLevel(4);
