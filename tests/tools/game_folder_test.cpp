@@ -1,5 +1,6 @@
 // The game folder as a whole: two runs give the same bytes, every start-up file is there under
-// its lower-case name, the folders the programs save into exist, and bad kit sources fail.
+// its lower-case name, a written settings file is kept, the folders the programs save into
+// exist, and bad kit sources fail.
 #include <algorithm>
 #include <cctype>
 #include <map>
@@ -73,6 +74,22 @@ TEST(GameFolder, StartUpFilesExistUnderLowerCaseNames) {
             << rel << " is not lower case";
         EXPECT_EQ(rel.find(".tmp"), std::string::npos) << rel << " is a left-over temporary file";
     }
+}
+
+// The build writes the game folder again every time; the settings the player changed stay.
+TEST(GameFolder, WritingAgainKeepsTheSettingsFile) {
+    const std::string root = MakeTempFolder("kit-settings");
+    ASSERT_FALSE(root.empty());
+    const KitOutput out{root, KitDefaultDataDir()};
+    WriteSettingsFile(out);
+    const fs::path settings = fs::path(root) / "game data/vantorgame.ini";
+    EXPECT_EQ(ReadBytes(settings), ReadBytes(KitFile("game data/vantorgame.ini")));
+    const std::string mine = "[Screen]\nLaunchInFullScreen=0\n";
+    std::ofstream(settings, std::ios::binary) << mine;
+    WriteSettingsFile(out);
+    const std::vector<uint8_t> after = ReadBytes(settings);
+    EXPECT_EQ(std::string(after.begin(), after.end()), mine);
+    fs::remove_all(root);
 }
 
 TEST(GameFolder, WritableFoldersExist) {
