@@ -26,4 +26,8 @@ void WriteGameFolder(const KitOutput& out) {
     WriteSettingsFile(out);
     WriteSounds(out);
     WriteTerrainFiles(out);
+    WriteOobFiles(out);
+    WritePickLists(out);
+    WriteUnitArt(out);
+    WriteFlagIcons(out);
 }

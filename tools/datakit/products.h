@@ -21,3 +21,7 @@ void WriteSounds(const KitOutput& out);          // sounds.cpp
 void WriteTerrainFiles(const KitOutput& out);    // terrain_files.cpp: ter00z4.shp .. ter96z4.shp
 void WriteBackgrounds(const KitOutput& out);     // backgrounds.cpp: background.shp, biglcd*.shp
 void WriteBattleShapes(const KitOutput& out);    // battle_shapes.cpp
+void WriteOobFiles(const KitOutput& out);        // oob_compile.cpp: game data/oobs/obat%03d.obf
+void WritePickLists(const KitOutput& out);       // picklists.cpp: game data/picklists/
+void WriteUnitArt(const KitOutput& out);         // unit_art.cpp: unit pictures and map icons
+void WriteFlagIcons(const KitOutput& out);       // flags.cpp: emblems and the small map flags

@@ -1,0 +1,280 @@
+// The order-of-battle files, pick lists and unit art the kit writes: every nation's file is well
+// formed, the relations a player would notice hold, the check catches damaged files, the game's
+// loader takes the files, and the pictures and icons the types name exist.
+#include <cstdio>
+#include <filesystem>
+
+#include "gamedata/oob_file.h"
+#include "gamedata/oob_layout.h"
+#include "platform/paths/paths.h"
+#include "platform/vfx/vfx.h"
+#include "tests/tools/kit_fixture.h"
+#include "tools/datakit/nation_table.h"
+#include "tools/datakit/oob_check.h"
+#include "tools/datakit/oob_compile.h"
+#include "tools/datakit/unit_art.h"
+
+namespace {
+
+std::vector<KitNationRec> Nations() {
+    std::vector<KitNationRec> nations;
+    ReadKitNations(KitOutput{KitGameFolder(), KitDefaultDataDir()}, &nations);
+    return nations;
+}
+
+OobNationRangeRec RangeOf(const KitNationRec& n) {
+    return {n.firstMonth, n.firstYear, n.lastMonth, n.lastYear};
+}
+
+std::vector<uint8_t> OobImage(int nation) {
+    return ReadBytes(KitFile(OobFileName(nation)));
+}
+
+int Word(const std::vector<uint8_t>& b, int offset) {
+    return static_cast<int16_t>(b[offset] | (b[offset + 1] << 8));
+}
+
+bool InService(const std::vector<uint8_t>& b, int t, int year) {
+    return b[OOB_TYPE_NAME + t * OOB_NAME_LENGTH] != 0 && b[OOB_TYPE_FIRST_YEAR + t] <= year &&
+           b[OOB_TYPE_LAST_YEAR + t] >= year;
+}
+
+// The in-service type of a class in the year with the highest (or lowest) value of a field.
+int BestOfClass(const std::vector<uint8_t>& b, int cls, int year, int offset, bool word,
+                bool highest) {
+    int best = -1, bestValue = 0;
+    for (int t = 1; t < OOB_UNIT_TYPES; ++t) {
+        if (b[OOB_TYPE_CLASS + t] != cls || !InService(b, t, year)) continue;
+        const int v = word ? Word(b, offset + 2 * t) : b[offset + t * OOB_TYPE_ARMOUR];
+        if (best < 0 || (highest ? v > bestValue : v < bestValue)) best = t, bestValue = v;
+    }
+    return best < 0 ? -1 : bestValue;
+}
+
+bool TemplateOnSale(const std::vector<uint8_t>& b, int f, int month, int year) {
+    const int d = year * 12 + month;
+    return b[OOB_TEMPLATE_NAME + f * OOB_NAME_LENGTH] != 0 &&
+           d >= b[OOB_TEMPLATE_FIRST_YEAR + f] * 12 + b[OOB_TEMPLATE_FIRST_MONTH + f] &&
+           d <= b[OOB_TEMPLATE_LAST_YEAR + f] * 12 + b[OOB_TEMPLATE_LAST_MONTH + f];
+}
+
+constexpr int kRichNations[] = {12, 13, 11, 7, 44, 6, 4, 3, 1, 14, 19};
+
+} // namespace
+
+TEST(OobFiles, EveryNationsFileIsWellFormed) {
+    const std::vector<KitNationRec> nations = Nations();
+    for (int n = OOB_FIRST_NATION; n <= OOB_LAST_NATION; ++n) {
+        const std::vector<std::string> problems =
+            CheckOobImage(OobImage(n), n, RangeOf(nations[n]));
+        EXPECT_TRUE(problems.empty())
+            << OobFileName(n) << ": " << problems.size()
+            << " problems, first: " << (problems.empty() ? "" : problems[0]);
+    }
+}
+
+TEST(OobFiles, EveryNationBuysAForceHeadquartersInEveryMonthItExists) {
+    const std::vector<KitNationRec> nations = Nations();
+    for (int n = OOB_FIRST_NATION; n <= OOB_LAST_NATION; ++n) {
+        const std::vector<uint8_t> b = OobImage(n);
+        const KitNationRec& k = nations[n];
+        for (int d = k.firstYear * 12 + k.firstMonth - 1; d <= k.lastYear * 12 + k.lastMonth - 1;
+             ++d) {
+            const int month = d % 12 + 1, year = d / 12;
+            ASSERT_TRUE(TemplateOnSale(b, OOB_TEMPLATE_FORCE_HQ, month, year))
+                << n << " " << month << "/" << year;
+            const int hq =
+                Word(b, OOB_TEMPLATE_ENTRY + OOB_TEMPLATE_FORCE_HQ * OOB_TEMPLATE_ENTRIES * 2);
+            ASSERT_TRUE(OobClassInService(b, b[OOB_TYPE_CLASS + hq], month, year))
+                << n << " " << month << "/" << year;
+        }
+    }
+}
+
+TEST(OobFiles, RichNationsFieldEveryArmOfServiceFrom1946) {
+    // Infantry, armour, artillery, anti-tank, anti-air, engineers, recce, helicopters, aircraft,
+    // transport: each by the classes that stand for it, at four dates.
+    const std::vector<std::vector<int>> arms = {
+        {68, 110, 67, 69},
+        {13, 14, 12},
+        {154, 155, 156, 130, 9},
+        {2, 6, 157, 158, 206, 212, 208},
+        {8, 22, 29, 30, 16},
+        {20},
+        {32, 11, 58, 26},
+        {53, 203, 204, 205, 221, 222},
+        {44, 62},
+        {27, 28, 183, 25, 23, 24},
+    };
+    for (int n : kRichNations) {
+        const std::vector<uint8_t> b = OobImage(n);
+        const int first = n == 4 ? 49 : n == 44 ? 57 : n == 19 ? 49 : 46;
+        for (int year : {first, 70, 90, 115}) {
+            for (size_t a = 0; a < arms.size(); ++a) {
+                if (a == 7 && year < 62) continue; // helicopters only from the sixties on
+                bool found = false;
+                for (int cls : arms[a]) found |= OobClassInService(b, cls, 6, year);
+                EXPECT_TRUE(found) << "nation " << n << " year " << 1900 + year << " arm " << a;
+            }
+        }
+    }
+}
+
+TEST(OobFiles, RelationsAPlayerWouldNotice) {
+    for (int n : kRichNations) {
+        const std::vector<uint8_t> b = OobImage(n);
+        for (int year : {75, 95, 110}) {
+            const int tankFront = BestOfClass(b, 13, year, OOB_TYPE_ARMOUR_AT, false, false);
+            const int apcFront =
+                std::max(BestOfClass(b, 25, year, OOB_TYPE_ARMOUR_AT, false, true),
+                         BestOfClass(b, 23, year, OOB_TYPE_ARMOUR_AT, false, true));
+            if (tankFront >= 0 && apcFront >= 0) {
+                EXPECT_GT(tankFront, apcFront) << "nation " << n << " year " << year;
+            }
+            const int squadCost = BestOfClass(b, 68, year, OOB_TYPE_COST, true, true);
+            const int tankCost = BestOfClass(b, 13, year, OOB_TYPE_COST, true, false);
+            if (squadCost >= 0 && tankCost >= 0) {
+                EXPECT_LT(squadCost, tankCost) << "nation " << n << " year " << year;
+            }
+        }
+    }
+}
+
+TEST(OobFiles, TheCheckNamesDamagedFiles) {
+    const std::vector<KitNationRec> nations = Nations();
+    const std::vector<uint8_t> good = OobImage(12);
+    ASSERT_TRUE(CheckOobImage(good, 12, RangeOf(nations[12])).empty());
+    struct Case {
+        const char* what;
+        void (*damage)(std::vector<uint8_t>*);
+    };
+    const Case cases[] = {
+        {"short file", [](std::vector<uint8_t>* b) { b->resize(OOB_MIN_FILE_BYTES); }},
+        {"HE kill 1", [](std::vector<uint8_t>* b) { (*b)[OOB_WEAPON_KILL + 2 * 1] = 1; }},
+        {"no crew", [](std::vector<uint8_t>* b) { (*b)[OOB_TYPE_CLASS + 249] = 1; }},
+        {"foreign type", [](std::vector<uint8_t>* b) { (*b)[OOB_TYPE_NATION + 1] = 11; }},
+        {"missing weapon", [](std::vector<uint8_t>* b) { (*b)[OOB_TYPE_WEAPON + 4 * 1] = 249; }},
+        {"template of a missing type",
+         [](std::vector<uint8_t>* b) {
+             (*b)[OOB_TEMPLATE_ENTRY + 5 * OOB_TEMPLATE_ENTRIES * 2] = 240;
+         }},
+        {"template beyond its types",
+         [](std::vector<uint8_t>* b) {
+             (*b)[OOB_TEMPLATE_LAST_YEAR + 7] = 120, (*b)[OOB_TEMPLATE_FIRST_YEAR + 7] = 46;
+         }},
+        {"no headquarters",
+         [](std::vector<uint8_t>* b) { (*b)[OOB_TEMPLATE_FIRST_YEAR + 1] = 60; }},
+        {"reserved bytes", [](std::vector<uint8_t>* b) { (*b)[OOB_RESERVED + 10] = 1; }},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> b = good;
+        c.damage(&b);
+        EXPECT_FALSE(CheckOobImage(b, 12, RangeOf(nations[12])).empty()) << c.what;
+    }
+}
+
+TEST(OobFiles, CompilingTwiceGivesTheSameBytes) {
+    KitCatalogueRec a, b;
+    const KitOutput out{KitGameFolder(), KitDefaultDataDir()};
+    ASSERT_TRUE(ReadKitCatalogue(out, &a));
+    ASSERT_TRUE(ReadKitCatalogue(out, &b));
+    std::vector<uint8_t> x, y;
+    for (int n : {0, 12, 47, 92}) {
+        ASSERT_TRUE(BuildOobImage(a, n, &x));
+        ASSERT_TRUE(BuildOobImage(b, n, &y));
+        EXPECT_EQ(x, y) << n;
+        EXPECT_EQ(x, OobImage(n)) << n;
+    }
+}
+
+TEST(OobFiles, TheGamesLoaderTakesTheFiles) {
+    paths::SetGameRoot(KitGameFolder());
+    for (int n : {12, 44, 92}) {
+        ASSERT_NE(LoadOobFile(n), nullptr) << n;
+        EXPECT_EQ(gOobLoaded, n);
+        EXPECT_EQ(OobByteAt(OOB_TYPE_NATION + OOB_TYPE_CREW), n);
+    }
+}
+
+TEST(OobFiles, PickListsCoverEveryNationFrom1946To2020) {
+    for (int n = OOB_FIRST_NATION; n <= OOB_LAST_NATION; ++n) {
+        char name[64];
+        std::snprintf(name, sizeof name, "game data/picklists/pk2%03d00.dat", n);
+        const std::vector<std::string> opponents = ReadLines(KitFile(name));
+        ASSERT_EQ(opponents.size(), 99u) << name;
+        EXPECT_EQ(opponents[11], "1");
+        std::snprintf(name, sizeof name, "game data/picklists/pk%03d001.dat", n);
+        const std::vector<std::string> table = ReadLines(KitFile(name));
+        ASSERT_EQ(table.size(), 4u) << name;
+        int expectYear = 46;
+        for (const std::string& line : table) {
+            int sm = 0, sy = 0, em = 0, ey = 0, id = 0;
+            ASSERT_EQ(std::sscanf(line.c_str(), "%d %d %d %d %d", &sm, &sy, &em, &ey, &id), 5)
+                << line;
+            EXPECT_EQ(sm, 1);
+            EXPECT_EQ(sy, expectYear);
+            expectYear = ey + 1;
+            std::snprintf(name, sizeof name, "game data/picklists/p%03d%04d.dat", n, id);
+            const std::vector<std::string> slots = ReadLines(KitFile(name));
+            ASSERT_EQ(slots.size(), 146u) << name;
+            // The basic template of the main line is one the nation offers during the period.
+            const int basic = std::atoi(slots[8].c_str());
+            const std::vector<uint8_t> b = OobImage(n);
+            if (basic > 0) {
+                EXPECT_TRUE(b[OOB_TEMPLATE_FIRST_YEAR + basic] <= ey &&
+                            b[OOB_TEMPLATE_LAST_YEAR + basic] >= sy)
+                    << name;
+            }
+        }
+        EXPECT_EQ(expectYear, 121) << n;
+    }
+}
+
+TEST(OobFiles, PicturesAndIconsTheTypesNameExist) {
+    const std::vector<uint8_t> b = OobImage(12);
+    std::vector<std::vector<uint8_t>> iconFiles(7);
+    for (int f = 1; f <= 6; ++f) {
+        char name[64];
+        std::snprintf(name, sizeof name, "game data/graphics/icon%04d.shp", f);
+        iconFiles[f] = ReadBytes(KitFile(name));
+        ASSERT_GT(VfxShapeCount(iconFiles[f].data()), 0) << name;
+    }
+    for (int t = 1; t < OOB_UNIT_TYPES; ++t) {
+        if (b[OOB_TYPE_NAME + t * OOB_NAME_LENGTH] == 0) continue;
+        char name[64];
+        std::snprintf(name, sizeof name, "game data/pictures/pm%05d.lbm",
+                      Word(b, OOB_TYPE_PICTURE + 2 * t));
+        EXPECT_TRUE(std::filesystem::is_regular_file(KitFile(name))) << name;
+        for (int offset : {OOB_TYPE_ICON, OOB_TYPE_WINTER_ICON, OOB_TYPE_DESERT_ICON}) {
+            const int icon = Word(b, offset + 2 * t);
+            ASSERT_GE(icon / 100, 1);
+            ASSERT_LE(icon / 100, 3);
+            EXPECT_LT(icon % 100 + 2, VfxShapeCount(iconFiles[icon / 100].data()));
+            const int turret = KitIconTurretSprite(icon);
+            if (turret >= 0) {
+                EXPECT_LT(turret % 100 + 2, VfxShapeCount(iconFiles[turret / 100].data()));
+            }
+        }
+    }
+    for (const char* flags : {"icon0095.shp", "icon0096.shp", "icon0097.shp", "icon0098.shp"}) {
+        const std::vector<uint8_t> table =
+            ReadBytes(KitFile(std::string("game data/graphics/") + flags));
+        EXPECT_GE(VfxShapeCount(table.data()), 52) << flags;
+    }
+}
+
+TEST(OobFiles, OobdumpPrintsAFileAndChecksTheFolder) {
+    const std::string dump = MakeTempFolder("oobdump") + "/dump.txt";
+    ASSERT_EQ(RunBuiltProgram("'" + BuiltProgram("oobdump") + "' '" +
+                              KitFile(OobFileName(12)).string() + "' > '" + dump + "'"),
+              0);
+    std::string text;
+    for (const std::string& line : ReadLines(dump)) text += line + "\n";
+    EXPECT_NE(text.find("M1A1 Abrams"), std::string::npos);
+    EXPECT_NE(text.find("FORMATION TEMPLATES"), std::string::npos);
+    EXPECT_NE(text.find("Force HQ"), std::string::npos);
+    EXPECT_EQ(RunBuiltProgram("'" + BuiltProgram("oobdump") + "' --check '" + KitGameFolder() +
+                              "' > /dev/null"),
+              0);
+    std::filesystem::remove_all(std::filesystem::path(dump).parent_path());
+}

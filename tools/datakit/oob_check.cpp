@@ -1,0 +1,196 @@
+// Checks an order-of-battle file image against what the loader, the purchase and the fire rules
+// expect of it.
+#include "tools/datakit/oob_check.h"
+
+#include <cstdio>
+
+#include "gamedata/oob_layout.h"
+#include "gamedata/unit_classes.h"
+
+namespace {
+
+constexpr int AP_IS_HEAT = 222;
+
+int Word(const std::vector<uint8_t>& b, int offset) {
+    return static_cast<int16_t>(b[offset] | (b[offset + 1] << 8));
+}
+int Month(int month, int year) {
+    return year * 12 + month - 1;
+}
+bool Named(const std::vector<uint8_t>& b, int base, int i) {
+    return b[base + i * OOB_NAME_LENGTH] != 0;
+}
+
+struct CheckRec {
+    std::vector<std::string> problems;
+    void Add(const char* format, int a, int b = 0, int c = 0) {
+        char line[160];
+        std::snprintf(line, sizeof line, format, a, b, c);
+        problems.push_back(line);
+    }
+};
+
+bool InService(const std::vector<uint8_t>& b, int t, int month) {
+    const int first = Month(b[OOB_TYPE_FIRST_MONTH + t], b[OOB_TYPE_FIRST_YEAR + t]);
+    const int last = Month(b[OOB_TYPE_LAST_MONTH + t], b[OOB_TYPE_LAST_YEAR + t]);
+    return Named(b, OOB_TYPE_NAME, t) && Word(b, OOB_TYPE_COST + 2 * t) <= 999 && month >= first &&
+           month <= last;
+}
+
+// Months 1/46 .. 12/120 in which each class has a type of the file's nation in service.
+constexpr int FIRST_MONTH = 46 * 12, MONTHS = 75 * 12;
+using CoverRec = std::vector<std::vector<bool>>;
+
+CoverRec ClassCover(const std::vector<uint8_t>& b, int nation) {
+    CoverRec cover(UNIT_CLASS_COUNT, std::vector<bool>(MONTHS, false));
+    for (int t = 0; t < OOB_UNIT_TYPES; ++t) {
+        if (b[OOB_TYPE_NATION + t] != nation) continue;
+        for (int m = 0; m < MONTHS; ++m)
+            if (InService(b, t, FIRST_MONTH + m)) cover[b[OOB_TYPE_CLASS + t]][m] = true;
+    }
+    return cover;
+}
+
+bool ClassAt(const CoverRec& cover, int cls, int month) {
+    const int m = month - FIRST_MONTH;
+    return m >= 0 && m < MONTHS && cover[cls][m];
+}
+
+void CheckWeapons(const std::vector<uint8_t>& b, CheckRec* r) {
+    for (int w = 1; w < OOB_WEAPONS; ++w) {
+        if (!Named(b, OOB_WEAPON_NAME, w)) continue;
+        const int cls = b[OOB_WEAPON_CLASS + w], warhead = b[OOB_WEAPON_WARHEAD + w];
+        if (cls < 1 || cls > 26) r->Add("weapon %d: class %d outside 1..26", w, cls);
+        if (warhead < 1) r->Add("weapon %d: no warhead", w);
+        if (b[OOB_WEAPON_KILL + 2 * w] < 2)
+            r->Add("weapon %d: HE kill %d below 2", w, b[OOB_WEAPON_KILL + 2 * w]);
+        if ((cls == 7 || cls == 14) && warhead < 2)
+            r->Add("weapon %d: artillery warhead %d below 2", w, warhead);
+        if (b[OOB_WEAPON_SABOT_PEN + w] > 0 && b[OOB_WEAPON_MIN_RANGE + w] == 0)
+            r->Add("weapon %d: SABOT without its fall-off range", w);
+        if (b[OOB_WEAPON_PEN + 2 * w + 1] == AP_IS_HEAT && b[OOB_WEAPON_HEAT_PEN + w] == 0)
+            r->Add("weapon %d: AP rounds are HEAT but it has no HEAT penetration", w);
+        if (b[OOB_WEAPON_RANGE + w] == 0) r->Add("weapon %d: no range", w);
+    }
+}
+
+void CheckTypes(const std::vector<uint8_t>& b, int nation, CheckRec* r) {
+    for (int t = 0; t < OOB_UNIT_TYPES; ++t) {
+        if (!Named(b, OOB_TYPE_NAME, t)) continue;
+        const int cls = b[OOB_TYPE_CLASS + t];
+        if (gUnitClassCategory[cls] == UNIT_CATEGORY_NONE)
+            r->Add("type %d: class %d is no unit", t, cls);
+        if (b[OOB_TYPE_SIZE + t] < 1 || b[OOB_TYPE_SIZE + t] > 6)
+            r->Add("type %d: size %d", t, b[OOB_TYPE_SIZE + t]);
+        if (b[OOB_TYPE_MEN + t] < 1) r->Add("type %d: no men", t);
+        if (b[OOB_TYPE_NATION + t] != nation)
+            r->Add("type %d: nation %d in the file of %d", t, b[OOB_TYPE_NATION + t], nation);
+        const int fm = b[OOB_TYPE_FIRST_MONTH + t], lm = b[OOB_TYPE_LAST_MONTH + t];
+        if (fm < 1 || fm > 12 || lm < 1 || lm > 12) r->Add("type %d: months %d and %d", t, fm, lm);
+        if (Month(fm, b[OOB_TYPE_FIRST_YEAR + t]) > Month(lm, b[OOB_TYPE_LAST_YEAR + t]) ||
+            b[OOB_TYPE_FIRST_YEAR + t] < 46 || b[OOB_TYPE_LAST_YEAR + t] > 120)
+            r->Add("type %d: service years %d to %d", t, b[OOB_TYPE_FIRST_YEAR + t],
+                   b[OOB_TYPE_LAST_YEAR + t]);
+        const int cost = Word(b, OOB_TYPE_COST + 2 * t);
+        if (cost < 1) r->Add("type %d: cost %d", t, cost);
+        for (int s = 0; s < OOB_TYPE_SLOTS; ++s) {
+            const int w = b[OOB_TYPE_WEAPON + t * OOB_TYPE_SLOTS + s];
+            if (w >= OOB_WEAPONS || (w > 0 && !Named(b, OOB_WEAPON_NAME, w)))
+                r->Add("type %d: slot %d names weapon %d, which the file lacks", t, s, w);
+        }
+        if (Word(b, OOB_TYPE_PICTURE + 2 * t) <= 0) r->Add("type %d: no picture", t);
+        if (Word(b, OOB_TYPE_ICON + 2 * t) <= 0) r->Add("type %d: no map icon", t);
+    }
+}
+
+void CheckFixedType(const std::vector<uint8_t>& b, int t, int cls, const OobNationRangeRec& n,
+                    CheckRec* r) {
+    if (!Named(b, OOB_TYPE_NAME, t) || b[OOB_TYPE_CLASS + t] != cls) {
+        r->Add("type %d: must be of class %d", t, cls);
+        return;
+    }
+    if (!InService(b, t, Month(n.firstMonth, n.firstYear)) ||
+        !InService(b, t, Month(n.lastMonth, n.lastYear)))
+        r->Add("type %d: not in service while the nation exists", t);
+}
+
+void CheckTemplates(const std::vector<uint8_t>& b, int nation, CheckRec* r) {
+    const CoverRec cover = ClassCover(b, nation);
+    for (int f = 1; f < OOB_TEMPLATES; ++f) {
+        if (!Named(b, OOB_TEMPLATE_NAME, f)) continue;
+        const int type = b[OOB_TEMPLATE_TYPE + f];
+        if (type > 5) r->Add("template %d: type %d", f, type);
+        if (b[OOB_TEMPLATE_NATION + f] != nation)
+            r->Add("template %d: nation %d", f, b[OOB_TEMPLATE_NATION + f]);
+        const int first = Month(b[OOB_TEMPLATE_FIRST_MONTH + f], b[OOB_TEMPLATE_FIRST_YEAR + f]);
+        const int last = Month(b[OOB_TEMPLATE_LAST_MONTH + f], b[OOB_TEMPLATE_LAST_YEAR + f]);
+        if (first > last || b[OOB_TEMPLATE_FIRST_MONTH + f] < 1 ||
+            b[OOB_TEMPLATE_LAST_MONTH + f] > 12)
+            r->Add("template %d: bad date range", f);
+        for (int e = 0; e < OOB_TEMPLATE_ENTRIES; ++e) {
+            const int v = Word(b, OOB_TEMPLATE_ENTRY + (f * OOB_TEMPLATE_ENTRIES + e) * 2);
+            if (v <= 0) continue;
+            if (v >= 1000) {
+                const int sub = v - 1000;
+                if (type < 2)
+                    r->Add("template %d: sub-template %d in a template of type %d", f, sub, type);
+                if (sub >= OOB_TEMPLATES || !Named(b, OOB_TEMPLATE_NAME, sub))
+                    r->Add("template %d: sub-template %d does not exist", f, sub);
+                continue;
+            }
+            if (!Named(b, OOB_TYPE_NAME, v)) {
+                r->Add("template %d: entry %d names type %d, which the file lacks", f, e, v);
+                continue;
+            }
+            // Every month of the template's range offers a type of the entry's class.
+            const int cls = b[OOB_TYPE_CLASS + v];
+            for (int m = first; m <= last; ++m)
+                if (!ClassAt(cover, cls, m)) {
+                    r->Add("template %d: no type of class %d in service in month %d", f, cls,
+                           m % 12 + 1);
+                    break;
+                }
+        }
+    }
+}
+
+} // namespace
+
+bool OobClassInService(const std::vector<uint8_t>& image, int unitClass, int month, int year) {
+    if (image.size() != OOB_FILE_BYTES) return false;
+    for (int t = 0; t < OOB_UNIT_TYPES; ++t)
+        if (image[OOB_TYPE_CLASS + t] == unitClass && InService(image, t, Month(month, year)))
+            return true;
+    return false;
+}
+
+std::vector<std::string> CheckOobImage(const std::vector<uint8_t>& b, int nation,
+                                       const OobNationRangeRec& n) {
+    CheckRec r;
+    if (b.size() != OOB_FILE_BYTES) {
+        r.Add("size %d, not %d bytes", static_cast<int>(b.size()), OOB_FILE_BYTES);
+        return r.problems;
+    }
+    for (int i = OOB_RESERVED; i < OOB_RESERVED + OOB_RESERVED_BYTES; ++i)
+        if (b[i] != 0) {
+            r.Add("reserved byte %d is not zero", i);
+            break;
+        }
+    CheckWeapons(b, &r);
+    CheckTypes(b, nation, &r);
+    CheckFixedType(b, 246, 42, n, &r);
+    CheckFixedType(b, 247, 41, n, &r);
+    CheckFixedType(b, 249, 54, n, &r);
+    CheckTemplates(b, nation, &r);
+    // The force headquarters: template 1, of type 1, on sale in every month the nation exists.
+    if (!Named(b, OOB_TEMPLATE_NAME, 1) || b[OOB_TEMPLATE_TYPE + 1] != 1) {
+        r.Add("template %d: the force headquarters is missing", 1);
+    } else if (Month(b[OOB_TEMPLATE_FIRST_MONTH + 1], b[OOB_TEMPLATE_FIRST_YEAR + 1]) >
+                   Month(n.firstMonth, n.firstYear) ||
+               Month(b[OOB_TEMPLATE_LAST_MONTH + 1], b[OOB_TEMPLATE_LAST_YEAR + 1]) <
+                   Month(n.lastMonth, n.lastYear)) {
+        r.Add("template %d: the force headquarters is not on sale from %d/%d", 1, n.firstMonth,
+              n.firstYear);
+    }
+    return r.problems;
+}
