@@ -253,6 +253,71 @@ TEST_F(SaveDamagedTest, EachDamageIsRefusedAndTheGameStaysAsItWas) {
     }
 }
 
+// The damage a file of any kind may suffer, on a real file of each kind: the load is refused
+// and the game written after it stays as it was.
+TEST_F(SaveDamagedTest, EveryKindRefusesADamagedFileAndKeepsTheGame) {
+    struct KindCase {
+        int kind;
+        const int32_t* list;
+        bool passwords;
+    } kinds[] = {
+        {SAVE_KIND_GAME, gGameSaveBlockList, false},
+        {SAVE_KIND_SCENARIO, nullptr, false},
+        {SAVE_KIND_MAP, gMapLoadBlockList, false},
+        {SAVE_KIND_CAMPAIGN_BATTLE, nullptr, false},
+        {SAVE_KIND_CAMPAIGN_MAP, gCampaignMapBlockList, false},
+        {SAVE_KIND_PBEM, gPbemSaveBlockList, true},
+        {SAVE_KIND_TOURNAMENT, nullptr, false},
+    };
+    struct Damage {
+        const char* what;
+        std::string (*apply)(const std::string& file);
+        const char* fault;
+    } damages[] = {
+        {"cut in half", [](const std::string& f) { return f.substr(0, f.size() / 2); },
+         "runs past the end"},
+        {"an unknown block after the last",
+         [](const std::string& f) {
+             return f + FileBytes({{45, {1}}}, "");
+         },
+         "unknown id 45"},
+        {"a block head cut short", [](const std::string& f) { return f + "1234"; }, "cut short"},
+    };
+    for (const KindCase& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        char name[SAVE_FILE_NAME_SIZE];
+        MakeSaveFileName(name, k.kind, 5, 2);
+        for (const Damage& d : damages) {
+            ClearGame();
+            PopulateGame(20 + (uint32_t)k.kind);
+            if (k.passwords) gEmail.password[0][0] = gEmail.password[1][0] = 'x';
+            const int32_t* writeList = k.kind == SAVE_KIND_MAP ? gMapSaveBlockList : k.list;
+            ASSERT_EQ(WriteSaveFile(k.kind, 5, 2, writeList), 1) << gSaveFault;
+            std::string file;
+            {
+                FILE* f = paths::OpenGameFile(name, "rb");
+                ASSERT_NE(f, nullptr) << name;
+                char buffer[65536];
+                for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;)
+                    file.append(buffer, n);
+                std::fclose(f);
+            }
+            const std::string damaged = d.apply(file);
+            ASSERT_TRUE(paths::WriteFileAtomic(name, damaged.data(), damaged.size()));
+
+            ClearGame();
+            PopulateGame(40 + (uint32_t)k.kind);
+            if (k.passwords) gEmail.password[0][0] = gEmail.password[1][0] = 'y';
+            const Snapshot before = TakeSnapshot();
+            EXPECT_EQ(ReadSaveFile(k.kind, 5, 2, k.list), 0) << d.what;
+            const std::string fault = gSaveFault;
+            EXPECT_EQ(fault.rfind(std::string(name) + ": ", 0), 0u) << d.what << ": " << fault;
+            EXPECT_NE(fault.find(d.fault), std::string::npos) << d.what << ": " << fault;
+            EXPECT_TRUE(DifferingBlocks(before, TakeSnapshot()).empty()) << d.what;
+        }
+    }
+}
+
 TEST_F(SaveDamagedTest, RecorderBlocksNeedTheRecorder) {
     PopulateGame(12);
     RealSavedGame();
