@@ -82,6 +82,8 @@ TEST_F(PanePicturesTest, AMissingPictureEmptiesTheSlotWithoutAFrameOrAMessage) {
     const std::string said =
         ::testing::internal::GetCapturedStderr() + ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(said, "");
+    EXPECT_TRUE(headless::MessageBoxLog().empty());
+    EXPECT_TRUE(headless::Lines().empty()) << "nothing in the message pane either";
     ExpectPictureSlot(200, 100, 300, 150);
     EXPECT_EQ(PagePixel(200, 100), 3) << "no frame";
     EXPECT_EQ(PagePixel(0, 0), 3) << "no background";

@@ -204,6 +204,7 @@ TEST_F(UnitPanelsTest, TheSideViewTakesMapPicturesAndEndsWhenAnIconFileIsMissing
     u.icon = MISSING_FILE_ICON;
     DrawUnitSideViewPanel(0, 0, 2, 0, 0);
     EXPECT_TRUE(gPrinted.empty()) << "a part that cannot be loaded ends the whole panel";
+    EXPECT_TRUE(headless::MessageBoxLog().empty()) << "and says nothing";
 
     gLoc[2].sprite = 101;
     gLoc[2].turretSprite = -1;

@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "frontend/main_menu.h"
@@ -28,6 +32,20 @@ protected:
     void SetUp() override {
         ToolkitTest::SetUp();
         frames = SolidShapes({6, 8, 4, 13, 15}, 60, 20);
+        // To look at the screen in a real font: KORVAN_TOOLKIT_FONT names a font file (the pixel
+        // checks assume the test font).
+        if (const char* path = std::getenv("KORVAN_TOOLKIT_FONT")) {
+            std::ifstream in(path, std::ios::binary);
+            std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+            if (bytes.size() > 16) {
+                font = bytes, gCurrentFont = font.data();
+                int32_t background;
+                std::memcpy(&background, font.data() + 12, 4);
+                for (int t = 0; t < COLOUR_TABLE_COUNT; t++)
+                    gColourTables[t][toolkit::FONT_BACKGROUND] = 0,
+                    gColourTables[t][background & 0xFF] = 255;
+            }
+        }
     }
     void TearDown() override {
         if (popupSlot >= 0) FreePaneSlot(popupSlot);
@@ -139,6 +157,8 @@ TEST_F(ToolkitScreenTest, TheToggleThePromptAndTheStatusLine) {
 
     headless::ClickButton(ID_PROMPT);
     headless::Type("1234");
+    headless::WaitPresents(2);
+    headless::Shot("/tmp/korvan-toolkit-prompt.png");
     headless::Key(VK_BACK, 8);
     headless::Key(VK_RETURN, 13);
     EXPECT_EQ(Run(), ID_PROMPT);
