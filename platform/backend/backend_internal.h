@@ -37,8 +37,7 @@ void* SdlWindowHandle();
 void FrameToArgb(const uint8_t* pixels, int width, int height, int pitch, const uint8_t* palette768,
                  uint32_t* out);
 
-// --- Headless
-// ----------------------------------------------------------------------------------------
+// --- Headless ------------------------------------------------------------------------------------
 uint32_t HeadlessTicksMs();
 uint64_t HeadlessPerfCounter();
 void HeadlessSleep(uint32_t ms);

@@ -62,10 +62,9 @@ int SoundVolume(int channel);
 void LogLine(const std::string& line);
 const std::vector<std::string>& Lines();
 
-// --- Exit
-// ----------------------------------------------------------------------------------------- With a
-// hook set, backend::Exit calls it instead of ending the process; the hook must not return (a test
-// hook throws headless::ExitCalled, which the test catches).
+// --- Exit ----------------------------------------------------------------------------------------
+// With a hook set, backend::Exit calls it instead of ending the process; the hook must not return
+// (a test hook throws headless::ExitCalled, which the test catches).
 struct ExitCalled {
     int code;
 };
@@ -76,9 +75,8 @@ void SetExitHook(ExitHook hook);
 // Keys held down now, for backend::KeyDown (tests press Shift with this).
 void SetKeyDown(int vk, bool down);
 
-// --- Window, cursor and picture state
-// --------------------------------------------------------------- The window backend::OpenWindow
-// opened last; false when none is open.
+// --- Window, cursor and picture state ------------------------------------------------------------
+// The window backend::OpenWindow opened last; false when none is open.
 bool WindowState(int* width, int* height, bool* fullscreen, std::string* title);
 // Times backend::OpenWindow opened or changed the window since Reset.
 int WindowOpenCount();

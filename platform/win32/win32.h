@@ -161,8 +161,7 @@ constexpr WPARAM MK_RBUTTON = 0x0002;
 constexpr WPARAM MK_MBUTTON = 0x0010;
 // Letters and digits are their upper-case ASCII codes ('A' 0x41, '0' 0x30).
 
-// --- Message boxes, metrics, cursors, images
-// ---------------------------------------------------------
+// --- Message boxes, metrics, cursors, images -----------------------------------------------------
 constexpr UINT MB_OK = 0x0000;
 constexpr UINT MB_OKCANCEL = 0x0001;
 constexpr UINT MB_YESNO = 0x0004;
@@ -197,11 +196,10 @@ constexpr UINT LR_LOADFROMFILE = 0x0010;
 
 constexpr int BLACK_BRUSH = 4;
 
-// --- Windows and the message queue
-// ------------------------------------------------------------------- One program window at a time
-// is shown by the backend; other windows (the introduction player's) are kept as records so their
-// messages can be served. WM_CLOSE's default processing destroys the window, which sends
-// WM_DESTROY; the system layer notices the main window's end (sal.h).
+// --- Windows and the message queue ---------------------------------------------------------------
+// One program window at a time is shown by the backend; other windows (the introduction player's)
+// are kept as records so their messages can be served. WM_CLOSE's default processing destroys the
+// window, which sends WM_DESTROY; the system layer notices the main window's end (sal.h).
 ATOM RegisterClassExA(const WNDCLASSEXA* wc);
 ATOM RegisterClassA(const WNDCLASSEXA* wc);
 HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style, int x, int y,
@@ -227,10 +225,9 @@ BOOL ShowWindow(HWND window, int showCommand);
 BOOL UpdateWindow(HWND window);
 HANDLE GetStockObject(int object);
 
-// --- Timers and clocks
-// --------------------------------------------------------------------------------- Timers fire
-// when messages are served (PeekMessageA and thus SalPumpMessages) once their interval has passed
-// on the backend clock; the callback runs on the calling thread.
+// --- Timers and clocks ---------------------------------------------------------------------------
+// Timers fire when messages are served (PeekMessageA and thus SalPumpMessages) once their interval
+// has passed on the backend clock; the callback runs on the calling thread.
 UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapseMs, TIMERPROC proc);
 BOOL KillTimer(HWND window, UINT_PTR id);
 DWORD timeGetTime();
@@ -239,8 +236,7 @@ BOOL QueryPerformanceCounter(LARGE_INTEGER* count);
 BOOL QueryPerformanceFrequency(LARGE_INTEGER* frequency);
 void Sleep(DWORD ms);
 
-// --- Message boxes, metrics, cursors, icons, keys
-// ---------------------------------------------------
+// --- Message boxes, metrics, cursors, icons, keys ------------------------------------------------
 int MessageBoxA(HWND window, LPCSTR text, LPCSTR caption, UINT type);
 int GetSystemMetrics(int index);
 HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR name);
@@ -250,10 +246,9 @@ HANDLE LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int cx, int cy, UI
 HCURSOR SetCursor(HCURSOR cursor);
 SHORT GetAsyncKeyState(int vk); // high bit set while the key is down
 
-// --- Profile functions (over platform/ini, paths through platform/paths)
-// --------------------------- The game's reading: the leading integer of the value with an optional
-// sign; a missing key or empty value gives the default; a value that does not begin with a number
-// gives 0.
+// --- Profile functions (over platform/ini, paths through platform/paths) -------------------------
+// The game's reading: the leading integer of the value with an optional sign; a missing key or
+// empty value gives the default; a value that does not begin with a number gives 0.
 UINT GetPrivateProfileIntA(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR fileName);
 // Copies the value (or the default) into buffer, at most size - 1 characters and a NUL; returns
 // the number of characters copied.
@@ -263,15 +258,13 @@ DWORD GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR defaultValue, 
 // A null value deletes the key; a null key deletes the section.
 BOOL WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName);
 
-// --- Files (paths through platform/paths)
-// -------------------------------------------------------------
+// --- Files (paths through platform/paths) --------------------------------------------------------
 BOOL CopyFileA(LPCSTR from, LPCSTR to, BOOL failIfExists);
 BOOL MoveFileA(LPCSTR from, LPCSTR to);
 BOOL DeleteFileA(LPCSTR path);
 DWORD GetCurrentDirectoryA(DWORD size, LPSTR buffer);
 
-// --- COM
-// ------------------------------------------------------------------------------------------------
+// --- COM -----------------------------------------------------------------------------------------
 constexpr HRESULT S_OK = 0;
 HRESULT CoInitialize(void* reserved); // succeeds
 void CoUninitialize();
