@@ -207,6 +207,8 @@ TEST(SdlMixer, WithoutAudioDeviceRefusesSoundsAndSaysSoOnce) {
             setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
             bool played = backend::detail::SdlPlaySound(0, path.c_str(), 0) ||
                           backend::detail::SdlPlaySound(1, path.c_str(), 0);
+            // The child runs the test afresh with a folder of its own pid: it removes it too.
+            fs::remove_all(dir);
             std::exit(played ? 1 : 0);
         },
         ::testing::ExitedWithCode(0), "^korvan: no sound: [^\n]*\n$");
