@@ -168,6 +168,24 @@ TEST_F(PackRleTest, StoresPackedOnlyWhenSmaller) {
     EXPECT_EQ(flag, 1);
 }
 
+// A full recorder channel of noise would pack to more than the scratch buffer holds: the packer
+// stops at the cap and the block goes raw, whole.
+TEST_F(PackRleTest, ABlockThatCannotPackWithinTheCapIsStoredRaw) {
+    const Bytes noise = Distinct(RLE_SCRATCH_BYTES);
+    int32_t size = RLE_SCRATCH_BYTES;
+    uint8_t flag = 1;
+    EXPECT_EQ(PackRle(&size, &flag, noise.data()), noise.data());
+    EXPECT_EQ(size, RLE_SCRATCH_BYTES);
+    EXPECT_EQ(flag, 0);
+
+    // The same size in runs packs far below the cap.
+    const Bytes runs(RLE_SCRATCH_BYTES, 3);
+    size = RLE_SCRATCH_BYTES;
+    EXPECT_EQ(PackRle(&size, &flag, runs.data()), gRleScratch);
+    EXPECT_EQ(flag, 1);
+    EXPECT_EQ(size, (RLE_SCRATCH_BYTES / 127 + 1) * 2);
+}
+
 TEST_F(PackRleTest, WithoutAScratchBufferTheBlockIsStoredRaw) {
     ReleaseGameHeap();
     const Bytes zeros(1000, 0);
