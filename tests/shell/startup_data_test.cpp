@@ -83,6 +83,20 @@ TEST_F(StartUpDataTest, ACompleteStartPreparesTablesHooksAndPreferences) {
     EXPECT_EQ(std::string(gRankNames[98][10]), "Gen");
 }
 
+// A heap the system could only give in part: below 7,500,000 bytes the recorder is turned off
+// and says so, and the start goes on.
+TEST_F(StartUpDataTest, ASmallHeapTurnsTheRecorderOff) {
+    ASSERT_TRUE(InitGameHeap(7'400'000)); // the start-up keeps a heap already taken
+    testing::internal::CaptureStdout();
+    StartUpGameData();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(gHeapArenaSize, 7'400'000);
+    EXPECT_EQ(gRecorderEnabled, 0);
+    EXPECT_NE(out.find("INSUFFICIENT memory to use recorder (<7500000)\n"), std::string::npos)
+        << out;
+    EXPECT_NE(gScreenWorkBlock, nullptr);
+}
+
 TEST_F(StartUpDataTest, TheLargeFontBecomesTheTextFont) {
     start_up_folder::WriteBytes(Real("game data/fonts/qvfont9.dat"),
                                 start_up_folder::BlockFont(14, 1));
