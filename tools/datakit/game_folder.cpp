@@ -26,6 +26,7 @@ void WriteGameFolder(const KitOutput& out) {
     WriteSettingsFile(out);
     WriteSounds(out);
     WriteTerrainFiles(out);
+    WriteSpriteFiles(out);
     WriteOobFiles(out);
     WritePickLists(out);
     WriteUnitArt(out);

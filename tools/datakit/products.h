@@ -19,6 +19,7 @@ void WriteRankNames(const KitOutput& out);       // ranks.cpp
 void WriteSettingsFile(const KitOutput& out);    // settings_file.cpp
 void WriteSounds(const KitOutput& out);          // sounds.cpp
 void WriteTerrainFiles(const KitOutput& out);    // terrain_files.cpp: ter00z4.shp .. ter96z4.shp
+void WriteSpriteFiles(const KitOutput& out);     // sprites_files.cpp: figures, markers, effects
 void WriteBackgrounds(const KitOutput& out);     // backgrounds.cpp: background.shp, biglcd*.shp
 void WriteBattleShapes(const KitOutput& out);    // battle_shapes.cpp
 void WriteOobFiles(const KitOutput& out);        // oob_compile.cpp: game data/oobs/obat%03d.obf
