@@ -146,9 +146,9 @@ void DrawFlag(const KitCanvas& c, const FlagRec& f, int x, int y, int w, int h) 
     } else {
         FillRect(c, x, y, x + w, y + h, Colour(f, 0));
     }
-    const double cx = f.layout == "canton"                     ? x + w / 5.0
-                      : f.layout == "v2" && f.symbol == "star" ? x + w * 0.25
-                                                               : x + w / 2.0;
+    const double cx = f.layout == "canton" ? x + w / 5.0
+                      : f.layout == "v2"   ? x + w * 0.62
+                                           : x + w / 2.0;
     const double cy = f.layout == "canton" ? y + h * 2 / 7.0 : y + h / 2.0;
     if (f.symbol == "star") DrawStar(c, cx, cy, h * 0.28, f.symbolColour);
     if (f.symbol == "disc") FillDisc(c, cx, cy, h * 0.22, f.symbolColour);

@@ -4,9 +4,11 @@
 #include "tools/datakit/oob_compile.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
 
 #include "gamedata/oob_layout.h"
 #include "gamedata/unit_classes.h"
@@ -249,17 +251,18 @@ void PutType(ImageRec& img, const KitCatalogueRec& c, NationFileRec* f, const Ki
 }
 
 // Months in which the nation has a type of each class in service.
-using CoverRec = std::vector<std::vector<bool>>;
+using MonthsRec = std::bitset<MONTHS>;
+using CoverRec = std::vector<MonthsRec>;
 
 CoverRec ClassCover(const KitCatalogueRec& c, const NationFileRec& f) {
-    CoverRec cover(UNIT_CLASS_COUNT, std::vector<bool>(MONTHS, false));
+    CoverRec cover(UNIT_CLASS_COUNT);
     for (size_t t = 0; t < f.types.size(); ++t) {
         if (f.types[t] < 0) continue;
         const KitFieldedRec& r = f.fielded[t];
         const int cls = c.types[f.types[t]].unitClass;
-        for (int m = MonthIndex(r.firstMonth, r.firstYear);
-             m <= MonthIndex(r.lastMonth, r.lastYear); ++m)
-            if (m >= 0 && m < MONTHS) cover[cls][m] = true;
+        for (int m = std::max(0, MonthIndex(r.firstMonth, r.firstYear));
+             m <= std::min(MONTHS - 1, MonthIndex(r.lastMonth, r.lastYear)); ++m)
+            cover[cls].set(m);
     }
     return cover;
 }
@@ -268,22 +271,22 @@ struct RunRec {
     int first = -1, last = -1; // month indices, -1 none
 };
 
+MonthsRec RunMonths(const RunRec& r) {
+    MonthsRec months;
+    for (int m = r.first; m >= 0 && m <= r.last; ++m) months.set(m);
+    return months;
+}
+
 // The longest run of months in which every class entry is covered (and every sub-template is
 // available).
 RunRec TemplateRun(const KitTemplateRec& t, const CoverRec& cover,
                    const std::vector<RunRec>& runs) {
+    MonthsRec ok;
+    if (!t.entries.empty()) ok.set();
+    for (int e : t.entries) ok &= e >= 1000 ? RunMonths(runs[e - 1000]) : cover[e];
     RunRec best, cur;
     for (int m = 0; m < MONTHS; ++m) {
-        bool ok = !t.entries.empty();
-        for (int e : t.entries) {
-            if (e >= 1000) {
-                const RunRec& r = runs[e - 1000];
-                ok = ok && r.first >= 0 && m >= r.first && m <= r.last;
-            } else {
-                ok = ok && cover[e][m];
-            }
-        }
-        if (ok) {
+        if (ok[m]) {
             if (cur.first < 0) cur.first = m;
             cur.last = m;
             if (cur.last - cur.first > best.last - best.first) best = cur;
@@ -403,10 +406,26 @@ bool BuildOobImage(const KitCatalogueRec& c, int nation, std::vector<uint8_t>* b
     return true;
 }
 
-void WriteOobFiles(const KitOutput& out) {
+const std::vector<uint8_t>* KitOobImage(const KitOutput& out, int nation) {
+    struct ImagesRec {
+        std::vector<std::vector<uint8_t>> images;
+        std::vector<bool> built;
+    };
+    static std::map<std::string, ImagesRec> cache;
     const KitCatalogueRec* c = KitCatalogue(out);
-    if (!c) return;
-    std::vector<uint8_t> image;
+    if (!c || nation < OOB_FIRST_NATION || nation > OOB_LAST_NATION) return nullptr;
+    ImagesRec& set = cache[out.dataDir];
+    if (set.images.empty()) {
+        set.images.resize(OOB_LAST_NATION + 1);
+        set.built.resize(OOB_LAST_NATION + 1);
+        for (int n = OOB_FIRST_NATION; n <= OOB_LAST_NATION; ++n)
+            set.built[n] = BuildOobImage(*c, n, &set.images[n]);
+    }
+    return set.built[nation] ? &set.images[nation] : nullptr;
+}
+
+void WriteOobFiles(const KitOutput& out) {
     for (int nation = OOB_FIRST_NATION; nation <= OOB_LAST_NATION; ++nation)
-        if (BuildOobImage(*c, nation, &image)) WriteKitFile(out, OobFileName(nation), image);
+        if (const std::vector<uint8_t>* image = KitOobImage(out, nation))
+            WriteKitFile(out, OobFileName(nation), *image);
 }

@@ -28,5 +28,9 @@ int KitRangeHexes(int metres);
 // The nation's file image; false (with a report) when its list does not fit the file.
 bool BuildOobImage(const KitCatalogueRec& c, int nation, std::vector<uint8_t>* image);
 
+// The nation's file image compiled from the kit's source folder, made once per run and shared by
+// the products made from it; null when the catalogue cannot be read or the list does not fit.
+const std::vector<uint8_t>* KitOobImage(const KitOutput& out, int nation);
+
 // The file name of a nation's order-of-battle file, relative to the game folder.
 std::string OobFileName(int nation);

@@ -167,12 +167,10 @@ std::string Lines(const std::vector<int>& values) {
 } // namespace
 
 void WritePickLists(const KitOutput& out) {
-    const KitCatalogueRec* c = KitCatalogue(out);
-    if (!c) return;
-    std::vector<uint8_t> image;
     char name[64];
     for (int nation = OOB_FIRST_NATION; nation <= OOB_LAST_NATION; ++nation) {
-        if (!BuildOobImage(*c, nation, &image)) continue;
+        const std::vector<uint8_t>* image = KitOobImage(out, nation);
+        if (!image) continue;
         std::snprintf(name, sizeof name, "game data/picklists/pk2%03d00.dat", nation);
         WriteKitText(out, name, Lines(std::vector<int>(PICK_OPPONENTS, 1)));
         std::string table;
@@ -182,7 +180,7 @@ void WritePickLists(const KitOutput& out) {
                      " " + std::to_string(id + 1) + "\n";
             std::snprintf(name, sizeof name, "game data/picklists/p%03d%04d.dat", nation,
                           static_cast<int>(id + 1));
-            WriteKitText(out, name, Lines(Parameters(image, p)));
+            WriteKitText(out, name, Lines(Parameters(*image, p)));
         }
         std::snprintf(name, sizeof name, "game data/picklists/pk%03d001.dat", nation);
         WriteKitText(out, name, table);
