@@ -1,6 +1,7 @@
 // A test screen with every widget of the toolkit (title, numbered and fixed text buttons, a label,
 // a toggle, picture buttons, a rectangle button, a hot zone, plain list entries, an overlapping
-// menu in a pane of its own, the status line and a number prompt), driven by button id and key
+// menu in a pane of its own, the status line, a number prompt, a name entry and a framed picture),
+// driven by button id and key
 // through the headless backend like a real screen; and the main menu screen.
 #include <gtest/gtest.h>
 
@@ -14,7 +15,9 @@
 #include "frontend/main_menu.h"
 #include "gamedata/game_state.h"
 #include "gamedata/preferences.h"
+#include "platform/vfx/ilbm_write.h"
 #include "shell/input.h"
+#include "shell/pictures.h"
 #include "shell/prompts.h"
 #include "shell/sound.h"
 #include "shell/startup_data.h"
@@ -25,13 +28,20 @@ namespace {
 using namespace toolkit;
 
 constexpr int16_t ID_TOGGLE = 20, ID_PICTURE = 30, ID_PLAIN = 31, ID_RECT = 32, ID_ZONE = 33;
-constexpr int16_t ID_ENTRY = 40, ID_POPUP = 50, ID_PROMPT = 60;
+constexpr int16_t ID_ENTRY = 40, ID_POPUP = 50, ID_PROMPT = 60, ID_NAME = 61;
+constexpr int PICTURE = 7; // 160 x 80, colour 20 + column / 10
 
 class ToolkitScreenTest : public ToolkitTest {
 protected:
     void SetUp() override {
         ToolkitTest::SetUp();
         frames = SolidShapes({6, 8, 4, 13, 15}, 60, 20);
+        ASSERT_TRUE(InitGameHeap(200000));
+        std::vector<uint8_t> pixels(160 * 80);
+        for (int i = 0; i < 160 * 80; i++) pixels[i] = (uint8_t)(20 + i % 160 / 10);
+        const uint8_t palette[768] = {};
+        const std::vector<uint8_t> lbm = EncodeIlbmPbm(pixels.data(), 160, 80, palette);
+        WriteReal("game data/pictures/pm00007.lbm", std::string(lbm.begin(), lbm.end()));
         // To look at the screen in a real font: KORVAN_TOOLKIT_FONT names a font file (the pixel
         // checks assume the test font).
         if (const char* path = std::getenv("KORVAN_TOOLKIT_FONT")) {
@@ -69,6 +79,7 @@ protected:
         SetButtonState(&screen, ID_TOGGLE, BUTTON_PRESSED);
         RedrawButton(&screen, ID_TOGGLE, 0);
         AddMenuTextAt(ID_PROMPT, 220, 130, &screen, "Number");
+        AddMenuTextAt(ID_NAME, 320, 130, &screen, "Name");
         AddPictureButtonHotkey(&screen, ID_PICTURE, 40, 170, frames.data(), 0, 'p', "Picture");
         AddPictureButtonPlain(&screen, ID_PLAIN, 120, 170, frames.data(), 0, 0);
         AddMenuRectButton(&screen, 200, 170, 240, 190, ID_RECT, frames.data(), 1, 1, 1, 1, 1);
@@ -79,6 +90,7 @@ protected:
         gButtonStyle.on = 0;
         SetButtonHelp(2, "The first numbered button");
         SetButtonHelp(ID_PICTURE, "A picture button (hot key P)");
+        ShowPictureInRect(PICTURE, 300, 160, 460, 240);
 
         popupSlot = AllocPaneSlot(420, 300, 620, 400);
         VfxWipePane(gPanes[popupSlot], 15);
@@ -109,6 +121,13 @@ protected:
                 RedrawButton(&screen, ID_TOGGLE, 0);
             }
             if (id == ID_PROMPT) number = PromptNumber(PANE_SLOT_TEXT_WINDOW, "Number?");
+            if (id == ID_NAME) {
+                gCurrentTextPane = PANE_SLOT_TEXT_WINDOW;
+                VfxWipePane(gPanes[PANE_SLOT_TEXT_WINDOW], 12);
+                named =
+                    InputTextWithPrompt(PANE_SLOT_TEXT_WINDOW, name, "Name?", 1, sizeof name, 3, 3);
+                gCurrentTextPane = PANE_SLOT_FULL;
+            }
             if (id != MENU_NONE) return id;
         }
         return MENU_NONE;
@@ -118,6 +137,8 @@ protected:
     ButtonMenuRec screen, popup;
     int popupSlot = -1;
     int16_t number = 0;
+    char name[16] = "old";
+    bool named = false;
     bool toggled = true;
 };
 
@@ -171,6 +192,30 @@ TEST_F(ToolkitScreenTest, TheToggleThePromptAndTheStatusLine) {
     EXPECT_EQ(gStatusHelpId, 2);
     EXPECT_EQ(two->state, BUTTON_HOVER);
     ASSERT_TRUE(headless::WriteLastFramePng("/tmp/korvan-toolkit-screen.png"));
+}
+
+TEST_F(ToolkitScreenTest, TheNameEntryKeepsToItsBufferAndThePictureIsFramed) {
+    Build();
+    EXPECT_EQ(Pixel(301, 200), 20) << "the picture's first column";
+    EXPECT_EQ(Pixel(459, 239), 35) << "and its last pixel";
+    EXPECT_EQ(Pixel(300, 200), 14) << "the frame";
+    EXPECT_EQ(Pixel(460, 200), 14);
+
+    headless::ClickButton(ID_NAME);
+    headless::Type("Abcdefghij{|}~klmnopqrs");
+    headless::Key(VK_RETURN, 13);
+    EXPECT_EQ(Run(), ID_NAME);
+    EXPECT_TRUE(named);
+    EXPECT_STREQ(name, "Abcdefghijklmno") << "15 characters fit the buffer; braces are refused";
+
+    headless::ClickButton(ID_NAME);
+    headless::Type("xy");
+    headless::Key(VK_ESCAPE, 27);
+    EXPECT_EQ(Run(), ID_NAME);
+    EXPECT_FALSE(named);
+    EXPECT_STREQ(name, "");
+    headless::Key(VK_ESCAPE, 27);
+    EXPECT_EQ(Run(), MENU_ESCAPE) << "the screen answers again after the entry";
 }
 
 // The looks a player sees on the test screen (raised, hovered, toggled) and the interface click of
