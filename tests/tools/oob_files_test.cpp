@@ -4,11 +4,13 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "gamedata/nation_flags.h"
 #include "gamedata/oob_file.h"
 #include "gamedata/oob_layout.h"
 #include "platform/paths/paths.h"
 #include "platform/vfx/vfx.h"
 #include "tests/tools/kit_fixture.h"
+#include "tools/datakit/flags.h"
 #include "tools/datakit/nation_table.h"
 #include "tools/datakit/oob_check.h"
 #include "tools/datakit/oob_compile.h"
@@ -277,4 +279,28 @@ TEST(OobFiles, OobdumpPrintsAFileAndChecksTheFolder) {
                               "' > /dev/null"),
               0);
     std::filesystem::remove_all(std::filesystem::path(dump).parent_path());
+}
+
+TEST(FlagPictures, EveryEmblemTheFlagTableUsesIsDrawnFromARowOfItsOwn) {
+    const KitOutput out{KitGameFolder(), KitDefaultDataDir()};
+    const std::map<int, int> sheet = KitFlagSheetFrames();
+    ASSERT_FALSE(sheet.empty());
+    for (const auto& [frame, emblem] : sheet) {
+        EXPECT_TRUE(KitHasFlag(out, emblem))
+            << "emblem " << emblem << " of flag-sheet frame " << frame;
+        for (int state = 0; state < 5; ++state)
+            EXPECT_FALSE(DrawFlagButton(out, emblem, state).empty());
+    }
+    // The map flags and the emblem sheets hold every emblem the table names.
+    const std::vector<uint8_t> map97 = ReadBytes(KitFile("game data/graphics/icon0097.shp"));
+    const std::vector<uint8_t> map98 = ReadBytes(KitFile("game data/graphics/icon0098.shp"));
+    const std::vector<uint8_t> emblems = ReadBytes(KitFile("game data/graphics/icon0095.shp"));
+    for (int nation = 1; nation <= 92; ++nation) {
+        for (int year : {46, 60, 79, 90, 100, 120}) {
+            const int map = NationFlagIconAt(nation, FLAG_KIND_MAP, 6, year) - 9700;
+            EXPECT_LT(map % 100, VfxShapeCount((map < 100 ? map97 : map98).data())) << nation;
+            EXPECT_LT(NationFlagIconAt(nation, FLAG_KIND_EMBLEM, 6, year),
+                      VfxShapeCount(emblems.data()));
+        }
+    }
 }

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "gamedata/nation_flags.h"
 #include "platform/vfx/shape_file.h"
+#include "tools/datakit/flags.h"
 #include "tools/datakit/kit_draw.h"
 #include "tools/datakit/nation_table.h"
 #include "tools/datakit/palette.h"
@@ -21,6 +23,7 @@ constexpr int EMBLEMS = 152;
 constexpr int GENERIC_EMBLEM = 43;
 
 struct FlagRec {
+    bool own = false; // a row of its own in flags.txt
     std::string layout;
     std::vector<int> colours;
     std::string symbol;
@@ -50,6 +53,7 @@ bool ReadFlags(const KitOutput& out, std::vector<FlagRec>* flags) {
             return false;
         }
         FlagRec& f = (*flags)[e];
+        f.own = true;
         f.layout = t[1];
         for (size_t i = 2; i < t.size(); ++i) {
             const int c = ColourOf(t[i]);
@@ -65,8 +69,20 @@ bool ReadFlags(const KitOutput& out, std::vector<FlagRec>* flags) {
         }
     }
     for (FlagRec& f : *flags)
-        if (f.layout.empty()) f = (*flags)[GENERIC_EMBLEM];
+        if (f.layout.empty()) f = (*flags)[GENERIC_EMBLEM], f.own = false;
     return true;
+}
+
+// The table of the kit's source folder, read once per run.
+const std::vector<FlagRec>* Flags(const KitOutput& out) {
+    static std::map<std::string, std::vector<FlagRec>> cache;
+    auto it = cache.find(out.dataDir);
+    if (it == cache.end()) {
+        std::vector<FlagRec> flags;
+        if (!ReadFlags(out, &flags)) flags.clear();
+        it = cache.emplace(out.dataDir, std::move(flags)).first;
+    }
+    return it->second.empty() ? nullptr : &it->second;
 }
 
 int Colour(const FlagRec& f, size_t i) {
@@ -179,9 +195,41 @@ std::vector<uint8_t> SmallFlag(const FlagRec& f) {
 
 } // namespace
 
+bool KitHasFlag(const KitOutput& out, int emblem) {
+    const std::vector<FlagRec>* flags = Flags(out);
+    return flags && emblem >= 0 && emblem < EMBLEMS && (*flags)[emblem].own;
+}
+
+std::map<int, int> KitFlagSheetFrames() {
+    std::map<int, int> frames;
+    for (int nation = 0; nation <= FLAG_NATION_NEUTRAL; ++nation) {
+        if (nation > 92 && nation < FLAG_NATION_NEUTRAL) continue;
+        for (int year = 46; year <= 120; ++year)
+            for (int month = 1; month <= 12; ++month)
+                frames[NationFlagIconAt(nation, FLAG_KIND_CHOICE, month, year)] =
+                    NationFlagIconAt(nation, FLAG_KIND_EMBLEM, month, year);
+    }
+    return frames;
+}
+
+std::vector<uint8_t> DrawFlagButton(const KitOutput& out, int emblem, int state) {
+    const std::vector<FlagRec>* flags = Flags(out);
+    if (!flags || emblem < 0 || emblem >= EMBLEMS) return {};
+    KitCanvas c = OpenCanvas(42, 30);
+    const bool pressed = state == 2 || state == 3;
+    DrawBevel(c, 0, 0, 42, 30, pressed, state == 1 || state == 3 ? 8 : 6);
+    DrawFlag(c, (*flags)[emblem], 3 + pressed, 3 + pressed, 36, 24);
+    if (state == 4)
+        for (int y = 3; y < 27; y += 2) DrawKitLine(c, 3, y, 38, y, PAL_SHADOW);
+    std::vector<uint8_t> shape = EncodeCanvas(c, 0, 0);
+    CloseCanvas(&c);
+    return shape;
+}
+
 void WriteFlagIcons(const KitOutput& out) {
-    std::vector<FlagRec> flags;
-    if (!ReadFlags(out, &flags)) return;
+    const std::vector<FlagRec>* table = Flags(out);
+    if (!table) return;
+    const std::vector<FlagRec>& flags = *table;
     std::vector<std::vector<uint8_t>> emblems, small;
     for (const FlagRec& f : flags) {
         emblems.push_back(Emblem(f));
