@@ -200,3 +200,18 @@ TEST(TerrainFiles, ShpviewDrawsSheets) {
         EXPECT_TRUE(std::filesystem::exists(png)) << png;
     }
 }
+
+// The other zoom levels come from the game's zoom builder: as many shapes as level 4, scaled.
+TEST(TerrainFiles, ZoomLevelsAreBuiltFromLevel4) {
+    static constexpr int kHexWidth[6] = {11, 23, 35, 47, 52, 78};
+    for (int level : {0, 1, 2, 3, 5}) {
+        for (int f = 0; f < 97; ++f) {
+            const std::vector<uint8_t> z = ReadBytes(KitFile(TerrainFileName(f, level)));
+            ASSERT_GT(z.size(), 8u) << "ter" << f << "z" << level;
+            EXPECT_EQ(VfxShapeCount(z.data()), Terrain(f).Count()) << f << " at level " << level;
+        }
+        const std::vector<uint8_t> grass = ReadBytes(KitFile(TerrainFileName(0, level)));
+        const int width = VfxShapeSize(grass.data(), GROUND_FRAME_FIRST) >> 16;
+        EXPECT_NEAR(width, kHexWidth[level], 2) << "level " << level;
+    }
+}

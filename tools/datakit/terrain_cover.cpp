@@ -171,7 +171,7 @@ KitImageRec DrawBlockTile(bool stone, int frame) {
     int row = stone ? frame + 9 : frame;
     int cells = row < 60 ? kFootprints[row] : 0;
     if (!cells) cells = 1;
-    KitImageRec img = MakeKitImage(4 * KIT_HEX_W + 40, 3 * 44 + KIT_HEX_H + 12, 34, 4);
+    KitImageRec img = MakeKitImage(4 * KIT_HEX_W + 30, 3 * 44 + KIT_HEX_H + 12, 24, 4);
     KitRandomRec r = MakeKitRandom(stone ? 1u : 0u, uint32_t(frame), 8);
     int dark, lit, shade;
     RoofColours(stone, frame, &dark, &lit, &shade);

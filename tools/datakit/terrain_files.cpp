@@ -73,4 +73,5 @@ void WriteTerrainFiles(const KitOutput& out) {
     for (int file = 0; file < KIT_TERRAIN_FILES; ++file) {
         WriteKitFile(out, TerrainFileName(file, 4), BuildTerrainFile(file));
     }
+    WriteZoomedTerrainFiles(out);
 }

@@ -1,0 +1,75 @@
+// The zoom levels 0, 1, 2, 3 and 5 of the kit's terrain files, made at kit time by the game's own
+// zoom builder from the level-4 files just written, so the first zoom in a battle loads instead of
+// building. The builder works on the game's heap, resource cache and drawing page below the game
+// folder; they are set up for the run and given back afterwards.
+#include <cstdio>
+#include <string>
+
+#include "gamedata/data_paths.h"
+#include "platform/paths/paths.h"
+#include "platform/vfx/vfx.h"
+#include "shell/game_heap.h"
+#include "shell/map_view.h"
+#include "shell/resource_cache.h"
+#include "shell/startup.h"
+#include "shell/zoomed_terrain.h"
+#include "tools/datakit/products.h"
+#include "tools/datakit/terrain_files.h"
+#include "tools/datakit/terrain_looks.h"
+
+static constexpr int kBuiltLevels[] = {0, 1, 2, 3, 5};
+// Enough for a level-5 table and its source with room to spare; the cache gives older tables
+// back when the heap runs short.
+static constexpr int32_t kHeapBytes = 24 * 1024 * 1024;
+static constexpr int32_t kCacheSlots = 8000;
+// The builder's panes lie on the drawing page from its corner; the largest is 330 pixels.
+static constexpr int kPageSide = 336;
+
+void WriteZoomedTerrainFiles(const KitOutput& out) {
+    // A file of an earlier run would be loaded instead of built: take them away first.
+    for (int level : kBuiltLevels) {
+        for (int file = 0; file < KIT_TERRAIN_FILES; ++file)
+            std::remove((out.root + "/" + TerrainFileName(file, level)).c_str());
+    }
+    const std::string oldRoot = paths::GameRoot();
+    const VfxWindow oldPage = gDrawWindow;
+    const int32_t oldDelay = gZoomBuildDelayMs;
+    const GameHeapOomRoutine oldOom = gHeapOomRoutine;
+    paths::SetGameRoot(out.root);
+    gDrawWindow = VfxCreateWindow(kPageSide, kPageSide);
+    gZoomBuildDelayMs = 0;
+    if (gHeapReady || gCacheTable) {
+        KitFail("the zoomed terrain files are built only where no game heap is in use");
+    } else if (!gDrawWindow || !InitGameHeap(kHeapBytes)) {
+        KitFail("no room to build the zoomed terrain files");
+    } else {
+        if (InitResourceCache(kCacheSlots, GameHeapAlloc, GameHeapFree, GetDataFileSize,
+                              ResourceFileName, ReadFileToBuffer) < 1) {
+            KitFail("no resource cache to build the zoomed terrain files");
+        } else {
+            CreateShapeCacheGroups();
+            gHeapOomRoutine = FreeCacheForHeap;
+            for (int level : kBuiltLevels) {
+                SetZoomLevel(int16_t(level));
+                for (int file = 0; file < KIT_TERRAIN_FILES; ++file) {
+                    if (!BuildZoomedTerrainShapes(int16_t(file)) || CurrentZoomIndex() != level)
+                        KitFail("the zoom builder could not make " + TerrainFileName(file, level));
+                }
+            }
+            SetZoomLevel(-1);
+            FreeResourceCache();
+            // The tables went with the cache: no pointer to them may stay behind.
+            for (auto& level : gZoomedTerrain)
+                for (uint8_t*& table : level) table = nullptr;
+            for (uint8_t*& table : gIconShapes) table = nullptr;
+            for (int32_t& group : gTerrainCacheGroup) group = -1;
+            gIconCacheGroup = -1;
+        }
+        ReleaseGameHeap();
+    }
+    if (gDrawWindow) VfxDestroyWindow(gDrawWindow);
+    gDrawWindow = oldPage;
+    gZoomBuildDelayMs = oldDelay;
+    gHeapOomRoutine = oldOom;
+    paths::SetGameRoot(oldRoot);
+}
