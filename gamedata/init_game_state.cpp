@@ -35,6 +35,7 @@ constexpr int16_t DEFAULT_GROUND_TYPE = 1;
 constexpr uint8_t DEFAULT_SEASON = 1; // summer
 constexpr int16_t DEFAULT_BOG_DIVISOR = 60;
 constexpr int16_t TYPE_PICTURE_X = 240, TYPE_PICTURE_Y = 40;
+constexpr int16_t TYPE_PANEL_X = 210, TYPE_PANEL_Y = 120;
 
 // The battle-state words that no load may carry into the first battle.
 static void ClearScenarioStartFields() {
@@ -78,6 +79,8 @@ int InitGameState() {
 
     gTypePictureX = TYPE_PICTURE_X;
     gTypePictureY = TYPE_PICTURE_Y;
+    gTypePanelX = TYPE_PANEL_X;
+    gTypePanelY = TYPE_PANEL_Y;
     for (int side = 0; side < 2; ++side) {
         gAiObjectiveX[side] = -1; // not chosen
         gAiObjectiveY[side] = -1;

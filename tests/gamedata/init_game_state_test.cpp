@@ -80,6 +80,8 @@ protected:
         gUserCampaign.image[USER_CAMPAIGN_SIZE - 1] = 9;
         gTypePictureX = 5;
         gTypePictureY = 6;
+        gTypePanelX = 7;
+        gTypePanelY = 8;
         gOverviewX = 50;
         gOverviewY = 60;
         gShowMapText = 0;
@@ -124,6 +126,8 @@ TEST_F(InitGameStateTest, ClearsTheTablesSetsTheDefaultsAndEmptiesThePbemLog) {
     EXPECT_EQ(gUserCampaign.image[USER_CAMPAIGN_SIZE - 1], 0);
     EXPECT_EQ(gTypePictureX, 240);
     EXPECT_EQ(gTypePictureY, 40);
+    EXPECT_EQ(gTypePanelX, 210);
+    EXPECT_EQ(gTypePanelY, 120);
     EXPECT_EQ(gOverviewX, 0);
     EXPECT_EQ(gOverviewY, 0);
     EXPECT_EQ(gShowMapText, 1);
