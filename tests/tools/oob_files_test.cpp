@@ -95,7 +95,7 @@ TEST(OobFiles, EveryNationBuysAForceHeadquartersInEveryMonthItExists) {
 
 TEST(OobFiles, RichNationsFieldEveryArmOfServiceFrom1946) {
     // Infantry, armour, artillery, anti-tank, anti-air, engineers, recce, helicopters, aircraft,
-    // transport: each by the classes that stand for it, at four dates.
+    // transport and boats: each by the classes that stand for it, at four dates.
     const std::vector<std::vector<int>> arms = {
         {68, 110, 67, 69},
         {13, 14, 12},
@@ -107,6 +107,7 @@ TEST(OobFiles, RichNationsFieldEveryArmOfServiceFrom1946) {
         {53, 203, 204, 205, 221, 222},
         {44, 62},
         {27, 28, 183, 25, 23, 24},
+        {197, 198, 199, 239},
     };
     for (int n : kRichNations) {
         const std::vector<uint8_t> b = OobImage(n);
