@@ -1,11 +1,15 @@
 // libFuzzer target for the save-file reader: each input is written as a saved game and read with
-// the PBEM list (every block the reader knows), with the game heap and recorder in place. A
-// refused input must leave no trace; an accepted one is simply loaded.
+// the PBEM list (every block the reader knows) and as a map, with the game heap and recorder in
+// place. A refused input must leave no trace in the tables (checked here: the target aborts when
+// it does); an accepted one is simply loaded.
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "gamedata/game_state.h"
 #include "gamedata/save_container.h"
@@ -25,12 +29,33 @@ static bool SetUpOnce() {
     return InitGameHeap(40'000'000);
 }
 
+// Every fixed table of the block table, one after the other.
+static void CopyTables(std::vector<uint8_t>* out) {
+    out->clear();
+    for (const SaveBlockEntryRec& row : gSaveBlockTable) {
+        if (row.id == 0 || row.size <= 0 || !row.data) continue;
+        const auto* bytes = static_cast<const uint8_t*>(row.data);
+        out->insert(out->end(), bytes, bytes + row.size);
+    }
+}
+
+static void ReadAndCheck(int kind, const int32_t* list) {
+    static std::vector<uint8_t> before, after;
+    CopyTables(&before);
+    if (ReadSaveFile(kind, 1, 0, list)) return;
+    CopyTables(&after);
+    if (before != after) {
+        std::fprintf(stderr, "a refused load changed the game: %s\n", gSaveFault);
+        std::abort();
+    }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = SetUpOnce();
     if (!ready) return 0;
     if (!paths::WriteFileAtomic("PBEM Games/QvEml001.dat", data, size)) return 0;
     if (!paths::WriteFileAtomic("maps/qvmap01.dat", data, size)) return 0;
-    ReadSaveFile(SAVE_KIND_PBEM, 1, 0, gPbemSaveBlockList);
-    ReadSaveFile(SAVE_KIND_MAP, 1, 0, gMapLoadBlockList);
+    ReadAndCheck(SAVE_KIND_PBEM, gPbemSaveBlockList);
+    ReadAndCheck(SAVE_KIND_MAP, gMapLoadBlockList);
     return 0;
 }
