@@ -25,6 +25,7 @@ void WriteGameFolder(const KitOutput& out) {
     WriteRankNames(out);
     WriteSettingsFile(out);
     WriteSounds(out);
+    WriteHelpPages(out);
     WriteTerrainFiles(out);
     WriteSpriteFiles(out);
     WriteOobFiles(out);

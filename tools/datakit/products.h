@@ -18,6 +18,7 @@ void WriteLeaderNames(const KitOutput& out);     // names.cpp
 void WriteRankNames(const KitOutput& out);       // ranks.cpp
 void WriteSettingsFile(const KitOutput& out);    // settings_file.cpp
 void WriteSounds(const KitOutput& out);          // sounds.cpp
+void WriteHelpPages(const KitOutput& out);       // help_pages.cpp: game data/text/help%03d.txt
 void WriteTerrainFiles(const KitOutput& out);    // terrain_files.cpp: ter00z4.shp .. ter96z4.shp
 void WriteSpriteFiles(const KitOutput& out);     // sprites_files.cpp: figures, markers, effects
 void WriteBackgrounds(const KitOutput& out);     // backgrounds.cpp: background.shp, biglcd*.shp
