@@ -1,0 +1,136 @@
+// The kit's terrain and sprites as the game draws them: a small battlefield of grass, a hill, a
+// lake, a stream, a road, a rail line, woods, a village and a few map objects painted on a reset
+// map and drawn by the map view from the kit's game folder at two zoom levels. The pictures are
+// kept in the build folder for a person to look at; the pixels show each thing in its colours.
+#include <cstdio>
+
+#include "maps/ground_tiles.h"
+#include "maps/ground_types.h"
+#include "maps/map_reset.h"
+#include "platform/backend/headless.h"
+#include "shell/feature_tiles.h"
+#include "shell/hex_edges.h"
+#include "shell/map_drawing.h"
+#include "shell/map_view.h"
+#include "shell/map_view_reset.h"
+#include "shell/object_location.h"
+#include "shell/pane_slots.h"
+#include "shell/resource_cache.h"
+#include "shell/startup_data.h"
+#include "shell/zoomed_terrain.h"
+#include "tests/shell/headless_window.h"
+#include "tests/shell/map_fixture.h"
+#include "tests/tools/kit_fixture.h"
+
+namespace {
+
+struct TerrainMapTest : HeadlessWindowTest {
+    void SetUp() override {
+        HeadlessWindowTest::SetUp();
+        paths::SetGameRoot(KitGameFolder());
+        UseLargeFont = 0;
+        gRequestedWidth = 640;
+        gRequestedHeight = 480;
+        ASSERT_EQ(SetDisplayMode(0), 1);
+        StartUpGameData();
+        UploadPalette();
+        gZoomBuildDelayMs = 0;
+        gSeason = 1;
+        gClimate = 1;
+        gScenario.month = 6;
+        MakeTestMap(30, 24);
+        ResetWholeMap();
+        ResetMapView();
+    }
+    void TearDown() override {
+        gZoomBuildDelayMs = 50;
+        FreeGameData();
+        FreeResourceCache();
+        for (auto& level : gZoomedTerrain)
+            for (uint8_t*& table : level) table = nullptr;
+        for (uint8_t*& table : gIconShapes) table = nullptr;
+        ReleaseScreenSurfaces();
+        HeadlessWindowTest::TearDown();
+    }
+    static void Ground(int x, int y, int16_t ground, int16_t height = 0) {
+        SetHexGround(int16_t(x), int16_t(y), ground);
+        TestHex(x, y).height = height;
+    }
+    static void Object(int index, int x, int y, int sprite, int facing = 5) {
+        gLoc[index].sprite = int16_t(sprite);
+        gLoc[index].turretSprite = -1;
+        gLoc[index].hullFacing = int16_t(facing);
+        gLoc[index].hidden = 0;
+        gLoc[index].side = 2;
+        SetObjectLocation(int16_t(index), int16_t(x), int16_t(y));
+    }
+    // The battlefield: hexes are named below by what the tests look for.
+    static void PaintBattlefield() {
+        for (int x = 6; x <= 8; ++x)
+            for (int y = 1; y <= 3; ++y) Ground(x, y, GroundFamilyMember(1, 2), 20); // a hill
+        for (int x = 1; x <= 3; ++x)
+            for (int y = 5; y <= 7; ++y) {
+                Ground(x, y, GROUND_OPEN_WATER, -3); // a lake
+                TestHex(x, y).flags = HEX_WATER;
+            }
+        for (int x = 4; x <= 9; ++x) { // a stream, a road and a rail line across the map
+            gRiver[HexIndex(x, 4)] = uint16_t(TerrainIconId(133));
+            TestHex(x, 4).flags |= HEX_STREAM;
+            gRoad[HexIndex(x, 7)] = uint16_t(MapObjectIconId(936));
+            TestHex(x, 7).flags |= HEX_ROAD;
+            gRoad[HexIndex(x, 8)] = uint16_t(MapObjectIconId(936) + 8250);
+            TestHex(x, 8).flags |= HEX_RAILWAY;
+        }
+        for (int x = 3; x <= 5; ++x) // woods
+            for (int y = 1; y <= 2; ++y)
+                gField[HexIndex(x, y)] = uint16_t(gGroundTypes[17].tileFile * 250 + x + y);
+        for (int x = 6; x <= 8; ++x) // a village
+            gPaved[HexIndex(x, 5)] = uint16_t(gGroundTypes[51].tileFile * 250 + 30 + x);
+        Ground(2, 2, 5);  // rough
+        Ground(1, 2, 12); // high grass
+        BuildHexEdges();
+        Object(5222, 5, 6, 1467);    // a burning wreck
+        Object(6221, 4, 5, 1400);    // a crater
+        Object(5221, 9, 6, 1427);    // a minefield
+        Object(2221, 9, 2, 1431);    // an emplacement
+        Object(2500, 1, 4, 1000, 0); // a squad of the first style, facing east
+    }
+    // The frame's pixel at a point of the hex (x, y), offset from its top-left.
+    static int HexPixel(int x, int y, int dx, int dy) {
+        int sx, sy, w, h;
+        ViewCellToScreen(x - gViewX, y - gViewY, &sx, &sy);
+        const std::vector<uint8_t>& frame = headless::LastFrame(&w, &h);
+        const PaneRectRec& r = gPaneRects[PANE_SLOT_MAP];
+        return frame[size_t(r.y0 + sy + dy) * w + r.x0 + sx + dx];
+    }
+};
+
+bool In(int colour, int first, int last) {
+    return colour >= first && colour <= last;
+}
+
+} // namespace
+
+TEST_F(TerrainMapTest, ABattlefieldIsDrawnFromTheKitsArt) {
+    PaintBattlefield();
+    gCursorX = 10;
+    gCursorY = 10;
+    for (int16_t z : {4, 2}) {
+        SetZoomLevel(z);
+        gViewX = gViewY = 0;
+        RedrawMapView(1, 0);
+        char png[256];
+        std::snprintf(png, sizeof png, "%s/terrain_sheets/battlefield_zoom%d.png",
+                      KORVAN_BINARY_DIR, z);
+        std::filesystem::create_directories(std::string(KORVAN_BINARY_DIR) + "/terrain_sheets");
+        ASSERT_TRUE(headless::WriteLastFramePng(png));
+    }
+    SetZoomLevel(4);
+    gViewX = gViewY = 0;
+    RedrawMapView(1, 0);
+    // Grass is green, the lake and the stream shimmer in the water ramps, the road is earth.
+    EXPECT_TRUE(In(HexPixel(3, 8, 26, 28), 32, 39)) << HexPixel(3, 8, 26, 28);
+    EXPECT_TRUE(In(HexPixel(2, 6, 26, 28), 112, 127)) << HexPixel(2, 6, 26, 28);
+    EXPECT_TRUE(In(HexPixel(5, 4, 26, 28), 112, 119)) << HexPixel(5, 4, 26, 28);
+    EXPECT_TRUE(In(HexPixel(5, 7, 26, 28), 48, 55)) << HexPixel(5, 7, 26, 28);
+}
