@@ -43,6 +43,7 @@ struct LoadRec {
     int orderCount = 0;
     StagedGameRec staged{};
     uint8_t* recorderBuffer[2] = {nullptr, nullptr};
+    int lentBy[2] = {-1, -1}; // the current channel whose buffer was taken over, -1 none
 };
 
 bool Refuse(const LoadRec& load, const char* format, ...) __attribute__((format(printf, 2, 3)));
@@ -157,19 +158,30 @@ bool StageBlocks(LoadRec& load, size_t at, const int32_t* list) {
     return true;
 }
 
-// The recorder's buffers come from the game heap before anything is applied; when the heap is
-// short the current channels (which the load frees anyway) make room.
+// The recorder's buffers come from the game heap before anything is applied. When the heap is
+// short, the buffer of a current channel (which the load frees anyway) is taken over instead; its
+// bytes stay as they are until the load is applied, so a load refused here still leaves the
+// channels as they were.
 bool TakeRecorderBuffers(LoadRec& load) {
+    bool lent[REC_CHANNEL_COUNT] = {};
     for (int ch = 0; ch < 2; ++ch) {
         if (!load.staged.bytes[SAVE_BLOCK_REC_BUFFER_0 + ch]) continue;
         uint8_t*& buffer = load.recorderBuffer[ch];
-        buffer = static_cast<uint8_t*>(GameHeapAllocZeroed(1, REC_CHANNEL_BYTES));
-        if (!buffer) {
-            ResetRecorderChannels();
-            buffer = static_cast<uint8_t*>(GameHeapAllocZeroed(1, REC_CHANNEL_BYTES));
+        buffer = static_cast<uint8_t*>(GameHeapAlloc(REC_CHANNEL_BYTES));
+        for (int k = 0; !buffer && k < REC_CHANNEL_COUNT; ++k) {
+            if (lent[k] || !gRecChannel[k].open || !gRecChannelBuffer[k] ||
+                GameHeapPayloadCapacity(gRecChannelBuffer[k]) < (size_t)REC_CHANNEL_BYTES)
+                continue;
+            lent[k] = true;
+            load.lentBy[ch] = k;
+            buffer = gRecChannelBuffer[k];
         }
         if (!buffer) {
-            for (uint8_t*& b : load.recorderBuffer) b = static_cast<uint8_t*>(GameHeapFree(b));
+            for (int c = 0; c < 2; ++c) {
+                if (load.lentBy[c] < 0) GameHeapFree(load.recorderBuffer[c]);
+                load.recorderBuffer[c] = nullptr;
+                load.lentBy[c] = -1;
+            }
             return Refuse(load, "the game heap has no room for recorder channel %d", ch);
         }
     }
@@ -177,6 +189,12 @@ bool TakeRecorderBuffers(LoadRec& load) {
 }
 
 void ApplyStagedBlocks(LoadRec& load, int kind) {
+    // A buffer taken over from a current channel leaves that channel before the channels go.
+    for (int ch = 0; ch < 2; ++ch) {
+        if (load.lentBy[ch] < 0) continue;
+        gRecChannelBuffer[load.lentBy[ch]] = nullptr;
+        gRecChannel[load.lentBy[ch]].open = 0;
+    }
     ResetRecorderChannels();
     ResetAllOpFireFilters();
     if (kind == SAVE_KIND_PBEM || kind == SAVE_KIND_TOURNAMENT)
@@ -187,6 +205,7 @@ void ApplyStagedBlocks(LoadRec& load, int kind) {
         const std::vector<uint8_t>& bytes = load.blockBytes[id];
         if (IsRecorderBlock(id)) {
             const int ch = id - SAVE_BLOCK_REC_BUFFER_0;
+            std::memset(load.recorderBuffer[ch], 0, REC_CHANNEL_BYTES);
             std::memcpy(load.recorderBuffer[ch], bytes.data(), bytes.size());
             row.data = load.recorderBuffer[ch];
             continue;

@@ -328,6 +328,49 @@ TEST_F(SaveDamagedTest, RecorderBlocksNeedTheRecorder) {
     EXPECT_TRUE(DifferingBlocks(before, TakeSnapshot()).empty());
 }
 
+// A game heap too full for the recorder's buffers: the load takes over the buffers of the current
+// channels, and when they are too few it is refused with the channels as they were.
+TEST_F(SaveDamagedTest, AFullHeapTakesOverTheChannelsOrRefusesTheLoad) {
+    PopulateGame(13);
+    RealSavedGame();
+    const Snapshot written = TakeSnapshot();
+    gRecChannelBuffer[1] = static_cast<uint8_t*>(GameHeapFree(gRecChannelBuffer[1]));
+    gRecChannel[1] = {};
+    std::vector<void*> filler;
+    auto fillHeap = [&] {
+        for (uint32_t n : {1u << 20, 1u << 14, 256u})
+            while (void* p = GameHeapAlloc(n)) filler.push_back(p);
+    };
+    fillHeap();
+    ASSERT_EQ(GameHeapAlloc(REC_CHANNEL_BYTES), nullptr);
+
+    uint8_t* const kept = gRecChannelBuffer[0];
+    const Snapshot before = TakeSnapshot();
+    EXPECT_EQ(ReadSaveFile(SAVE_KIND_GAME, 9, 0, gGameSaveBlockList), 0);
+    EXPECT_NE(std::string(gSaveFault).find("no room for recorder channel 1"), std::string::npos)
+        << gSaveFault;
+    EXPECT_TRUE(DifferingBlocks(before, TakeSnapshot()).empty());
+    EXPECT_EQ(gRecChannelBuffer[0], kept);
+    EXPECT_EQ(gRecChannel[0].open, 1);
+
+    // With both channels open their buffers carry the loaded ones.
+    while (!gRecChannelBuffer[1] && !filler.empty()) {
+        GameHeapFree(filler.back());
+        filler.pop_back();
+        gRecChannelBuffer[1] = static_cast<uint8_t*>(GameHeapAlloc(REC_CHANNEL_BYTES));
+    }
+    ASSERT_NE(gRecChannelBuffer[1], nullptr);
+    gRecChannel[1] = {REC_CHANNEL_BYTES, 10, 0, 0, 1, 0};
+    fillHeap();
+    ASSERT_EQ(ReadSaveFile(SAVE_KIND_GAME, 9, 0, gGameSaveBlockList), 1) << gSaveFault;
+    const Snapshot loaded = TakeSnapshot();
+    for (int id : {SAVE_BLOCK_REC_BUFFER_0, SAVE_BLOCK_REC_BUFFER_1}) {
+        ASSERT_TRUE(loaded.count(id)) << id;
+        EXPECT_TRUE(loaded.at(id) == written.at(id)) << id;
+    }
+    EXPECT_EQ(gRecChannelBuffer[0][kChannelBytes[0]], 0) << "past the recorded bytes: zero";
+}
+
 TEST_F(SaveDamagedTest, AFileLongerThanAnyGameIsNotRead) {
     const std::string huge(30'000'000, '\0');
     ASSERT_TRUE(paths::WriteFileAtomic("saved games/QvSv001.dat", huge.data(), huge.size()));
