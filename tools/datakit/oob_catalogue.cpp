@@ -153,6 +153,12 @@ bool ReadTemplates(const KitOutput& out, KitCatalogueRec* c) {
         t.name = Blanks(f[3]);
         for (size_t i = 4; i < f.size(); ++i) {
             std::string e = f[i];
+            if (e.rfind("exp=", 0) == 0 || e.rfind("morale=", 0) == 0) {
+                int* mod = e[0] == 'e' ? &t.expMod : &t.moraleMod;
+                if (!ToInt(e.substr(e.find('=') + 1), mod) || *mod < -50 || *mod > 50)
+                    return Bad("templates.txt", "bad modifier " + e);
+                continue;
+            }
             int times = 1, v = 0;
             const size_t x = e.find('x');
             if (x != std::string::npos) {

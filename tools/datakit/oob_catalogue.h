@@ -49,6 +49,7 @@ struct KitFieldedRec {
 
 struct KitTemplateRec {
     int index = 0, type = 0, group = 0;
+    int expMod = 0, moraleMod = 0; // the formation's experience and morale modifiers
     std::string name;
     std::vector<int> entries; // unit classes 0..255, or 1000 + k for sub-template k
 };

@@ -316,6 +316,8 @@ void PutTemplates(ImageRec& img, const KitCatalogueRec& c, const NationFileRec& 
         img.Put(OOB_TEMPLATE_LAST_MONTH + i, r.last % 12 + 1);
         img.Put(OOB_TEMPLATE_GROUP + i, t.group);
         img.Put(OOB_TEMPLATE_TYPE + i, t.type);
+        img.PutSigned(OOB_TEMPLATE_EXP_MOD + i, t.expMod);
+        img.PutSigned(OOB_TEMPLATE_MORALE_MOD + i, t.moraleMod);
         for (size_t e = 0; e < t.entries.size(); ++e) {
             int v = t.entries[e];
             if (v < 1000) {

@@ -75,11 +75,13 @@ void Dump(const std::string& path, const std::vector<uint8_t>& b) {
     std::printf("\nFORMATION TEMPLATES\n");
     for (int f = 1; f < OOB_TEMPLATES; ++f) {
         if (b[OOB_TEMPLATE_NAME + f * OOB_NAME_LENGTH] == 0) continue;
-        std::printf("%3d  %-15s type %d group %d  %02d/%d-%02d/%d :", f,
+        std::printf("%3d  %-15s type %d group %d  %02d/%d-%02d/%d  exp %+d morale %+d :", f,
                     Name(b, OOB_TEMPLATE_NAME, f).c_str(), b[OOB_TEMPLATE_TYPE + f],
                     b[OOB_TEMPLATE_GROUP + f], b[OOB_TEMPLATE_FIRST_MONTH + f],
                     1900 + b[OOB_TEMPLATE_FIRST_YEAR + f], b[OOB_TEMPLATE_LAST_MONTH + f],
-                    1900 + b[OOB_TEMPLATE_LAST_YEAR + f]);
+                    1900 + b[OOB_TEMPLATE_LAST_YEAR + f],
+                    static_cast<int8_t>(b[OOB_TEMPLATE_EXP_MOD + f]),
+                    static_cast<int8_t>(b[OOB_TEMPLATE_MORALE_MOD + f]));
         for (int e = 0; e < OOB_TEMPLATE_ENTRIES; ++e) {
             const int v = Word(b, OOB_TEMPLATE_ENTRY + (f * OOB_TEMPLATE_ENTRIES + e) * 2);
             if (v >= 1000)
