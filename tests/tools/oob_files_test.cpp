@@ -305,3 +305,26 @@ TEST(FlagPictures, EveryEmblemTheFlagTableUsesIsDrawnFromARowOfItsOwn) {
         }
     }
 }
+
+TEST(OobSources, ABrokenCatalogueLineFailsTheKit) {
+    struct Case {
+        const char* file;
+        const char* line;
+    };
+    // Each case runs the whole kit, so a few that reach the reader's different paths.
+    static constexpr Case kCases[] = {
+        {"oob/units.txt", "bad_tank Bad_Tank 13 w1=no_such_gun:10:10\n"},
+        {"oob/forces.txt", "nation 60 like 61 delay 0\nnation 61 like 60 delay 0\n"},
+    };
+    for (const Case& c : kCases) {
+        const std::string data = MakeTempFolder("oobdata"), out = MakeTempFolder("oobout");
+        std::filesystem::copy(KitDefaultDataDir(), data, std::filesystem::copy_options::recursive);
+        std::ofstream(std::filesystem::path(data) / c.file, std::ios::app) << c.line;
+        EXPECT_EQ(RunBuiltProgram("'" + BuiltProgram("datakit") + "' --out '" + out + "' --data '" +
+                                  data + "' 2>/dev/null"),
+                  1)
+            << c.file << ": " << c.line;
+        std::filesystem::remove_all(data);
+        std::filesystem::remove_all(out);
+    }
+}
