@@ -123,6 +123,33 @@ TEST(OobFiles, RichNationsFieldEveryArmOfServiceFrom1946) {
     }
 }
 
+TEST(OobFiles, EveryNationFieldsTheMainArmsThroughoutItsExistence) {
+    // Infantry, armour, artillery, anti-tank, anti-air, engineers, recce, aircraft and transport,
+    // every fourth year; nations without their own catalogue field the families they copy.
+    const std::vector<std::vector<int>> arms = {
+        {68, 110, 67, 69, 230, 189, 96, 117, 111},
+        {13, 14, 12},
+        {154, 155, 156, 130, 9, 5, 152, 153},
+        {2, 6, 157, 158, 206, 212, 208},
+        {8, 22, 29, 30, 16},
+        {20},
+        {32, 11, 58, 26},
+        {44, 62},
+        {27, 28, 183, 25, 23, 24},
+    };
+    const std::vector<KitNationRec> nations = Nations();
+    for (int n = OOB_FIRST_NATION; n <= OOB_LAST_NATION; ++n) {
+        const std::vector<uint8_t> b = OobImage(n);
+        for (int year = nations[n].firstYear + 1; year < nations[n].lastYear; year += 4) {
+            for (size_t a = 0; a < arms.size(); ++a) {
+                bool found = false;
+                for (int cls : arms[a]) found |= OobClassInService(b, cls, 6, year);
+                EXPECT_TRUE(found) << "nation " << n << " year " << 1900 + year << " arm " << a;
+            }
+        }
+    }
+}
+
 TEST(OobFiles, RelationsAPlayerWouldNotice) {
     for (int n : kRichNations) {
         const std::vector<uint8_t> b = OobImage(n);
