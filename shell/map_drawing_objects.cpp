@@ -1,6 +1,7 @@
 // The objects of the map view: unit sprites (hull and turret rotated on their own, stacks spread
 // down the hex), wrecks, markers, target points, flags, map features, the shadows of ground and
 // air units, unit labels and map texts. Only what the viewing side may see is drawn.
+#include "frontend/helicopter_classes.h"
 #include "gamedata/map_access.h"
 #include "gamedata/preferences.h"
 #include "gamedata/unit_bookkeeping.h"
@@ -25,20 +26,6 @@ static constexpr int8_t FACING_MIRROR[6] = {1, 1, -1, -1, -1, 1};
 // Unit shadows fall further at the larger zoom levels.
 static constexpr int8_t UNIT_SHADOW_OFFSET[ZOOM_LEVELS][2] = {{0, 0},  {0, 0},  {0, 1},
                                                               {-1, 2}, {-1, 2}, {-2, 3}};
-
-static bool IsHelicopterClassNumber(uint8_t unitClass) {
-    switch (unitClass) {
-    case 53:
-    case 203:
-    case 204:
-    case 205:
-    case 221:
-    case 222:
-        return true;
-    default:
-        return false;
-    }
-}
 
 static int UnitLimit() {
     return gUnitCount < 0 ? 0 : (gUnitCount > MAX_UNITS ? MAX_UNITS : gUnitCount);
@@ -205,7 +192,7 @@ void DrawAirUnits(int side) {
     for (int u = 0; u < units; u++)
         if (IsObjectVisibleTo(u, side) && IsAirUnit(u)) DrawUnitBody(u, 0, 0, false, false);
     for (int u = 0; u < units; u++)
-        if (IsHelicopterClassNumber(gUnit[u].unitClass)) DrawUnitLabel(side, u);
+        if (IsHelicopterClass(gUnit[u].unitClass)) DrawUnitLabel(side, u);
 }
 
 void DrawMapFeatures(int side) {

@@ -86,6 +86,7 @@ void DrawHexOutline(int sx, int sy);
 
 void PumpAndPresentFullPane();
 void RequestFullRedraw();
-// Once at program start: the system's arrow and wait cursors, and the layout's rectangles of slots
-// 0..5 and of the overview panel (slot 7) in the pane slot table.
+// Whenever the screen layout is computed: the system's arrow and wait cursors where no cursor file
+// gave one, and the layout's rectangles of slots 0..5 and of the overview panel (slot 7) in the
+// pane slot table.
 void InitMapPaneRects();

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "platform/support/support.h"
+#include "shell/map_view.h"
 #include "shell/pane_slots.h"
 #include "shell/startup.h"
 
@@ -53,12 +54,7 @@ void ComputeScreenLayout(uint8_t) {
         }
     }
     FillLayoutRects();
-    for (int slot = 0; slot < 8; slot++) {
-        int row = kSlotRow[slot];
-        if (row >= 0)
-            gPaneRects[slot] = {(int16_t)gLayoutRects[row].x0, (int16_t)gLayoutRects[row].y0,
-                                (int16_t)gLayoutRects[row].x1, (int16_t)gLayoutRects[row].y1};
-    }
+    InitMapPaneRects();
     for (int slot : {5, 4, 3, 2, 1, 7}) {
         const LayoutRectRec& r = gLayoutRects[kSlotRow[slot]];
         SetPaneSlotRect(slot, r.x0, r.y0, r.x1, r.y1);

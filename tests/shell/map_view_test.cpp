@@ -10,6 +10,7 @@
 #include "shell/object_location.h"
 #include "shell/overview_map.h"
 #include "shell/pane_slots.h"
+#include "shell/startup.h"
 #include "tests/shell/headless_window.h"
 #include "tests/shell/map_fixture.h"
 
@@ -331,3 +332,25 @@ TEST_F(MapViewTest, CentringAndKeepingTheCursorInView) {
 }
 
 } // namespace
+
+TEST_F(MapViewTest, TheLayoutOfALargerScreenGivesTheMapPaneAndTheOverviewPanel) {
+    gCursorArrow = gCursorHourglass = nullptr; // no cursor files: the system's cursors
+    gRequestedWidth = 800;
+    gRequestedHeight = 600;
+    ComputeScreenLayout(0);
+    const PaneRectRec map = gPaneRects[PANE_SLOT_MAP], overview = gPaneRects[PANE_SLOT_OVERVIEW];
+    gRequestedWidth = 640;
+    gRequestedHeight = 480;
+    ComputeScreenLayout(0);
+    EXPECT_EQ(map.x1, 160 + 534);
+    EXPECT_EQ(map.y1, 120 + 438);
+    EXPECT_EQ(overview.x0, 160 + 538);
+    EXPECT_EQ(overview.y0, 120 + 399);
+    EXPECT_NE(gCursorArrow, nullptr);
+    EXPECT_NE(gCursorHourglass, nullptr);
+
+    gPaneRects[PANE_SLOT_MAP] = map;
+    SetZoomLevel(4);
+    EXPECT_EQ(gViewWidth, (694 - 26) / 52);
+    EXPECT_EQ(gViewHeight, (540 - 13) / 44);
+}
