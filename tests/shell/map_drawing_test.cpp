@@ -294,6 +294,33 @@ TEST_F(MapDrawingTest, EdgeTilesOfHigherGroundLieOverTheLowerHexAndAMissingTileE
     EXPECT_NE(PanePixel(sx + 49, sy + 28), HILL + 2);
 }
 
+// Counts the pixels of one colour in a w x w square of the map pane from (x, y).
+static int CountColour(int x, int y, int w, int colour) {
+    int n = 0;
+    for (int dy = 0; dy < w; dy++)
+        for (int dx = 0; dx < w; dx++) n += MapDrawingTest::PanePixel(x + dx, y + dy) == colour;
+    return n;
+}
+
+TEST_F(MapDrawingTest, AGroundTileOfAMissingFileAndALabelPastTheTableDrawNothing) {
+    SetZoomLevel(4);
+    gViewX = gViewY = 0;
+    gShowMapText = 1;
+    gTerrain[HexIndex(6, 2)] = 77 * 250 + 31; // no file 77 in the folder
+    TestHex(2, 2).label = 1;
+    std::snprintf(gMapText[1], MAP_TEXT_LENGTH, "Hill 112");
+    TestHex(4, 6).label = MAP_TEXT_LABELS; // one past the last label
+    RedrawMapView(1, 0);
+    int sx, sy;
+    ViewCellToScreen(6, 2, &sx, &sy);
+    EXPECT_EQ(PanePixel(sx + 26, sy + 28), 0) << "nothing drawn where the file is missing";
+    EXPECT_EQ(PanePixel(sx + 26, sy + 8), 0);
+    ViewCellToScreen(2, 2, &sx, &sy);
+    EXPECT_GT(CountColour(sx + 6, sy + 14, 40, 10), 0) << "the label in the hex";
+    ViewCellToScreen(4, 6, &sx, &sy);
+    EXPECT_EQ(CountColour(sx + 6, sy + 14, 40, 10), 0) << "no label past the table";
+}
+
 TEST_F(MapDrawingTest, WrecksAndDestroyedUnitsDisappearWhileHidden) {
     PaintBattlefield();
     SetZoomLevel(4);
