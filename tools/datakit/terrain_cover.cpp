@@ -139,8 +139,8 @@ KitImageRec DrawHouseTile(int frame) {
     int dark, lit, shade;
     RoofColours(stone, frame, &dark, &lit, &shade);
     const double angle = (r.Below(3) - 1) * kPi / 6 + (r.Below(2) ? kPi / 2 : 0);
-    const double len = stone ? r.Range(26, 34) : r.Range(16, 26);
-    const double wid = stone ? r.Range(16, 22) : r.Range(11, 15);
+    const double len = stone ? r.Range(30, 40) : r.Range(22, 30);
+    const double wid = stone ? r.Range(20, 26) : r.Range(14, 18);
     Roof(&img, kKitHexCentre.x, kKitHexCentre.y, len, wid, angle, dark, lit, shade);
     if (frame % 4 == 1) {
         // A wing or a shed beside the main roof.

@@ -15,7 +15,7 @@ int KitGroundTone(const KitTerrainFileRec& file, double x, double y, uint32_t se
     const KitGroundLookRec& look = file.look;
     const uint32_t at = KitHash(seed, 21);
     double n = KitNoiseTexture(int(x) + int(at & 255), int(y) + int(at >> 8 & 255));
-    n = std::clamp((n - 0.5) * 2.0 + 0.5, 0.0, 0.999);
+    n = std::clamp((n - 0.5) * 1.7 + 0.5, 0.0, 0.999);
     int i = int(n * look.toneCount);
     if (file.raised) ++i;
     return look.tones[std::clamp(i, 0, look.toneCount - 1)];
