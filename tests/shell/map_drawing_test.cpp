@@ -321,6 +321,27 @@ TEST_F(MapDrawingTest, AGroundTileOfAMissingFileAndALabelPastTheTableDrawNothing
     EXPECT_EQ(CountColour(sx + 6, sy + 14, 40, 10), 0) << "no label past the table";
 }
 
+TEST_F(MapDrawingTest, AHelicopterInTheAirIsLabelledAndAnAeroplaneIsNot) {
+    SetZoomLevel(4);
+    gViewX = gViewY = 0;
+    gCursorHidden = 1; // the cursor is drawn in the label colour
+    gShowUnitLabels = 1;
+    gSelectedFormation = 0;
+    gForm[0].inUse = 1;
+    gForm[0].commandLevel = 1;
+    gForm[0].hqUnit = -1;
+    PlaceUnit(0, 2, 7, 0, 0, 0);
+    PlaceUnit(1, 5, 7, 0, 0, 0);
+    gUnit[0].unitClass = 53; // helicopter
+    gUnit[1].unitClass = 50; // light aircraft
+    RedrawMapView(1, 0);
+    int sx, sy;
+    ViewCellToScreen(2, 7, &sx, &sy);
+    EXPECT_GT(CountColour(sx + 6, sy + 6, 40, 14), 0) << "the helicopter's label";
+    ViewCellToScreen(5, 7, &sx, &sy);
+    EXPECT_EQ(CountColour(sx + 6, sy + 6, 40, 14), 0) << "no label for the aeroplane";
+}
+
 TEST_F(MapDrawingTest, WrecksAndDestroyedUnitsDisappearWhileHidden) {
     PaintBattlefield();
     SetZoomLevel(4);
