@@ -146,13 +146,18 @@ static void DrawDetails(KitImageRec* img, const KitTerrainFileRec& file, int var
         }
         break;
     case GK_SAND: {
+        // Wind ripples: long, gently bent lines broken up by the noise.
         const double phase = r.Range(0, 6);
+        const int off = r.Below(256);
         for (int y = 0; y < KIT_HEX_H; ++y) {
             for (int x = 0; x < KIT_HEX_W; ++x) {
-                const double w = std::sin(y * 0.9 + std::sin(x * 0.21 + phase) * 2.2);
-                if (w > 0.93)
+                const double bend =
+                    std::sin(x * 0.11 + phase) * 2.5 + KitNoiseTexture(x + off, y) * 4;
+                const double w = std::sin(y * 0.55 + bend);
+                if (KitNoiseTexture(x * 2 + off, y * 2 + 70) < 0.45) continue;
+                if (w > 0.97)
                     Dot(img, x, y, light);
-                else if (w < -0.96)
+                else if (w < -0.985)
                     Dot(img, x, y, dark);
             }
         }

@@ -28,7 +28,7 @@ static constexpr KitTerrainFileRec kFiles[KIT_TERRAIN_FILES] = {
     {14, ROLE_GROUND, SEASON_DESERT_ART, false, {GK_SAND,        {57, 58, 59, 60, 61, 62}, 6, 56, 63}},  // soft sand
     {15, ROLE_GROUND, SEASON_DESERT_ART, true,  {GK_SAND,        {57, 58, 59, 60, 61, 62}, 6, 56, 63}},
     {16, ROLE_GROUND, SEASON_WINTER_ART, false, {GK_SWAMP,       {84, 85, 86, 87, 88},     5, 48, 99}},  // winter swamp
-    {17, ROLE_GROUND, SEASON_WINTER_ART, false, {GK_FIELD_ROWS,  {85, 86, 87, 88},         4, 50, 84}},  // light snow field
+    {17, ROLE_GROUND, SEASON_WINTER_ART, false, {GK_FIELD_ROWS,  {85, 86, 87, 88},         4, 84, 50}},  // light snow field
     {18, ROLE_GROUND, SEASON_DESERT_ART, false, {GK_ROUGH,       {56, 57, 58, 59, 60},     5, 80, 51}},  // desert rough
     {19, ROLE_GROUND, SEASON_DESERT_ART, true,  {GK_ROUGH,       {56, 57, 58, 59, 60},     5, 80, 51}},
     {20, ROLE_GROUND, SEASON_DESERT_ART, false, {GK_SAND,        {56, 57, 58, 59, 60, 61}, 6, 107, 53}}, // desert base
@@ -52,7 +52,7 @@ static constexpr KitTerrainFileRec kFiles[KIT_TERRAIN_FILES] = {
     {38, ROLE_GROUND, SEASON_WINTER_ART, true,  {GK_DRIFT,       {84, 85, 86, 87, 88, 89}, 6, 99, 84}},
     {39, ROLE_GROUND, SEASON_SUMMER_ART, true,  {GK_FIELD_ROWS,  {34, 35, 37, 38},         4, 49, 50}},
     {40, ROLE_GROUND, SEASON_SUMMER_ART, true,  {GK_FIELD_ROWS,  {60, 61, 62, 101},        4, 56, 100}},
-    {41, ROLE_GROUND, SEASON_WINTER_ART, true,  {GK_FIELD_ROWS,  {85, 86, 87, 88},         4, 50, 84}},
+    {41, ROLE_GROUND, SEASON_WINTER_ART, true,  {GK_FIELD_ROWS,  {85, 86, 87, 88},         4, 84, 50}},
     {42, ROLE_GROUND, SEASON_SUMMER_ART, false, {GK_PADDY,       {112, 113, 114, 115},     4, 37, 51}},  // rice paddies
     {43, ROLE_GROUND, SEASON_SUMMER_ART, true,  {GK_PADDY,       {112, 113, 114, 115},     4, 37, 51}},
     {44, ROLE_GROUND, SEASON_SUMMER_ART, false, {GK_MUD,         {48, 49, 50, 51, 52},     5, 113, 90}}, // mud
