@@ -20,6 +20,7 @@
 #include "shell/overview_map.h"
 #include "shell/pane_slots.h"
 #include "shell/resource_cache.h"
+#include "shell/startup.h"
 #include "shell/startup_data.h"
 #include "shell/zoomed_terrain.h"
 #include "tests/shell/headless_window.h"
@@ -340,6 +341,31 @@ TEST_F(MapDrawingTest, AHelicopterInTheAirIsLabelledAndAnAeroplaneIsNot) {
     EXPECT_GT(CountColour(sx + 6, sy + 6, 40, 14), 0) << "the helicopter's label";
     ViewCellToScreen(5, 7, &sx, &sy);
     EXPECT_EQ(CountColour(sx + 6, sy + 6, 40, 14), 0) << "no label for the aeroplane";
+}
+
+TEST_F(MapDrawingTest, AHexLineJoinsTwoHexCentresAndAMarkerMoveWaitsTheMoveDelay) {
+    SetZoomLevel(4);
+    gViewX = gViewY = 0;
+    RedrawMapView(0, 0);
+    DrawHexLineColoured(1, 1, 4, 1, 200); // odd row: centres (104, 70) and (260, 70)
+    VfxPane map = &gPaneClips[PANE_SLOT_MAP];
+    for (int x : {104, 180, 260}) EXPECT_EQ(VfxReadPixel(map, x, 70), 200) << x;
+    EXPECT_NE(VfxReadPixel(map, 180, 72), 200);
+    EXPECT_NE(VfxReadPixel(map, 262, 70), 200);
+    DrawHexLine(2, 4, 2, 6); // even rows: a vertical line of colour 15 at x 130
+    EXPECT_EQ(VfxReadPixel(map, 130, 44 * 5 + 26), 15);
+
+    PlaceUnit(0, 1, 2, 0, 0, 0);
+    const uint16_t savedDelay = UnitMoveDelay;
+    UnitMoveDelay = 300;
+    const DWORD before = timeGetTime();
+    MoveUnitMarker(0, 6, 6);
+    EXPECT_GE(timeGetTime() - before, 300u);
+    UnitMoveDelay = savedDelay;
+    EXPECT_EQ(gLoc[0].x, 6);
+    EXPECT_EQ(gLoc[0].y, 6);
+    EXPECT_EQ(gCursorX, 6);
+    EXPECT_EQ(gCursorY, 6);
 }
 
 TEST_F(MapDrawingTest, WrecksAndDestroyedUnitsDisappearWhileHidden) {
