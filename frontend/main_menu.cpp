@@ -7,6 +7,7 @@
 #include "platform/sal/sal.h"
 #include "platform/win32/win32.h"
 #include "shell/button_menus.h"
+#include "shell/help_screens.h"
 #include "shell/input.h"
 #include "shell/map_drawing.h"
 #include "shell/pane_slots.h"
@@ -20,6 +21,7 @@ uint8_t gBattleMusicOn = 0;
 
 namespace {
 
+constexpr int16_t MENU_HELP = 998;
 constexpr int16_t MENU_EXIT = 999;
 
 struct MainMenuEntryRec {
@@ -84,8 +86,8 @@ void BuildMainMenu() {
 
 } // namespace
 
-// Not built yet. The buttons of the main menu with their help lines; every one but EXIT only says
-// that its screen is not built yet. EXIT and Esc return.
+// Not built yet. The buttons of the main menu with their help lines; HELP opens the help pages,
+// every other one but EXIT only says that its screen is not built yet. EXIT and Esc return.
 void RunMainMenu() {
     StopPaletteCycling();
     SetCursorKind(CURSOR_ARROW);
@@ -96,7 +98,11 @@ void RunMainMenu() {
         const int16_t id = PollMenus(1);
         UpdateStatusLine(0, 0);
         if (id == MENU_EXIT || id == MENU_ESCAPE) break;
-        if (id > 0) {
+        if (id == MENU_HELP) {
+            CloseMenu(&gMainMenu);
+            ShowHelpPages(0);
+            BuildMainMenu();
+        } else if (id > 0) {
             char text[80];
             std::snprintf(text, sizeof text, "%s is not built yet.", CaptionOf(id));
             MessageBoxA(gMainWindow, text, "Korvan", MB_OK | MB_ICONINFORMATION);

@@ -295,6 +295,18 @@ TEST_F(MainMenuScreenTest, EachButtonSaysItIsNotBuiltYetAndExitOrEscReturns) {
     EXPECT_EQ(headless::MessageBoxLog().size(), 2u);
 }
 
+// HELP opens the help pages (here without their files: an empty page that Esc leaves) and the
+// menu comes back with its buttons.
+TEST_F(MainMenuScreenTest, HelpOpensTheHelpPagesAndReturnsToTheMenu) {
+    headless::ClickButton(998);
+    headless::WaitPresents(3);
+    headless::Key(VK_ESCAPE, 27);
+    headless::ClickButton(999);
+    RunMainMenu();
+    EXPECT_EQ(headless::PendingSteps(), 0) << "EXIT was found again after the help screen";
+    EXPECT_TRUE(headless::MessageBoxLog().empty()) << "HELP is not one of the unbuilt screens";
+}
+
 // On a wider screen the whole 640 x 480 menu is centred: its panes, its help line and its buttons.
 TEST_F(MainMenuScreenTest, OnAWiderScreenTheMenuIsCentred) {
     gRequestedWidth = 1024;
