@@ -3,11 +3,28 @@
 
 #include "gamedata/game_state.h"
 
-// Not built yet. The art set's table is not there: every icon has no pictures.
-int16_t gIconFrames[ICON_NUMBER_COUNT][2] = {};
+// Tanks, light and recce tanks, infantry fighting vehicles, armoured cars, self-propelled guns
+// and self-propelled anti-aircraft guns carry a turret.
+static constexpr uint8_t kTurretedKinds[] = {0, 1, 2, 5, 8, 12, 14};
 
-[[maybe_unused]] static bool sIconFramesCleared = [] {
-    for (auto& parts : gIconFrames) parts[0] = parts[1] = ICON_PART_NONE;
+bool IconKindHasTurret(int kind) {
+    for (uint8_t k : kTurretedKinds)
+        if (k == kind) return true;
+    return false;
+}
+
+int16_t gIconFrames[ICON_NUMBER_COUNT][2];
+
+[[maybe_unused]] static bool sIconFramesBuilt = [] {
+    for (int icon = 0; icon < ICON_NUMBER_COUNT; ++icon) {
+        const int file = icon / 100, frame = icon % 100, kind = frame / 3;
+        const bool art =
+            file >= ICON_ART_FIRST_FILE && file <= ICON_ART_LAST_FILE && kind < ICON_ART_KINDS;
+        gIconFrames[icon][0] = art ? int16_t(icon) : ICON_PART_NONE;
+        gIconFrames[icon][1] = art && IconKindHasTurret(kind)
+                                   ? int16_t(icon + ICON_TURRET_FILE_OFFSET * 100)
+                                   : ICON_PART_NONE;
+    }
     return true;
 }();
 

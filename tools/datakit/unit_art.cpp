@@ -12,6 +12,7 @@
 #include "gamedata/unit_classes.h"
 #include "platform/vfx/ilbm_write.h"
 #include "platform/vfx/shape_file.h"
+#include "shell/icon_frames.h"
 #include "tools/datakit/kit_draw.h"
 #include "tools/datakit/palette.h"
 #include "tools/datakit/products.h"
@@ -55,6 +56,10 @@ enum ArtKind {
     ART_KINDS
 };
 static_assert(ART_KINDS * 3 <= 100, "every kind's group must fit one icon file");
+static_assert(ART_KINDS == ICON_ART_KINDS, "the game's icon table knows every kind");
+static_assert(ART_TANK == 0 && ART_LIGHT_TANK == 1 && ART_RECCE_TANK == 2 && ART_IFV == 5 &&
+                  ART_ARMOURED_CAR == 8 && ART_SP_GUN == 12 && ART_SPAA == 14,
+              "the turreted kinds are where the game's icon table has them");
 
 struct ArtNameRec {
     const char* name;
@@ -241,9 +246,9 @@ ArtKind KindOf(const KitTypeRec& t) {
     return KindByClass(t.unitClass);
 }
 
+// Which kinds carry a turret is the game's icon table's to say, so the art and the table agree.
 bool Turreted(ArtKind k) {
-    return k == ART_TANK || k == ART_LIGHT_TANK || k == ART_RECCE_TANK || k == ART_IFV ||
-           k == ART_ARMOURED_CAR || k == ART_SP_GUN || k == ART_SPAA;
+    return IconKindHasTurret(k);
 }
 
 int IconOf(const KitTypeRec& t, int file) {
@@ -720,9 +725,7 @@ int KitUnitDesertIcon(const KitTypeRec& t) {
 }
 
 int KitIconTurretSprite(int icon) {
-    const int file = icon / 100, kind = icon % 100 / 3;
-    if (file < ICON_FILE_SUMMER || file > ICON_FILE_DESERT || kind >= ART_KINDS) return -1;
-    return Turreted(static_cast<ArtKind>(kind)) ? icon + ICON_TURRET_FILES * 100 : -1;
+    return icon >= 0 && icon < ICON_NUMBER_COUNT ? gIconFrames[icon][1] : -1;
 }
 
 void WriteUnitArt(const KitOutput& out) {
