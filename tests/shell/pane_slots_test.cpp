@@ -132,9 +132,14 @@ TEST_P(PaneSlotsTest, AnActionIconIsDrawnAtTheSlotsCornerWhenTheFileHasIt) {
     EXPECT_EQ(PagePixel(bar.x0, bar.y0), 5) << "a frame the file lacks draws nothing";
 }
 
+// Case names from the screen size: CTest finds each case again by its name.
 INSTANTIATE_TEST_SUITE_P(Screens, PaneSlotsTest,
                          ::testing::Values(ScreenCase{640, 480, 0, 0},
-                                           ScreenCase{1024, 768, 192, 144}));
+                                           ScreenCase{1024, 768, 192, 144}),
+                         [](const auto& info) {
+                             return "Screen" + std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 TEST_F(PaneTest, TheMissionPanelShowsMissionTurnAndTheSidesEmblemInTheSideBar) {
     start_up_folder::WriteBytes(root + "/game data/graphics/icon0095.shp",

@@ -2,6 +2,7 @@
 // preferences, map objects, names), and the exit code of each missing or damaged start-up file.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -135,7 +136,17 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"game data/graphics/menubut2.shp", nullptr, EXIT_NO_SHAPES},
         ExitCase{"game data/graphics/actmenu.shp", nullptr, EXIT_NO_SHAPES},
         ExitCase{"game data/pictures/interface/palette.lbm", nullptr, EXIT_NO_PALETTE},
-        ExitCase{"game data/pictures/interface/palette.lbm", "FORM junk", EXIT_NO_PALETTE}));
+        ExitCase{"game data/pictures/interface/palette.lbm", "FORM junk", EXIT_NO_PALETTE}),
+    // Case names from the file, never from the parameter's bytes: CTest finds each case again
+    // by its name.
+    [](const auto& info) {
+        std::string name = std::to_string(info.index) + "_";
+        const char* base = std::strrchr(info.param.file, '/');
+        for (const char* c = base ? base + 1 : info.param.file; *c; ++c)
+            name += std::isalnum((unsigned char)*c) ? *c : '_';
+        if (info.param.damage) name += "_damaged";
+        return name;
+    });
 
 // A screen larger than the whole game heap leaves no room for its work block.
 TEST_F(StartUpDataTest, AScreenLargerThanTheHeapEndsWithTheWorkBlockCode) {
