@@ -1,6 +1,8 @@
 // The nation flag table. Every flag picture has one emblem number e; its map flag is 9700 + e and
-// its flag-sheet number is 13 + 5 x nation for a nation's own flag (each a five-frame button) or
-// 527 + 5 x (e - 90) for the older flags, which follow the nations' emblems in the sheets.
+// its flag-sheet number in "battle.shp" is 13 + 5 x nation for a nation's own flag (each a
+// five-frame button) or 527 + 5 x (e - 90) for the older flags, which follow the nations' emblems.
+// Nations 48 to 55 would land on the sheet's own buttons and plates (frames 253..292), so their
+// buttons follow the older flags from frame 837.
 #include "gamedata/nation_flags.h"
 
 #include "gamedata/game_state.h"
@@ -13,6 +15,9 @@ constexpr int GENERIC_EMBLEM = 43; // nation 43's flag, shown for numbers withou
 constexpr uint16_t NEUTRAL_CHOICE = 228;
 constexpr uint16_t NEUTRAL_EMBLEM = 105;
 constexpr int END_OPEN = 120; // an end year of 120: from then on
+constexpr int SHEET_OWN_FIRST = 13;
+constexpr int SHEET_MOVED_FIRST_NATION = 48, SHEET_MOVED_LAST_NATION = 55;
+constexpr int SHEET_MOVED_FIRST = 837; // past the older flags, 527..836
 
 struct FlagPicture {
     uint16_t choice;
@@ -28,7 +33,10 @@ struct FlagRange {
 
 // A nation's own flag, and an older one.
 constexpr FlagPicture Own(int nation, int emblem) {
-    return {static_cast<uint16_t>(13 + 5 * nation), static_cast<uint16_t>(emblem)};
+    const bool moved = nation >= SHEET_MOVED_FIRST_NATION && nation <= SHEET_MOVED_LAST_NATION;
+    const int button = moved ? SHEET_MOVED_FIRST + 5 * (nation - SHEET_MOVED_FIRST_NATION)
+                             : SHEET_OWN_FIRST + 5 * nation;
+    return {static_cast<uint16_t>(button), static_cast<uint16_t>(emblem)};
 }
 constexpr FlagPicture Older(int emblem) {
     return {static_cast<uint16_t>(527 + 5 * (emblem - 90)), static_cast<uint16_t>(emblem)};

@@ -1,6 +1,8 @@
 // Nation flags by nation, kind and battle date.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "gamedata/game_state.h"
 #include "gamedata/nation_flags.h"
 
@@ -81,6 +83,33 @@ TEST(NationFlags, SideOneOfABattleBetweenOneNationShowsTheNeutralFlag) {
     EXPECT_EQ(FlagNationOfSide(0), 12);
     EXPECT_EQ(FlagNationOfSide(1), FLAG_NATION_NEUTRAL);
     EXPECT_EQ(NationFlagIconAt(FlagNationOfSide(1), FLAG_KIND_MAP, 1, 70), 9805);
+}
+
+// A flag button is five frames of "battle.shp" from its number on; none may cover another
+// nation's, nor the sheet's own pictures and buttons (0, 6..12 and 253..292). The neutral flag
+// shares nation 43's button.
+TEST(NationFlags, FlagButtonsKeepClearOfEachOtherAndOfTheSheetsOwnFrames) {
+    std::map<int, int> emblemOfButton;
+    for (int nation = 0; nation < FLAG_NATION_NEUTRAL; ++nation)
+        for (int year = 46; year <= 120; ++year)
+            for (int month = 1; month <= 12; ++month) {
+                const int button = NationFlagIconAt(nation, FLAG_KIND_CHOICE, month, year);
+                const int emblem = NationFlagIconAt(nation, FLAG_KIND_EMBLEM, month, year);
+                auto [it, added] = emblemOfButton.emplace(button, emblem);
+                EXPECT_EQ(it->second, emblem) << "button " << button << " shows two flags";
+            }
+    int previousEnd = 13;
+    for (const auto& [button, emblem] : emblemOfButton) {
+        EXPECT_GE(button, previousEnd) << "button " << button << " overlaps the one before";
+        EXPECT_TRUE(button + 4 < 253 || button > 292) << "button " << button;
+        previousEnd = button + 5;
+    }
+    EXPECT_EQ(NationFlagIconAt(48, FLAG_KIND_CHOICE, 6, 70), 837);
+    EXPECT_EQ(NationFlagIconAt(55, FLAG_KIND_CHOICE, 6, 70), 872);
+    EXPECT_EQ(NationFlagIconAt(47, FLAG_KIND_CHOICE, 6, 70), 248);
+    EXPECT_EQ(NationFlagIconAt(56, FLAG_KIND_CHOICE, 6, 70), 293);
+    EXPECT_EQ(NationFlagIconAt(FLAG_NATION_NEUTRAL, FLAG_KIND_CHOICE, 6, 70),
+              NationFlagIconAt(43, FLAG_KIND_CHOICE, 6, 70));
 }
 
 } // namespace

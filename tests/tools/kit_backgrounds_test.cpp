@@ -31,7 +31,7 @@ TEST(KitBackgrounds, ConsolesCoverTheScreenAndThePlateTiles) {
 
 TEST(KitBackgrounds, BattleShapesHaveTheFramesScreensPlace) {
     const std::vector<uint8_t> table = ReadBytes(KitFile("game data/graphics/battle.shp"));
-    ASSERT_EQ(VfxShapeCount(table.data()), 293);
+    ASSERT_GE(VfxShapeCount(table.data()), 293);
     struct Case {
         int frame, w, h;
     };

@@ -1,16 +1,21 @@
 // "battle.shp", the screen shapes of the set-up, phase, report and editor screens: their text
 // buttons (frames 8 and 253), the spinner arrows (275, 280), the plates that values are printed
 // on (285, 291, 292), the human and computer pictures of the player control screen (6, 7) and
-// the backdrops of the quick battle set-up (0) and of the campaign texts (287 with panel 286).
+// the backdrops of the quick battle set-up (0) and of the campaign texts (287 with panel 286);
+// between and after them the nations' flag buttons at the frames the nation flag table names.
+#include <algorithm>
+#include <map>
 #include <string>
 
 #include "platform/vfx/shape_file.h"
 #include "tools/datakit/backgrounds.h"
+#include "tools/datakit/flags.h"
 #include "tools/datakit/interface_frames.h"
 #include "tools/datakit/palette.h"
 #include "tools/datakit/products.h"
 
-constexpr int BATTLE_SHAPE_FRAMES = 293;
+constexpr int BATTLE_SHAPE_FRAMES = 293; // the sheet's own frames; flag buttons may follow
+constexpr int FLAG_BUTTON_STATES = 5;
 
 // The button frames, drawn like every other button sheet's.
 static constexpr KitFrameRec kBattleButtons[] = {
@@ -91,16 +96,36 @@ static std::vector<uint8_t> DrawBattlePicture(const BattlePictureRec& p, const K
     return shape;
 }
 
+static bool IsButtonFrame(int f) {
+    for (const KitFrameRec& b : kBattleButtons)
+        if (f >= b.frame && f < b.frame + b.states) return true;
+    return false;
+}
+
 void WriteBattleShapes(const KitOutput& out) {
     KitGlyphSet font;
     if (!RasteriseGlyphSet(KitFontSpecOf("font1.dat"), &font)) return;
+    // Flag button frame -> (emblem, button state).
+    std::map<int, std::pair<int, int>> flagFrames;
+    for (const auto& [first, emblem] : KitFlagSheetFrames())
+        for (int state = 0; state < FLAG_BUTTON_STATES; ++state)
+            flagFrames[first + state] = {emblem, state};
+    const int frames =
+        std::max(BATTLE_SHAPE_FRAMES, flagFrames.empty() ? 0 : flagFrames.rbegin()->first + 1);
     std::vector<std::vector<uint8_t>> shapes;
-    for (int f = 0; f < BATTLE_SHAPE_FRAMES; ++f) {
+    for (int f = 0; f < frames; ++f) {
         const BattlePictureRec* picture = nullptr;
         for (const BattlePictureRec& p : kBattlePictures)
             if (p.frame == f) picture = &p;
-        shapes.push_back(picture ? DrawBattlePicture(*picture, font)
-                                 : DrawInterfaceFrame(kBattleFile, f, font));
+        const auto flag = flagFrames.find(f);
+        if (picture)
+            shapes.push_back(DrawBattlePicture(*picture, font));
+        else if (IsButtonFrame(f))
+            shapes.push_back(DrawInterfaceFrame(kBattleFile, f, font));
+        else if (flag != flagFrames.end())
+            shapes.push_back(DrawFlagButton(out, flag->second.first, flag->second.second));
+        else
+            shapes.push_back(DrawInterfaceFrame(kBattleFile, f, font));
     }
     WriteKitFile(out, "game data/graphics/battle.shp", BuildShapeTable(shapes));
 }

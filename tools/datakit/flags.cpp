@@ -206,8 +206,10 @@ std::map<int, int> KitFlagSheetFrames() {
         if (nation > 92 && nation < FLAG_NATION_NEUTRAL) continue;
         for (int year = 46; year <= 120; ++year)
             for (int month = 1; month <= 12; ++month)
-                frames[NationFlagIconAt(nation, FLAG_KIND_CHOICE, month, year)] =
-                    NationFlagIconAt(nation, FLAG_KIND_EMBLEM, month, year);
+                // First come, first kept: the neutral flag shares nation 43's button, which
+                // shows nation 43's flag.
+                frames.emplace(NationFlagIconAt(nation, FLAG_KIND_CHOICE, month, year),
+                               NationFlagIconAt(nation, FLAG_KIND_EMBLEM, month, year));
     }
     return frames;
 }

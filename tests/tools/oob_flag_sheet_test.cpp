@@ -1,0 +1,45 @@
+// The flag buttons of the nation-choice screens in "battle.shp": every button the nation flag
+// table names is there, each of its five states the flag of the emblem the table gives.
+#include <cstring>
+
+#include "platform/vfx/vfx.h"
+#include "tests/tools/kit_fixture.h"
+#include "tools/datakit/flags.h"
+
+namespace {
+
+// Shape n of a table as its bytes, empty when the directory is out of bounds.
+std::vector<uint8_t> ShapeBytes(const std::vector<uint8_t>& table, int n) {
+    const auto offset = [&](int i) -> size_t {
+        uint32_t v = 0;
+        if (8 + 8 * size_t(i) + 8 > table.size()) return 0;
+        std::memcpy(&v, table.data() + 8 + 8 * size_t(i) + 4, 4);
+        return v;
+    };
+    const int count = VfxShapeCount(table.data());
+    if (n < 0 || n >= count) return {};
+    const size_t from = offset(n), to = n + 1 < count ? offset(n + 1) : table.size();
+    if (from > to || to > table.size()) return {};
+    return std::vector<uint8_t>(table.begin() + long(from), table.begin() + long(to));
+}
+
+TEST(FlagSheet, BattleShapesHoldEveryFlagButtonTheTableNames) {
+    const std::vector<uint8_t> table = ReadBytes(KitFile("game data/graphics/battle.shp"));
+    ASSERT_GT(table.size(), 8u);
+    const KitOutput out{KitFile("").string(), KitDefaultDataDir()};
+    const std::map<int, int> sheet = KitFlagSheetFrames();
+    ASSERT_FALSE(sheet.empty());
+    for (const auto& [first, emblem] : sheet)
+        for (int state = 0; state < 5; ++state) {
+            SCOPED_TRACE(testing::Message() << "frame " << first + state << " emblem " << emblem);
+            ASSERT_LT(first + state, VfxShapeCount(table.data()));
+            EXPECT_EQ(VfxShapeSize(table.data(), first + state), 42 << 16 | 30);
+            EXPECT_EQ(ShapeBytes(table, first + state), DrawFlagButton(out, emblem, state));
+        }
+    // Egypt's flag of 1950 and of 1960 are different pictures; the button the neutral side shares
+    // with nation 43 shows nation 43's flag.
+    EXPECT_NE(ShapeBytes(table, 712), ShapeBytes(table, 18));
+    EXPECT_EQ(sheet.at(228), 43);
+}
+
+} // namespace
