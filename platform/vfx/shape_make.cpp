@@ -63,6 +63,36 @@ static void EncodeRow(SinkRec& sink, const uint8_t* px, int width, int transpare
     }
 }
 
+// Panes are mostly wiped to 255 around a small picture, so where 255 is the only clear value
+// the trimming scans skip eight clear pixels at a time.
+static bool OnlyWhiteIsClear(int transparent) {
+    return transparent == 255 || transparent < 0 || transparent > 255;
+}
+
+static bool EightClear(const uint8_t* p) {
+    uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word == ~uint64_t(0);
+}
+
+// The first pixel of line[from, to) that is not clear; `to` when there is none.
+static int FirstInk(const uint8_t* line, int from, int to, int transparent) {
+    int x = from;
+    if (OnlyWhiteIsClear(transparent))
+        while (to - x >= 8 && EightClear(line + x)) x += 8;
+    while (x < to && Clear(line[x], transparent)) ++x;
+    return x;
+}
+
+// The last pixel of line[from, to) that is not clear; from - 1 when there is none.
+static int LastInk(const uint8_t* line, int from, int to, int transparent) {
+    int x = to;
+    if (OnlyWhiteIsClear(transparent))
+        while (x - from >= 8 && EightClear(line + x - 8)) x -= 8;
+    while (x > from && Clear(line[x - 1], transparent)) --x;
+    return x - 1;
+}
+
 int VfxMakeShapeFromPane(VfxPane pane, int transparent, int xOrigin, int yOrigin, void* output) {
     VfxTargetRec t;
     if (!VfxResolvePane(pane, &t)) return 0;
@@ -71,11 +101,11 @@ int VfxMakeShapeFromPane(VfxPane pane, int transparent, int xOrigin, int yOrigin
     int left = t.x1, right = t.x0 - 1, top = t.y1, bottom = t.y0 - 1;
     for (int y = t.y0; y < t.y1; ++y) {
         const uint8_t* line = px + size_t(y) * pitch;
-        for (int x = t.x0; x < t.x1; ++x) {
-            if (Clear(line[x], transparent)) continue;
-            left = std::min(left, x), right = std::max(right, x);
-            top = std::min(top, y), bottom = std::max(bottom, y);
-        }
+        const int first = FirstInk(line, t.x0, t.x1, transparent);
+        if (first >= t.x1) continue;
+        left = std::min(left, first);
+        right = std::max(right, LastInk(line, first, t.x1, transparent));
+        top = std::min(top, y), bottom = std::max(bottom, y);
     }
     if (right < left) return 0;
     int64_t ox = t.originX + xOrigin - left, oy = t.originY + yOrigin - top;

@@ -1,6 +1,6 @@
-// Runs the real korvan program headless in a fresh game folder made by the data kit: it reaches
-// the main menu and leaves with 0 on Esc; a missing start-up file ends it with that file's code;
-// the preferences file is created from the defaults.
+// Runs the real korvan program headless in a private copy of the game folder the build made with
+// the data kit: it reaches the main menu and leaves with 0 on Esc; a missing start-up file ends it
+// with that file's code; the preferences file is created from the defaults.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -8,9 +8,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
+#include "tests/kit_folder.h"
 #include "tests/shell/start_up_folder.h"
 
 namespace {
@@ -20,22 +22,21 @@ namespace fs = std::filesystem;
 class KorvanStartTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "korvan-game-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        const std::string kit = std::string(KORVAN_BINARY_DIR) + "/tools/datakit";
-        if (fs::exists(kit)) {
-            std::string command = "'" + kit + "' --out '" + folder + "' > '" + folder + "/../" +
-                                  fs::path(folder).filename().string() + ".kit' 2>&1";
-            ASSERT_EQ(std::system(command.c_str()), 0) << "the data kit failed";
+        if (std::filesystem::is_directory(std::string(KORVAN_BINARY_DIR) + "/game")) {
+            game.emplace("korvan-game");
+            folder = game->root;
         } else {
+            std::string pattern = (fs::temp_directory_path() / "korvan-game-XXXXXX").string();
+            ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+            folder = pattern;
             start_up_folder::Write(folder);
         }
+        ASSERT_FALSE(folder.empty());
     }
     void TearDown() override {
+        if (game) return;
         std::error_code ignored;
         fs::remove_all(folder, ignored);
-        fs::remove(folder + ".kit", ignored);
     }
 
     // Runs korvan in the folder with the script; returns its exit code, output in `output`.
@@ -54,6 +55,7 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
+    std::optional<PrivateGameFolder> game; // a copy of the kit's game folder when the build has one
     std::string folder, output;
 };
 

@@ -12,6 +12,7 @@
 #include "shell/help_screens.h"
 #include "shell/startup_data.h"
 #include "shell/text_pager.h"
+#include "tests/kit_folder.h"
 #include "tests/shell/toolkit_fixture.h"
 
 namespace {
@@ -186,10 +187,10 @@ TEST_F(PagerHelpTest, AFullPageHistoryForgetsItsOldestPagesButNotTheStart) {
 
 // The help pages the data kit wrote, in its fonts, shapes and palette: a PNG to look at.
 TEST_F(PagerHelpTest, AHelpPageOfTheKitsGameFolderAsAPicture) {
-    const std::string kit = std::string(KORVAN_BINARY_DIR) + "/game";
-    if (!std::filesystem::exists(kit + "/game data/text/help000.txt"))
+    if (!std::filesystem::exists(std::string(KORVAN_BINARY_DIR) +
+                                 "/game/game data/text/help000.txt"))
         GTEST_SKIP() << "the build has not written its game folder";
-    paths::SetGameRoot(kit);
+    paths::SetGameRoot(SharedGameFolder());
     uint8_t* fonts[3] = {};
     const char* names[3] = {"qvfont1.dat", "qvfont9.dat", "qvfont4.dat"};
     for (int i = 0; i < 3; i++) {

@@ -18,17 +18,31 @@ static std::map<std::string, std::vector<uint8_t>> Snapshot(const std::string& r
     return files;
 }
 
+// The one fresh run of the kit in the tests, compared with the folder the build wrote. Beside the
+// kit's files that folder may hold the programs' own, and a settings file kept from an earlier
+// build; the fresh settings file is compared with the one the kit writes alone.
 TEST(GameFolder, TwoRunsGiveTheSameBytes) {
     const std::string second = MakeTempFolder("kit2");
     ASSERT_FALSE(second.empty());
     WriteGameFolder(KitOutput{second, KitDefaultDataDir()});
-    const auto a = Snapshot(KitGameFolder());
-    const auto b = Snapshot(second);
+    auto a = Snapshot(SharedGameFolder());
+    auto b = Snapshot(second);
     fs::remove_all(second);
-    ASSERT_EQ(a.size(), b.size());
+    ASSERT_EQ(b.count(KIT_SETTINGS_FILE), 1u);
+    EXPECT_TRUE(b[KIT_SETTINGS_FILE] ==
+                ReadBytes(fs::path(KitSettingsFolder()) / KIT_SETTINGS_FILE))
+        << KIT_SETTINGS_FILE << " differs between runs";
+    a.erase(KIT_SETTINGS_FILE);
+    b.erase(KIT_SETTINGS_FILE);
     for (const auto& [name, bytes] : a) {
-        auto it = b.find(name);
-        ASSERT_NE(it, b.end()) << name;
+        if (IsProgramsOwnFile(name)) continue;
+        EXPECT_NE(b.find(name), b.end())
+            << name << " of " << SharedGameFolder() << " is not written by a new run (left from "
+            << "an earlier build? remove the folder and build again)";
+    }
+    for (const auto& [name, bytes] : b) {
+        auto it = a.find(name);
+        ASSERT_NE(it, a.end()) << name;
         EXPECT_TRUE(it->second == bytes) << name << " differs between runs";
     }
     EXPECT_FALSE(KitFailed());
@@ -67,8 +81,9 @@ TEST(GameFolder, StartUpFilesExistUnderLowerCaseNames) {
     for (const std::string& rel : expected) {
         EXPECT_TRUE(fs::is_regular_file(KitFile(rel))) << rel;
     }
-    for (const fs::directory_entry& e : fs::recursive_directory_iterator(KitGameFolder())) {
-        const std::string rel = fs::relative(e.path(), KitGameFolder()).string();
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(SharedGameFolder())) {
+        const std::string rel = fs::relative(e.path(), SharedGameFolder()).string();
+        if (IsProgramsOwnFile(rel)) continue;
         EXPECT_TRUE(
             std::none_of(rel.begin(), rel.end(), [](unsigned char c) { return std::isupper(c); }))
             << rel << " is not lower case";
@@ -83,7 +98,7 @@ TEST(GameFolder, WritingAgainKeepsTheSettingsFile) {
     const KitOutput out{root, KitDefaultDataDir()};
     WriteSettingsFile(out);
     const fs::path settings = fs::path(root) / "game data/vantorgame.ini";
-    EXPECT_EQ(ReadBytes(settings), ReadBytes(KitFile("game data/vantorgame.ini")));
+    EXPECT_EQ(ReadBytes(settings), ReadBytes(fs::path(KitSettingsFolder()) / KIT_SETTINGS_FILE));
     const std::string mine = "[Screen]\nLaunchInFullScreen=0\n";
     std::ofstream(settings, std::ios::binary) << mine;
     WriteSettingsFile(out);

@@ -46,7 +46,7 @@ TEST(KitBackgrounds, BattleShapesHaveTheFramesScreensPlace) {
 
 // The game's own background routine, by the mixed-case name the screens write.
 TEST(KitBackgrounds, TheGameDrawsAConsoleIntoTheFullScreenPane) {
-    paths::SetGameRoot(KitGameFolder());
+    paths::SetGameRoot(SharedGameFolder());
     ASSERT_TRUE(InitGameHeap(4000000));
     gDrawWindow = VfxCreateWindow(640, 480);
     VfxPane page = VfxCreatePane(gDrawWindow, 0, 0, 639, 479);

@@ -1,5 +1,5 @@
-// Shared by the data kit's tests: one game folder written by the kit for the whole test program
-// (kept in a temporary folder and removed at exit), and small file helpers.
+// Shared by the data kit's tests: files of the game folder the build wrote (tests/kit_folder.h)
+// and small file helpers.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,19 +12,19 @@
 #include <sys/wait.h>
 #include <vector>
 
+#include "tests/kit_folder.h"
 #include "tools/datakit/products.h"
 
-inline std::string MakeTempFolder(const char* tag) {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / (std::string("korvan-") + tag + "-XXXXXX"))
-            .string();
-    if (!mkdtemp(pattern.data())) return "";
-    return pattern;
-}
-
 inline std::vector<uint8_t> ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+    // Read in one piece: a byte at a time is slow under the sanitizers, and tests read every
+    // terrain and sprite file.
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return {};
+    std::vector<uint8_t> bytes(static_cast<size_t>(in.tellg()));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    return bytes;
 }
 
 inline std::vector<std::string> ReadLines(const std::filesystem::path& path) {
@@ -35,23 +35,8 @@ inline std::vector<std::string> ReadLines(const std::filesystem::path& path) {
     return lines;
 }
 
-// The folder the kit wrote once for this test program; held by a pointer that is never freed so
-// the removal at exit can still read it.
-inline const std::string& KitGameFolder() {
-    static const std::string* root = [] {
-        const std::string* dir = new std::string(MakeTempFolder("kit"));
-        WriteGameFolder(KitOutput{*dir, KitDefaultDataDir()});
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(KitGameFolder(), ignored);
-        });
-        return dir;
-    }();
-    return *root;
-}
-
 inline std::filesystem::path KitFile(const std::string& relative) {
-    return std::filesystem::path(KitGameFolder()) / relative;
+    return std::filesystem::path(SharedGameFolder()) / relative;
 }
 
 // Runs a program of the build with arguments; its exit status.

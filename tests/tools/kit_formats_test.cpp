@@ -312,7 +312,9 @@ TEST(KitSplash, JpegOf640By480) {
 }
 
 TEST(KitSettings, TheGameReadsTheLaunchersDefaults) {
-    const std::vector<uint8_t> raw = ReadBytes(KitFile("game data/vantorgame.ini"));
+    // The shared folder keeps a settings file of an earlier build, so the kit's own is read.
+    const std::vector<uint8_t> raw =
+        ReadBytes(std::filesystem::path(KitSettingsFolder()) / KIT_SETTINGS_FILE);
     ini::IniFile file;
     ini::ParseIni(std::string(raw.begin(), raw.end()), &file);
     EXPECT_EQ(ini::ReadGameSetting(file, "ScreenWidth", ini::SETTINGS_GAME), 640);

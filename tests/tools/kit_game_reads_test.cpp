@@ -6,7 +6,7 @@
 
 class KitGameReadsTest : public ::testing::Test {
 protected:
-    void SetUp() override { paths::SetGameRoot(KitGameFolder()); }
+    void SetUp() override { paths::SetGameRoot(SharedGameFolder()); }
 };
 
 TEST_F(KitGameReadsTest, CursorsAndIconLoad) {

@@ -20,7 +20,7 @@ namespace {
 
 std::vector<KitNationRec> Nations() {
     std::vector<KitNationRec> nations;
-    ReadKitNations(KitOutput{KitGameFolder(), KitDefaultDataDir()}, &nations);
+    ReadKitNations(KitOutput{SharedGameFolder(), KitDefaultDataDir()}, &nations);
     return nations;
 }
 
@@ -205,7 +205,7 @@ TEST(OobFiles, TheCheckNamesDamagedFiles) {
 
 TEST(OobFiles, CompilingTwiceGivesTheSameBytes) {
     KitCatalogueRec a, b;
-    const KitOutput out{KitGameFolder(), KitDefaultDataDir()};
+    const KitOutput out{SharedGameFolder(), KitDefaultDataDir()};
     ASSERT_TRUE(ReadKitCatalogue(out, &a));
     ASSERT_TRUE(ReadKitCatalogue(out, &b));
     std::vector<uint8_t> x, y;
@@ -218,7 +218,7 @@ TEST(OobFiles, CompilingTwiceGivesTheSameBytes) {
 }
 
 TEST(OobFiles, TheGamesLoaderTakesTheFiles) {
-    paths::SetGameRoot(KitGameFolder());
+    paths::SetGameRoot(SharedGameFolder());
     for (int n : {12, 44, 92}) {
         ASSERT_NE(LoadOobFile(n), nullptr) << n;
         EXPECT_EQ(gOobLoaded, n);
@@ -303,14 +303,14 @@ TEST(OobFiles, OobdumpPrintsAFileAndChecksTheFolder) {
     EXPECT_NE(text.find("M1A1 Abrams"), std::string::npos);
     EXPECT_NE(text.find("FORMATION TEMPLATES"), std::string::npos);
     EXPECT_NE(text.find("Force HQ"), std::string::npos);
-    EXPECT_EQ(RunBuiltProgram("'" + BuiltProgram("oobdump") + "' --check '" + KitGameFolder() +
+    EXPECT_EQ(RunBuiltProgram("'" + BuiltProgram("oobdump") + "' --check '" + SharedGameFolder() +
                               "' > /dev/null"),
               0);
     std::filesystem::remove_all(std::filesystem::path(dump).parent_path());
 }
 
 TEST(FlagPictures, EveryEmblemTheFlagTableUsesIsDrawnFromARowOfItsOwn) {
-    const KitOutput out{KitGameFolder(), KitDefaultDataDir()};
+    const KitOutput out{SharedGameFolder(), KitDefaultDataDir()};
     const std::map<int, int> sheet = KitFlagSheetFrames();
     ASSERT_FALSE(sheet.empty());
     for (const auto& [frame, emblem] : sheet) {
@@ -333,25 +333,38 @@ TEST(FlagPictures, EveryEmblemTheFlagTableUsesIsDrawnFromARowOfItsOwn) {
     }
 }
 
-TEST(OobSources, ABrokenCatalogueLineFailsTheKit) {
-    struct Case {
-        const char* file;
-        const char* line;
-    };
-    // Each case runs the whole kit, so a few that reach the reader's different paths.
-    static constexpr Case kCases[] = {
-        {"oob/units.txt", "bad_tank Bad_Tank 13 w1=no_such_gun:10:10\n"},
-        {"oob/forces.txt", "nation 60 like 61 delay 0\nnation 61 like 60 delay 0\n"},
-    };
-    for (const Case& c : kCases) {
-        const std::string data = MakeTempFolder("oobdata"), out = MakeTempFolder("oobout");
-        std::filesystem::copy(KitDefaultDataDir(), data, std::filesystem::copy_options::recursive);
-        std::ofstream(std::filesystem::path(data) / c.file, std::ios::app) << c.line;
-        EXPECT_EQ(RunBuiltProgram("'" + BuiltProgram("datakit") + "' --out '" + out + "' --data '" +
-                                  data + "' 2>/dev/null"),
-                  1)
-            << c.file << ": " << c.line;
-        std::filesystem::remove_all(data);
-        std::filesystem::remove_all(out);
-    }
+struct BrokenCatalogueLine {
+    const char* name;
+    const char* file;
+    const char* line;
+};
+
+static void PrintTo(const BrokenCatalogueLine& c, std::ostream* os) {
+    *os << c.name;
 }
+
+// Each case runs the whole kit, so a few that reach the reader's different paths, each a test of
+// its own so that the runs go in parallel.
+class OobSources : public ::testing::TestWithParam<BrokenCatalogueLine> {};
+
+TEST_P(OobSources, ABrokenCatalogueLineFailsTheKit) {
+    const BrokenCatalogueLine& c = GetParam();
+    const std::string data = MakeTempFolder("oobdata"), out = MakeTempFolder("oobout");
+    std::filesystem::copy(KitDefaultDataDir(), data, std::filesystem::copy_options::recursive);
+    std::ofstream(std::filesystem::path(data) / c.file, std::ios::app) << c.line;
+    EXPECT_EQ(RunBuiltProgram("'" + BuiltProgram("datakit") + "' --out '" + out + "' --data '" +
+                              data + "' 2>/dev/null"),
+              1)
+        << c.file << ": " << c.line;
+    std::filesystem::remove_all(data);
+    std::filesystem::remove_all(out);
+}
+
+static constexpr BrokenCatalogueLine kBrokenCatalogueLines[] = {
+    {"UnknownWeapon", "oob/units.txt", "bad_tank Bad_Tank 13 w1=no_such_gun:10:10\n"},
+    {"NationsCopyingEachOther", "oob/forces.txt",
+     "nation 60 like 61 delay 0\nnation 61 like 60 delay 0\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lines, OobSources, ::testing::ValuesIn(kBrokenCatalogueLines),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -25,9 +25,11 @@
 namespace {
 
 struct TerrainMapTest : HeadlessWindowTest {
+    // The start-up writes the preferences file into its game folder.
+    PrivateGameFolder folder{"terrain-map"};
     void SetUp() override {
         HeadlessWindowTest::SetUp();
-        paths::SetGameRoot(KitGameFolder());
+        paths::SetGameRoot(folder.root);
         UseLargeFont = 0;
         gRequestedWidth = 640;
         gRequestedHeight = 480;
