@@ -195,6 +195,11 @@ TEST(OobFiles, TheCheckNamesDamagedFiles) {
         {"no headquarters",
          [](std::vector<uint8_t>* b) { (*b)[OOB_TEMPLATE_FIRST_YEAR + 1] = 60; }},
         {"reserved bytes", [](std::vector<uint8_t>* b) { (*b)[OOB_RESERVED + 10] = 1; }},
+        // Template 2, a company of type 2, holds template 6, a platoon of four tanks.
+        {"sub-template a company does not take",
+         [](std::vector<uint8_t>* b) { (*b)[OOB_TEMPLATE_TYPE + 6] = 2; }},
+        {"entries a template of type 5 passes over",
+         [](std::vector<uint8_t>* b) { (*b)[OOB_TEMPLATE_TYPE + 6] = 5; }},
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> b = good;

@@ -130,12 +130,24 @@ void CheckTemplates(const std::vector<uint8_t>& b, int nation, CheckRec* r) {
         for (int e = 0; e < OOB_TEMPLATE_ENTRIES; ++e) {
             const int v = Word(b, OOB_TEMPLATE_ENTRY + (f * OOB_TEMPLATE_ENTRIES + e) * 2);
             if (v <= 0) continue;
+            if (type == 5 && e > 0) {
+                r->Add("template %d: entry %d in a template of type 5, which takes only its first",
+                       f, e);
+                continue;
+            }
             if (v >= 1000) {
                 const int sub = v - 1000;
                 if (type < 2)
                     r->Add("template %d: sub-template %d in a template of type %d", f, sub, type);
-                if (sub >= OOB_TEMPLATES || !Named(b, OOB_TEMPLATE_NAME, sub))
+                if (sub >= OOB_TEMPLATES || !Named(b, OOB_TEMPLATE_NAME, sub)) {
                     r->Add("template %d: sub-template %d does not exist", f, sub);
+                    continue;
+                }
+                // The purchase passes over what a template's type does not take.
+                const int subType = b[OOB_TEMPLATE_TYPE + sub];
+                if ((type == 2 && subType > 1) || (type == 3 && subType != 0))
+                    r->Add("template %d: sub-template of type %d in a template of type %d", f,
+                           subType, type);
                 continue;
             }
             if (!Named(b, OOB_TYPE_NAME, v)) {
