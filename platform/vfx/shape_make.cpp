@@ -53,7 +53,8 @@ static void EncodeRow(SinkRec& sink, const uint8_t* px, int width, int transpare
         while (x + count < width && count < 255 && !Clear(px[x + count], transparent)) ++count;
         Put(sink, uint8_t(skip));
         Put(sink, uint8_t(count));
-        for (int i = 0; i < count; ++i) Put(sink, px[x + i]);
+        if (sink.out) std::memcpy(sink.out + sink.at, px + x, size_t(count));
+        sink.at += size_t(count);
         x += count;
     }
     if (sink.out) {
@@ -64,22 +65,25 @@ static void EncodeRow(SinkRec& sink, const uint8_t* px, int width, int transpare
 }
 
 // Panes are mostly wiped to 255 around a small picture, so where 255 is the only clear value
-// the trimming scans skip eight clear pixels at a time.
-static bool OnlyWhiteIsClear(int transparent) {
-    return transparent == 255 || transparent < 0 || transparent > 255;
+// the trimming scans compare whole spans of clear pixels at a time.
+static constexpr int kClearSpan = 64;
+static const uint8_t* ClearSpan() {
+    static uint8_t span[kClearSpan];
+    static const bool filled = (std::memset(span, 255, sizeof span), true);
+    (void)filled;
+    return span;
 }
 
-static bool EightClear(const uint8_t* p) {
-    uint64_t word;
-    std::memcpy(&word, p, sizeof word);
-    return word == ~uint64_t(0);
+static bool OnlyWhiteIsClear(int transparent) {
+    return transparent == 255 || transparent < 0 || transparent > 255;
 }
 
 // The first pixel of line[from, to) that is not clear; `to` when there is none.
 static int FirstInk(const uint8_t* line, int from, int to, int transparent) {
     int x = from;
     if (OnlyWhiteIsClear(transparent))
-        while (to - x >= 8 && EightClear(line + x)) x += 8;
+        while (to - x >= kClearSpan && std::memcmp(line + x, ClearSpan(), kClearSpan) == 0)
+            x += kClearSpan;
     while (x < to && Clear(line[x], transparent)) ++x;
     return x;
 }
@@ -88,7 +92,9 @@ static int FirstInk(const uint8_t* line, int from, int to, int transparent) {
 static int LastInk(const uint8_t* line, int from, int to, int transparent) {
     int x = to;
     if (OnlyWhiteIsClear(transparent))
-        while (x - from >= 8 && EightClear(line + x - 8)) x -= 8;
+        while (x - from >= kClearSpan &&
+               std::memcmp(line + x - kClearSpan, ClearSpan(), kClearSpan) == 0)
+            x -= kClearSpan;
     while (x > from && Clear(line[x - 1], transparent)) --x;
     return x - 1;
 }

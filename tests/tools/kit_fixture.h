@@ -16,15 +16,7 @@
 #include "tools/datakit/products.h"
 
 inline std::vector<uint8_t> ReadBytes(const std::filesystem::path& path) {
-    // Read in one piece: a byte at a time is slow under the sanitizers, and tests read every
-    // terrain and sprite file.
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return {};
-    std::vector<uint8_t> bytes(static_cast<size_t>(in.tellg()));
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<size_t>(in.gcount()));
-    return bytes;
+    return ReadFileBytes(path.string());
 }
 
 inline std::vector<std::string> ReadLines(const std::filesystem::path& path) {

@@ -16,6 +16,21 @@ const char* KitDefaultDataDir() {
     return KORVAN_DATA_DIR;
 }
 
+std::vector<uint8_t> ReadFileBytes(const std::string& path) {
+    std::vector<uint8_t> bytes;
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return bytes;
+    if (std::fseek(f, 0, SEEK_END) == 0) {
+        const long size = std::ftell(f);
+        if (size > 0 && std::fseek(f, 0, SEEK_SET) == 0) {
+            bytes.resize(static_cast<size_t>(size));
+            bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
+        }
+    }
+    std::fclose(f);
+    return bytes;
+}
+
 void KitFail(const std::string& message) {
     std::fprintf(stderr, "datakit: %s\n", message.c_str());
     gKitFailed = true;

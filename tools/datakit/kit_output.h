@@ -30,6 +30,9 @@ void PutLe32(std::vector<uint8_t>* bytes, uint32_t value);
 // Reads a source file of data/ whole; false (and a report) when it cannot be read.
 bool ReadKitSource(const KitOutput& out, const std::string& relPath, std::string* text);
 
+// A file read whole, in one piece; empty when it cannot be read.
+std::vector<uint8_t> ReadFileBytes(const std::string& path);
+
 // Reports a failure of the kit; KitFailed tells main whether any happened.
 void KitFail(const std::string& message);
 bool KitFailed();

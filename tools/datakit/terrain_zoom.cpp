@@ -5,7 +5,6 @@
 // game folders (the tests) builds a file again only when its level-4 art changed: the builder
 // gives the same bytes for the same art, so they are kept in memory, never on disk.
 #include <cstdio>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -36,11 +35,6 @@ struct ZoomMemoRec {
     std::vector<uint8_t> zoomed[std::size(kBuiltLevels)];
 };
 static ZoomMemoRec sMemo[KIT_TERRAIN_FILES];
-
-static std::vector<uint8_t> ReadWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Runs the game's builder over the given files at every level; false when it could not run.
 static bool RunZoomBuilder(const KitOutput& out, const std::vector<int>& files) {
@@ -94,7 +88,7 @@ void WriteZoomedTerrainFiles(const KitOutput& out) {
     std::vector<int> changed;
     for (int file = 0; file < KIT_TERRAIN_FILES; ++file) {
         ZoomMemoRec& memo = sMemo[file];
-        std::vector<uint8_t> level4 = ReadWhole(out.root + "/" + TerrainFileName(file, 4));
+        std::vector<uint8_t> level4 = ReadFileBytes(out.root + "/" + TerrainFileName(file, 4));
         if (!level4.empty() && level4 == memo.level4) {
             for (size_t i = 0; i < std::size(kBuiltLevels); ++i)
                 WriteKitFile(out, TerrainFileName(file, kBuiltLevels[i]), memo.zoomed[i]);
@@ -111,7 +105,7 @@ void WriteZoomedTerrainFiles(const KitOutput& out) {
     for (int file : changed) {
         ZoomMemoRec& memo = sMemo[file];
         for (size_t i = 0; i < std::size(kBuiltLevels); ++i) {
-            memo.zoomed[i] = ReadWhole(out.root + "/" + TerrainFileName(file, kBuiltLevels[i]));
+            memo.zoomed[i] = ReadFileBytes(out.root + "/" + TerrainFileName(file, kBuiltLevels[i]));
             if (memo.zoomed[i].empty()) memo.level4.clear(); // not built: try again next time
         }
     }
