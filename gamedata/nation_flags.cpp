@@ -15,6 +15,9 @@ constexpr int GENERIC_EMBLEM = 43; // nation 43's flag, shown for numbers withou
 constexpr uint16_t NEUTRAL_CHOICE = 228;
 constexpr uint16_t NEUTRAL_EMBLEM = 105;
 constexpr int END_OPEN = 120; // an end year of 120: from then on
+// The neutral victory-hex flag, sprite 9524, is drawn in a downward facing, two frames on: frame
+// 26 of the emblem sheet is that flag, so Afghanistan's emblem lies past the older flags.
+constexpr int AFGHAN_EMBLEM = 152;
 constexpr int SHEET_OWN_FIRST = 13;
 constexpr int SHEET_MOVED_FIRST_NATION = 48, SHEET_MOVED_LAST_NATION = 55;
 constexpr int SHEET_MOVED_FIRST = 837; // past the older flags, 527..836
@@ -43,14 +46,16 @@ constexpr FlagPicture Older(int emblem) {
 }
 
 // A nation's flag outside its date ranges or when it has none. Emblems are the nation numbers,
-// except that Egypt and Syria swap theirs, Germany (44) shows nation 0's flag and nations 90..92
-// move past Rhodesia's older flags.
+// except that Egypt and Syria swap theirs, Germany (44) shows nation 0's flag, nations 90..92
+// move past Rhodesia's older flags and Afghanistan's leaves 26 to the neutral victory flag.
 constexpr FlagPicture OwnFlag(int nation) {
     switch (nation) {
     case 1:
         return Own(1, 3);
     case 3:
         return Own(3, 1);
+    case 26:
+        return Own(26, AFGHAN_EMBLEM);
     case 44:
         return Own(0, 0);
     case 90:
@@ -83,7 +88,7 @@ constexpr FlagRange kFlagRanges[] = {
     {17,  1,  91, 12, END_OPEN, Own(17, 17)},  // Iraq
     {17,  8,  63, 12, 90,       Older(130)},
     {17,  7,  59,  7, 63,       Older(131)},
-    {26,  1, 102, 12, END_OPEN, Own(26, 26)},  // Afghanistan
+    {26,  1, 102, 12, END_OPEN, Own(26, AFGHAN_EMBLEM)},  // Afghanistan
     {26,  4,  92, 12, 101,      Older(133)},
     {26,  4,  80,  3, 92,       Older(134)},
     {26, 10,  78,  3, 80,       Older(135)},

@@ -11,6 +11,8 @@ constexpr int FLAG_KIND_MAP = 2;         // small flag over a unit on the map (o
 constexpr int FLAG_KIND_EMBLEM = 3;      // emblem sheet "Icon0095.shp" of the phase screens
 constexpr int FLAG_NATION_NEUTRAL = 100; // side 1's flag when both sides have one nation
 constexpr int FLAG_VICTORY_HEX_BASE = 9500;
+// A victory hex nobody holds: the neutral flag, drawn with hull facing 1 (frame 26 of the sheet).
+constexpr int FLAG_VICTORY_HEX_NEUTRAL = 9524;
 constexpr uint16_t FLAG_NONE = 65535;
 
 // The picture of the nation's flag at the battle date (gScenario month and year); FLAG_NONE for

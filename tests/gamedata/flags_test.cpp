@@ -51,7 +51,7 @@ TEST(NationFlags, NationsWithoutRangesKeepOneFlagAtEveryDate) {
 TEST(NationFlags, EveryNationAndDateGivesOnePictureOfItsOwnNumbering) {
     // Map flags and victory-hex flags never overlap, and no two nations share a picture at one
     // date (Germany 44 shares nation 0's, which is not a nation of the flag table).
-    for (int year : {50, 70, 90, 110}) {
+    for (int year : {50, 70, 90, 103, 110}) {
         bool seen[200] = {};
         for (int nation = 1; nation <= 92; ++nation) {
             uint16_t emblem = NationFlagIconAt(nation, FLAG_KIND_EMBLEM, 6, year);
@@ -60,6 +60,8 @@ TEST(NationFlags, EveryNationAndDateGivesOnePictureOfItsOwnNumbering) {
             seen[emblem] = true;
             EXPECT_EQ(NationFlagIconAt(nation, FLAG_KIND_MAP, 6, year), 9700 + emblem);
             EXPECT_LT(FLAG_VICTORY_HEX_BASE + emblem, 9700);
+            // The neutral victory flag, drawn two frames on from its sprite, is no nation's.
+            EXPECT_NE(emblem, FLAG_VICTORY_HEX_NEUTRAL - FLAG_VICTORY_HEX_BASE + 2) << nation;
         }
     }
 }

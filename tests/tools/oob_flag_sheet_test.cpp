@@ -1,7 +1,9 @@
 // The flag buttons of the nation-choice screens in "battle.shp": every button the nation flag
-// table names is there, each of its five states the flag of the emblem the table gives.
+// table names is there, each of its five states the flag of the emblem the table gives; and the
+// neutral flag of a victory hex nobody holds.
 #include <cstring>
 
+#include "gamedata/nation_flags.h"
 #include "platform/vfx/vfx.h"
 #include "tests/tools/kit_fixture.h"
 #include "tools/datakit/flags.h"
@@ -40,6 +42,18 @@ TEST(FlagSheet, BattleShapesHoldEveryFlagButtonTheTableNames) {
     // with nation 43 shows nation 43's flag.
     EXPECT_NE(ShapeBytes(table, 712), ShapeBytes(table, 18));
     EXPECT_EQ(sheet.at(228), 43);
+}
+
+// The neutral victory sprite is drawn with hull facing 1, two frames on: that frame of the emblem
+// sheet is the neutral flag, the same picture as the neutral side's emblem.
+TEST(FlagSheet, AVictoryHexNobodyHoldsShowsTheNeutralFlag) {
+    const std::vector<uint8_t> sheet = ReadBytes(KitFile("game data/graphics/icon0095.shp"));
+    ASSERT_GT(sheet.size(), 8u);
+    const int drawn = FLAG_VICTORY_HEX_NEUTRAL - FLAG_VICTORY_HEX_BASE + 2;
+    const std::vector<uint8_t> neutral = ShapeBytes(sheet, drawn);
+    ASSERT_FALSE(neutral.empty());
+    EXPECT_EQ(neutral,
+              ShapeBytes(sheet, NationFlagIconAt(FLAG_NATION_NEUTRAL, FLAG_KIND_EMBLEM, 6, 70)));
 }
 
 } // namespace

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int EMBLEMS = 152;
+constexpr int EMBLEMS = 153;
 constexpr int GENERIC_EMBLEM = 43;
 
 struct FlagRec {
