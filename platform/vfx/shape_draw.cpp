@@ -132,6 +132,31 @@ void VfxDrawShapeTransformed(VfxPane pane, const void* table, int n, int x, int 
     Unpack(s, &bitmap);
     // Inverse of "scale, then turn": the source point of each target pixel's centre.
     const double ux = cosine / kx, uy = sine / kx, vx = -sine / ky, vy = cosine / ky;
+    if (sine == 0 && cosine == 1) {
+        // Scaled only: a pixel's source column depends on its column alone and its source row
+        // on its row alone (the zero terms change no sum), so each is worked out once.
+        static std::vector<int64_t> columns;
+        columns.resize(size_t(x1 - x0));
+        for (int64_t wx = x0; wx < x1; ++wx) {
+            double u = std::floor(s.xOrigin + (double(wx) + 0.5 - anchorX) * ux);
+            columns[size_t(wx - x0)] = u < 0 || u >= s.width ? -1 : int64_t(u);
+        }
+        for (int64_t wy = y0; wy < y1; ++wy) {
+            double v = std::floor(s.yOrigin + (double(wy) + 0.5 - anchorY) * vy);
+            if (v < 0 || v >= s.height) continue;
+            const uint8_t* source = bitmap.data() + size_t(v) * size_t(s.width);
+            uint8_t* line = t.surface.pixels + wy * t.surface.pitch;
+            for (int64_t wx = x0; wx < x1; ++wx) {
+                const int64_t u = columns[size_t(wx - x0)];
+                if (u < 0) continue;
+                uint8_t c = source[u];
+                if (c == 255) continue;
+                if (colours) c = colours[c];
+                if (c != 255) line[wx] = c;
+            }
+        }
+        return;
+    }
     for (int64_t wy = y0; wy < y1; ++wy) {
         double dy = double(wy) + 0.5 - anchorY;
         uint8_t* line = t.surface.pixels + wy * t.surface.pitch;
