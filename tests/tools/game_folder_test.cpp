@@ -20,7 +20,8 @@ static std::map<std::string, std::vector<uint8_t>> Snapshot(const std::string& r
 
 // The one fresh run of the kit in the tests, compared with the folder the build wrote. Beside the
 // kit's files that folder may hold the programs' own, and a settings file kept from an earlier
-// build; the fresh settings file is compared with the one the kit writes alone.
+// build; the fresh settings file is compared with the one the kit writes alone. The fresh run
+// reads data/ as it is now, so sources changed since the build show here as differences.
 TEST(GameFolder, TwoRunsGiveTheSameBytes) {
     const std::string second = MakeTempFolder("kit2");
     ASSERT_FALSE(second.empty());
@@ -28,24 +29,25 @@ TEST(GameFolder, TwoRunsGiveTheSameBytes) {
     auto a = Snapshot(SharedGameFolder());
     auto b = Snapshot(second);
     fs::remove_all(second);
+    ASSERT_FALSE(KitFailed()) << "the new run failed";
     ASSERT_EQ(b.count(KIT_SETTINGS_FILE), 1u);
     EXPECT_TRUE(b[KIT_SETTINGS_FILE] ==
                 ReadBytes(fs::path(KitSettingsFolder()) / KIT_SETTINGS_FILE))
         << KIT_SETTINGS_FILE << " differs between runs";
     a.erase(KIT_SETTINGS_FILE);
     b.erase(KIT_SETTINGS_FILE);
-    for (const auto& [name, bytes] : a) {
-        if (IsProgramsOwnFile(name)) continue;
-        EXPECT_NE(b.find(name), b.end())
-            << name << " of " << SharedGameFolder() << " is not written by a new run (left from "
-            << "an earlier build? remove the folder and build again)";
-    }
+    const char* const rebuild = " (build again: the game_folder target writes it anew)";
+    std::vector<std::string> notWritten;
+    for (const auto& [name, bytes] : a)
+        if (!IsProgramsOwnFile(name) && b.find(name) == b.end()) notWritten.push_back(name);
+    EXPECT_TRUE(notWritten.empty()) << notWritten.size() << " files of " << SharedGameFolder()
+                                    << " are not written by a new run, the first "
+                                    << (notWritten.empty() ? "" : notWritten.front()) << rebuild;
     for (const auto& [name, bytes] : b) {
         auto it = a.find(name);
-        ASSERT_NE(it, a.end()) << name;
-        EXPECT_TRUE(it->second == bytes) << name << " differs between runs";
+        ASSERT_NE(it, a.end()) << name << " is missing from " << SharedGameFolder() << rebuild;
+        EXPECT_TRUE(it->second == bytes) << name << " differs between runs" << rebuild;
     }
-    EXPECT_FALSE(KitFailed());
 }
 
 TEST(GameFolder, StartUpFilesExistUnderLowerCaseNames) {
