@@ -113,6 +113,7 @@ bool ReadTypeField(const KitCatalogueRec& c, const std::string& name, const std:
     if (name == "era") return ToInts(v, t->era, 7);
     if (name == "years") return ToYears(v, &t->firstYear, &t->lastYear);
     if (name == "art") return t->art = v, true;
+    if (name == "abroad") return t->abroad = Blanks(v), t->abroad.size() <= 15;
     if (name.size() == 2 && name[0] == 'w' && name[1] >= '1' && name[1] <= '4')
         return ReadSlot(c, v, &t->slot[name[1] - '1']);
     return false;
@@ -153,6 +154,11 @@ bool ReadTemplates(const KitOutput& out, KitCatalogueRec* c) {
         t.name = Blanks(f[3]);
         for (size_t i = 4; i < f.size(); ++i) {
             std::string e = f[i];
+            if (e.rfind("abroad=", 0) == 0) {
+                t.abroad = Blanks(e.substr(7));
+                if (t.abroad.size() > 15) return Bad("templates.txt", "name too long: " + e);
+                continue;
+            }
             if (e.rfind("exp=", 0) == 0 || e.rfind("morale=", 0) == 0) {
                 int* mod = e[0] == 'e' ? &t.expMod : &t.moraleMod;
                 if (!ToInt(e.substr(e.find('=') + 1), mod) || *mod < -50 || *mod > 50)
@@ -241,6 +247,7 @@ bool ReadForces(const KitOutput& out, KitCatalogueRec* c) {
                 continue;
             }
             for (KitFieldedRec r : c->fielded[l.like]) {
+                r.copied = true;
                 const bool fromStart =
                     r.firstYear * 12 + r.firstMonth <= 46 * 12 + 1 ||
                     r.firstYear * 12 + r.firstMonth - 1 <=

@@ -28,6 +28,7 @@ struct KitSlotRec {
 
 struct KitTypeRec {
     std::string key, name, art;
+    std::string abroad; // the name in the lists of nations fielding another's ("abroad=")
     int unitClass = 0;
     int men = 1, size = 0, kmh = 0, waterKmh = 0;
     int ke[7] = {}, heat[7] = {};
@@ -45,12 +46,14 @@ struct KitTypeRec {
 struct KitFieldedRec {
     int type = -1;
     int firstMonth = 1, firstYear = 46, lastMonth = 12, lastYear = 120;
+    bool copied = false; // taken from another nation's list ("like")
 };
 
 struct KitTemplateRec {
     int index = 0, type = 0, group = 0;
     int expMod = 0, moraleMod = 0; // the formation's experience and morale modifiers
     std::string name;
+    std::string abroad;       // the name for nations fielding another's list ("abroad=")
     std::vector<int> entries; // unit classes 0..255, or 1000 + k for sub-template k
 };
 

@@ -197,7 +197,8 @@ void PutWeapon(ImageRec& img, const KitWeaponRec& w, int i) {
 
 void PutType(ImageRec& img, const KitCatalogueRec& c, NationFileRec* f, const KitTypeRec& t,
              const KitFieldedRec& r, int nation, int i) {
-    img.PutName(OobOffset(OOB_TYPE_NAME, i, OOB_NAME_LENGTH), t.name, OOB_NAME_LENGTH);
+    const std::string& name = r.copied && !t.abroad.empty() ? t.abroad : t.name;
+    img.PutName(OobOffset(OOB_TYPE_NAME, i, OOB_NAME_LENGTH), name, OOB_NAME_LENGTH);
     img.Put(OOB_TYPE_CLASS + i, t.unitClass);
     img.Put(OOB_TYPE_SIZE + i, SizeOf(t));
     img.Put(OOB_TYPE_MEN + i, t.men);
@@ -304,11 +305,14 @@ void PutTemplates(ImageRec& img, const KitCatalogueRec& c, const NationFileRec& 
     // of its platoons whatever their order in the source.
     for (int pass = 0; pass < 3; ++pass)
         for (const KitTemplateRec& t : c.templates) runs[t.index] = TemplateRun(t, cover, runs);
+    const bool copied = std::any_of(f.fielded.begin(), f.fielded.end(),
+                                    [](const KitFieldedRec& r) { return r.copied; });
     for (const KitTemplateRec& t : c.templates) {
         const RunRec& r = runs[t.index];
         if (r.first < 0) continue;
         const int i = t.index;
-        img.PutName(OobOffset(OOB_TEMPLATE_NAME, i, OOB_NAME_LENGTH), t.name, OOB_NAME_LENGTH);
+        const std::string& name = copied && !t.abroad.empty() ? t.abroad : t.name;
+        img.PutName(OobOffset(OOB_TEMPLATE_NAME, i, OOB_NAME_LENGTH), name, OOB_NAME_LENGTH);
         img.Put(OOB_TEMPLATE_NATION + i, nation);
         img.Put(OOB_TEMPLATE_FIRST_YEAR + i, 46 + r.first / 12);
         img.Put(OOB_TEMPLATE_FIRST_MONTH + i, r.first % 12 + 1);

@@ -26,6 +26,20 @@ int Word(const std::vector<uint8_t>& b, int offset) {
     return static_cast<int16_t>(b[offset] | (b[offset + 1] << 8));
 }
 
+// The rarity code as the purchase weighs it.
+const char* RarityName(int code) {
+    switch (code) {
+    case 1:
+        return "rare";
+    case 2:
+        return "common";
+    case 3:
+        return "template";
+    default:
+        return "ordinary";
+    }
+}
+
 std::string Name(const std::vector<uint8_t>& b, int base, int i) {
     std::string s(reinterpret_cast<const char*>(b.data() + base + i * OOB_NAME_LENGTH),
                   OOB_NAME_LENGTH);
@@ -52,17 +66,19 @@ void Dump(const std::string& path, const std::vector<uint8_t>& b) {
     }
     std::printf("\nUNIT TYPES\n");
     std::printf("  #  name            class                 men sz spd  armour F/S/R T:F/S/R top  "
-                "cost  service        weapons\n");
+                "cost  service         radio rarity    weapons\n");
     for (int t = 0; t < OOB_UNIT_TYPES; ++t) {
         if (b[OOB_TYPE_NAME + t * OOB_NAME_LENGTH] == 0) continue;
         const uint8_t* a = &b[OOB_TYPE_ARMOUR_AT + t * OOB_TYPE_ARMOUR];
         std::printf(
-            "%3d  %-15s %-21.21s %3d %2d %3d  %3d/%3d/%3d %3d/%3d/%3d %3d  %4d  %02d/%d-%02d/%d ",
+            "%3d  %-15s %-21.21s %3d %2d %3d  %3d/%3d/%3d %3d/%3d/%3d %3d  %4d  %02d/%d-%02d/%d  "
+            "%3d%%  %-8s ",
             t, Name(b, OOB_TYPE_NAME, t).c_str(), gUnitClassName[b[OOB_TYPE_CLASS + t]],
             b[OOB_TYPE_MEN + t], b[OOB_TYPE_SIZE + t], b[OOB_TYPE_SPEED + t], a[0], a[1], a[2],
             a[3], a[4], a[5], a[6], Word(b, OOB_TYPE_COST + 2 * t), b[OOB_TYPE_FIRST_MONTH + t],
             1900 + b[OOB_TYPE_FIRST_YEAR + t], b[OOB_TYPE_LAST_MONTH + t],
-            1900 + b[OOB_TYPE_LAST_YEAR + t]);
+            1900 + b[OOB_TYPE_LAST_YEAR + t], OobRadioChance(b[OOB_TYPE_RARITY + t]),
+            RarityName(OobRarityCode(b[OOB_TYPE_RARITY + t])));
         for (int s = 0; s < OOB_TYPE_SLOTS; ++s) {
             const int w = b[OOB_TYPE_WEAPON + t * OOB_TYPE_SLOTS + s];
             if (w > 0 && w < OOB_WEAPONS)
