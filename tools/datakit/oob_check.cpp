@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "gamedata/game_state.h"
 #include "gamedata/oob_layout.h"
 #include "gamedata/unit_classes.h"
 
@@ -83,6 +84,9 @@ void CheckTypes(const std::vector<uint8_t>& b, int nation, CheckRec* r) {
         if (b[OOB_TYPE_SIZE + t] < 1 || b[OOB_TYPE_SIZE + t] > 6)
             r->Add("type %d: size %d", t, b[OOB_TYPE_SIZE + t]);
         if (b[OOB_TYPE_MEN + t] < 1) r->Add("type %d: no men", t);
+        // An air unit's front hull is the hits it takes: none would be lost at its first hit.
+        if (gUnitClassMoveType[cls] == MOVE_AIR && b[OOB_TYPE_ARMOUR_AT + t * OOB_TYPE_ARMOUR] < 1)
+            r->Add("type %d: an air unit without durability", t);
         if (b[OOB_TYPE_NATION + t] != nation)
             r->Add("type %d: nation %d in the file of %d", t, b[OOB_TYPE_NATION + t], nation);
         const int fm = b[OOB_TYPE_FIRST_MONTH + t], lm = b[OOB_TYPE_LAST_MONTH + t];

@@ -1,11 +1,13 @@
-// Nations fielding another nation's list: they take the elite troops of the source army under a
-// general name, while the source keeps its own; and the rarity codes the catalogue gives.
+// Relations of the catalogue a player would notice beyond the common ones: nations fielding
+// another nation's list name the source army's elite troops generally, the rarity codes, and the
+// air armour of armoured attack aircraft.
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "gamedata/oob_layout.h"
 #include "tests/tools/kit_fixture.h"
+#include "tools/datakit/oob_check.h"
 
 namespace {
 
@@ -68,6 +70,24 @@ TEST(OobCopies, MainstaysAreCommonAndTypesOfFewAreRare) {
     EXPECT_EQ(OobRarityCode(b[OOB_TYPE_RARITY + t55]), 2);
     EXPECT_EQ(OobRarityCode(b[OOB_TYPE_RARITY + is3]), 1);
     EXPECT_EQ(OobRarityCode(b[OOB_TYPE_RARITY + t80]), 0);
+}
+
+// The side hull byte of an air unit is its air armour and the front hull its durability.
+TEST(OobAir, ArmouredAttackAircraftTakeOffDamageOthersDoNot) {
+    std::vector<uint8_t> b = OobFileOf(12);
+    ASSERT_EQ(b.size(), size_t(OOB_FILE_BYTES));
+    const auto hull = [&](const char* name, int face) {
+        const int t = FindName(b, OOB_TYPE_NAME, OOB_UNIT_TYPES, name);
+        return t < 0 ? -1 : int(b[OOB_TYPE_ARMOUR_AT + t * OOB_TYPE_ARMOUR + face]);
+    };
+    EXPECT_EQ(hull("A-10 Warthog", 1), 2);
+    EXPECT_EQ(hull("AH-64A Apache", 1), 1);
+    EXPECT_EQ(hull("F-16C", 1), 0);
+    EXPECT_GT(hull("A-10 Warthog", 0), hull("F-16C", 0));
+    ASSERT_TRUE(CheckOobImage(b, 12, OobNationRangeRec{}).empty());
+    const int f16 = FindName(b, OOB_TYPE_NAME, OOB_UNIT_TYPES, "F-16C");
+    b[OOB_TYPE_ARMOUR_AT + f16 * OOB_TYPE_ARMOUR] = 0;
+    EXPECT_FALSE(CheckOobImage(b, 12, OobNationRangeRec{}).empty()) << "no durability";
 }
 
 } // namespace
