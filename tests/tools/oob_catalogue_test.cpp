@@ -1,6 +1,6 @@
 // Relations of the catalogue a player would notice beyond the common ones: nations fielding
 // another nation's list name the source army's elite troops generally, the rarity codes, and the
-// air armour of armoured attack aircraft.
+// air armour of armoured attack aircraft, and landing craft that take vehicles ashore.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -88,6 +88,17 @@ TEST(OobAir, ArmouredAttackAircraftTakeOffDamageOthersDoNot) {
     const int f16 = FindName(b, OOB_TYPE_NAME, OOB_UNIT_TYPES, "F-16C");
     b[OOB_TYPE_ARMOUR_AT + f16 * OOB_TYPE_ARMOUR] = 0;
     EXPECT_FALSE(CheckOobImage(b, 12, OobNationRangeRec{}).empty()) << "no durability";
+}
+
+// A beach landing carries a vehicle only in a barge or hovercraft of capacity above 247.
+TEST(OobLanding, TheFilesBargeTakesAVehicleAshore) {
+    std::vector<uint8_t> b = OobFileOf(12);
+    ASSERT_EQ(b.size(), size_t(OOB_FILE_BYTES));
+    EXPECT_GT(b[OOB_TYPE_CARRY_CAPACITY + 247], 247);
+    EXPECT_GT(b[OOB_TYPE_CARRY_CAPACITY + 246] % 100, 0);
+    ASSERT_TRUE(CheckOobImage(b, 12, OobNationRangeRec{}).empty());
+    b[OOB_TYPE_CARRY_CAPACITY + 247] = 240;
+    EXPECT_FALSE(CheckOobImage(b, 12, OobNationRangeRec{}).empty()) << "barge for foot units only";
 }
 
 } // namespace

@@ -136,6 +136,9 @@ bool ReadTypes(const KitOutput& out, KitCatalogueRec* c) {
                 return Bad("units.txt", "bad field \"" + f[i] + "\" of " + t.key);
         }
         if (!t.heatGiven) std::copy(t.ke, t.ke + 7, t.heat);
+        // The capacity is one byte whose hundreds digit is a size class 0..2.
+        if (t.carry < 0 || t.carry > 255)
+            return Bad("units.txt", "carry outside 0..255 for " + t.key);
         if (FindKitType(*c, t.key) >= 0) return Bad("units.txt", "type twice: " + t.key);
         t.picture = static_cast<int>(c->types.size()) + 1;
         c->types.push_back(t);

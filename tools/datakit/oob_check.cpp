@@ -197,6 +197,13 @@ std::vector<std::string> CheckOobImage(const std::vector<uint8_t>& b, int nation
     CheckFixedType(b, 246, 42, n, &r);
     CheckFixedType(b, 247, 41, n, &r);
     CheckFixedType(b, 249, 54, n, &r);
+    // A beach landing puts vehicles in a barge of capacity above 247 and foot units in any
+    // barge above 12; the file's own barge serves both.
+    if (b[OOB_TYPE_CARRY_CAPACITY + 247] <= 247)
+        r.Add("type %d: capacity %d takes no vehicle ashore", 247,
+              b[OOB_TYPE_CARRY_CAPACITY + 247]);
+    if (b[OOB_TYPE_CARRY_CAPACITY + 246] % 100 == 0)
+        r.Add("type %d: capacity %d carries nobody", 246, b[OOB_TYPE_CARRY_CAPACITY + 246]);
     CheckTemplates(b, nation, &r);
     // The force headquarters: template 1, of type 1, on sale in every month the nation exists.
     if (!Named(b, OOB_TEMPLATE_NAME, 1) || b[OOB_TEMPLATE_TYPE + 1] != 1) {
