@@ -1,6 +1,8 @@
 // Relations of the catalogue a player would notice beyond the common ones: nations fielding
 // another nation's list name the source army's elite troops generally, the rarity codes, and the
-// air armour of armoured attack aircraft, and landing craft that take vehicles ashore.
+// air armour of armoured attack aircraft, landing craft that take vehicles ashore, and tanks
+// against carriers and rifle squads in every nation's file.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -99,6 +101,39 @@ TEST(OobLanding, TheFilesBargeTakesAVehicleAshore) {
     ASSERT_TRUE(CheckOobImage(b, 12, OobNationRangeRec{}).empty());
     b[OOB_TYPE_CARRY_CAPACITY + 247] = 240;
     EXPECT_FALSE(CheckOobImage(b, 12, OobNationRangeRec{}).empty()) << "barge for foot units only";
+}
+
+// In every file and period the weakest medium tank in service has thicker front armour than the
+// best armoured carrier, and costs more than the dearest rifle squad.
+TEST(OobRelations, EveryNationsTanksOutclassItsCarriersAndSquads) {
+    for (int n = 1; n <= 92; ++n) {
+        const std::vector<uint8_t> b = OobFileOf(n);
+        ASSERT_EQ(b.size(), size_t(OOB_FILE_BYTES)) << n;
+        for (int year : {50, 60, 75, 95, 110}) {
+            int tankFront = 999, tankCost = 99999, carrierFront = -1, squadCost = -1;
+            for (int t = 1; t < OOB_UNIT_TYPES; ++t) {
+                if (b[OOB_TYPE_NAME + t * OOB_NAME_LENGTH] == 0 ||
+                    b[OOB_TYPE_FIRST_YEAR + t] > year || b[OOB_TYPE_LAST_YEAR + t] < year)
+                    continue;
+                const int cls = b[OOB_TYPE_CLASS + t];
+                const int front = b[OOB_TYPE_ARMOUR_AT + t * OOB_TYPE_ARMOUR];
+                const int cost =
+                    int16_t(b[OOB_TYPE_COST + 2 * t] | b[OOB_TYPE_COST + 2 * t + 1] << 8);
+                if (cls == 13)
+                    tankFront = std::min(tankFront, front), tankCost = std::min(tankCost, cost);
+                if (cls == 23 || cls == 25) carrierFront = std::max(carrierFront, front);
+                if (cls == 68) squadCost = std::max(squadCost, cost);
+            }
+            if (tankFront == 999) continue;
+            SCOPED_TRACE(testing::Message() << "nation " << n << " year " << year);
+            if (carrierFront >= 0) {
+                EXPECT_GT(tankFront, carrierFront);
+            }
+            if (squadCost >= 0) {
+                EXPECT_GT(tankCost, squadCost);
+            }
+        }
+    }
 }
 
 } // namespace
