@@ -35,7 +35,8 @@ TEST(FlagSheet, BattleShapesHoldEveryFlagButtonTheTableNames) {
         for (int state = 0; state < 5; ++state) {
             SCOPED_TRACE(testing::Message() << "frame " << first + state << " emblem " << emblem);
             ASSERT_LT(first + state, VfxShapeCount(table.data()));
-            EXPECT_EQ(VfxShapeSize(table.data(), first + state), 42 << 16 | 30);
+            // The grid's rows are 29 pixels apart.
+            EXPECT_EQ(VfxShapeSize(table.data(), first + state), 42 << 16 | 28);
             EXPECT_EQ(ShapeBytes(table, first + state), DrawFlagButton(out, emblem, state));
         }
     // Egypt's flag of 1950 and of 1960 are different pictures; the button the neutral side shares

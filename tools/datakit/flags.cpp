@@ -217,12 +217,13 @@ std::map<int, int> KitFlagSheetFrames() {
 std::vector<uint8_t> DrawFlagButton(const KitOutput& out, int emblem, int state) {
     const std::vector<FlagRec>* flags = Flags(out);
     if (!flags || emblem < 0 || emblem >= EMBLEMS) return {};
-    KitCanvas c = OpenCanvas(42, 30);
+    // 42 x 28: the nation grid's rows lie 29 pixels apart, so neighbouring buttons never overlap.
+    KitCanvas c = OpenCanvas(42, 28);
     const bool pressed = state == 2 || state == 3;
-    DrawBevel(c, 0, 0, 42, 30, pressed, state == 1 || state == 3 ? 8 : 6);
-    DrawFlag(c, (*flags)[emblem], 3 + pressed, 3 + pressed, 36, 24);
+    DrawBevel(c, 0, 0, 42, 28, pressed, state == 1 || state == 3 ? 8 : 6);
+    DrawFlag(c, (*flags)[emblem], 3 + pressed, 3 + pressed, 36, 22);
     if (state == 4)
-        for (int y = 3; y < 27; y += 2) DrawKitLine(c, 3, y, 38, y, PAL_SHADOW);
+        for (int y = 3; y < 25; y += 2) DrawKitLine(c, 3, y, 38, y, PAL_SHADOW);
     std::vector<uint8_t> shape = EncodeCanvas(c, 0, 0);
     CloseCanvas(&c);
     return shape;
