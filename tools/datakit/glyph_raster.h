@@ -29,8 +29,8 @@ struct KitGlyphSet {
     KitGlyphRec glyphs[256];
 };
 
-// The spec of one of the game's fonts by its file name ("font1.dat"); the kit draws captions on
-// shapes in the same glyphs the game uses. Unknown names give font1's spec.
+// The size and style of one of the game's fonts by its file name ("font1.dat"); the kit draws
+// captions on shapes in the same glyphs the game uses. Unknown names give font1's.
 KitFontSpec KitFontSpecOf(const char* fontFile);
 
 // Rasterises character codes 32..126 and 160..255 (Latin-1) and the typographic marks of

@@ -20,7 +20,7 @@ KitImageRec DrawEdgeTile(const KitTerrainFileRec& file, int frame, const KitImag
 // extent) or, with `wide`, by one and a half (the extent of linear pieces).
 bool KitHexPixel(int x, int y, bool wide);
 
-// terrain_pieces.cpp: linear features by frame (streams, shore, hedgerows, trenches, roads, rails)
+// terrain_linear.cpp: linear features by frame (streams, shore, hedgerows, trenches, roads, rails)
 KitImageRec DrawChannelTile(const KitTerrainFileRec& file, int frame);
 KitImageRec DrawRoadTile(const KitTerrainFileRec& file, int frame);
 // The sides a piece frame joins (bit d = direction d), 0 when the frame shows no piece.
