@@ -84,9 +84,13 @@ static void Stamp(CacheSlotRec* slot) {
     slot->stamp = gCacheStamp++;
 }
 
-// Reads the slot's file into a new block of the slot's size without a loader routine.
+// Reads the slot's file into a new block of the slot's size without a loader routine. A slot of a
+// fixed size takes only a file of exactly that size: a longer one is not of the slot's format, and
+// reading its first part would pass a damaged file off as a good one.
 static bool ReadSlotFile(CacheSlotRec* slot) {
-    int32_t size = slot->size >= 1 ? slot->size : sFileSize(gCachePath);
+    const int32_t fileSize = sFileSize(gCachePath);
+    if (slot->size >= 1 && fileSize > slot->size) return false;
+    int32_t size = slot->size >= 1 ? slot->size : fileSize;
     if (size <= 0) return false;
     void* data = sAllocate((uint32_t)size);
     if (!data) return false;

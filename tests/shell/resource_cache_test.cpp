@@ -75,6 +75,15 @@ TEST_F(ResourceCacheTest, AFixedSizeLargerThanTheFileIsAShortRead) {
     EXPECT_EQ(GameHeapUsedBytes(), usedBefore) << "nothing is left allocated";
 }
 
+TEST_F(ResourceCacheTest, AFileLongerThanItsFixedSizeIsRefused) {
+    ASSERT_EQ(ReserveCacheSlots(1, 4, gSlots, 1), 0);
+    WriteReal("game data/graphics/g0f0.shp", "abcdef");
+    int32_t usedBefore = GameHeapUsedBytes();
+    EXPECT_FALSE(LoadCachedResource(0, 0));
+    EXPECT_EQ(gSlots[0], nullptr);
+    EXPECT_EQ(GameHeapUsedBytes(), usedBefore) << "nothing is left allocated";
+}
+
 TEST_F(ResourceCacheTest, OnlyWritableSlotsAreWrittenBack) {
     ASSERT_EQ(ReserveCacheSlots(1, 4, gSlots, 1), 0);
     ASSERT_EQ(ReserveCacheSlots(1, 4, gSlots + 1, CACHE_FLAG_WRITABLE), 1);
