@@ -7,9 +7,13 @@ uint8_t gRecorderEnabled = 1;
 RecChannelRec gRecChannel[REC_CHANNEL_COUNT];
 uint8_t* gRecChannelBuffer[REC_CHANNEL_COUNT];
 
+// A buffer is given back even when its channel is marked closed, so that no block of the game heap
+// is left behind by a channel whose state and buffer disagree.
 void FreeRecorderChannel(int channel) {
-    if (channel < 0 || channel >= REC_CHANNEL_COUNT || !gRecChannel[channel].open) return;
-    gRecChannelBuffer[channel] = static_cast<uint8_t*>(GameHeapFree(gRecChannelBuffer[channel]));
+    if (channel < 0 || channel >= REC_CHANNEL_COUNT) return;
+    if (gRecChannelBuffer[channel])
+        gRecChannelBuffer[channel] =
+            static_cast<uint8_t*>(GameHeapFree(gRecChannelBuffer[channel]));
     gRecChannel[channel].open = 0;
 }
 

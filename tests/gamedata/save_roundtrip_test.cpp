@@ -107,6 +107,17 @@ TEST_F(SaveRoundTripTest, RecorderChannelsTravelInSavedGames) {
     EXPECT_EQ(gRecChannelBuffer[1], nullptr);
 }
 
+// A channel marked closed while it still holds a buffer gives the buffer back when it is freed.
+TEST_F(SaveRoundTripTest, FreeingAClosedChannelGivesItsBufferBack) {
+    const int32_t usedBefore = GameHeapUsedBytes();
+    gRecChannelBuffer[3] = static_cast<uint8_t*>(GameHeapAlloc(1000));
+    ASSERT_NE(gRecChannelBuffer[3], nullptr);
+    gRecChannel[3].open = 0;
+    FreeRecorderChannel(3);
+    EXPECT_EQ(gRecChannelBuffer[3], nullptr);
+    EXPECT_EQ(GameHeapUsedBytes(), usedBefore);
+}
+
 TEST_F(SaveRoundTripTest, SavedGamesKeepThePlayersOwnPreferences) {
     for (bool computerPlays : {false, true}) {
         SCOPED_TRACE(computerPlays);
