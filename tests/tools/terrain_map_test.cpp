@@ -136,3 +136,32 @@ TEST_F(TerrainMapTest, ABattlefieldIsDrawnFromTheKitsArt) {
     EXPECT_TRUE(In(HexPixel(5, 4, 26, 28), 112, 119)) << HexPixel(5, 4, 26, 28);
     EXPECT_TRUE(In(HexPixel(5, 7, 26, 28), 48, 55)) << HexPixel(5, 7, 26, 28);
 }
+
+// Units drawn through the game's icon table from the kit's art: a tank (hull and turret), a truck
+// and a helicopter, each at its own angle; the PNG is kept beside the battlefield's.
+TEST_F(TerrainMapTest, UnitsTakeTheirPicturesFromTheIconTable) {
+    struct Placed {
+        int unit, x, y, icon, angle;
+    } units[] = {{0, 3, 3, 100, 0}, {1, 5, 3, 100 + 3 * 11, 120}, {2, 7, 3, 100 + 3 * 22, 240}};
+    for (const Placed& p : units) {
+        PlaceTestUnit(p.unit, p.x, p.y, 0);
+        gUnit[p.unit].icon = uint16_t(p.icon);
+        gUnit[p.unit].hullAngle = gUnit[p.unit].turretAngle = int16_t(p.angle);
+        SetUnitIconFrames(0, p.unit);
+        SetObjectLocation(int16_t(p.unit), int16_t(p.x), int16_t(p.y));
+    }
+    EXPECT_EQ(+gLoc[0].sprite, 100);
+    EXPECT_EQ(+gLoc[0].turretSprite, 400) << "a tank's turret is three icon files on";
+    EXPECT_EQ(+gLoc[1].turretSprite, -1) << "a truck has no turret";
+    SetZoomLevel(4);
+    gViewX = gViewY = 0;
+    RedrawMapView(1, 0);
+    std::filesystem::create_directories(std::string(KORVAN_BINARY_DIR) + "/terrain_sheets");
+    ASSERT_TRUE(headless::WriteLastFramePng(KORVAN_BINARY_DIR "/terrain_sheets/units_zoom4.png"));
+    for (const Placed& p : units) {
+        int notGrass = 0;
+        for (int dy = 16; dy < 40; ++dy)
+            for (int dx = 12; dx < 40; ++dx) notGrass += !In(HexPixel(p.x, p.y, dx, dy), 32, 47);
+        EXPECT_GT(notGrass, 40) << "unit " << p.unit << " shows a picture on its hex";
+    }
+}
