@@ -76,12 +76,8 @@ int16_t ApplyPrefRule(const PrefKeyRec& key, int32_t raw) {
     return low16;
 }
 
-static bool PbemGameInProgress() {
-    return gEmail.password[0][0] != 0 || gEmail.password[1][0] != 0;
-}
-
 void LoadPreferencesBounded(int32_t pointsLimit) {
-    if (PbemGameInProgress()) return;
+    if (IsPbemGameInProgress()) return;
     for (const PrefKeyRec& key : kPrefKeys) {
         int32_t raw = (int32_t)GetPrivateProfileIntA(PREFERENCES_SECTION, key.key, key.defaultValue,
                                                      PREFERENCES_FILE);

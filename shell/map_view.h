@@ -56,6 +56,9 @@ void HexCentreToScreen(int i, int j, int* sx, int* sy);
 // The nearest hex on the map to a frame point inside the slot's rectangle, and the point's height
 // in the hex as a percentage of the column step; false outside the rectangle or near no hex.
 bool ScreenToHex(int slot, int x, int y, int16_t* hexX, int16_t* hexY, int16_t* band);
+// Whether a band of a hex (0..99 down the hex, as ScreenToHex gives it) lies in the unit's share of
+// its stack. A stack count of 0 (a record never stacked) counts as a stack of one.
+bool StackBandHitsUnit(int16_t unit, int band);
 
 // On a pending left click in the map pane: the cursor and a unit of the stack by the click's
 // height; true when a hex was hit.

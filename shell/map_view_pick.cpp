@@ -42,9 +42,8 @@ bool ScreenToHex(int slot, int x, int y, int16_t* hexX, int16_t* hexY, int16_t* 
     return true;
 }
 
-// Whether the click's band of the hex lies in the unit's share of its stack. A stack count of 0
-// (a record never stacked) counts as a stack of one.
-static bool BandHitsUnit(int16_t unit, int band) {
+bool StackBandHitsUnit(int16_t unit, int band) {
+    if (unit < 0 || unit >= MAX_UNITS) return false;
     const MapObjectRec& o = gLoc[unit];
     const int count = o.stackCount < 1 ? 1 : o.stackCount;
     const int index = o.stackIndex;
@@ -62,7 +61,7 @@ static int16_t FindPickedUnit(int16_t x, int16_t y, int band, int side, bool any
     for (int16_t u = 0; u < count; u++) {
         if (!StandsOn(u, x, y)) continue;
         if (side >= 0 && gLoc[u].hidden && gLoc[u].side != side) continue;
-        if (anyBand || BandHitsUnit(u, band)) return u;
+        if (anyBand || StackBandHitsUnit(u, band)) return u;
     }
     return -1;
 }

@@ -88,10 +88,7 @@ int16_t FindStatusLineUnit(int16_t x, int16_t y, int16_t band) {
         const MapObjectRec& object = gLoc[u];
         if (object.x != x || object.y != y || !gUnit[u].inUse) continue;
         if (object.hidden && object.side != gCurrentSide) continue;
-        // A stack count of 0 would be a damaged record: the unit then fills the hex.
-        const int n = object.stackCount > 0 ? object.stackCount : 1;
-        const int i = object.stackIndex;
-        if (i * 100 / n <= band && band < (i * 100 + 100) / n) return (int16_t)u;
+        if (StackBandHitsUnit((int16_t)u, band)) return (int16_t)u;
     }
     return -1;
 }
