@@ -42,9 +42,7 @@ void ShowMissionScreen(int side, int mission) {
         PrintTextAt(25, 70, "%s", gMissionName[mission]);
     PrintTextAt(25, 90, "Turn %2d", gScenario.turn);
     if (side == 0 || side == 1) {
-        int nation = gScenario.nation[side];
-        if (side == 1 && gScenario.nation[0] == gScenario.nation[1]) nation = FLAG_NATION_NEUTRAL;
-        int frame = GetNationFlagIcon(nation, FLAG_KIND_EMBLEM);
+        int frame = GetNationFlagIcon(FlagNationOfSide(side), FLAG_KIND_EMBLEM);
         if (LoadButtonShapes("Icon0095.shp"))
             DrawShapeFrame(gPanes[PANE_SLOT_SIDEBAR], gScreenShapes, frame, 38, 25);
     }
