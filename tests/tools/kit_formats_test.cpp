@@ -213,7 +213,7 @@ TEST(KitShapes, CursorFramesDrawWithTheHotSpotAtThePointGiven) {
             for (int x = 0; x < KIT_CURSOR_SIDE; ++x) {
                 const int want = art.px[y * KIT_CURSOR_SIDE + x];
                 const int got = VfxReadPixel(pane, 48 - art.hotX + x, 48 - art.hotY + y);
-                ASSERT_EQ(got, want == PAL_TRANSPARENT ? 254 : want) << x << "," << y;
+                ASSERT_EQ(got, want == PALETTE_TRANSPARENT ? 254 : want) << x << "," << y;
             }
         }
         VfxDestroyPane(pane);
@@ -237,7 +237,7 @@ TEST(KitPalette, FixedIndicesKeepTheirMeaning) {
     auto luma = [p](int i) { return p[i * 3] * 3 + p[i * 3 + 1] * 6 + p[i * 3 + 2]; };
     EXPECT_EQ(luma(0), 0);
     for (int i = 1; i < 9; ++i) EXPECT_LT(luma(i), luma(i + 1)) << "bevel grey " << i;
-    EXPECT_LT(luma(PAL_SHADOW), luma(PAL_GREY1));
+    EXPECT_LT(luma(PALETTE_SHADOW), luma(PALETTE_GREY_1));
     // Text colours read on the black screen.
     for (int i : {10, 11, 13, 14}) EXPECT_GT(luma(i), luma(5)) << i;
     // Marked twins are the dimmed form of their colour.
