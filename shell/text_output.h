@@ -92,7 +92,7 @@ void DrawBackground(int colour);
 void DrawShapeFrame(VfxPane pane, const void* shapes, int n, int x, int y);
 int32_t AbsValue(int32_t n);
 
-// Byte 9 (the text colour) of the six colour tables; ResetTextColours puts the defaults back.
+// The ink (byte FONT_PIXEL_INK) of the six colour tables; ResetTextColours puts the defaults back.
 void ApplyColourScheme1();
 void ApplyColourScheme2();
 void ApplyColourScheme3();
