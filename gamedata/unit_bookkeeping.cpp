@@ -617,12 +617,12 @@ void ShowUnitError(int16_t unit, const char* format, ...) {
     va_start(args, format);
     std::vsnprintf(message, sizeof message, format, args);
     va_end(args);
-    VfxWipePane(gPanes[PANE_SLOT_MESSAGE], 0);
+    VfxWipePane(gPanes[PANE_SLOT_MESSAGE], PALETTE_BLACK);
     gCurrentTextPane = PANE_SLOT_MESSAGE;
     PrintStringAt(16, 12, message);
     PumpAndPresent();
     PauseForMessage();
-    VfxWipePane(gPanes[PANE_SLOT_MESSAGE], 0);
+    VfxWipePane(gPanes[PANE_SLOT_MESSAGE], PALETTE_BLACK);
     DrawUnitStatusLine(unit, 1);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/win32/win32.h"
 #include "shell/button_menus.h"
 #include "shell/input.h"
+#include "shell/palette_indices.h"
 #include "shell/pane_slots.h"
 #include "shell/pictures.h"
 #include "shell/screen_layout.h"
@@ -147,10 +148,10 @@ int32_t DrawPagerScreen(const PagerScreenRec& screen, bool formation, PageHistor
     if (!formation) {
         const HelpKindRec& kind = kHelpKinds[screen.kind];
         SetTextFont(gQvFont1);
-        gColourTables[0][9] = 14;
+        gColourTables[0][FONT_PIXEL_INK] = PALETTE_ALERT;
         gCurrentTextPane = PANE_SLOT_FULL;
         PrintTextAt(kind.titleX, 45, "%s", kind.title);
-        gColourTables[0][9] = 10;
+        gColourTables[0][FONT_PIXEL_INK] = PALETTE_TEXT;
     }
 
     if (history->start < 0) ResetPageHistory(history);

@@ -7,6 +7,7 @@
 #include "frontend/type_panel_state.h"
 #include "gamedata/data_paths.h"
 #include "shell/game_heap.h"
+#include "shell/palette_indices.h"
 #include "shell/pane_slots.h"
 #include "shell/screen_layout.h"
 #include "shell/text_output.h"
@@ -43,10 +44,10 @@ void ShowPictureInRect(int picture, int x0, int y0, int x1, int y1) {
     VfxPane frame = gPanes[PANE_SLOT_FULL];
     if (!frame) return;
     const int l = x0 - dx, t = y0 - dy, r = x1 - dx, b = y1 - dy;
-    VfxDrawLine(frame, l, t, l, b, 0, 14);
-    VfxDrawLine(frame, r, t, r, b, 0, 14);
-    VfxDrawLine(frame, l, t, r, t, 0, 14);
-    VfxDrawLine(frame, l, b, r, b, 0, 14);
+    VfxDrawLine(frame, l, t, l, b, 0, PALETTE_ALERT);
+    VfxDrawLine(frame, r, t, r, b, 0, PALETTE_ALERT);
+    VfxDrawLine(frame, l, t, r, t, 0, PALETTE_ALERT);
+    VfxDrawLine(frame, l, b, r, b, 0, PALETTE_ALERT);
 }
 
 void DrawUnitPicture(int picture, int x, int y) {

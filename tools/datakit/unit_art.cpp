@@ -435,14 +435,14 @@ void DrawHullTop(const TurnRec& d, ArtKind k, const PaintRec& p) {
                 {-12, 2}},
                p.body);
         d.Poly({{-7, 2}, {-5, 10}, {-2, 10}, {-2, 2}}, p.body);
-        d.Box(3, -1, 7, 1, PAL_LIGHT_BLUE);
+        d.Box(3, -1, 7, 1, PALETTE_LIGHT_BLUE);
         break;
     case ART_BOMBER:
     case ART_TRANSPORT_PLANE:
         d.Box(-14, -2, 13, 2, p.body);
         d.Poly({{2, -15}, {5, -15}, {5, 15}, {2, 15}}, p.body);
         d.Box(-14, -6, -11, 6, p.body);
-        if (k == ART_BOMBER) d.Box(8, -1, 12, 1, PAL_LIGHT_BLUE);
+        if (k == ART_BOMBER) d.Box(8, -1, 12, 1, PALETTE_LIGHT_BLUE);
         break;
     case ART_LIGHT_PLANE:
         d.Box(-9, -1.5, 8, 1.5, p.body);
@@ -491,7 +491,7 @@ constexpr double kFrameAngle[3] = {-60, 0, 60}; // up, side, down
 std::vector<uint8_t> DrawSprite(ArtKind k, int frame, const PaintRec& p, bool turret) {
     if (turret && !Turreted(k)) {
         KitCanvas dot = OpenCanvas(1, 1);
-        FillRect(dot, 0, 0, 1, 1, PAL_SHADOW);
+        FillRect(dot, 0, 0, 1, 1, PALETTE_SHADOW);
         std::vector<uint8_t> shape = EncodeCanvas(dot, 0, 0);
         CloseCanvas(&dot);
         return shape;
@@ -566,7 +566,7 @@ void DrawSideView(const KitCanvas& c, const KitCatalogueRec& cat, const KitTypeR
     const PaintRec& p = kPaint[0];
     // Sky and ground.
     for (int y = 0; y < PIC_H; ++y)
-        FillRect(c, 0, y, PIC_W, y + 1, y < GROUND ? PAL_LIGHT_BLUE : PAL_GRASS + 3);
+        FillRect(c, 0, y, PIC_W, y + 1, y < GROUND ? PALETTE_LIGHT_BLUE : PAL_GRASS + 3);
     const ArtKind k = KindOf(t);
     double calibre = 0;
     for (const KitSlotRec& s : t.slot)
@@ -624,7 +624,7 @@ void DrawSideView(const KitCanvas& c, const KitCatalogueRec& cat, const KitTypeR
         const bool truck = k == ART_TRUCK;
         DrawSideWheeled(c, p, truck ? 110 : 70, truck ? 26 : 14, truck ? 3 : 2);
         FillRect(c, truck ? 108 : 88, GROUND - (truck ? 36 : 24), truck ? 124 : 98, GROUND - 20,
-                 PAL_LIGHT_BLUE + 0);
+                 PALETTE_LIGHT_BLUE + 0);
         if (truck) FillRect(c, 26, GROUND - 40, 104, GROUND - 20, p.light);
         break;
     }
@@ -668,7 +668,7 @@ void DrawSideView(const KitCanvas& c, const KitCatalogueRec& cat, const KitTypeR
         FillRect(c, 12, 26, 17, 38, p.dark);
         FillRect(c, 30, 22, 150, 24, PAL_NEAR_BLACK);
         FillRect(c, 80, 24, 84, 29, PAL_NEAR_BLACK);
-        FillRect(c, 96, 31, 110, 38, PAL_LIGHT_BLUE);
+        FillRect(c, 96, 31, 110, 38, PALETTE_LIGHT_BLUE);
         FillRect(c, 60, 50, 110, 52, PAL_NEAR_BLACK);
         break;
     }
@@ -682,12 +682,12 @@ void DrawSideView(const KitCanvas& c, const KitCatalogueRec& cat, const KitTypeR
         FillKitPolygon(c, fin, 4, p.dark);
         const KitPoint wing[4] = {{60, 40}, {98, 40}, {84, 50}, {66, 50}};
         FillKitPolygon(c, wing, 4, p.dark);
-        FillRect(c, 118, 33, 136, 37, PAL_LIGHT_BLUE);
+        FillRect(c, 118, 33, 136, 37, PALETTE_LIGHT_BLUE);
         break;
     }
     case ART_BOAT:
     case ART_BARGE: {
-        FillRect(c, 0, GROUND - 4, PIC_W, PIC_H, PAL_WATER + 2);
+        FillRect(c, 0, GROUND - 4, PIC_W, PIC_H, PALETTE_WATER + 2);
         const KitPoint hull[4] = {
             {20, GROUND - 16.0}, {146, GROUND - 16.0}, {132, GROUND + 2.0}, {30, GROUND + 2.0}};
         FillKitPolygon(c, hull, 4, k == ART_BARGE ? PAL_STONE : p.light);
