@@ -295,8 +295,6 @@ const std::array<uint8_t, UNIT_CLASS_COUNT> gUnitClassMoveType =
     Column<uint8_t>([](const UnitClassRow& r) { return r.moveType; });
 const std::array<uint8_t, UNIT_CLASS_COUNT> gUnitClassShelter =
     Column<uint8_t>([](const UnitClassRow& r) { return r.shelter; });
-const std::array<uint32_t, UNIT_CLASS_COUNT> gUnitClassFlags =
-    Column<uint32_t>([](const UnitClassRow& r) { return r.flags; });
 const std::array<const char*, 8> gMoveTypeName = {"Foot",  "Wheel", "AT-Wheel", "Track",
                                                   "Barge", "Boat",  "Amphib",   "Air"};
 

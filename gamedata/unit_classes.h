@@ -31,7 +31,7 @@ constexpr uint8_t UNIT_CLASS_DEMOLITION = 134;
 constexpr uint8_t UNIT_CLASS_MOTORISED_INF_SECTION = 148;
 
 // gUnitClassShelter: whether the class carries its passengers under armour
-// (UnitRec.sheltersPassengers); some classes do only when the type is built so.
+// (UnitRec.sheltersPassengers); some classes do so only when the type is built for it.
 constexpr uint8_t SHELTER_NONE = 0;
 constexpr uint8_t SHELTER_ALWAYS = 1;
 constexpr uint8_t SHELTER_WITH_TURRET_ARMOUR = 2;          // front turret steel armour above 0
@@ -39,15 +39,17 @@ constexpr uint8_t SHELTER_WITH_HULL_ARMOUR = 3;            // front hull steel a
 constexpr uint8_t SHELTER_WITH_SMALL_LOAD = 4;             // carry capacity 1..4
 constexpr uint8_t SHELTER_WITH_LOAD_AND_TURRET_ARMOUR = 5; // carry capacity and turret armour
 
-// gUnitClassFlags: what a class is, one bit a question.
+// The class flags (the flags column), asked through UnitClassHas: one bit a question.
 constexpr uint32_t CLASS_FLAG_HELICOPTER = 1u << 0;
-constexpr uint32_t CLASS_FLAG_OBSERVER = 1u << 1; // a leader of the gun kind; calls fire as spotter
-constexpr uint32_t CLASS_FLAG_ENGINEER = 1u << 2; // the engineers, engineer tanks among them
-// Every slot fires slot 0's HE load (the off-map batteries).
+// An observer: calls support fire with spotters on, and its leader is made as a gunner's.
+constexpr uint32_t CLASS_FLAG_OBSERVER = 1u << 1;
+constexpr uint32_t CLASS_FLAG_ENGINEER = 1u << 2; // the engineers, the engineer tanks among them
+// Every slot is loaded with slot 0's HE rounds (the off-map batteries).
 constexpr uint32_t CLASS_FLAG_SHARED_HE = 1u << 3;
-// Smoke rounds: carried whatever the warhead; carried only with a warhead above 3; rolled as
-// artillery; the extra rolls of the commando, paratroop and ranger squads and of the engineers;
-// never carried; the militia's one or two.
+// Smoke rounds, in the order the unit set-up asks: carried whatever the warhead (infantry carry
+// them by their category); carried only with a warhead above 3; rolled as artillery; one extra
+// roll for commando, paratroop and ranger squads and one for engineers; then, over the roll,
+// never any, or the militia's one or two.
 constexpr uint32_t CLASS_FLAG_SMOKE = 1u << 4;
 constexpr uint32_t CLASS_FLAG_WARHEAD_SMOKE = 1u << 5;
 constexpr uint32_t CLASS_FLAG_ARTILLERY_SMOKE = 1u << 6;
@@ -57,11 +59,14 @@ constexpr uint32_t CLASS_FLAG_NO_SMOKE = 1u << 9;
 constexpr uint32_t CLASS_FLAG_MILITIA_SMOKE = 1u << 10;
 constexpr uint32_t CLASS_FLAG_OFFMAP_SUPPORT = 1u << 11; // air strike or off-map artillery
 constexpr uint32_t CLASS_FLAG_OFF_BOARD = 1u << 12;      // can fire bombardment missions
-// Leaves no wreck and cannot bail out (foot units besides, whatever their class).
+// Leaves no wreck and has no crew to bail out (UnitRec.leavesWreck 0); infantry and support
+// units never leave one, flagged or not.
 constexpr uint32_t CLASS_FLAG_NO_WRECK = 1u << 13;
-constexpr uint32_t CLASS_FLAG_NO_RAFT = 1u << 14; // mounted troops: no raft for a river assault
-// With spotters on, a formation headquarters of the class may not call support fire; a landing
-// craft of the attacker on a beach may.
+// Mounted troops: no inflatable raft for an assault across a wide river.
+constexpr uint32_t CLASS_FLAG_NO_RAFT = 1u << 14;
+// With spotters on: a formation headquarters of the class may not call support fire (the
+// artillery, mortar and rocket classes, and crews); the landing craft and amphibians of a side
+// assaulting a beach may.
 constexpr uint32_t CLASS_FLAG_NOT_HQ_SPOTTER = 1u << 15;
 constexpr uint32_t CLASS_FLAG_LANDING_SPOTTER = 1u << 16;
 
@@ -70,14 +75,13 @@ extern const std::array<uint8_t, UNIT_CLASS_COUNT> gUnitClassCategory; // UNIT_C
 extern const std::array<uint8_t, UNIT_CLASS_COUNT> gUnitClassTurreted; // 1 = has a turret
 extern const std::array<uint8_t, UNIT_CLASS_COUNT> gUnitClassMoveType; // MOVE_*
 extern const std::array<uint8_t, UNIT_CLASS_COUNT> gUnitClassShelter;  // SHELTER_*
-extern const std::array<uint32_t, UNIT_CLASS_COUNT> gUnitClassFlags;   // CLASS_FLAG_*
 // Display names of the movement types MOVE_FOOT .. MOVE_AIR (type 8 has none).
 extern const std::array<const char*, 8> gMoveTypeName;
 
 // True when shots at the target (a unit 0..999 or a pseudo target above 1000) are resolved as
 // shots at a soft target rather than at armour.
 bool IsSoftTarget(int16_t target);
-// True when the class has every flag of flags (CLASS_FLAG_*).
+// True when the class has every flag of flags (CLASS_FLAG_*); a table lookup, cheap to ask.
 bool UnitClassHas(uint8_t unitClass, uint32_t flags);
 // Aircraft and helicopters: the classes whose movement type is MOVE_AIR.
 bool IsAirClass(uint8_t unitClass);
