@@ -1,7 +1,6 @@
 // The objects of the map view: unit sprites (hull and turret rotated on their own, stacks spread
 // down the hex), wrecks, markers, target points, flags, map features, the shadows of ground and
 // air units, unit labels and map texts. Only what the viewing side may see is drawn.
-#include "frontend/helicopter_classes.h"
 #include "gamedata/map_access.h"
 #include "gamedata/preferences.h"
 #include "gamedata/unit_bookkeeping.h"
@@ -102,7 +101,7 @@ void DrawSpriteShadow(int i, int j, int sprite, int angle, int stackIndex, int s
 }
 
 static bool IsAirUnit(int unit) {
-    return gUnitClassMoveType[gUnit[unit].unitClass] == MOVE_AIR;
+    return IsAirClass(gUnit[unit].unitClass);
 }
 
 // Ground units that are drawn: visible, not air units, and not wrecks while wrecks are hidden.
