@@ -134,8 +134,11 @@ int32_t DrawPagerScreen(const PagerScreenRec& screen, bool formation, PageHistor
     if (screen.placePanesAlways) DefineScreenPanes(&dx, &dy);
     GetLayoutOffsets(&dx, &dy);
     ActivateMenu(&gPagerMenu);
-    DrawBackgroundShape(screen.background);
-    LoadButtonShapes("battle.shp");
+    // Without its background the page would be drawn over the screen before it; without the
+    // button sheet it has no buttons (Esc still leaves).
+    const bool background = DrawBackgroundShape(screen.background);
+    if (!background) DrawBackground(PALETTE_BLACK);
+    const bool buttons = LoadButtonShapes("battle.shp");
     gTextBackColour = -1;
     ClearButtonHelp();
     SetTextWindowRect(dx + 66, dy + 4, dx + 572, dy + 20);
@@ -163,6 +166,8 @@ int32_t DrawPagerScreen(const PagerScreenRec& screen, bool formation, PageHistor
         DrawFormationButtons(history->start, next);
     else
         DrawHelpButtons(history->start, next);
+    if (!background) ShowMissingScreenFile(screen.background, 0);
+    if (!buttons) ShowMissingScreenFile("battle.shp", 1);
     PumpAndPresentPane(PANE_SLOT_FULL);
     return next;
 }
