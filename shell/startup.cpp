@@ -4,7 +4,6 @@
 // resolver as game paths, which it resolves below the game folder.
 #include "shell/startup.h"
 
-#include <cstdlib>
 #include <cstring>
 
 #include "frontend/main_menu.h"
@@ -123,7 +122,7 @@ void ShutDownLayerOnce() {
 
 void OnLayerExit() {
     if (gLayerShutDown == 0) ShutDownLayerOnce();
-    std::exit(0);
+    SalExit(0);
 }
 
 void SetCursorKind(int kind) {

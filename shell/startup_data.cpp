@@ -5,7 +5,6 @@
 #include "shell/startup_data.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 
@@ -13,6 +12,7 @@
 #include "gamedata/game_state.h"
 #include "gamedata/preferences.h"
 #include "platform/paths/paths.h"
+#include "platform/sal/sal.h"
 #include "platform/vfx/vfx.h"
 #include "shell/button_menus.h"
 #include "shell/game_heap.h"
@@ -55,7 +55,7 @@ static constexpr const char* kDefaultRanks[RANK_COUNT] = {"Rec", "Pvt", "Cpl", "
         std::fputs(message, stdout);
         std::fflush(stdout);
     }
-    std::exit(code);
+    SalExit(code);
 }
 
 static void TakeGameHeap() {
