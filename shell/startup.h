@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/vfx/vfx.h"
+#include "platform/win32/cursor_kinds.h"
 #include "platform/win32/win32.h"
 
 // --- Settings (each held for the whole run, named by its key) ----------------------------------
@@ -66,9 +67,6 @@ extern VfxWindow gDrawWindow, gDisplayWindow, gOverviewWindow;
 extern VfxPane gDrawPane, gDisplayPane, gOverviewPane;
 
 // --- Cursors -----------------------------------------------------------------------------------
-constexpr int CURSOR_ARROW = 0;
-constexpr int CURSOR_GUNSIGHT = 1;
-constexpr int CURSOR_HOURGLASS = 2;
 extern HCURSOR gCursorArrow, gCursorGunsight, gCursorHourglass;
 
 // --- Palette cycling ---------------------------------------------------------------------------

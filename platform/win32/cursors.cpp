@@ -6,6 +6,7 @@
 
 #include "platform/backend/backend.h"
 #include "platform/paths/paths.h"
+#include "platform/win32/cursor_kinds.h"
 #include "platform/win32/icon_file.h"
 #include "platform/win32/win32.h"
 #include "platform/win32/win32_internal.h"
@@ -18,7 +19,7 @@ constexpr uintptr_t IMAGE_HANDLE_BASE = 0x6100;
 
 struct ImageRec {
     bool used;
-    int systemCursor; // backend::CURSOR_* for system cursors, -1 for images from files
+    int systemCursor; // CURSOR_* for system cursors, -1 for images from files
     win32::IconImageRec image;
     int backendCursor; // 0 until first set
 };
@@ -90,13 +91,13 @@ HCURSOR LoadCursorA(HINSTANCE, LPCSTR name) {
     int kind;
     switch (reinterpret_cast<uintptr_t>(name)) {
     case 32512:
-        kind = backend::CURSOR_ARROW;
+        kind = CURSOR_ARROW;
         break;
     case 32514:
-        kind = backend::CURSOR_WAIT;
+        kind = CURSOR_HOURGLASS;
         break;
     case 32515:
-        kind = backend::CURSOR_CROSS;
+        kind = CURSOR_GUNSIGHT;
         break;
     default:
         return nullptr;
@@ -133,7 +134,7 @@ HCURSOR SetCursor(HCURSOR cursor) {
     gCurrentCursor = cursor;
     ImageRec* rec = FindImage(cursor);
     if (rec == nullptr) {
-        backend::SetCursorImage(backend::CURSOR_ARROW);
+        backend::SetCursorImage(CURSOR_ARROW);
     } else if (rec->systemCursor >= 0) {
         backend::SetCursorImage(rec->systemCursor);
     } else {
@@ -141,8 +142,7 @@ HCURSOR SetCursor(HCURSOR cursor) {
             rec->backendCursor =
                 backend::CreateCursor(rec->image.rgba.data(), rec->image.width, rec->image.height,
                                       rec->image.hotX, rec->image.hotY);
-        backend::SetCursorImage(rec->backendCursor != 0 ? rec->backendCursor
-                                                        : backend::CURSOR_ARROW);
+        backend::SetCursorImage(rec->backendCursor != 0 ? rec->backendCursor : CURSOR_ARROW);
     }
     return before;
 }
