@@ -57,7 +57,7 @@ constexpr int LAYOUT_ROW_COUNT = 7;
 extern int32_t gScreenWidth, gScreenHeight;       // 640 x 480 before the settings are read
 extern int32_t gRequestedWidth, gRequestedHeight; // what setScreenSizes gave (or the desktop)
 extern int32_t gLayoutOffsetX, gLayoutOffsetY;    // how far the screen exceeds 640 x 480
-extern int16_t gDesktopMode;                      // 2 when ScreenWidth is above 9000
+extern int16_t gDesktopMode;                      // 2 when ScreenWidth asks for the desktop
 extern int32_t gDesktopWidth, gDesktopHeight;     // -1 outside desktop mode
 extern int32_t gFullScreenClientWidth, gFullScreenClientHeight, gFrameWidth;
 extern LayoutRectRec gLayoutRects[LAYOUT_ROW_COUNT];
