@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int MAX_IMAGES = 64;
-constexpr long MAX_FILE_BYTES = 1 << 20;
+constexpr size_t MAX_FILE_BYTES = 1 << 20;
 constexpr uintptr_t IMAGE_HANDLE_BASE = 0x6100;
 
 struct ImageRec {
@@ -55,21 +55,10 @@ std::string GamePathOf(const char* name) {
     return path;
 }
 
-bool ReadWholeFile(const char* name, std::vector<uint8_t>* bytes) {
-    std::string real;
-    if (!paths::ResolveGamePath(GamePathOf(name).c_str(), &real)) return false;
-    FILE* file = std::fopen(real.c_str(), "rb");
-    if (file == nullptr) return false;
-    bool ok = false;
-    if (std::fseek(file, 0, SEEK_END) == 0) {
-        long size = std::ftell(file);
-        if (size > 0 && size <= MAX_FILE_BYTES && std::fseek(file, 0, SEEK_SET) == 0) {
-            bytes->resize(size_t(size));
-            ok = std::fread(bytes->data(), 1, bytes->size(), file) == bytes->size();
-        }
-    }
-    std::fclose(file);
-    return ok;
+bool ReadImageFile(const char* name, std::vector<uint8_t>* bytes) {
+    return paths::ReadWholeFile(GamePathOf(name).c_str(), bytes, MAX_FILE_BYTES) ==
+               paths::READ_FILE_OK &&
+           !bytes->empty();
 }
 
 } // namespace
@@ -118,7 +107,7 @@ HANDLE LoadImageA(HINSTANCE, LPCSTR name, UINT type, int cx, int, UINT flags) {
         return nullptr;
     std::vector<uint8_t> bytes;
     win32::IconImageRec image;
-    if (!ReadWholeFile(name, &bytes) ||
+    if (!ReadImageFile(name, &bytes) ||
         !win32::DecodeIconFile(bytes.data(), bytes.size(), cx, &image))
         return nullptr;
     int index = NewImage();
