@@ -7,6 +7,7 @@
 #include "platform/win32/win32.h"
 #include "shell/pane_slots.h"
 #include "shell/startup.h"
+#include "shell/startup_layout.h"
 #include "shell/text_output.h"
 
 int16_t gViewX = 0, gViewY = 0;

@@ -9,7 +9,7 @@
 #include "shell/map_drawing.h"
 #include "shell/map_view.h"
 #include "shell/pane_slots.h"
-#include "shell/startup.h"
+#include "shell/startup_layout.h"
 #include "shell/text_output.h"
 
 int16_t gOverviewX = 0, gOverviewY = 0;

@@ -6,8 +6,8 @@
 #include "gamedata/preferences.h"
 #include "shell/map_view.h"
 #include "shell/recorder.h"
-#include "shell/startup.h"
 #include "shell/startup_data.h"
+#include "shell/startup_layout.h"
 #include "shell/text_output.h"
 
 VfxPane gPanes[PANE_SLOT_COUNT];

@@ -5,8 +5,8 @@
 #include "gamedata/data_paths.h"
 #include "gamedata/nation_flags.h"
 #include "shell/pane_slots.h"
-#include "shell/startup.h"
 #include "shell/startup_data.h"
+#include "shell/startup_layout.h"
 #include "shell/text_output.h"
 
 const char* const gMissionName[4] = {"Assault", "Advance", "Delay", "Defend"};

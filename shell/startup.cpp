@@ -3,6 +3,9 @@
 // main menu, and the orderly end. Paths built from the game root are handed to the path
 // resolver as game paths, which it resolves below the game folder.
 #include "shell/startup.h"
+#include "shell/startup_layout.h"
+#include "shell/startup_settings.h"
+#include "shell/startup_timers.h"
 
 #include <cstring>
 
@@ -141,13 +144,6 @@ void SetCursorKind(int kind) {
     default:
         break;
     }
-}
-
-void ShowErrorBox(const char* caption, const char* text) {
-    bool wasCycling = gPaletteCycling != 0;
-    if (wasCycling) StopPaletteCycling();
-    MessageBoxA(gMainWindow, text, caption, MB_ICONERROR);
-    if (wasCycling) StartPaletteCycling();
 }
 
 void ApplySystemLayerOptions() {

@@ -15,6 +15,7 @@
 #include "platform/sal/sal.h"
 #include "platform/vfx/vfx.h"
 #include "shell/button_menus.h"
+#include "shell/error_box.h"
 #include "shell/game_heap.h"
 #include "shell/input.h"
 #include "shell/map_drawing.h"
@@ -22,6 +23,8 @@
 #include "shell/recorder.h"
 #include "shell/resource_cache.h"
 #include "shell/startup.h"
+#include "shell/startup_layout.h"
+#include "shell/startup_settings.h"
 #include "shell/text_output.h"
 #include "shell/zoomed_terrain.h"
 

@@ -5,7 +5,8 @@
 #include "platform/support/support.h"
 #include "shell/map_view.h"
 #include "shell/pane_slots.h"
-#include "shell/startup.h"
+#include "shell/startup_layout.h"
+#include "shell/startup_settings.h"
 
 int32_t gScreenWidth = 640, gScreenHeight = 480;
 int32_t gRequestedWidth = 640, gRequestedHeight = 480;

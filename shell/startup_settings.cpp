@@ -5,7 +5,8 @@
 
 #include "platform/ini/ini.h"
 #include "settings/settings_keys.h"
-#include "shell/startup.h"
+#include "shell/startup_layout.h"
+#include "shell/startup_settings.h"
 
 uint16_t UnitMoveDelay = 50;
 int32_t Graphdelay = 20;

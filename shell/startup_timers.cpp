@@ -4,9 +4,11 @@
 #include <cstdio>
 
 #include "platform/paths/paths.h"
+#include "platform/vfx/vfx.h"
 #include "shell/map_drawing.h"
 #include "shell/startup.h"
 #include "shell/startup_data.h"
+#include "shell/startup_timers.h"
 
 PaletteCycleRec gCycleRanges[CYCLE_RANGE_COUNT] = {
     {240, 243, 4, 0}, {244, 249, 6, 0}, {250, 255, 6, 0}, {112, 116, 5, 0}, {224, 228, 5, 0},

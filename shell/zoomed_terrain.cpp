@@ -16,7 +16,8 @@
 #include "shell/map_view.h"
 #include "shell/pane_slots.h"
 #include "shell/resource_cache.h"
-#include "shell/startup.h"
+#include "shell/startup_layout.h"
+#include "shell/startup_settings.h"
 #include "shell/text_output.h"
 #include "shell/waits.h"
 
