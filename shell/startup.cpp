@@ -3,9 +3,6 @@
 // main menu, and the orderly end. Paths built from the game root are handed to the path
 // resolver as game paths, which it resolves below the game folder.
 #include "shell/startup.h"
-#include "shell/startup_layout.h"
-#include "shell/startup_settings.h"
-#include "shell/startup_timers.h"
 
 #include <cstring>
 
@@ -17,6 +14,9 @@
 #include "shell/resource_cache.h"
 #include "shell/sound.h"
 #include "shell/startup_data.h"
+#include "shell/startup_layout.h"
+#include "shell/startup_settings.h"
+#include "shell/startup_timers.h"
 #include "shell/text_output.h"
 #include "shell/window_proc.h"
 

@@ -1,12 +1,13 @@
 // The game's reading of the settings file that the options program writes: every value taken as
 // the leading integer with its default, then held by the game's rule of its key (the settings
 // key table shared with the other programs).
+#include "shell/startup_settings.h"
+
 #include <cstdint>
 
 #include "platform/ini/ini.h"
 #include "settings/settings_keys.h"
 #include "shell/startup_layout.h"
-#include "shell/startup_settings.h"
 
 uint16_t UnitMoveDelay = 50;
 int32_t Graphdelay = 20;

@@ -1,6 +1,8 @@
 // Timers 1 and 8 and the palette colour cycling that timer 1 drives: nine ranges of the palette
 // (water and fire ramps) move one entry up per step while the battle map's screens have cycling
 // on. The game palette itself never changes, so stopping puts it back whole.
+#include "shell/startup_timers.h"
+
 #include <cstdio>
 
 #include "platform/paths/paths.h"
@@ -8,7 +10,6 @@
 #include "shell/map_drawing.h"
 #include "shell/startup.h"
 #include "shell/startup_data.h"
-#include "shell/startup_timers.h"
 
 PaletteCycleRec gCycleRanges[CYCLE_RANGE_COUNT] = {
     {240, 243, 4, 0}, {244, 249, 6, 0}, {250, 255, 6, 0}, {112, 116, 5, 0}, {224, 228, 5, 0},
