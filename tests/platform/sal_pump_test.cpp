@@ -98,11 +98,7 @@ TEST_F(SalPumpTest, AnExitCallbackLeavingThroughSalExitGivesTheHookItsCodeEachTi
     ASSERT_NE(SalStartup(nullptr, "test", 0, [] { SalExit(3); }), 0);
     for (int round = 0; round < 2; ++round) {
         if (round > 0) {
-            WNDCLASSEXA wc{};
-            wc.cbSize = WNDCLASSEXA_GAME_SIZE;
-            wc.lpfnWndProc = RecordingProc;
-            wc.lpszClassName = "Layer Test";
-            window = SalCreateMainWindow(&wc);
+            window = OpenMainWindow();
             ASSERT_NE(window, nullptr);
         }
         headless::Quit();
