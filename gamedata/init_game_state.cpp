@@ -26,6 +26,8 @@
 #include "shell/overview_map.h"
 #include "shell/startup.h"
 #include "shell/startup_data.h"
+#include "shell/startup_settings.h"
+#include "shell/startup_timers.h"
 #include "shell/text_files.h"
 
 constexpr int FIRST_RESIDENT_OOB = 12;

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "gamedata/data_paths.h"
-#include "shell/startup.h"
+#include "shell/error_box.h"
 
 int16_t gOobLoaded = -1;
 uint8_t gOobBuffer[OOB_FILE_BYTES];

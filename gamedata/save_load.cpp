@@ -78,23 +78,18 @@ int64_t MaxSaveFileBytes() {
 }
 
 bool ReadWholeFile(LoadRec& load) {
-    FILE* f = paths::OpenGameFile(load.name, "rb");
-    if (!f) return Refuse(load, "the file cannot be opened");
-    const int64_t most = MaxSaveFileBytes();
-    bool ok = std::fseek(f, 0, SEEK_END) == 0;
-    const long size = ok ? std::ftell(f) : -1;
-    ok = ok && size >= 0 && std::fseek(f, 0, SEEK_SET) == 0;
-    if (ok && size > most) {
-        std::fclose(f);
-        return Refuse(load, "the file is longer than a saved game can be (%ld bytes)", size);
+    int64_t size = 0;
+    switch (paths::ReadWholeFile(load.name, &load.image, (size_t)MaxSaveFileBytes(), &size)) {
+    case paths::READ_FILE_OK:
+        return true;
+    case paths::READ_FILE_CANNOT_OPEN:
+        return Refuse(load, "the file cannot be opened");
+    case paths::READ_FILE_TOO_LONG:
+        return Refuse(load, "the file is longer than a saved game can be (%ld bytes)", (long)size);
+    case paths::READ_FILE_FAILED:
+        break;
     }
-    if (ok) {
-        load.image.resize((size_t)size);
-        ok = std::fread(load.image.data(), 1, (size_t)size, f) == (size_t)size;
-    }
-    std::fclose(f);
-    if (!ok) return Refuse(load, "the file cannot be read");
-    return true;
+    return Refuse(load, "the file cannot be read");
 }
 
 // Unpacks or copies one block into its staged bytes.

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <new>
 
-#include "platform/backend/headless.h"
+#include "platform/sal/button_locator.h"
 #include "platform/vfx/vfx.h"
 #include "shell/input.h"
 #include "shell/pane_slots.h"
@@ -106,7 +106,7 @@ static bool LocateButton(int id, int* centreX, int* centreY);
 
 void LinkMenu(ButtonMenuRec* menu) {
     if (!menu || IsMenuActive(menu)) return;
-    headless::SetButtonLocator(LocateButton);
+    SetButtonLocator(LocateButton);
     menu->previous = nullptr;
     menu->next = gActiveMenus;
     if (gActiveMenus) gActiveMenus->previous = menu;

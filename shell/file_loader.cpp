@@ -4,6 +4,8 @@
 #include "shell/file_loader.h"
 
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include "platform/paths/paths.h"
 #include "shell/game_heap.h"
@@ -20,17 +22,13 @@ int32_t FileSizeOf(const char* path) {
 }
 
 void* LoadFileToHeap(const char* path, void* buffer, size_t capacity) {
-    int32_t size = FileSizeOf(path);
-    if (size <= 0) return nullptr;
-    if (buffer && (size_t)size > capacity) return nullptr;
-    void* target = buffer ? buffer : GameHeapAlloc((uint32_t)size);
-    if (!target) return nullptr;
-    FILE* f = paths::OpenGameFile(path, "rb");
-    size_t got = f ? std::fread(target, 1, (size_t)size, f) : 0;
-    if (f) std::fclose(f);
-    if (got < (size_t)size) {
-        if (!buffer) GameHeapFree(target);
+    // No heap block is larger than the arena, so a longer file is refused before it is read.
+    const size_t limit = buffer ? capacity : (size_t)(gHeapArenaSize > 0 ? gHeapArenaSize : 0);
+    std::vector<uint8_t> bytes;
+    if (!path || paths::ReadWholeFile(path, &bytes, limit) != paths::READ_FILE_OK || bytes.empty())
         return nullptr;
-    }
+    void* target = buffer ? buffer : GameHeapAlloc((uint32_t)bytes.size());
+    if (!target) return nullptr;
+    std::memcpy(target, bytes.data(), bytes.size());
     return target;
 }

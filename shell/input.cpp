@@ -5,7 +5,7 @@
 #include "gamedata/game_state.h"
 #include "gamedata/preferences.h"
 #include "shell/sound.h"
-#include "shell/startup.h"
+#include "shell/startup_settings.h"
 
 int16_t gLastKey = 0;
 uint8_t gLastKeyVirtual = 0;

@@ -11,8 +11,8 @@
 #include "shell/pane_slots.h"
 #include "shell/recorder.h"
 #include "shell/resource_cache.h"
-#include "shell/startup.h"
 #include "shell/startup_data.h"
+#include "shell/startup_timers.h"
 #include "shell/text_output.h"
 #include "shell/zoomed_terrain.h"
 

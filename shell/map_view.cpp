@@ -8,6 +8,7 @@
 #include "shell/palette_indices.h"
 #include "shell/pane_slots.h"
 #include "shell/startup.h"
+#include "shell/startup_layout.h"
 #include "shell/text_output.h"
 
 int16_t gViewX = 0, gViewY = 0;

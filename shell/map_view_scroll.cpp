@@ -8,7 +8,8 @@
 #include "shell/object_location.h"
 #include "shell/overview_map.h"
 #include "shell/pane_slots.h"
-#include "shell/startup.h"
+#include "shell/startup_layout.h"
+#include "shell/startup_settings.h"
 #include "shell/waits.h"
 
 static int16_t ClampRange(int v, int lo, int hi) {

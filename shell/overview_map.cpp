@@ -10,7 +10,7 @@
 #include "shell/map_view.h"
 #include "shell/palette_indices.h"
 #include "shell/pane_slots.h"
-#include "shell/startup.h"
+#include "shell/startup_layout.h"
 #include "shell/text_output.h"
 
 int16_t gOverviewX = 0, gOverviewY = 0;

@@ -7,8 +7,8 @@
 #include "shell/map_view.h"
 #include "shell/palette_indices.h"
 #include "shell/recorder.h"
-#include "shell/startup.h"
 #include "shell/startup_data.h"
+#include "shell/startup_layout.h"
 #include "shell/text_output.h"
 
 VfxPane gPanes[PANE_SLOT_COUNT];

@@ -6,8 +6,8 @@
 #include "gamedata/nation_flags.h"
 #include "shell/palette_indices.h"
 #include "shell/pane_slots.h"
-#include "shell/startup.h"
 #include "shell/startup_data.h"
+#include "shell/startup_layout.h"
 #include "shell/text_output.h"
 
 const char* const gMissionName[4] = {"Assault", "Advance", "Delay", "Defend"};

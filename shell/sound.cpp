@@ -12,6 +12,7 @@
 #include "platform/media/media.h"
 #include "platform/paths/paths.h"
 #include "shell/startup.h"
+#include "shell/startup_settings.h"
 
 SoundChannelRec gSoundChannels[SOUND_CHANNELS];
 int32_t gMusicChannel = -1;

@@ -4,7 +4,6 @@
 // resolver as game paths, which it resolves below the game folder.
 #include "shell/startup.h"
 
-#include <cstdlib>
 #include <cstring>
 
 #include "frontend/main_menu.h"
@@ -15,6 +14,9 @@
 #include "shell/resource_cache.h"
 #include "shell/sound.h"
 #include "shell/startup_data.h"
+#include "shell/startup_layout.h"
+#include "shell/startup_settings.h"
+#include "shell/startup_timers.h"
 #include "shell/text_output.h"
 #include "shell/window_proc.h"
 
@@ -123,7 +125,7 @@ void ShutDownLayerOnce() {
 
 void OnLayerExit() {
     if (gLayerShutDown == 0) ShutDownLayerOnce();
-    std::exit(0);
+    SalExit(0);
 }
 
 void SetCursorKind(int kind) {
@@ -142,13 +144,6 @@ void SetCursorKind(int kind) {
     default:
         break;
     }
-}
-
-void ShowErrorBox(const char* caption, const char* text) {
-    bool wasCycling = gPaletteCycling != 0;
-    if (wasCycling) StopPaletteCycling();
-    MessageBoxA(gMainWindow, text, caption, MB_ICONERROR);
-    if (wasCycling) StartPaletteCycling();
 }
 
 void ApplySystemLayerOptions() {

@@ -5,7 +5,6 @@
 #include "shell/startup_data.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 
@@ -13,8 +12,10 @@
 #include "gamedata/game_state.h"
 #include "gamedata/preferences.h"
 #include "platform/paths/paths.h"
+#include "platform/sal/sal.h"
 #include "platform/vfx/vfx.h"
 #include "shell/button_menus.h"
+#include "shell/error_box.h"
 #include "shell/game_heap.h"
 #include "shell/input.h"
 #include "shell/map_drawing.h"
@@ -22,6 +23,8 @@
 #include "shell/recorder.h"
 #include "shell/resource_cache.h"
 #include "shell/startup.h"
+#include "shell/startup_layout.h"
+#include "shell/startup_settings.h"
 #include "shell/text_output.h"
 #include "shell/zoomed_terrain.h"
 
@@ -55,7 +58,7 @@ static constexpr const char* kDefaultRanks[RANK_COUNT] = {"Rec", "Pvt", "Cpl", "
         std::fputs(message, stdout);
         std::fflush(stdout);
     }
-    std::exit(code);
+    SalExit(code);
 }
 
 static void TakeGameHeap() {

@@ -1,11 +1,13 @@
 // The screen size, the layout of the 640 x 480 design on a larger screen, and the drawing
 // surfaces: the drawing page every screen draws on, the display page shown, and the overview map.
+#include "shell/startup_layout.h"
+
 #include <initializer_list>
 
 #include "platform/support/support.h"
 #include "shell/map_view.h"
 #include "shell/pane_slots.h"
-#include "shell/startup.h"
+#include "shell/startup_settings.h"
 
 int32_t gScreenWidth = 640, gScreenHeight = 480;
 int32_t gRequestedWidth = 640, gRequestedHeight = 480;

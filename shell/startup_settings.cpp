@@ -1,11 +1,13 @@
 // The game's reading of the settings file that the options program writes: every value taken as
 // the leading integer with its default, then held by the game's rule of its key (the settings
 // key table shared with the other programs).
+#include "shell/startup_settings.h"
+
 #include <cstdint>
 
 #include "platform/ini/ini.h"
-#include "platform/ini/settings_keys.h"
-#include "shell/startup.h"
+#include "settings/settings_keys.h"
+#include "shell/startup_layout.h"
 
 uint16_t UnitMoveDelay = 50;
 int32_t Graphdelay = 20;
@@ -42,12 +44,12 @@ uint8_t QvrScenarioYear = 70;
 
 // The value the game holds for a key: its default when missing, its rule and width applied.
 static int32_t Setting(const ini::IniFile& file, const char* key) {
-    return ini::ReadGameSetting(file, key, ini::SETTINGS_GAME);
+    return settings::ReadGameSetting(file, key, settings::SETTINGS_GAME);
 }
 
 void ReadDisplaySettings() {
     ini::IniFile file;
-    ini::LoadIni(ini::SETTINGS_FILE_NAME, &file);
+    ini::LoadIni(settings::SETTINGS_FILE_NAME, &file);
     UnitMoveDelay = (uint16_t)Setting(file, "UnitMoveDelay");
     Graphdelay = Setting(file, "Graphdelay");
     ShellExpDelay = (int16_t)Setting(file, "ShellExpDelay");
@@ -61,7 +63,7 @@ void ReadDisplaySettings() {
     gScreenWidth = 640;
     ScreenWidth = Setting(file, "ScreenWidth");
     gScreenWidth = ScreenWidth;
-    gDesktopMode = ini::ScreenWidthAsksDesktop(ScreenWidth) ? 2 : 0;
+    gDesktopMode = ScreenWidthAsksDesktop(ScreenWidth) ? 2 : 0;
     UseWindowsCrossHairIcon = (uint8_t)Setting(file, "UseWindowsCrossHairIcon");
     UseDXInWindows = (uint8_t)Setting(file, "UseDXInWindows");
     LaunchInFullScreen = (uint8_t)Setting(file, "LaunchInFullScreen");
@@ -75,7 +77,7 @@ void ReadDisplaySettings() {
 
 void ReadGameSettings() {
     ini::IniFile file;
-    ini::LoadIni(ini::SETTINGS_FILE_NAME, &file);
+    ini::LoadIni(settings::SETTINGS_FILE_NAME, &file);
     AIAdjustPercent = (int16_t)Setting(file, "AIAdjustPercent");
     ShowBlastCircles = (uint8_t)Setting(file, "ShowBlastCircles");
     ScrollSensitivity = Setting(file, "ScrollSensitivity");

@@ -1,9 +1,12 @@
 // Timers 1 and 8 and the palette colour cycling that timer 1 drives: nine ranges of the palette
 // (water and fire ramps) move one entry up per step while the battle map's screens have cycling
 // on. The game palette itself never changes, so stopping puts it back whole.
+#include "shell/startup_timers.h"
+
 #include <cstdio>
 
 #include "platform/paths/paths.h"
+#include "platform/vfx/vfx.h"
 #include "shell/map_drawing.h"
 #include "shell/startup.h"
 #include "shell/startup_data.h"

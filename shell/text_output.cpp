@@ -11,7 +11,8 @@
 #include "platform/sal/sal.h"
 #include "shell/game_heap.h"
 #include "shell/pane_slots.h"
-#include "shell/startup.h"
+#include "shell/startup_layout.h"
+#include "shell/startup_settings.h"
 
 int32_t gCurrentTextPane = 5;
 int16_t gTextCursorX = 0, gTextCursorY = 0;

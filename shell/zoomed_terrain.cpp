@@ -5,18 +5,19 @@
 #include "shell/zoomed_terrain.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "platform/paths/paths.h"
+#include "platform/sal/sal.h"
 #include "platform/vfx/shape_file.h"
 #include "platform/vfx/vfx.h"
 #include "shell/game_heap.h"
 #include "shell/map_view.h"
 #include "shell/pane_slots.h"
 #include "shell/resource_cache.h"
-#include "shell/startup.h"
+#include "shell/startup_layout.h"
+#include "shell/startup_settings.h"
 #include "shell/text_output.h"
 #include "shell/waits.h"
 
@@ -82,7 +83,7 @@ static int DrawAndEncodeShape(VfxPane pane, const uint8_t* source, int k, void* 
     if (!work) {
         std::fputs("\nCan't create shape tranbuf\n", stdout);
         std::fflush(stdout);
-        std::exit(EXIT_NO_SHAPE_BUFFER);
+        SalExit(EXIT_NO_SHAPE_BUFFER);
     }
     VfxDrawShapeTransformed(pane, source, k, ox, oy, nullptr, 0, gZoomScale, gZoomScale, 0);
     const int encoded = VfxMakeShapeFromPane(pane, 255, ox, oy, output);

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "platform/win32/cursor_kinds.h"
+
 namespace backend {
 
 enum class Kind { Sdl, Headless };
@@ -35,11 +37,10 @@ void Present(const uint8_t* pixels, int width, int height, int pitch, const uint
 // Count of frames presented since start.
 uint64_t PresentCount();
 // Mouse cursors: the system arrow, wait and cross cursors, and colour cursors made from 32-bit
-// RGBA pixels (row by row from the top) with a hot spot. CreateCursor returns an id for
-// SetCursorImage, 0 when it cannot be made (then the arrow stays usable).
-constexpr int CURSOR_ARROW = 0;
-constexpr int CURSOR_WAIT = 1;
-constexpr int CURSOR_CROSS = 2;
+// RGBA pixels (row by row from the top) with a hot spot. The system cursors take the ids of
+// cursor_kinds.h (CURSOR_GUNSIGHT shows the cross hair, CURSOR_HOURGLASS the wait cursor).
+// CreateCursor returns an id for SetCursorImage, 0 when it cannot be made (then the arrow stays
+// usable).
 int CreateCursor(const uint8_t* rgba, int width, int height, int hotX, int hotY);
 void SetCursorImage(int cursorId);
 // The window icon from RGBA pixels (kept for a window opened later).

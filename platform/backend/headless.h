@@ -80,7 +80,7 @@ void SetKeyDown(int vk, bool down);
 bool WindowState(int* width, int* height, bool* fullscreen, std::string* title);
 // Times backend::OpenWindow opened or changed the window since Reset.
 int WindowOpenCount();
-// The cursor id set last (backend::CURSOR_ARROW after Reset), and the size of the window icon
+// The cursor id set last (CURSOR_ARROW after Reset), and the size of the window icon
 // (0 x 0 when none was given).
 int CurrentCursor();
 void WindowIconSize(int* width, int* height);

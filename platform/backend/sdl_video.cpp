@@ -13,7 +13,7 @@ namespace {
 
 constexpr int MAX_CURSORS = 32;
 constexpr int FIRST_CURSOR_ID = 16; // ids below are the system cursors
-constexpr int SYSTEM_CURSOR_COUNT = 3;
+constexpr int SYSTEM_CURSOR_COUNT = CURSOR_KIND_COUNT;
 
 struct SdlVideoRec {
     SDL_Window* window;
@@ -208,7 +208,7 @@ void SdlSetCursor(int cursorId) {
         cursor = gVideo.cursors[cursorId - FIRST_CURSOR_ID];
     } else {
         static constexpr SDL_SystemCursor system[SYSTEM_CURSOR_COUNT] = {
-            SDL_SYSTEM_CURSOR_ARROW, SDL_SYSTEM_CURSOR_WAIT, SDL_SYSTEM_CURSOR_CROSSHAIR};
+            SDL_SYSTEM_CURSOR_ARROW, SDL_SYSTEM_CURSOR_CROSSHAIR, SDL_SYSTEM_CURSOR_WAIT};
         int kind = (cursorId >= 0 && cursorId < SYSTEM_CURSOR_COUNT) ? cursorId : CURSOR_ARROW;
         if (gVideo.systemCursors[kind] == nullptr)
             gVideo.systemCursors[kind] = SDL_CreateSystemCursor(system[kind]);

@@ -6,9 +6,12 @@
 // leading separator is dropped, a drive letter) is refused.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace paths {
 
@@ -32,6 +35,23 @@ FILE* OpenGameFile(const char* gamePath, const char* mode);
 bool GameFileExists(const char* gamePath);
 // Size in bytes, -1 when missing or not a regular file.
 long GameFileSize(const char* gamePath);
+
+// Reading a whole file: the one way every program reads a file in full. The size is checked
+// against the caller's limit before anything is read, so a loader refuses a file longer than its
+// format (or its buffer) allows; *bytes is left empty unless the whole file was read. *size, when
+// given, receives the file's size once it is known (also when the file is too long).
+enum ReadFileResult : uint8_t {
+    READ_FILE_OK,
+    READ_FILE_CANNOT_OPEN, // refused by the resolver, missing, or not to be opened
+    READ_FILE_TOO_LONG,    // longer than the limit
+    READ_FILE_FAILED,      // opened, but its size or its bytes could not be read
+};
+constexpr size_t READ_FILE_NO_LIMIT = SIZE_MAX;
+ReadFileResult ReadWholeFile(const char* gamePath, std::vector<uint8_t>* bytes, size_t limit,
+                             int64_t* size = nullptr);
+// The same for a real path outside any game folder (the build tools read their sources so).
+ReadFileResult ReadWholeRealFile(const char* realPath, std::vector<uint8_t>* bytes, size_t limit,
+                                 int64_t* size = nullptr);
 
 // Writes bytes to a new file beside the target and renames it over the target only when
 // complete; on failure the old file is unchanged.

@@ -1,9 +1,12 @@
 // The system layer: the exit callback, the main window and its backend window, the hand-over of
 // the window procedure, the pump and the options. The pump serves what waits and returns; when
 // the main window has been destroyed (WM_CLOSE's default processing) it calls the exit callback.
+// The program's exit and the toolkit's button locator are handed on to the backend.
 #include "platform/sal/sal.h"
 
 #include "platform/backend/backend.h"
+#include "platform/backend/headless.h"
+#include "platform/sal/button_locator.h"
 #include "platform/win32/win32_internal.h"
 
 namespace {
@@ -28,8 +31,11 @@ void CheckMainWindowEnded() {
     gSal.mainWindowAlive = false;
     if (gSal.exiting) return;
     gSal.exiting = true;
+    // The callback may leave by an exception (a test's exit hook): the flag goes back either way.
+    struct ClearOnLeave {
+        ~ClearOnLeave() { gSal.exiting = false; }
+    } clear;
     if (gSal.onExit != nullptr) gSal.onExit();
-    gSal.exiting = false;
 }
 
 } // namespace
@@ -96,6 +102,14 @@ void SalShutdown() {
     if (gSal.backendWindowOpen) backend::CloseWindow();
     gSal.backendWindowOpen = false;
     gSal.started = false;
+}
+
+void SalExit(int code) {
+    backend::Exit(code);
+}
+
+void SetButtonLocator(ButtonLocator locator) {
+    headless::SetButtonLocator(locator);
 }
 
 HWND SalMainWindow() {

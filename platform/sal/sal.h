@@ -20,5 +20,8 @@ void SalPumpMessages();
 void SalSetOption(int option, int value);
 void SalApplyOptions();
 void SalShutdown();
+// Ends the process with the code. Every way out of the programs goes through here, so the headless
+// backend's exit hook lets a test see the code instead of the test runner ending.
+[[noreturn]] void SalExit(int code);
 // The main window made by SalCreateMainWindow (nullptr before).
 HWND SalMainWindow();

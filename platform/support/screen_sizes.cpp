@@ -3,23 +3,9 @@
 #include "platform/backend/backend.h"
 #include "platform/support/support.h"
 
-namespace {
-
-struct ScreenSizeRec {
-    int32_t width, height;
-};
-
-constexpr ScreenSizeRec SCREEN_SIZES[] = {
-    {640, 480}, {800, 600}, {1024, 768}, {1152, 864}, {1280, 960}, {1600, 1200},
-};
-
-constexpr int32_t DESKTOP_WIDTH_SETTING = 9000; // stored widths above it ask for the desktop
-
-} // namespace
-
 void setScreenSizes(int32_t& width, int32_t& height, int32_t& offsetX, int32_t& offsetY) {
     ScreenSizeRec size = SCREEN_SIZES[0];
-    if (width > DESKTOP_WIDTH_SETTING) {
+    if (ScreenWidthAsksDesktop(width)) {
         int desktopWidth = 0, desktopHeight = 0;
         backend::DesktopSize(&desktopWidth, &desktopHeight);
         if (desktopWidth > 0 && desktopHeight > 0) size = {desktopWidth, desktopHeight};

@@ -6,6 +6,7 @@
 
 #include "platform/backend/backend.h"
 #include "platform/paths/paths.h"
+#include "platform/win32/cursor_kinds.h"
 #include "platform/win32/icon_file.h"
 #include "platform/win32/win32.h"
 #include "platform/win32/win32_internal.h"
@@ -13,12 +14,12 @@
 namespace {
 
 constexpr int MAX_IMAGES = 64;
-constexpr long MAX_FILE_BYTES = 1 << 20;
+constexpr size_t MAX_FILE_BYTES = 1 << 20;
 constexpr uintptr_t IMAGE_HANDLE_BASE = 0x6100;
 
 struct ImageRec {
     bool used;
-    int systemCursor; // backend::CURSOR_* for system cursors, -1 for images from files
+    int systemCursor; // CURSOR_* for system cursors, -1 for images from files
     win32::IconImageRec image;
     int backendCursor; // 0 until first set
 };
@@ -54,21 +55,10 @@ std::string GamePathOf(const char* name) {
     return path;
 }
 
-bool ReadWholeFile(const char* name, std::vector<uint8_t>* bytes) {
-    std::string real;
-    if (!paths::ResolveGamePath(GamePathOf(name).c_str(), &real)) return false;
-    FILE* file = std::fopen(real.c_str(), "rb");
-    if (file == nullptr) return false;
-    bool ok = false;
-    if (std::fseek(file, 0, SEEK_END) == 0) {
-        long size = std::ftell(file);
-        if (size > 0 && size <= MAX_FILE_BYTES && std::fseek(file, 0, SEEK_SET) == 0) {
-            bytes->resize(size_t(size));
-            ok = std::fread(bytes->data(), 1, bytes->size(), file) == bytes->size();
-        }
-    }
-    std::fclose(file);
-    return ok;
+bool ReadImageFile(const char* name, std::vector<uint8_t>* bytes) {
+    return paths::ReadWholeFile(GamePathOf(name).c_str(), bytes, MAX_FILE_BYTES) ==
+               paths::READ_FILE_OK &&
+           !bytes->empty();
 }
 
 } // namespace
@@ -90,13 +80,13 @@ HCURSOR LoadCursorA(HINSTANCE, LPCSTR name) {
     int kind;
     switch (reinterpret_cast<uintptr_t>(name)) {
     case 32512:
-        kind = backend::CURSOR_ARROW;
+        kind = CURSOR_ARROW;
         break;
     case 32514:
-        kind = backend::CURSOR_WAIT;
+        kind = CURSOR_HOURGLASS;
         break;
     case 32515:
-        kind = backend::CURSOR_CROSS;
+        kind = CURSOR_GUNSIGHT;
         break;
     default:
         return nullptr;
@@ -117,7 +107,7 @@ HANDLE LoadImageA(HINSTANCE, LPCSTR name, UINT type, int cx, int, UINT flags) {
         return nullptr;
     std::vector<uint8_t> bytes;
     win32::IconImageRec image;
-    if (!ReadWholeFile(name, &bytes) ||
+    if (!ReadImageFile(name, &bytes) ||
         !win32::DecodeIconFile(bytes.data(), bytes.size(), cx, &image))
         return nullptr;
     int index = NewImage();
@@ -133,7 +123,7 @@ HCURSOR SetCursor(HCURSOR cursor) {
     gCurrentCursor = cursor;
     ImageRec* rec = FindImage(cursor);
     if (rec == nullptr) {
-        backend::SetCursorImage(backend::CURSOR_ARROW);
+        backend::SetCursorImage(CURSOR_ARROW);
     } else if (rec->systemCursor >= 0) {
         backend::SetCursorImage(rec->systemCursor);
     } else {
@@ -141,8 +131,7 @@ HCURSOR SetCursor(HCURSOR cursor) {
             rec->backendCursor =
                 backend::CreateCursor(rec->image.rgba.data(), rec->image.width, rec->image.height,
                                       rec->image.hotX, rec->image.hotY);
-        backend::SetCursorImage(rec->backendCursor != 0 ? rec->backendCursor
-                                                        : backend::CURSOR_ARROW);
+        backend::SetCursorImage(rec->backendCursor != 0 ? rec->backendCursor : CURSOR_ARROW);
     }
     return before;
 }

@@ -24,19 +24,6 @@ bool SameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-bool ReadWholeFile(const std::string& real, std::vector<unsigned char>* bytes) {
-    FILE* f = std::fopen(real.c_str(), "rb");
-    if (f == nullptr) return false;
-    bytes->clear();
-    unsigned char chunk[65536];
-    size_t n = 0;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
-        bytes->insert(bytes->end(), chunk, chunk + n);
-    bool ok = std::ferror(f) == 0;
-    std::fclose(f);
-    return ok;
-}
-
 // Renames without replacing an existing target, as MoveFileA does.
 bool RenameNoReplace(const std::string& from, const std::string& to) {
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
@@ -61,8 +48,10 @@ BOOL CopyFileA(LPCSTR from, LPCSTR to, BOOL failIfExists) {
     bool targetExists = StatPath(realTo, &target);
     if (targetExists && failIfExists) return FALSE;
     if (targetExists && SameFile(source, target)) return TRUE;
-    std::vector<unsigned char> bytes;
-    if (!ReadWholeFile(realFrom, &bytes)) return FALSE;
+    std::vector<uint8_t> bytes;
+    if (paths::ReadWholeRealFile(realFrom.c_str(), &bytes, paths::READ_FILE_NO_LIMIT) !=
+        paths::READ_FILE_OK)
+        return FALSE;
     return paths::WriteFileAtomic(to, bytes.data(), bytes.size()) ? TRUE : FALSE;
 }
 

@@ -21,8 +21,8 @@
 #include "platform/paths/paths.h"
 #include "shell/map_drawing.h"
 #include "shell/overview_map.h"
-#include "shell/startup.h"
 #include "shell/startup_data.h"
+#include "shell/startup_timers.h"
 #include "tests/shell/start_up_folder.h"
 
 namespace {

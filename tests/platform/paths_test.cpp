@@ -100,6 +100,37 @@ TEST_F(PathsTest, WritingCreatesMissingFoldersInLowerCaseAndReusesExistingOnes) 
     EXPECT_FALSE(paths::ResolveGamePathForWrite("Game Data/keep.txt/inner/x", &out));
 }
 
+// A whole file is read only when it fits the caller's limit; the size is told either way.
+TEST_F(PathsTest, ReadsAWholeFileUpToTheLimitThroughTheResolver) {
+    WriteReal("Game Data/Five.bin", "12345");
+    struct Case {
+        const char* gamePath;
+        size_t limit;
+        paths::ReadFileResult result;
+        size_t bytes;
+    };
+    const Case cases[] = {
+        {"game data\\five.bin", 5, paths::READ_FILE_OK, 5},
+        {"GAME DATA/FIVE.BIN", paths::READ_FILE_NO_LIMIT, paths::READ_FILE_OK, 5},
+        {"game data/five.bin", 4, paths::READ_FILE_TOO_LONG, 0},
+        {"game data/none.bin", 100, paths::READ_FILE_CANNOT_OPEN, 0},
+        {"..\\five.bin", 100, paths::READ_FILE_CANNOT_OPEN, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> bytes = {9, 9};
+        int64_t size = -1;
+        EXPECT_EQ(paths::ReadWholeFile(c.gamePath, &bytes, c.limit, &size), c.result) << c.gamePath;
+        EXPECT_EQ(bytes.size(), c.bytes) << c.gamePath;
+        if (c.result == paths::READ_FILE_OK || c.result == paths::READ_FILE_TOO_LONG) {
+            EXPECT_EQ(size, 5) << c.gamePath;
+        }
+    }
+    std::vector<uint8_t> bytes;
+    ASSERT_EQ(paths::ReadWholeRealFile(Real("Game Data/Five.bin").c_str(), &bytes, 5),
+              paths::READ_FILE_OK);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "12345");
+}
+
 TEST_F(PathsTest, AtomicWriteReplacesTheFileAndLeavesNothingBesideIt) {
     WriteReal("game data/Vantorgame.ini", "old");
     const std::string text = "[Screen]\nShowIntro=1\n";

@@ -1,6 +1,7 @@
 // The system layer's pump with the headless script: input reaches the main window's procedure
-// in order, one script step per pump; closing the window ends the program once; the pump
-// returns when nothing waits even if a procedure keeps posting to itself.
+// in order, one script step per pump; closing the window ends the program once, through SalExit
+// when the callback leaves by it; the pump returns when nothing waits even if a procedure keeps
+// posting to itself.
 #include <string>
 
 #include "platform/backend/backend.h"
@@ -89,6 +90,26 @@ TEST_F(SalPumpTest, QuitDestroysTheWindowAndEndsTheProgramOnce) {
     EXPECT_EQ(gLayerExits, 1);
     SalPumpMessages();
     EXPECT_EQ(gLayerExits, 1);
+}
+
+// The game's exit callback leaves through SalExit: the hook sees its code each time, so a test may
+// end the program more than once in one process.
+TEST_F(SalPumpTest, AnExitCallbackLeavingThroughSalExitGivesTheHookItsCodeEachTime) {
+    ASSERT_NE(SalStartup(nullptr, "test", 0, [] { SalExit(3); }), 0);
+    for (int round = 0; round < 2; ++round) {
+        if (round > 0) {
+            window = OpenMainWindow();
+            ASSERT_NE(window, nullptr);
+        }
+        headless::Quit();
+        try {
+            SalPumpMessages();
+            ADD_FAILURE() << "round " << round << ": the program did not end";
+        } catch (const headless::ExitCalled& exit) {
+            EXPECT_EQ(exit.code, 3) << round;
+        }
+        EXPECT_FALSE(IsWindow(window)) << round;
+    }
 }
 
 TEST_F(SalPumpTest, HandedOverProcedureReceivesTheMessages) {

@@ -117,9 +117,9 @@ TEST_F(CursorFileTest, CursorFileLoadsWithItsPixelsMaskAndHotSpot) {
     SetCursor(static_cast<HCURSOR>(cursor));
     EXPECT_GE(headless::CurrentCursor(), 16);
     SetCursor(LoadCursorA(nullptr, IDC_CROSS));
-    EXPECT_EQ(headless::CurrentCursor(), backend::CURSOR_CROSS);
+    EXPECT_EQ(headless::CurrentCursor(), CURSOR_GUNSIGHT);
     SetCursor(nullptr);
-    EXPECT_EQ(headless::CurrentCursor(), backend::CURSOR_ARROW);
+    EXPECT_EQ(headless::CurrentCursor(), CURSOR_ARROW);
 }
 
 TEST_F(CursorFileTest, MonochromeCursorReadsItsBitsFromTheLeft) {

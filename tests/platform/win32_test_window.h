@@ -45,11 +45,7 @@ protected:
         gRecorded.clear();
         gLayerExits = 0;
         ASSERT_NE(SalStartup(nullptr, "test", 0, CountLayerExit), 0);
-        WNDCLASSEXA wc{};
-        wc.cbSize = WNDCLASSEXA_GAME_SIZE;
-        wc.lpfnWndProc = RecordingProc;
-        wc.lpszClassName = "Layer Test";
-        window = SalCreateMainWindow(&wc);
+        window = OpenMainWindow();
         ASSERT_NE(window, nullptr);
         gRecorded.clear();
     }
@@ -58,6 +54,15 @@ protected:
         SalPumpMessages(); // lets the layer see the end now, not in the next test
         SalShutdown();
         headless::SetExitHook(nullptr);
+    }
+
+    // A main window of the system layer with the recording procedure.
+    static HWND OpenMainWindow() {
+        WNDCLASSEXA wc{};
+        wc.cbSize = WNDCLASSEXA_GAME_SIZE;
+        wc.lpfnWndProc = RecordingProc;
+        wc.lpszClassName = "Layer Test";
+        return SalCreateMainWindow(&wc);
     }
 
     HWND window = nullptr;

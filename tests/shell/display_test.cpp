@@ -8,6 +8,9 @@
 #include "shell/map_drawing.h"
 #include "shell/pane_slots.h"
 #include "shell/startup_data.h"
+#include "shell/startup_layout.h"
+#include "shell/startup_settings.h"
+#include "shell/startup_timers.h"
 #include "tests/shell/headless_window.h"
 
 namespace {

@@ -11,6 +11,8 @@
 #include "shell/overview_map.h"
 #include "shell/pane_slots.h"
 #include "shell/startup.h"
+#include "shell/startup_layout.h"
+#include "shell/startup_settings.h"
 #include "tests/shell/headless_window.h"
 #include "tests/shell/map_fixture.h"
 

@@ -9,6 +9,8 @@
 #include "shell/map_view.h"
 #include "shell/resource_cache.h"
 #include "shell/startup_data.h"
+#include "shell/startup_layout.h"
+#include "shell/startup_settings.h"
 #include "shell/zoomed_terrain.h"
 #include "tests/shell/headless_window.h"
 #include "tests/shell/map_fixture.h"

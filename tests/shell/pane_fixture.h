@@ -9,8 +9,9 @@
 #include "platform/vfx/vfx.h"
 #include "shell/pane_slots.h"
 #include "shell/resource_cache.h"
-#include "shell/startup.h"
 #include "shell/startup_data.h"
+#include "shell/startup_layout.h"
+#include "shell/startup_settings.h"
 #include "tests/shell/headless_window.h"
 #include "tests/shell/start_up_folder.h"
 

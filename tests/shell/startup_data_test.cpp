@@ -1,5 +1,6 @@
 // The start-up data: what a complete start leaves behind (colour tables, hooks, translations,
-// preferences, map objects, names), and the exit code of each missing or damaged start-up file.
+// preferences, map objects, names), and the exit code of each missing or damaged start-up file,
+// taken by the headless exit hook.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -9,6 +10,7 @@
 
 #include "gamedata/game_state.h"
 #include "gamedata/preferences.h"
+#include "platform/backend/headless.h"
 #include "shell/button_menus.h"
 #include "shell/game_heap.h"
 #include "shell/input.h"
@@ -16,8 +18,9 @@
 #include "shell/pane_slots.h"
 #include "shell/recorder.h"
 #include "shell/resource_cache.h"
-#include "shell/startup.h"
 #include "shell/startup_data.h"
+#include "shell/startup_layout.h"
+#include "shell/startup_settings.h"
 #include "shell/text_output.h"
 #include "tests/platform/temp_game_root.h"
 #include "tests/shell/start_up_folder.h"
@@ -28,6 +31,7 @@ class StartUpDataTest : public TempGameRoot {
 protected:
     void SetUp() override {
         TempGameRoot::SetUp();
+        headless::SetExitHook(headless::ThrowingExitHook);
         start_up_folder::Write(root);
         UseLargeFont = 0;
         gRecorderEnabled = 1;
@@ -36,7 +40,18 @@ protected:
         FreeGameData();
         FreeResourceCache();
         UseLargeFont = 0;
+        headless::SetExitHook(nullptr);
         TempGameRoot::TearDown();
+    }
+
+    // Runs the start-up to its end through the layer's exit; -1 when it did not end the program.
+    static int StartUpExitCode() {
+        try {
+            StartUpGameData();
+        } catch (const headless::ExitCalled& exit) {
+            return exit.code;
+        }
+        return -1;
     }
 };
 
@@ -115,14 +130,13 @@ struct ExitCase {
 
 class StartUpExitTest : public StartUpDataTest, public ::testing::WithParamInterface<ExitCase> {};
 
-TEST_P(StartUpExitTest, EndsTheProcessWithTheCodeOfTheFile) {
+TEST_P(StartUpExitTest, EndsWithTheCodeOfTheFile) {
     const ExitCase& c = GetParam();
     if (c.damage)
         WriteReal(c.file, c.damage);
     else
         std::remove(Real(c.file).c_str());
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(StartUpGameData(), ::testing::ExitedWithCode(c.code), "");
+    EXPECT_EQ(StartUpExitCode(), c.code);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -153,8 +167,7 @@ TEST_F(StartUpDataTest, AScreenLargerThanTheHeapEndsWithTheWorkBlockCode) {
     const int32_t width = gScreenWidth, height = gScreenHeight;
     gScreenWidth = 8000;
     gScreenHeight = 8000;
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(StartUpGameData(), ::testing::ExitedWithCode(EXIT_NO_WORK_BLOCK), "");
+    EXPECT_EQ(StartUpExitCode(), EXIT_NO_WORK_BLOCK);
     gScreenWidth = width;
     gScreenHeight = height;
 }

@@ -8,8 +8,10 @@
 #include "platform/vfx/vfx.h"
 #include "shell/map_drawing.h"
 #include "shell/pane_slots.h"
-#include "shell/startup.h"
 #include "shell/startup_data.h"
+#include "shell/startup_layout.h"
+#include "shell/startup_settings.h"
+#include "shell/startup_timers.h"
 #include "tests/platform/temp_game_root.h"
 
 namespace {

@@ -283,22 +283,22 @@ TEST_F(StatusLineTest, WithoutTheInfoLineNothingIsPrintedAndLeavingTheMapClearsT
     Hover(600, 450, 1);
     EXPECT_FALSE(gStatusOverMap);
     EXPECT_EQ(LinePixel(), LINE_COLOUR) << "off the map the line is wiped";
-    EXPECT_EQ(headless::CurrentCursor(), backend::CURSOR_ARROW);
+    EXPECT_EQ(headless::CurrentCursor(), CURSOR_ARROW);
 }
 
 TEST_F(StatusLineTest, HexTargetingShowsTheGunsightWhereNoRangeIsAskedFor) {
     PlaceTestUnit(0, 2, 2);
     gHexTargeting = 1;
     HoverHex(5, 5, 0, 99);
-    EXPECT_EQ(headless::CurrentCursor(), backend::CURSOR_CROSS) << "an empty hex";
+    EXPECT_EQ(headless::CurrentCursor(), CURSOR_GUNSIGHT) << "an empty hex";
     HoverHex(2, 2, 0, 99);
-    EXPECT_EQ(headless::CurrentCursor(), backend::CURSOR_CROSS) << "a hex with a unit";
+    EXPECT_EQ(headless::CurrentCursor(), CURSOR_GUNSIGHT) << "a hex with a unit";
     gTargetRangeCheck = 1; // the acting unit (none) reaches no hex
     HoverHex(5, 5, 0, 99);
-    EXPECT_EQ(headless::CurrentCursor(), backend::CURSOR_ARROW);
+    EXPECT_EQ(headless::CurrentCursor(), CURSOR_ARROW);
     gHexTargeting = 0;
     HoverHex(6, 6, 0, 99);
-    EXPECT_EQ(headless::CurrentCursor(), backend::CURSOR_ARROW);
+    EXPECT_EQ(headless::CurrentCursor(), CURSOR_ARROW);
 }
 
 } // namespace

@@ -16,7 +16,7 @@
 #include "shell/game_heap.h"
 #include "shell/map_drawing.h"
 #include "shell/pane_slots.h"
-#include "shell/startup.h"
+#include "shell/startup_layout.h"
 #include "shell/status_line.h"
 #include "shell/text_output.h"
 #include "tests/shell/headless_window.h"

@@ -21,6 +21,7 @@
 #include "shell/prompts.h"
 #include "shell/sound.h"
 #include "shell/startup_data.h"
+#include "shell/startup_settings.h"
 #include "tests/shell/toolkit_fixture.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "shell/input.h"
 #include "shell/sound.h"
 #include "shell/startup.h"
+#include "shell/startup_settings.h"
 #include "shell/text_output.h"
 #include "shell/waits.h"
 #include "shell/window_proc.h"

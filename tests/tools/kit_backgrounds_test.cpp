@@ -6,7 +6,7 @@
 #include "shell/game_heap.h"
 #include "shell/pane_slots.h"
 #include "shell/pictures.h"
-#include "shell/startup.h"
+#include "shell/startup_layout.h"
 #include "tests/tools/kit_fixture.h"
 
 namespace {

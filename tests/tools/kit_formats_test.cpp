@@ -8,9 +8,9 @@
 #include <jpeglib.h>
 
 #include "platform/ini/ini.h"
-#include "platform/ini/settings_keys.h"
 #include "platform/vfx/font_format.h"
 #include "platform/vfx/vfx.h"
+#include "settings/settings_keys.h"
 #include "tests/tools/kit_fixture.h"
 #include "tools/datakit/cursor_art.h"
 #include "tools/datakit/interface_frames.h"
@@ -359,16 +359,16 @@ TEST(KitSettings, TheGameReadsTheLaunchersDefaults) {
         ReadBytes(std::filesystem::path(KitSettingsFolder()) / KIT_SETTINGS_FILE);
     ini::IniFile file;
     ini::ParseIni(std::string(raw.begin(), raw.end()), &file);
-    EXPECT_EQ(ini::ReadGameSetting(file, "ScreenWidth", ini::SETTINGS_GAME), 640);
-    EXPECT_EQ(ini::ReadGameSetting(file, "ScrollSpeed", ini::SETTINGS_GAME), 250);
-    EXPECT_EQ(ini::ReadGameSetting(file, "QvrRangeCode", ini::SETTINGS_GAME), 1);
-    EXPECT_EQ(ini::ReadGameSetting(file, "Graphdelay", ini::SETTINGS_GAME), 40);
-    EXPECT_EQ(ini::ReadGameSetting(file, "QvrPlayer0", ini::SETTINGS_GAME), 12);
-    EXPECT_EQ(ini::ReadGameSetting(file, "UseLargeFont", ini::SETTINGS_GAME), 0);
+    EXPECT_EQ(settings::ReadGameSetting(file, "ScreenWidth", settings::SETTINGS_GAME), 640);
+    EXPECT_EQ(settings::ReadGameSetting(file, "ScrollSpeed", settings::SETTINGS_GAME), 250);
+    EXPECT_EQ(settings::ReadGameSetting(file, "QvrRangeCode", settings::SETTINGS_GAME), 1);
+    EXPECT_EQ(settings::ReadGameSetting(file, "Graphdelay", settings::SETTINGS_GAME), 40);
+    EXPECT_EQ(settings::ReadGameSetting(file, "QvrPlayer0", settings::SETTINGS_GAME), 12);
+    EXPECT_EQ(settings::ReadGameSetting(file, "UseLargeFont", settings::SETTINGS_GAME), 0);
     // The date stays the game's own until a date is picked in the launcher.
     std::string value;
     EXPECT_FALSE(ini::GetIniValue(file, "game", "QvrScenarioYear", &value));
-    EXPECT_EQ(ini::ReadGameSetting(file, "QvrScenarioYear", ini::SETTINGS_GAME), 70);
+    EXPECT_EQ(settings::ReadGameSetting(file, "QvrScenarioYear", settings::SETTINGS_GAME), 70);
     // Every screen key lands in one section.
     int screenSections = 0;
     for (const std::string& line : file.lines)

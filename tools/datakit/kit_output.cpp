@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/paths/paths.h"
+
 #ifndef KORVAN_DATA_DIR
 #define KORVAN_DATA_DIR "data"
 #endif
@@ -18,16 +20,7 @@ const char* KitDefaultDataDir() {
 
 std::vector<uint8_t> ReadFileBytes(const std::string& path) {
     std::vector<uint8_t> bytes;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return bytes;
-    if (std::fseek(f, 0, SEEK_END) == 0) {
-        const long size = std::ftell(f);
-        if (size > 0 && std::fseek(f, 0, SEEK_SET) == 0) {
-            bytes.resize(static_cast<size_t>(size));
-            bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
-        }
-    }
-    std::fclose(f);
+    paths::ReadWholeRealFile(path.c_str(), &bytes, paths::READ_FILE_NO_LIMIT);
     return bytes;
 }
 
@@ -104,15 +97,13 @@ void PutLe32(std::vector<uint8_t>* bytes, uint32_t value) {
 
 bool ReadKitSource(const KitOutput& out, const std::string& relPath, std::string* text) {
     const std::filesystem::path path = std::filesystem::path(out.dataDir) / relPath;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
+    std::vector<uint8_t> bytes;
+    text->clear();
+    if (paths::ReadWholeRealFile(path.c_str(), &bytes, paths::READ_FILE_NO_LIMIT) !=
+        paths::READ_FILE_OK) {
         KitFail("cannot read source " + path.string());
         return false;
     }
-    text->clear();
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text->append(buffer, n);
-    std::fclose(f);
+    text->assign(bytes.begin(), bytes.end());
     return true;
 }

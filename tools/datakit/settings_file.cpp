@@ -5,7 +5,7 @@
 // then on it is the player's (the launcher writes it), and every build writes the folder again.
 #include <filesystem>
 
-#include "platform/ini/settings_keys.h"
+#include "settings/settings_keys.h"
 #include "tools/datakit/products.h"
 
 void WriteSettingsFile(const KitOutput& out) {
@@ -14,9 +14,10 @@ void WriteSettingsFile(const KitOutput& out) {
                                 error))
         return;
     ini::IniFile file;
-    for (int i = 0; i < ini::SETTING_KEY_COUNT; ++i) {
-        const ini::SettingKeyRec& row = ini::SETTING_KEYS[i];
-        if (row.launcherChoice == ini::LAUNCHER_NOT_SHOWN || !row.launcherWritesAtStart) continue;
+    for (int i = 0; i < settings::SETTING_KEY_COUNT; ++i) {
+        const settings::SettingKeyRec& row = settings::SETTING_KEYS[i];
+        if (row.launcherChoice == settings::LAUNCHER_NOT_SHOWN || !row.launcherWritesAtStart)
+            continue;
         ini::SetIniValue(&file, row.section, row.key, std::to_string(row.launcherDefault));
     }
     WriteKitText(out, "game data/vantorgame.ini", ini::FormatIni(file));

@@ -15,7 +15,7 @@
 #include "shell/game_heap.h"
 #include "shell/map_view.h"
 #include "shell/resource_cache.h"
-#include "shell/startup.h"
+#include "shell/startup_layout.h"
 #include "shell/zoomed_terrain.h"
 #include "tools/datakit/products.h"
 #include "tools/datakit/terrain_files.h"

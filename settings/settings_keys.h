@@ -7,8 +7,9 @@
 #include <cstdint>
 
 #include "platform/ini/ini.h"
+#include "platform/support/support.h"
 
-namespace ini {
+namespace settings {
 
 // The settings file as the game, the map editor and the scenario utility open it, and as the
 // launcher opens it; the path resolver makes them one file.
@@ -49,16 +50,15 @@ enum LauncherChoice : uint8_t {
     LAUNCHER_RECORD,        // written at every start from the system check, never read
     LAUNCHER_SWITCH,        // on/off, written as "1" or "0"
     LAUNCHER_RANGE,         // lo..hi
-    LAUNCHER_SCREEN_WIDTHS, // one of SCREEN_WIDTH_CHOICES; any other value becomes 640
+    LAUNCHER_SCREEN_WIDTHS, // a width of SCREEN_SIZES or the desktop; any other becomes 640
     LAUNCHER_NATION,        // a nation from the list; a number outside it is kept as stored
     LAUNCHER_RANGE_CODE,    // 0..2; a stored value above 2 is shown as hexes and kept
 };
 
 constexpr int SETTING_RESET_NOT_TOUCHED = INT32_MIN; // the factory reset leaves the key alone
+// The launcher's choice of the desktop size, beside the widths of SCREEN_SIZES.
 constexpr int SCREEN_WIDTH_DESKTOP = 9999;
-constexpr int SCREEN_WIDTH_DESKTOP_ABOVE = 9000;
-inline constexpr int SCREEN_WIDTH_CHOICES[] = {
-    640, 800, 1024, 1152, 1280, 1600, SCREEN_WIDTH_DESKTOP};
+static_assert(ScreenWidthAsksDesktop(SCREEN_WIDTH_DESKTOP));
 
 struct SettingReaderRec {
     int defaultValue;
@@ -93,16 +93,11 @@ bool SettingReadBy(const SettingKeyRec& rec, SettingsProgram program);
 // the leading integer, their default when missing or empty, and apply their rule and the held
 // width; the launcher takes the whole value or its default, a boolean as 1 when not 0. A key the
 // program does not read gives its default (0 when it has none); an unknown key gives 0.
-int ReadGameSetting(const IniFile& file, const char* key, SettingsProgram program);
+int ReadGameSetting(const ini::IniFile& file, const char* key, SettingsProgram program);
 // The same rule applied to a value already read (the leading integer, or the default).
 int ApplySettingRule(const SettingKeyRec& rec, SettingsProgram program, int value);
 // The value the launcher shows and writes back for a value it read: a switch as 1 or 0, a range
 // limited to its bounds, a screen width outside the choices as 640; nations and range codes as
 // read.
 int LauncherShownValue(const SettingKeyRec& rec, int value);
-// The game's and the map editor's test for the desktop screen size.
-constexpr bool ScreenWidthAsksDesktop(int screenWidth) {
-    return screenWidth > SCREEN_WIDTH_DESKTOP_ABOVE;
-}
-
-} // namespace ini
+} // namespace settings

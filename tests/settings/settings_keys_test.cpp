@@ -2,21 +2,21 @@
 // writes and the other programs' reads.
 #include <set>
 
-#include "platform/ini/settings_keys.h"
 #include "platform/win32/win32.h"
+#include "settings/settings_keys.h"
 #include "tests/platform/temp_game_root.h"
 
 namespace {
 
-using ini::SETTINGS_EDITOR;
-using ini::SETTINGS_GAME;
-using ini::SETTINGS_LAUNCHER;
-using ini::SETTINGS_UTILITY;
+using settings::SETTINGS_EDITOR;
+using settings::SETTINGS_GAME;
+using settings::SETTINGS_LAUNCHER;
+using settings::SETTINGS_UTILITY;
 
 // A file holding one key in the section the table gives for it, with the section spelled
 // differently from the table to show that the case does not matter.
 ini::IniFile FileWith(const char* key, const char* value) {
-    const ini::SettingKeyRec* rec = ini::FindSettingKey(key);
+    const settings::SettingKeyRec* rec = settings::FindSettingKey(key);
     std::string section = rec ? rec->section : "game";
     for (char& c : section) c = (char)toupper((unsigned char)c);
     ini::IniFile file;
@@ -28,7 +28,7 @@ TEST(SettingsKeys, EachReaderAppliesItsDefaultAndRule) {
     struct Case {
         const char* key;
         const char* stored; // nullptr: no file
-        ini::SettingsProgram program;
+        settings::SettingsProgram program;
         int want;
     };
     const Case cases[] = {
@@ -83,7 +83,7 @@ TEST(SettingsKeys, EachReaderAppliesItsDefaultAndRule) {
     };
     for (const Case& c : cases) {
         ini::IniFile file = FileWith(c.key, c.stored);
-        EXPECT_EQ(ini::ReadGameSetting(file, c.key, c.program), c.want)
+        EXPECT_EQ(settings::ReadGameSetting(file, c.key, c.program), c.want)
             << c.key << " = " << (c.stored ? c.stored : "(missing)") << ", program "
             << (int)c.program;
     }
@@ -97,24 +97,24 @@ TEST(SettingsKeys, EachReaderAppliesItsDefaultAndRule) {
         {"QvrPlayer0", 150, 150},    {"ScrollSpeed", -4, 0},
     };
     for (const auto& c : shown) {
-        EXPECT_EQ(ini::LauncherShownValue(*ini::FindSettingKey(c.key), c.read), c.shown)
+        EXPECT_EQ(settings::LauncherShownValue(*settings::FindSettingKey(c.key), c.read), c.shown)
             << c.key << " " << c.read;
     }
-    EXPECT_TRUE(ini::ScreenWidthAsksDesktop(9001));
-    EXPECT_FALSE(ini::ScreenWidthAsksDesktop(9000));
+    EXPECT_TRUE(ScreenWidthAsksDesktop(9001));
+    EXPECT_FALSE(ScreenWidthAsksDesktop(9000));
 }
 
 TEST(SettingsKeys, TableRowsAreConsistent) {
     std::set<std::string> seen;
     const std::set<std::string> sections = {"Screen", "screen", "game", "graphics", "debug"};
-    for (int i = 0; i < ini::SETTING_KEY_COUNT; ++i) {
-        const ini::SettingKeyRec& r = ini::SETTING_KEYS[i];
+    for (int i = 0; i < settings::SETTING_KEY_COUNT; ++i) {
+        const settings::SettingKeyRec& r = settings::SETTING_KEYS[i];
         std::string lower = r.key;
         for (char& c : lower) c = (char)tolower((unsigned char)c);
         EXPECT_TRUE(seen.insert(lower).second) << "twice: " << r.key;
         EXPECT_TRUE(sections.count(r.section)) << r.key;
-        EXPECT_EQ(ini::FindSettingKey(lower.c_str()), &r) << r.key;
-        if (r.launcherChoice == ini::LAUNCHER_RANGE) {
+        EXPECT_EQ(settings::FindSettingKey(lower.c_str()), &r) << r.key;
+        if (r.launcherChoice == settings::LAUNCHER_RANGE) {
             EXPECT_GE(r.launcherDefault, r.launcherLo) << r.key;
             EXPECT_LE(r.launcherDefault, r.launcherHi) << r.key;
             EXPECT_GE(r.launcherReset, r.launcherLo) << r.key;
@@ -126,35 +126,36 @@ TEST(SettingsKeys, TableRowsAreConsistent) {
             EXPECT_EQ(r.editor.defaultValue, r.game.defaultValue) << r.key;
         }
     }
-    EXPECT_EQ(std::string(ini::FindSettingKey("uselargefont")->section), "screen");
-    EXPECT_EQ(ini::FindSettingKey("UseLargeFont")->launcherReset, ini::SETTING_RESET_NOT_TOUCHED);
-    EXPECT_EQ(ini::FindSettingKey("ScreenWidth")->launcherReset, 800);
-    EXPECT_FALSE(ini::FindSettingKey("QvrScenarioYear")->launcherWritesAtStart);
-    EXPECT_EQ(ini::FindSettingKey("NoSuchKey"), nullptr);
+    EXPECT_EQ(std::string(settings::FindSettingKey("uselargefont")->section), "screen");
+    EXPECT_EQ(settings::FindSettingKey("UseLargeFont")->launcherReset,
+              settings::SETTING_RESET_NOT_TOUCHED);
+    EXPECT_EQ(settings::FindSettingKey("ScreenWidth")->launcherReset, 800);
+    EXPECT_FALSE(settings::FindSettingKey("QvrScenarioYear")->launcherWritesAtStart);
+    EXPECT_EQ(settings::FindSettingKey("NoSuchKey"), nullptr);
 }
 
 using SettingsFileTest = TempGameRoot;
 
 TEST_F(SettingsFileTest, LauncherWritesReachTheGameAtOnce) {
     ini::IniFile file;
-    EXPECT_FALSE(ini::LoadIni(ini::SETTINGS_FILE_NAME, &file));
-    EXPECT_EQ(ini::ReadGameSetting(file, "QvrRangeCode", SETTINGS_GAME), 0);
+    EXPECT_FALSE(ini::LoadIni(settings::SETTINGS_FILE_NAME, &file));
+    EXPECT_EQ(settings::ReadGameSetting(file, "QvrRangeCode", SETTINGS_GAME), 0);
 
-    const ini::SettingKeyRec* large = ini::FindSettingKey("UseLargeFont");
-    const ini::SettingKeyRec* width = ini::FindSettingKey("ScreenWidth");
+    const settings::SettingKeyRec* large = settings::FindSettingKey("UseLargeFont");
+    const settings::SettingKeyRec* width = settings::FindSettingKey("ScreenWidth");
     ASSERT_TRUE(WritePrivateProfileStringA(width->section, width->key, "9999",
-                                           ini::LAUNCHER_SETTINGS_FILE_NAME));
+                                           settings::LAUNCHER_SETTINGS_FILE_NAME));
     ASSERT_TRUE(WritePrivateProfileStringA(large->section, large->key, "1",
-                                           ini::LAUNCHER_SETTINGS_FILE_NAME));
-    ASSERT_TRUE(
-        WritePrivateProfileStringA("game", "QvrRangeCode", "1", ini::LAUNCHER_SETTINGS_FILE_NAME));
-    ASSERT_TRUE(ini::LoadIni(ini::SETTINGS_FILE_NAME, &file));
+                                           settings::LAUNCHER_SETTINGS_FILE_NAME));
+    ASSERT_TRUE(WritePrivateProfileStringA("game", "QvrRangeCode", "1",
+                                           settings::LAUNCHER_SETTINGS_FILE_NAME));
+    ASSERT_TRUE(ini::LoadIni(settings::SETTINGS_FILE_NAME, &file));
     EXPECT_EQ(ini::IniSectionNames(file), (std::vector<std::string>{"Screen", "game"}));
-    EXPECT_EQ(ini::ReadGameSetting(file, "UseLargeFont", SETTINGS_GAME), 1);
+    EXPECT_EQ(settings::ReadGameSetting(file, "UseLargeFont", SETTINGS_GAME), 1);
     EXPECT_TRUE(
-        ini::ScreenWidthAsksDesktop(ini::ReadGameSetting(file, "ScreenWidth", SETTINGS_EDITOR)));
-    EXPECT_EQ(ini::ReadGameSetting(file, "QvrRangeCode", SETTINGS_UTILITY), 1);
-    EXPECT_EQ(GetPrivateProfileIntA("screen", "UseLargeFont", 0, ini::SETTINGS_FILE_NAME), 1u);
+        ScreenWidthAsksDesktop(settings::ReadGameSetting(file, "ScreenWidth", SETTINGS_EDITOR)));
+    EXPECT_EQ(settings::ReadGameSetting(file, "QvrRangeCode", SETTINGS_UTILITY), 1);
+    EXPECT_EQ(GetPrivateProfileIntA("screen", "UseLargeFont", 0, settings::SETTINGS_FILE_NAME), 1u);
 }
 
 } // namespace

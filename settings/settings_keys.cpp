@@ -1,11 +1,11 @@
 // The settings key table and the readers' rules over it. One row a key: section, kind, launcher
 // (choice, default, range, reset), game reader, map editor reader, held width. The scenario utility
 // reads the "game" section with the game's column.
-#include "platform/ini/settings_keys.h"
+#include "settings/settings_keys.h"
 
 #include <cstring>
 
-namespace ini {
+namespace settings {
 
 namespace {
 
@@ -178,10 +178,11 @@ int LauncherShownValue(const SettingKeyRec& rec, int value) {
         return value < rec.launcherLo ? rec.launcherLo
                                       : (value > rec.launcherHi ? rec.launcherHi : value);
     case LAUNCHER_SCREEN_WIDTHS:
-        for (int width : SCREEN_WIDTH_CHOICES) {
-            if (width == value) return value;
+        if (value == SCREEN_WIDTH_DESKTOP) return value;
+        for (const ScreenSizeRec& size : SCREEN_SIZES) {
+            if (size.width == value) return value;
         }
-        return SCREEN_WIDTH_CHOICES[0];
+        return SCREEN_SIZES[0].width;
     case LAUNCHER_NOT_SHOWN:
     case LAUNCHER_NATION:
     case LAUNCHER_RANGE_CODE:
@@ -190,15 +191,15 @@ int LauncherShownValue(const SettingKeyRec& rec, int value) {
     return value;
 }
 
-int ReadGameSetting(const IniFile& file, const char* key, SettingsProgram program) {
+int ReadGameSetting(const ini::IniFile& file, const char* key, SettingsProgram program) {
     const SettingKeyRec* rec = FindSettingKey(key);
     if (rec == nullptr) return 0;
     int fallback = DefaultFor(*rec, program);
     if (!SettingReadBy(*rec, program)) return fallback;
     int value = program == SETTINGS_LAUNCHER
-                    ? ReadIntWhole(file, rec->section, rec->key, fallback)
-                    : ReadIntLeading(file, rec->section, rec->key, fallback);
+                    ? ini::ReadIntWhole(file, rec->section, rec->key, fallback)
+                    : ini::ReadIntLeading(file, rec->section, rec->key, fallback);
     return ApplySettingRule(*rec, program, value);
 }
 
-} // namespace ini
+} // namespace settings
