@@ -4,10 +4,16 @@
 // resolver as game paths, which it resolves below the game folder.
 #include "shell/startup.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "frontend/main_menu.h"
 #include "gamedata/init_game_state.h"
+#include "platform/paths/paths.h"
 #include "platform/sal/sal.h"
 #include "platform/support/support.h"
 #include "shell/pane_slots.h"
@@ -41,7 +47,26 @@ static void LoadCursors() {
     gCursorHourglass = LoadCursorFile("\\game data\\pictures\\interface\\hourglass.cur");
 }
 
+// The game runs in its game folder: started anywhere else it would write its log and
+// preferences there and then miss its fonts, so it says which folder it needs and writes nothing.
+static void RequireGameFolder() {
+    std::string gameData;
+    struct stat st;
+    if (paths::ResolveGamePath("game data", &gameData) && stat(gameData.c_str(), &st) == 0 &&
+        S_ISDIR(st.st_mode))
+        return;
+    char here[4096];
+    if (!getcwd(here, sizeof here)) std::snprintf(here, sizeof here, ".");
+    std::fprintf(stderr,
+                 "korvan: cannot start (exit code %d): \"%s\" is not a game folder (it has no "
+                 "\"game data\" folder).\nRun korvan in the game folder the build writes "
+                 "(build/game); ./scripts/play builds it and starts the game there.\n",
+                 EXIT_NO_FONT, here);
+    SalExit(EXIT_NO_FONT);
+}
+
 int WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
+    RequireGameFolder();
     gComInitialised = CoInitialize(nullptr) >= 0 ? 1 : 0;
     GetCurrentDirectoryA(GAME_ROOT_SIZE, gGameRoot);
     ReadDisplaySettings();

@@ -53,23 +53,35 @@ uint8_t* gScreenWorkBlock = nullptr;
 static constexpr const char* kDefaultRanks[RANK_COUNT] = {"Rec", "Pvt", "Cpl", "Sgt", "2Lt", "1Lt",
                                                           "Cpt", "Maj", "LtC", "Col", "Gen"};
 
-[[noreturn]] static void EndStartUp(int code, const char* message) {
+// The message the game has always printed goes to stdout; stderr names the exit code and what is
+// wrong (the file, or the memory), so a start that fails never ends without a word.
+[[noreturn]] static void EndStartUp(int code, const char* message, const char* what) {
     if (message) {
         std::fputs(message, stdout);
         std::fflush(stdout);
     }
+    std::fprintf(stderr, "korvan: cannot start (exit code %d): %s\n", code, what);
     SalExit(code);
+}
+
+[[noreturn]] static void EndStartUpWithFile(int code, const char* path) {
+    char what[320];
+    std::snprintf(what, sizeof what, "the file \"%s\" is missing or damaged", path);
+    for (char* c = what; *c; c++)
+        if (*c == '\\') *c = '/';
+    EndStartUp(code, nullptr, what);
 }
 
 static void TakeGameHeap() {
     for (int32_t size = GAME_HEAP_WANTED; size >= GAME_HEAP_LEAST; size -= GAME_HEAP_STEP)
         if (InitGameHeap(size)) return;
-    EndStartUp(EXIT_NO_MEMORY, "Not enough memory for game\n");
+    EndStartUp(EXIT_NO_MEMORY, "Not enough memory for game\n",
+               "not enough memory for the game heap");
 }
 
 static uint8_t* LoadEssential(const char* path, int exitCode) {
     auto* image = static_cast<uint8_t*>(ReadFileToBuffer(path, nullptr));
-    if (!image) EndStartUp(exitCode, nullptr);
+    if (!image) EndStartUpWithFile(exitCode, path);
     return image;
 }
 
@@ -92,7 +104,8 @@ static void PrepareColourTables(const uint8_t* font1) {
 static void LoadFonts() {
     gFont1 = LoadEssential("game data/fonts/font1.dat", EXIT_NO_FONT);
     // The background index lies in bytes 12..15; a file too short to hold it is no font.
-    if (GetDataFileSize("game data/fonts/font1.dat") < 16) EndStartUp(EXIT_NO_FONT, nullptr);
+    if (GetDataFileSize("game data/fonts/font1.dat") < 16)
+        EndStartUpWithFile(EXIT_NO_FONT, "game data/fonts/font1.dat");
     PrepareColourTables(gFont1);
     gFont2 = LoadEssential("game data/fonts/font2.dat", EXIT_NO_FONT);
     gTextFont = LoadEssential(
@@ -106,7 +119,11 @@ static void LoadFonts() {
 
 static uint8_t* LoadEssentialGraphics(const char* name) {
     auto* table = static_cast<uint8_t*>(LoadGraphicsFile(name));
-    if (!table) EndStartUp(EXIT_NO_SHAPES, nullptr);
+    if (!table) {
+        char path[280];
+        std::snprintf(path, sizeof path, "game data/graphics/%s", name);
+        EndStartUpWithFile(EXIT_NO_SHAPES, path);
+    }
     return table;
 }
 
@@ -133,7 +150,7 @@ static void LoadGamePalette() {
     // A picture without a palette in it is as unusable as a missing one.
     if (!read) {
         ShowErrorBox("Fatal Error", "palette.lbm not loaded\n");
-        EndStartUp(EXIT_NO_PALETTE, nullptr);
+        EndStartUpWithFile(EXIT_NO_PALETTE, "game data/pictures/interface/palette.lbm");
     }
 }
 
@@ -200,13 +217,15 @@ void StartUpGameData() {
     }
     if (InitResourceCache(RESOURCE_CACHE_SLOTS, GameHeapAlloc, GameHeapFree, GetDataFileSize,
                           ResourceFileName, ReadFileToBuffer) < 1)
-        EndStartUp(EXIT_NO_MEMORY, "ADH unable to init\n");
+        EndStartUp(EXIT_NO_MEMORY, "ADH unable to init\n",
+                   "not enough memory for the resource cache");
     CreateShapeCacheGroups();
     gHeapOomRoutine = FreeCacheForHeap;
     EnableShiftOption();
     gScreenWorkBlock =
         static_cast<uint8_t*>(GameHeapAlloc((uint32_t)gScreenWidth * (uint32_t)gScreenHeight));
-    if (!gScreenWorkBlock) EndStartUp(EXIT_NO_WORK_BLOCK, nullptr);
+    if (!gScreenWorkBlock)
+        EndStartUp(EXIT_NO_WORK_BLOCK, nullptr, "not enough memory for the screen work block");
     LoadFonts();
     gAfterDrawHook = ResetTextColours;
     gPressHook = PlayInterfaceClick;

@@ -109,8 +109,30 @@ TEST_F(KorvanStartTest, MissingStartUpFilesEndWithTheirCodes) {
         in.close();
         ASSERT_TRUE(fs::remove(path)) << c.file;
         EXPECT_EQ(Run("wait-presents 1\nkey 27 27\n"), c.code) << c.file << "\n" << output;
+        EXPECT_NE(output.find(std::string("\"") + c.file + "\" is missing or damaged"),
+                  std::string::npos)
+            << "the file is named: " << output;
         std::ofstream(path, std::ios::binary) << saved.str();
     }
+}
+
+// Started in a folder with no "game data" in it, korvan says which folder it needs and leaves
+// that folder as it found it (no log, no preferences).
+TEST_F(KorvanStartTest, StartedOutsideAGameFolderItSaysWhichFolderItNeedsAndWritesNothing) {
+    std::string pattern = (fs::temp_directory_path() / "korvan-elsewhere-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::string binary = std::string(KORVAN_BINARY_DIR) + "/apps/korvan";
+    const std::string command = "cd '" + pattern +
+                                "' && KORVAN_BACKEND=headless ASAN_OPTIONS=detect_leaks=0 '" +
+                                binary + "' 2> '" + folder + "/elsewhere.txt'";
+    const int status = std::system(command.c_str());
+    std::stringstream said;
+    said << std::ifstream(folder + "/elsewhere.txt").rdbuf();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << said.str();
+    EXPECT_NE(said.str().find("is not a game folder"), std::string::npos) << said.str();
+    EXPECT_NE(said.str().find("./scripts/play"), std::string::npos) << said.str();
+    EXPECT_TRUE(fs::is_empty(pattern)) << "nothing is written outside a game folder";
+    fs::remove_all(pattern);
 }
 
 } // namespace
