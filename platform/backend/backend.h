@@ -1,6 +1,7 @@
 // The seam between the platform layer and the two backends (SDL2 for people, headless for tests).
 // win32, vfx, sal and media call only these functions; backend/sdl_*.cpp and
-// backend/headless*.cpp implement them. Nothing above platform/ includes this header.
+// backend/headless*.cpp implement them. Above platform/ only the programs' entry points
+// (RequireInput) include this header.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,11 @@ enum class Kind { Sdl, Headless };
 // the kind chosen first. Init is idempotent and also runs on first use of any function below.
 Kind Init();
 Kind Current();
+// Called by a program a person drives (the game), never by the tests and tools that drive the
+// layer in-process: run headless, its input can only come from a KORVAN_SCRIPT file, so without
+// one the process ends at once with a message and code 97. Under SDL2 it opens the display at
+// once, so a machine without one gets its message before the program has done anything.
+void RequireInput();
 
 // --- Clock -----------------------------------------------------------------------------------
 // Headless: a virtual clock; Sleep advances it, every read advances it by at least 1 ms.

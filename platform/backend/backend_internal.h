@@ -57,6 +57,9 @@ void HeadlessSetWindowIcon(int width, int height);
 // Loads KORVAN_SCRIPT when it names a file (called once by Init in headless mode); a bad script
 // ends the process with code 97 after its message.
 void HeadlessLoadScriptFromEnvironment();
+// Ends the process with code 97, after a message naming KORVAN_SCRIPT, when no script was loaded
+// from it.
+void HeadlessRequireScript();
 void ResetHeadlessScript();
 
 // The frame rectangle inside a window of windowW x windowH that keeps the frame's aspect, centred,
