@@ -36,9 +36,10 @@ void CloseWindow();
 bool DisplaySize(int* width, int* height);
 // Desktop size (headless: 1024 x 768 unless KORVAN_DESKTOP=WxH).
 void DesktopSize(int* width, int* height);
-// Shows one 8-bit frame through a 256-entry RGB palette (768 bytes).
+// Shows one 8-bit frame through a 256-entry RGB palette (768 bytes). SDL2 does no work for a
+// frame and palette equal to the ones on screen (an idle screen presents on every pass).
 void Present(const uint8_t* pixels, int width, int height, int pitch, const uint8_t* palette768);
-// Count of frames presented since start.
+// Count of frames presented since start, the unchanged ones included (scripts wait on it).
 uint64_t PresentCount();
 // Mouse cursors: the system arrow, wait and cross cursors, and colour cursors made from 32-bit
 // RGBA pixels (row by row from the top) with a hot spot. CreateCursor returns an id for
@@ -80,7 +81,8 @@ void SetSoundVolume(int channel, int volumeCentibels);
 bool TakeSoundFinished(int channel);
 
 // --- Picture -------------------------------------------------------------------------------------
-// Shows a picture file full screen until a key of Enter, Esc or Space or until maxMs passed.
+// Shows a picture file full screen until a key of Enter, Esc or Space, a mouse click, or until
+// maxMs passed.
 // Returns false when the picture cannot be shown.
 bool ShowPicture(const char* path, uint32_t maxMs);
 

@@ -32,6 +32,8 @@ bool SdlEnsureVideo(bool required);
 void SdlWindowPointToFrame(int windowX, int windowY, int* frameX, int* frameY);
 void SdlRedraw();
 void* SdlWindowHandle();
+// Frames converted and uploaded by SdlPresent (a frame equal to the one shown is not).
+uint64_t SdlUploadCount();
 // The frame's pixels as opaque ARGB through the palette, width * height values without padding:
 // what the SDL2 backend uploads for each presented frame.
 void FrameToArgb(const uint8_t* pixels, int width, int height, int pitch, const uint8_t* palette768,
