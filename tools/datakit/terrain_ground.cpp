@@ -11,6 +11,11 @@ KitImageRec MakeHexImage() {
     return MakeKitImage(KIT_HEX_W + 5, KIT_HEX_H + 5, 2, 2);
 }
 
+// Tone i of the look, held to the tones it has (the first for a look without any).
+static int Tone(const KitGroundLookRec& look, int i) {
+    return look.tones[std::clamp(i, 0, std::max(int(look.toneCount), 1) - 1)];
+}
+
 int KitGroundTone(const KitTerrainFileRec& file, double x, double y, uint32_t seed) {
     const KitGroundLookRec& look = file.look;
     const uint32_t at = KitHash(seed, 21);
@@ -18,11 +23,7 @@ int KitGroundTone(const KitTerrainFileRec& file, double x, double y, uint32_t se
     n = std::clamp((n - 0.5) * 1.7 + 0.5, 0.0, 0.999);
     int i = int(n * look.toneCount);
     if (file.raised) ++i;
-    return look.tones[std::clamp(i, 0, look.toneCount - 1)];
-}
-
-static int Tone(const KitGroundLookRec& look, int i) {
-    return look.tones[std::clamp(i, 0, look.toneCount - 1)];
+    return Tone(look, i);
 }
 
 bool KitHexPixel(int x, int y, bool wide) {
