@@ -170,7 +170,7 @@ TEST_F(SdlSmoke, QuitComesAsClose) {
     EXPECT_EQ(got.size(), 1u);
 }
 
-TEST_F(SdlSmoke, PictureShowsUntilEnterAndAMissingOneIsRefused) {
+TEST_F(SdlSmoke, PictureShowsUntilEnterOrAClickAndAMissingOneIsRefused) {
     EXPECT_FALSE(backend::ShowPicture("/nonexistent/splash.jpg", 100));
     std::string path = "/tmp/korvan_smoke_" + std::to_string(getpid()) + ".png";
     std::vector<uint8_t> pixels(64 * 48, 1), palette(768, 90);
@@ -182,6 +182,14 @@ TEST_F(SdlSmoke, PictureShowsUntilEnterAndAMissingOneIsRefused) {
     uint32_t start = SDL_GetTicks();
     EXPECT_TRUE(backend::ShowPicture(path.c_str(), 20000));
     EXPECT_LT(SDL_GetTicks() - start, 10000u);
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.button = SDL_BUTTON_LEFT;
+    click.button.windowID = SDL_GetWindowID(Window());
+    SDL_PushEvent(&click);
+    start = SDL_GetTicks();
+    EXPECT_TRUE(backend::ShowPicture(path.c_str(), 20000));
+    EXPECT_LT(SDL_GetTicks() - start, 10000u) << "a mouse click ends the picture";
     std::remove(path.c_str());
 }
 
