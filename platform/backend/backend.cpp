@@ -37,6 +37,13 @@ Kind Current() {
     return Init();
 }
 
+void RequireInput() {
+    if (Init() == Kind::Headless)
+        detail::HeadlessRequireScript();
+    else
+        detail::SdlEnsureVideo(true);
+}
+
 uint32_t TicksMs() {
     return Headless() ? detail::HeadlessTicksMs() : detail::SdlTicksMs();
 }

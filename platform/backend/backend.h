@@ -1,6 +1,7 @@
 // The seam between the platform layer and the two backends (SDL2 for people, headless for tests).
 // win32, vfx, sal and media call only these functions; backend/sdl_*.cpp and
-// backend/headless*.cpp implement them. Nothing above platform/ includes this header.
+// backend/headless*.cpp implement them. Above platform/ only the programs' entry points
+// (RequireInput) include this header.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,11 @@ enum class Kind { Sdl, Headless };
 // the kind chosen first. Init is idempotent and also runs on first use of any function below.
 Kind Init();
 Kind Current();
+// Called by a program a person drives (the game), never by the tests and tools that drive the
+// layer in-process: run headless, its input can only come from a KORVAN_SCRIPT file, so without
+// one the process ends at once with a message and code 97. Under SDL2 it opens the display at
+// once, so a machine without one gets its message before the program has done anything.
+void RequireInput();
 
 // --- Clock -----------------------------------------------------------------------------------
 // Headless: a virtual clock; Sleep advances it, every read advances it by at least 1 ms.
@@ -32,9 +38,10 @@ void CloseWindow();
 bool DisplaySize(int* width, int* height);
 // Desktop size (headless: 1024 x 768 unless KORVAN_DESKTOP=WxH).
 void DesktopSize(int* width, int* height);
-// Shows one 8-bit frame through a 256-entry RGB palette (768 bytes).
+// Shows one 8-bit frame through a 256-entry RGB palette (768 bytes). SDL2 does no work for a
+// frame and palette equal to the ones on screen (an idle screen presents on every pass).
 void Present(const uint8_t* pixels, int width, int height, int pitch, const uint8_t* palette768);
-// Count of frames presented since start.
+// Count of frames presented since start, the unchanged ones included (scripts wait on it).
 uint64_t PresentCount();
 // Mouse cursors: the system arrow, wait and cross cursors, and colour cursors made from 32-bit
 // RGBA pixels (row by row from the top) with a hot spot. The system cursors take the ids of
@@ -75,7 +82,8 @@ void SetSoundVolume(int channel, int volumeCentibels);
 bool TakeSoundFinished(int channel);
 
 // --- Picture -------------------------------------------------------------------------------------
-// Shows a picture file full screen until a key of Enter, Esc or Space or until maxMs passed.
+// Shows a picture file full screen until a key of Enter, Esc or Space, a mouse click, or until
+// maxMs passed.
 // Returns false when the picture cannot be shown.
 bool ShowPicture(const char* path, uint32_t maxMs);
 

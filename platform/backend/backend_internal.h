@@ -32,6 +32,8 @@ bool SdlEnsureVideo(bool required);
 void SdlWindowPointToFrame(int windowX, int windowY, int* frameX, int* frameY);
 void SdlRedraw();
 void* SdlWindowHandle();
+// Frames converted and uploaded by SdlPresent (a frame equal to the one shown is not).
+uint64_t SdlUploadCount();
 // The frame's pixels as opaque ARGB through the palette, width * height values without padding:
 // what the SDL2 backend uploads for each presented frame.
 void FrameToArgb(const uint8_t* pixels, int width, int height, int pitch, const uint8_t* palette768,
@@ -57,6 +59,9 @@ void HeadlessSetWindowIcon(int width, int height);
 // Loads KORVAN_SCRIPT when it names a file (called once by Init in headless mode); a bad script
 // ends the process with code 97 after its message.
 void HeadlessLoadScriptFromEnvironment();
+// Ends the process with code 97, after a message naming KORVAN_SCRIPT, when no script was loaded
+// from it.
+void HeadlessRequireScript();
 void ResetHeadlessScript();
 
 // The frame rectangle inside a window of windowW x windowH that keeps the frame's aspect, centred,

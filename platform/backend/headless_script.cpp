@@ -394,16 +394,37 @@ void ResetHeadlessScript() {
     gScript.locator = keep;
 }
 
+// A relative `shot` path of the KORVAN_SCRIPT file is taken below KORVAN_START_DIR when that is
+// set (./scripts/play sets it to the folder the user started it from, since the game itself runs
+// in the game folder), else below the working directory.
 void HeadlessLoadScriptFromEnvironment() {
     const char* path = std::getenv("KORVAN_SCRIPT");
     if (path == nullptr || *path == 0) return;
     std::string error;
+    const size_t first = gScript.steps.size();
     if (headless::LoadScriptFile(path, &error)) {
         gScript.environmentScript = path;
         gScript.idlePolls = 0;
+        const char* start = std::getenv("KORVAN_START_DIR");
+        if (start != nullptr && *start != 0) {
+            for (size_t i = first; i < gScript.steps.size(); ++i) {
+                StepRec& s = gScript.steps[i];
+                if (s.kind == StepKind::Shot && !s.text.empty() && s.text[0] != '/')
+                    s.text = std::string(start) + "/" + s.text;
+            }
+        }
         return;
     }
     std::fprintf(stderr, "headless: %s\n", error.c_str());
+    backend::Exit(WAIT_FAILURE_EXIT);
+}
+
+void HeadlessRequireScript() {
+    if (!gScript.environmentScript.empty()) return;
+    std::fprintf(stderr,
+                 "headless: this program waits for input, and without a display only a script "
+                 "can give it: set KORVAN_SCRIPT=FILE, one step a line (see README, Running a "
+                 "program headless).\n");
     backend::Exit(WAIT_FAILURE_EXIT);
 }
 

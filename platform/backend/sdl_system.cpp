@@ -1,9 +1,12 @@
 // The SDL2 backend's clock, its start of the video subsystem (with the message a machine without
-// a display gets), the desktop size and message boxes.
+// a display gets, also when SDL would fall back to a driver that shows nothing), the desktop size
+// and message boxes.
 #include <SDL.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "platform/backend/backend_internal.h"
 #include "platform/win32/win32.h"
@@ -12,6 +15,32 @@ namespace {
 
 enum class VideoState { Untried, Ready, Failed };
 VideoState gVideo = VideoState::Untried;
+std::string gVideoFailure; // why the video subsystem is not there
+
+// SDL's drivers that show nothing. Without a display SDL falls back to them, and the program would
+// run unseen for ever; they serve only when the user asks for one by name (SDL_VIDEODRIVER).
+bool IsInvisibleDriver(const char* driver) {
+    return driver != nullptr &&
+           (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+void StartVideo() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        gVideo = VideoState::Failed;
+        gVideoFailure = SDL_GetError();
+        return;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (IsInvisibleDriver(driver) && (asked == nullptr || *asked == 0)) {
+        gVideoFailure = std::string("no display was found (SDL offered only its \"") + driver +
+                        "\" driver, which shows nothing)";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        gVideo = VideoState::Failed;
+        return;
+    }
+    gVideo = VideoState::Ready;
+}
 
 } // namespace
 
@@ -34,15 +63,15 @@ void SdlSleep(uint32_t ms) {
 }
 
 bool SdlEnsureVideo(bool required) {
-    if (gVideo == VideoState::Untried)
-        gVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 ? VideoState::Ready : VideoState::Failed;
+    if (gVideo == VideoState::Untried) StartVideo();
     if (gVideo == VideoState::Ready) return true;
     if (required) {
         std::fprintf(stderr,
-                     "Cannot open a display: %s\n"
-                     "Run this program on a desktop, or set KORVAN_BACKEND=headless to run it "
-                     "without one.\n",
-                     SDL_GetError());
+                     "Cannot open a display: %s.\n"
+                     "Run this program on a desktop, or without one headless with a script of "
+                     "its input: KORVAN_BACKEND=headless KORVAN_SCRIPT=FILE (see README, Running "
+                     "a program headless).\n",
+                     gVideoFailure.c_str());
         std::exit(1);
     }
     return false;

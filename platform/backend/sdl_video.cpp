@@ -23,6 +23,9 @@ struct SdlVideoRec {
     int frameWidth, frameHeight; // of the last frame, or the window's size before one
     bool haveFrame;
     std::vector<uint32_t> converted;
+    std::vector<uint8_t> shownPixels;  // the last frame uploaded, width * height bytes
+    std::vector<uint8_t> shownPalette; // and its palette, 768 bytes
+    uint64_t uploads;                  // frames converted and uploaded
     SDL_Cursor* cursors[MAX_CURSORS];
     int cursorCount;
     SDL_Cursor* systemCursors[SYSTEM_CURSOR_COUNT];
@@ -58,6 +61,30 @@ void DrawLetterboxed(SDL_Texture* texture, int sourceW, int sourceH) {
         SDL_RenderCopy(gVideo.renderer, texture, nullptr, &to);
     }
     SDL_RenderPresent(gVideo.renderer);
+}
+
+// True when the frame and palette are the ones the texture holds and the window shows. A screen
+// that waits presents on every pass of its polling loop; such a frame is not converted, uploaded
+// or shown again (the window is drawn again on its own when it is exposed or resized).
+bool SameAsShown(const uint8_t* pixels, int width, int height, int pitch, const uint8_t* palette) {
+    if (!gVideo.haveFrame || gVideo.texture == nullptr || gVideo.textureWidth != width ||
+        gVideo.textureHeight != height || gVideo.shownPalette.size() != 768 ||
+        gVideo.shownPixels.size() != size_t(width) * size_t(height))
+        return false;
+    if (std::memcmp(gVideo.shownPalette.data(), palette, 768) != 0) return false;
+    for (int y = 0; y < height; ++y)
+        if (std::memcmp(gVideo.shownPixels.data() + size_t(y) * width, pixels + size_t(y) * pitch,
+                        size_t(width)) != 0)
+            return false;
+    return true;
+}
+
+void KeepShown(const uint8_t* pixels, int width, int height, int pitch, const uint8_t* palette) {
+    gVideo.shownPixels.resize(size_t(width) * size_t(height));
+    for (int y = 0; y < height; ++y)
+        std::memcpy(gVideo.shownPixels.data() + size_t(y) * width, pixels + size_t(y) * pitch,
+                    size_t(width));
+    gVideo.shownPalette.assign(palette, palette + 768);
 }
 
 bool IsPictureEndKey(SDL_Keycode key) {
@@ -117,6 +144,7 @@ void SdlCloseWindow() {
 
 void SdlPresent(const uint8_t* pixels, int width, int height, int pitch, const uint8_t* palette) {
     if (gVideo.window == nullptr && !SdlOpenWindow("korvan", width, height, false)) return;
+    if (SameAsShown(pixels, width, height, pitch, palette)) return;
     if (gVideo.texture == nullptr || gVideo.textureWidth != width ||
         gVideo.textureHeight != height) {
         if (gVideo.texture != nullptr) SDL_DestroyTexture(gVideo.texture);
@@ -129,10 +157,16 @@ void SdlPresent(const uint8_t* pixels, int width, int height, int pitch, const u
     gVideo.converted.resize(size_t(width) * size_t(height));
     FrameToArgb(pixels, width, height, pitch, palette, gVideo.converted.data());
     SDL_UpdateTexture(gVideo.texture, nullptr, gVideo.converted.data(), width * 4);
+    KeepShown(pixels, width, height, pitch, palette);
+    ++gVideo.uploads;
     gVideo.frameWidth = width;
     gVideo.frameHeight = height;
     gVideo.haveFrame = true;
     DrawLetterboxed(gVideo.texture, width, height);
+}
+
+uint64_t SdlUploadCount() {
+    return gVideo.uploads;
 }
 
 void SdlRedraw() {
@@ -167,14 +201,21 @@ bool SdlShowPicture(const char* path, uint32_t maxMs) {
     SDL_FreeSurface(picture);
     if (texture == nullptr) return false;
     uint32_t start = SDL_GetTicks();
-    bool quit = false, ended = false;
+    bool quit = false, ended = false, draw = true;
     while (!ended && !quit && SDL_GetTicks() - start < maxMs) {
-        DrawLetterboxed(texture, pictureW, pictureH);
+        // Drawn once, and again only when the window was exposed or resized.
+        if (draw) DrawLetterboxed(texture, pictureW, pictureH);
+        draw = false;
         SDL_Event event;
         while (!ended && !quit && SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT)
                 quit = true;
-            else if (event.type == SDL_KEYDOWN && IsPictureEndKey(event.key.keysym.sym))
+            else if (event.type == SDL_WINDOWEVENT &&
+                     (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                      event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+                draw = true;
+            else if ((event.type == SDL_KEYDOWN && IsPictureEndKey(event.key.keysym.sym)) ||
+                     event.type == SDL_MOUSEBUTTONDOWN)
                 ended = true;
         }
         SDL_Delay(10);

@@ -21,8 +21,8 @@ bool TakeEvent(int channel, long* code);
 // Called by the message pump: posts the finished notifications of channels whose sound ended.
 void PostFinishedEvents();
 
-// Shows a picture (a game path) full screen for at most maxMs, ended early by Enter, Esc or
-// Space. Returns false when it cannot be shown.
+// Shows a picture (a game path) full screen for at most maxMs, ended early by Enter, Esc, Space
+// or a mouse click. Returns false when it cannot be shown.
 bool ShowIntroPicture(const char* gamePath, uint32_t maxMs);
 
 } // namespace media

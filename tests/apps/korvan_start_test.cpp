@@ -40,13 +40,20 @@ protected:
     }
 
     // Runs korvan in the folder with the script; returns its exit code, output in `output`.
-    int Run(const std::string& script) {
+    int Run(const std::string& script, const std::string& environment = "") {
         std::ofstream(folder + "/script.txt") << script;
+        return RunWith("KORVAN_BACKEND=headless KORVAN_SCRIPT=script.txt " + environment);
+    }
+
+    // Runs korvan in the folder with only these of the variables that steer the backend (and no
+    // display), stopped after a minute should it never end.
+    int RunWith(const std::string& environment) {
         const std::string binary = std::string(KORVAN_BINARY_DIR) + "/apps/korvan";
         std::string command = "cd '" + folder +
-                              "' && KORVAN_BACKEND=headless KORVAN_SCRIPT=script.txt "
-                              "ASAN_OPTIONS=detect_leaks=0 '" +
-                              binary + "' > output.txt 2>&1";
+                              "' && env -u KORVAN_BACKEND -u KORVAN_SCRIPT -u KORVAN_START_DIR "
+                              "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
+                              environment + " ASAN_OPTIONS=detect_leaks=0 timeout 60 '" + binary +
+                              "' > output.txt 2>&1";
         int status = std::system(command.c_str());
         std::ifstream in(folder + "/output.txt");
         std::stringstream text;
@@ -121,10 +128,11 @@ TEST_F(KorvanStartTest, MissingStartUpFilesEndWithTheirCodes) {
 TEST_F(KorvanStartTest, StartedOutsideAGameFolderItSaysWhichFolderItNeedsAndWritesNothing) {
     std::string pattern = (fs::temp_directory_path() / "korvan-elsewhere-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    std::ofstream(folder + "/script.txt") << "wait-presents 1\nkey 27 27\n";
     const std::string binary = std::string(KORVAN_BINARY_DIR) + "/apps/korvan";
-    const std::string command = "cd '" + pattern +
-                                "' && KORVAN_BACKEND=headless ASAN_OPTIONS=detect_leaks=0 '" +
-                                binary + "' 2> '" + folder + "/elsewhere.txt'";
+    const std::string command = "cd '" + pattern + "' && KORVAN_BACKEND=headless KORVAN_SCRIPT='" +
+                                folder + "/script.txt' ASAN_OPTIONS=detect_leaks=0 '" + binary +
+                                "' 2> '" + folder + "/elsewhere.txt'";
     const int status = std::system(command.c_str());
     std::stringstream said;
     said << std::ifstream(folder + "/elsewhere.txt").rdbuf();
@@ -133,6 +141,29 @@ TEST_F(KorvanStartTest, StartedOutsideAGameFolderItSaysWhichFolderItNeedsAndWrit
     EXPECT_NE(said.str().find("./scripts/play"), std::string::npos) << said.str();
     EXPECT_TRUE(fs::is_empty(pattern)) << "nothing is written outside a game folder";
     fs::remove_all(pattern);
+}
+
+// Without a display nothing could ever give the game its input: it stops at once and says how to
+// run it without one, headless with a script.
+TEST_F(KorvanStartTest, WithoutADisplayOrAScriptItStopsAndNamesTheScriptVariable) {
+    EXPECT_EQ(RunWith("KORVAN_BACKEND=headless"), 97) << output;
+    EXPECT_NE(output.find("KORVAN_SCRIPT"), std::string::npos) << output;
+    // Nor a Wayland session under a runtime folder of its own.
+    EXPECT_EQ(RunWith("XDG_RUNTIME_DIR='" + folder + "'"), 1) << output;
+    EXPECT_NE(output.find("Cannot open a display"), std::string::npos) << output;
+    EXPECT_NE(output.find("KORVAN_BACKEND=headless KORVAN_SCRIPT="), std::string::npos) << output;
+}
+
+// ./scripts/play runs the game in the game folder and names the folder it was started from in
+// KORVAN_START_DIR: a relative shot path is written there.
+TEST_F(KorvanStartTest, ShotPathsAreTakenBelowTheStartFolder) {
+    const std::string start = folder + "/started here";
+    fs::create_directory(start);
+    EXPECT_EQ(
+        Run("wait-presents 1\nshot menu.png\nkey 27 27\n", "KORVAN_START_DIR='" + start + "'"), 0)
+        << output;
+    EXPECT_TRUE(fs::exists(start + "/menu.png"));
+    EXPECT_FALSE(fs::exists(folder + "/menu.png"));
 }
 
 } // namespace

@@ -138,7 +138,8 @@ static std::vector<double> Recipe(const std::string& r, double size, NoiseRec* n
         for (int i = 0; i < int(kRate * 0.7); ++i) {
             const double t = i / kRate;
             const double gate = noise->Next() > 0.6 ? 1.0 : 0.05;
-            s.push_back((noise->Next() - lp.Step(noise->Next(), 3000)) * gate * Decay(t, 0.3));
+            const double hiss = noise->Next(), low = lp.Step(noise->Next(), 3000);
+            s.push_back((hiss - low) * gate * Decay(t, 0.3));
         }
     } else if (r == "ricochet" || r == "clang") {
         const bool whine = r == "ricochet";

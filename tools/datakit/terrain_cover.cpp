@@ -138,7 +138,8 @@ KitImageRec DrawHouseTile(int frame) {
     KitRandomRec r = MakeKitRandom(uint32_t(frame), 7);
     int dark, lit, shade;
     RoofColours(stone, frame, &dark, &lit, &shade);
-    const double angle = (r.Below(3) - 1) * kPi / 6 + (r.Below(2) ? kPi / 2 : 0);
+    const int turn = r.Below(3) - 1;
+    const double angle = turn * kPi / 6 + (r.Below(2) ? kPi / 2 : 0);
     const double len = stone ? r.Range(30, 40) : r.Range(22, 30);
     const double wid = stone ? r.Range(20, 26) : r.Range(14, 18);
     Roof(&img, kKitHexCentre.x, kKitHexCentre.y, len, wid, angle, dark, lit, shade);
@@ -223,8 +224,8 @@ KitImageRec DrawSmokeTile(int frame) {
             FillKitImageEllipse(&img, x, y + rad * 0.2, rad * 0.7, rad * 0.9, PALETTE_FIRE + 5);
             FillKitImageEllipse(&img, x, y + rad * 0.4, rad * 0.35, rad * 0.5, PALETTE_FIRE + 4);
             for (int e = 0; e < 4; ++e) {
-                PutKitPixel(&img, int(x + r.Range(-rad, rad)), int(y - rad * 1.4 - r.Range(0, 3)),
-                            PALETTE_FIRE + 10 + r.Below(6));
+                const double ex = x + r.Range(-rad, rad), ey = y - rad * 1.4 - r.Range(0, 3);
+                PutKitPixel(&img, int(ex), int(ey), PALETTE_FIRE + 10 + r.Below(6));
             }
         }
     }

@@ -11,6 +11,11 @@ KitImageRec MakeHexImage() {
     return MakeKitImage(KIT_HEX_W + 5, KIT_HEX_H + 5, 2, 2);
 }
 
+// Tone i of the look, held to the tones it has (the first for a look without any).
+static int Tone(const KitGroundLookRec& look, int i) {
+    return look.tones[std::clamp(i, 0, std::max(int(look.toneCount), 1) - 1)];
+}
+
 int KitGroundTone(const KitTerrainFileRec& file, double x, double y, uint32_t seed) {
     const KitGroundLookRec& look = file.look;
     const uint32_t at = KitHash(seed, 21);
@@ -18,11 +23,7 @@ int KitGroundTone(const KitTerrainFileRec& file, double x, double y, uint32_t se
     n = std::clamp((n - 0.5) * 1.7 + 0.5, 0.0, 0.999);
     int i = int(n * look.toneCount);
     if (file.raised) ++i;
-    return look.tones[std::clamp(i, 0, look.toneCount - 1)];
-}
-
-static int Tone(const KitGroundLookRec& look, int i) {
-    return look.tones[std::clamp(i, 0, look.toneCount - 1)];
+    return Tone(look, i);
 }
 
 bool KitHexPixel(int x, int y, bool wide) {
@@ -104,6 +105,12 @@ static void DrawDetails(KitImageRec* img, const KitTerrainFileRec& file, int var
     KitRandomRec r = MakeKitRandom(seed, 77);
     auto rx = [&] { return r.Range(1, KIT_HEX_W - 1); };
     auto ry = [&] { return r.Range(1, KIT_HEX_H - 1); };
+    // Draws in separate statements, so the order of the draws never depends on how a compiler
+    // orders the arguments of one call.
+    auto dot = [&](int colour) {
+        const int x = int(rx()), y = int(ry());
+        Dot(img, x, y, colour);
+    };
     const int dark = Tone(look, 0), light = Tone(look, look.toneCount - 1);
     switch (look.kind) {
     case GK_GRASS:
@@ -114,8 +121,7 @@ static void DrawDetails(KitImageRec* img, const KitTerrainFileRec& file, int var
             Dot(img, int(x), int(y) - 2, light);
         }
         if (look.kind == GK_MEADOW) {
-            for (int i = 0; i < 18; ++i)
-                Dot(img, int(rx()), int(ry()), i % 2 ? look.detail : look.detail2);
+            for (int i = 0; i < 18; ++i) dot(i % 2 ? look.detail : look.detail2);
         }
         break;
     case GK_TALL_GRASS:
@@ -161,7 +167,7 @@ static void DrawDetails(KitImageRec* img, const KitTerrainFileRec& file, int var
                     Dot(img, x, y, dark);
             }
         }
-        for (int i = 0; i < 8; ++i) Dot(img, int(rx()), int(ry()), look.detail);
+        for (int i = 0; i < 8; ++i) dot(look.detail);
         for (int i = 0; i < 3; ++i) {
             const double x = rx(), y = ry();
             Blob(img, x, y, 1.6, 1.2, look.detail2);
@@ -169,8 +175,11 @@ static void DrawDetails(KitImageRec* img, const KitTerrainFileRec& file, int var
         break;
     }
     case GK_ROUGH:
-        for (int i = 0; i < 9 + variant % 4; ++i) Boulder(img, look, rx(), ry(), r.Range(1.5, 3.8));
-        for (int i = 0; i < 25; ++i) Dot(img, int(rx()), int(ry()), look.detail);
+        for (int i = 0; i < 9 + variant % 4; ++i) {
+            const double x = rx(), y = ry(), size = r.Range(1.5, 3.8);
+            Boulder(img, look, x, y, size);
+        }
+        for (int i = 0; i < 25; ++i) dot(look.detail);
         break;
     case GK_SNOW:
     case GK_DRIFT: {
@@ -184,7 +193,7 @@ static void DrawDetails(KitImageRec* img, const KitTerrainFileRec& file, int var
                     Dot(img, x, y, light);
             }
         }
-        for (int i = 0; i < 10; ++i) Dot(img, int(rx()), int(ry()), look.detail);
+        for (int i = 0; i < 10; ++i) dot(look.detail);
         break;
     }
     case GK_FROST:
@@ -203,11 +212,10 @@ static void DrawDetails(KitImageRec* img, const KitTerrainFileRec& file, int var
         }
         break;
     case GK_FOREST_FLOOR:
-        for (int i = 0; i < 70; ++i)
-            Dot(img, int(rx()), int(ry()), i % 2 ? look.detail : look.detail2);
+        for (int i = 0; i < 70; ++i) dot(i % 2 ? look.detail : look.detail2);
         for (int i = 0; i < 6; ++i) {
-            const double x = rx(), y = ry();
-            Stroke(img, x, y, x + r.Range(-4, 4), y + r.Range(-3, 3), PAL_TIMBER);
+            const double x = rx(), y = ry(), dx = r.Range(-4, 4), dy = r.Range(-3, 3);
+            Stroke(img, x, y, x + dx, y + dy, PAL_TIMBER);
         }
         break;
     case GK_WATER:
@@ -226,7 +234,7 @@ static void DrawDetails(KitImageRec* img, const KitTerrainFileRec& file, int var
                 x = nx, y = ny;
             }
         }
-        for (int i = 0; i < 12; ++i) Dot(img, int(rx()), int(ry()), look.detail2);
+        for (int i = 0; i < 12; ++i) dot(look.detail2);
         break;
     case GK_SWAMP:
         for (int y = 0; y < KIT_HEX_H; ++y) {
@@ -255,7 +263,10 @@ static void DrawDetails(KitImageRec* img, const KitTerrainFileRec& file, int var
                     Dot(img, x, y, look.tones[0]);
             }
         }
-        for (int i = 0; i < 4; ++i) Blob(img, rx(), ry(), r.Range(1, 2.5), 1, look.detail2);
+        for (int i = 0; i < 4; ++i) {
+            const double x = rx(), y = ry(), w = r.Range(1, 2.5);
+            Blob(img, x, y, w, 1, look.detail2);
+        }
         break;
     case GK_BRICK:
         for (int y = 0; y < KIT_HEX_H; ++y) {
@@ -302,7 +313,10 @@ static void DrawDetails(KitImageRec* img, const KitTerrainFileRec& file, int var
                 if (std::fabs(n - 0.5) < 0.035) Dot(img, x, y, look.detail);
             }
         }
-        for (int i = 0; i < 7; ++i) Boulder(img, look, rx(), ry(), r.Range(2.5, 5));
+        for (int i = 0; i < 7; ++i) {
+            const double x = rx(), y = ry(), size = r.Range(2.5, 5);
+            Boulder(img, look, x, y, size);
+        }
         break;
     case GK_NONE:
         break;

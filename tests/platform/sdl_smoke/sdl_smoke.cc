@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -56,6 +57,31 @@ TEST_F(SdlSmoke, PresentsAndReopeningChangesTheOpenWindow) {
     backend::DesktopSize(&w, &h);
     EXPECT_GT(w, 0);
     EXPECT_GT(h, 0);
+}
+
+// An idle screen presents the same frame on every pass; only a changed frame or palette is
+// converted and uploaded again, while every present is counted.
+TEST_F(SdlSmoke, OnlyAChangedFrameOrPaletteIsUploaded) {
+    std::vector<uint8_t> pixels(320 * 240, 2), palette(768, 0);
+    palette[6] = 255;
+    auto present = [&] { backend::Present(pixels.data(), 320, 240, 320, palette.data()); };
+    present();
+    const uint64_t uploads = backend::detail::SdlUploadCount();
+    const uint64_t presents = backend::PresentCount();
+    present();
+    EXPECT_EQ(backend::detail::SdlUploadCount(), uploads) << "the same frame again";
+    palette[7] = 255;
+    present();
+    EXPECT_EQ(backend::detail::SdlUploadCount(), uploads + 1) << "a palette entry changed";
+    pixels[320 * 240 - 1] = 3;
+    present();
+    EXPECT_EQ(backend::detail::SdlUploadCount(), uploads + 2) << "the last pixel changed";
+    std::vector<uint8_t> padded(321 * 240, 9);
+    for (int y = 0; y < 240; ++y)
+        std::copy_n(pixels.data() + y * 320, 320, padded.data() + y * 321);
+    backend::Present(padded.data(), 320, 240, 321, palette.data());
+    EXPECT_EQ(backend::detail::SdlUploadCount(), uploads + 2) << "the same frame with padding";
+    EXPECT_EQ(backend::PresentCount(), presents + 4);
 }
 
 TEST_F(SdlSmoke, KeysComeAsKeyDownThenChar) {
@@ -144,7 +170,7 @@ TEST_F(SdlSmoke, QuitComesAsClose) {
     EXPECT_EQ(got.size(), 1u);
 }
 
-TEST_F(SdlSmoke, PictureShowsUntilEnterAndAMissingOneIsRefused) {
+TEST_F(SdlSmoke, PictureShowsUntilEnterOrAClickAndAMissingOneIsRefused) {
     EXPECT_FALSE(backend::ShowPicture("/nonexistent/splash.jpg", 100));
     std::string path = "/tmp/korvan_smoke_" + std::to_string(getpid()) + ".png";
     std::vector<uint8_t> pixels(64 * 48, 1), palette(768, 90);
@@ -156,6 +182,14 @@ TEST_F(SdlSmoke, PictureShowsUntilEnterAndAMissingOneIsRefused) {
     uint32_t start = SDL_GetTicks();
     EXPECT_TRUE(backend::ShowPicture(path.c_str(), 20000));
     EXPECT_LT(SDL_GetTicks() - start, 10000u);
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.button = SDL_BUTTON_LEFT;
+    click.button.windowID = SDL_GetWindowID(Window());
+    SDL_PushEvent(&click);
+    start = SDL_GetTicks();
+    EXPECT_TRUE(backend::ShowPicture(path.c_str(), 20000));
+    EXPECT_LT(SDL_GetTicks() - start, 10000u) << "a mouse click ends the picture";
     std::remove(path.c_str());
 }
 
