@@ -106,9 +106,12 @@ void TFormGCP::FormCreate() {
     OpenLauncherSettings();
     if (!LoadTabPictures()) return;
     LoadNationNames();
+    // A refused write is reported once for the whole sequence; the options are still loaded
+    // and shown, so a read-only file shows what it holds.
     WriteBatch batch(&mBatch, &mBatchWriteReported);
-    if (!WriteSetting("WindowsVistaOrHigher", mVista7Flag ? 1 : 0)) return;
-    if (!WriteSetting("Windows8", mWindows8Flag ? 1 : 0)) return;
+    if (WriteSetting("WindowsVistaOrHigher", mVista7Flag ? 1 : 0)) {
+        WriteSetting("Windows8", mWindows8Flag ? 1 : 0);
+    }
     LoadAllSettings();
     PageControl1->setCurrentIndex(0);
     mStartupFinished = true;

@@ -9,19 +9,19 @@
 
 TFormNationPick::TFormNationPick(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Pick Nation");
-    setFixedSize(520, 380);
+    setFixedSize(660, 400);
     ListView1 = new QListWidget(this);
-    ListView1->setGeometry(8, 8, 504, 322);
+    ListView1->setGeometry(8, 8, 644, 342);
     ListView1->setViewMode(QListView::ListMode);
     ListView1->setFlow(QListView::TopToBottom);
     ListView1->setWrapping(true);
     ListView1->setResizeMode(QListView::Adjust);
-    ListView1->setGridSize(QSize(124, 20));
+    ListView1->setGridSize(QSize(160, 20)); // four columns, the longest name whole
     ListView1->setSortingEnabled(true);
     BitBtnOK = new QPushButton("OK", this);
-    BitBtnOK->setGeometry(320, 340, 90, 30);
+    BitBtnOK->setGeometry(460, 360, 90, 30);
     BitBtnCancel = new QPushButton("Cancel", this);
-    BitBtnCancel->setGeometry(422, 340, 90, 30);
+    BitBtnCancel->setGeometry(562, 360, 90, 30);
     connect(BitBtnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(BitBtnCancel, &QPushButton::clicked, this, &TFormNationPick::BitBtnCancelClick);
     connect(ListView1, &QListWidget::itemClicked, this, &TFormNationPick::ListView1Click);

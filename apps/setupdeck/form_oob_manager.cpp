@@ -39,7 +39,7 @@ TFormOOBManager::TFormOOBManager(QWidget* parent) : QDialog(parent) {
     ListBoxFiles->setFlow(QListView::TopToBottom);
     ListBoxFiles->setWrapping(true);
     ListBoxFiles->setResizeMode(QListView::Adjust);
-    ListBoxFiles->setGridSize(QSize(114, 18)); // five columns
+    ListBoxFiles->setGridSize(QSize(116, 18)); // five columns
     connect(BitBtnRestore, &QPushButton::clicked, this,
             &TFormOOBManager::ActionRestoreDefaultOOBSExecute);
     connect(BitBtn1, &QPushButton::clicked, this, &TFormOOBManager::ActionPickFolderExecute);
@@ -59,6 +59,7 @@ void TFormOOBManager::ActionSelectFilesExecute() {
     ListBoxFiles->clear();
     const QString line = "Source Dir: " + mSource;
     EditSource->setText(line);
+    EditSource->setCursorPosition(0);
     EditSource->setToolTip(line);
     ListBoxFiles->addItems(ListOobSetFiles(mSource));
 }
