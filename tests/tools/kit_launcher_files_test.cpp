@@ -1,9 +1,6 @@
 // The launcher's files in the kit's game folder: the four tab pictures, the nation-name list, the
 // factory and custom order-of-battle sets (kept across rebuilds when a set is installed) and the
 // game manual.
-#include <cstdio>
-#include <jpeglib.h>
-
 #include "platform/ini/ini.h"
 #include "tests/tools/kit_fixture.h"
 #include "tools/datakit/nation_table.h"
@@ -16,20 +13,14 @@ namespace fs = std::filesystem;
 TEST(KitLauncherFiles, TabPicturesAreJpegsOf607By423) {
     for (const char* name : {"jyrpic", "jyrpic1", "jyrpic2", "jyrpic3"}) {
         SCOPED_TRACE(name);
-        const std::string path =
-            KitFile(std::string("game data/pictures/interface/") + name + ".jpg").string();
-        FILE* f = std::fopen(path.c_str(), "rb");
-        ASSERT_NE(f, nullptr);
-        jpeg_decompress_struct cinfo;
-        jpeg_error_mgr jerr;
-        cinfo.err = jpeg_std_error(&jerr);
-        jpeg_create_decompress(&cinfo);
-        jpeg_stdio_src(&cinfo, f);
-        ASSERT_EQ(jpeg_read_header(&cinfo, TRUE), JPEG_HEADER_OK);
-        EXPECT_EQ(cinfo.image_width, 607u);
-        EXPECT_EQ(cinfo.image_height, 423u);
-        jpeg_destroy_decompress(&cinfo);
-        std::fclose(f);
+        unsigned width = 0, height = 0;
+        int components = 0;
+        ASSERT_TRUE(
+            JpegHeader(KitFile(std::string("game data/pictures/interface/") + name + ".jpg"),
+                       &width, &height, &components));
+        EXPECT_EQ(width, 607u);
+        EXPECT_EQ(height, 423u);
+        EXPECT_EQ(components, 3);
     }
 }
 
