@@ -17,7 +17,7 @@ constexpr const char* kPageStyle =
     "QToolButton:hover { background: rgba(50, 70, 100, 200); }"
     "QToolButton:disabled { color: #a0a0a0; }";
 
-QLabel* AddLabel(QWidget* page, const char* text, int x, int y, int w, int h = 24) {
+QLabel* AddLabel(QWidget* page, const char* text, int x, int y, int w, int h = 26) {
     auto* label = new QLabel(text, page);
     label->setGeometry(x, y, w, h);
     return label;

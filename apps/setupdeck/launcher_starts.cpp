@@ -78,7 +78,7 @@ bool StartLaunchTarget(QWidget* parent, LaunchTarget target) {
         const bool there = rec.place == PLACE_GAME_FOLDER ? file.isDir() : file.isFile();
         if (!there) return SayNotThere(parent, rec.what, path);
         request.kind = LAUNCH_OPEN;
-        request.target = QUrl::fromLocalFile(path).toString();
+        request.target = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
         break;
     }
     case PLACE_WEB:

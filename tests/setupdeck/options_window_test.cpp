@@ -290,7 +290,9 @@ TEST_F(OptionsWindowTest, StartUpShowsAndWritesBackAStoredFile) {
     EXPECT_EQ(w.EditUnitMoveDelay->text(), "3");
     EXPECT_EQ(w.EditAIAdvantage->text(), "1");
     EXPECT_EQ(w.SpeedButtonuseLargeFont->text(), "On");
-    EXPECT_FALSE(w.LabelVista->text().isEmpty());
+    EXPECT_FALSE(w.LabelVista->text().isEmpty()) << "names the system it runs on";
+    EXPECT_FALSE(w.mVista7Flag || w.mWindows8Flag);
+    EXPECT_FALSE(warning->isVisible()) << "no Windows class asks for the directory warning";
     EXPECT_EQ(w.PageControl1->currentIndex(), 0);
     // Written back as shown; the Windows records are 0; foreign lines stay.
     EXPECT_EQ(Stored("Screen", "ShowIntro"), "1");
