@@ -8,12 +8,11 @@
 
 static constexpr const char* kWidthCaptions[RESOLUTION_CHOICES] = {
     "640 x 480", "800 x 600", "1024 x 768", "1152 x 864", "1280 x 1024", "1600 x 1280", "Desktop"};
-static_assert(sizeof(ini::SCREEN_WIDTH_CHOICES) / sizeof(ini::SCREEN_WIDTH_CHOICES[0]) ==
-              RESOLUTION_CHOICES);
+static_assert(LAUNCHER_SCREEN_WIDTH_COUNT == RESOLUTION_CHOICES);
 
 static int WidthIndex(int width) {
     for (int i = 0; i < RESOLUTION_CHOICES; ++i)
-        if (ini::SCREEN_WIDTH_CHOICES[i] == width) return i;
+        if (LauncherScreenWidth(i) == width) return i;
     return -1;
 }
 
@@ -44,11 +43,11 @@ void TFormChooseResolution::PresetResolution(int width) {
     if (index < 0) index = 0;
     for (QRadioButton* button : RadioButtons) button->setEnabled(true);
     RadioButtons[index]->setChecked(true);
-    mChosenWidth = ini::SCREEN_WIDTH_CHOICES[index];
+    mChosenWidth = LauncherScreenWidth(index);
 }
 
 void TFormChooseResolution::RadioButtonClick(int index) {
-    if (index >= 0 && index < RESOLUTION_CHOICES) mChosenWidth = ini::SCREEN_WIDTH_CHOICES[index];
+    if (index >= 0 && index < RESOLUTION_CHOICES) mChosenWidth = LauncherScreenWidth(index);
 }
 
 void TFormChooseResolution::ButtonOKClick() {

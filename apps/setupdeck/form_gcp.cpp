@@ -42,11 +42,11 @@ constexpr int RANGE_CODE_METRES = 1;
 constexpr int RANGE_CODE_HEXES = 2;
 constexpr int PLAYER_NATION_LOWEST = 1;
 constexpr int PLAYER_NATION_HIGHEST = 93;
-constexpr int SCREEN_WIDTH_LOWEST = 640;
+constexpr int SCREEN_WIDTH_LOWEST = LauncherScreenWidth(0); // 640, also for widths outside the list
 constexpr int SMALL_DISPLAY_WIDTH = 640;
 
-const ini::SettingKeyRec& KeyRec(const char* key) {
-    return *ini::FindSettingKey(key);
+const launcher_table::SettingKeyRec& KeyRec(const char* key) {
+    return *launcher_table::FindSettingKey(key);
 }
 
 int Flipped(int value) {
@@ -323,7 +323,7 @@ void TFormGCP::PutNumber(QLineEdit* edit, int value) {
 }
 
 bool TFormGCP::RunNumberEdit(QLineEdit* edit, const char* key, int* value) {
-    const ini::SettingKeyRec& rec = KeyRec(key);
+    const launcher_table::SettingKeyRec& rec = KeyRec(key);
     bool whole = false;
     const long long typed = edit->text().toLongLong(&whole, 10);
     if (whole && typed >= INT32_MIN && typed <= INT32_MAX) *value = (int)typed;

@@ -20,13 +20,13 @@ void CloseLauncherSettings() {
 }
 
 QString LauncherSettingsPath() {
-    return LauncherGamePath(ini::LAUNCHER_SETTINGS_FILE_NAME);
+    return LauncherGamePath(launcher_table::LAUNCHER_SETTINGS_FILE_NAME);
 }
 
 int ReadLauncherSetting(const char* key) {
     ini::IniFile file;
-    ini::LoadIni(ini::LAUNCHER_SETTINGS_FILE_NAME, &file);
-    return ini::ReadGameSetting(file, key, ini::SETTINGS_LAUNCHER);
+    ini::LoadIni(launcher_table::LAUNCHER_SETTINGS_FILE_NAME, &file);
+    return launcher_table::ReadGameSetting(file, key, launcher_table::SETTINGS_LAUNCHER);
 }
 
 // A file the player marked read-only stays as it is, even where the folder would allow the
@@ -34,20 +34,20 @@ int ReadLauncherSetting(const char* key) {
 static bool SettingsFileIsReadOnly() {
     std::string real;
     struct stat info;
-    if (!paths::ResolveGamePath(ini::LAUNCHER_SETTINGS_FILE_NAME, &real)) return false;
+    if (!paths::ResolveGamePath(launcher_table::LAUNCHER_SETTINGS_FILE_NAME, &real)) return false;
     return stat(real.c_str(), &info) == 0 && (info.st_mode & S_IWUSR) == 0;
 }
 
 bool WriteLauncherSetting(const char* key, int value) {
-    const ini::SettingKeyRec* rec = ini::FindSettingKey(key);
+    const launcher_table::SettingKeyRec* rec = launcher_table::FindSettingKey(key);
     if (!gLauncherSettings.open || rec == nullptr || SettingsFileIsReadOnly()) return false;
     ini::IniFile file;
-    if (!ini::LoadIni(ini::LAUNCHER_SETTINGS_FILE_NAME, &file) &&
-        paths::GameFileSize(ini::LAUNCHER_SETTINGS_FILE_NAME) >= 0) {
+    if (!ini::LoadIni(launcher_table::LAUNCHER_SETTINGS_FILE_NAME, &file) &&
+        paths::GameFileSize(launcher_table::LAUNCHER_SETTINGS_FILE_NAME) >= 0) {
         return false;
     }
     ini::SetIniValue(&file, rec->section, rec->key, std::to_string(value));
-    if (!ini::SaveIni(ini::LAUNCHER_SETTINGS_FILE_NAME, file)) return false;
+    if (!ini::SaveIni(launcher_table::LAUNCHER_SETTINGS_FILE_NAME, file)) return false;
     if (gLauncherWriteLog != nullptr) gLauncherWriteLog->emplace_back(rec->key, value);
     return true;
 }
