@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,8 @@
 #include <string>
 #include <sys/wait.h>
 #include <vector>
+// jpeglib.h needs FILE and size_t declared first.
+#include <jpeglib.h>
 
 #include "tests/kit_folder.h"
 #include "tools/datakit/products.h"
@@ -25,6 +28,25 @@ inline std::vector<std::string> ReadLines(const std::filesystem::path& path) {
     std::string line;
     while (std::getline(in, line)) lines.push_back(line);
     return lines;
+}
+
+// Width, height and colour components of a JPEG file from its header; false when it is not one.
+inline bool JpegHeader(const std::filesystem::path& path, unsigned* width, unsigned* height,
+                       int* components) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (f == nullptr) return false;
+    jpeg_decompress_struct cinfo;
+    jpeg_error_mgr jerr;
+    cinfo.err = jpeg_std_error(&jerr);
+    jpeg_create_decompress(&cinfo);
+    jpeg_stdio_src(&cinfo, f);
+    const bool ok = jpeg_read_header(&cinfo, TRUE) == JPEG_HEADER_OK;
+    *width = cinfo.image_width;
+    *height = cinfo.image_height;
+    *components = cinfo.num_components;
+    jpeg_destroy_decompress(&cinfo);
+    std::fclose(f);
+    return ok;
 }
 
 inline std::filesystem::path KitFile(const std::string& relative) {

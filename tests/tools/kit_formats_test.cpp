@@ -338,19 +338,13 @@ TEST(KitCursors, IconDirectoryFilesOf32By32WithHotSpots) {
 }
 
 TEST(KitSplash, JpegOf640By480) {
-    FILE* f = std::fopen(KitFile("game data/pictures/interface/splash.jpg").c_str(), "rb");
-    ASSERT_NE(f, nullptr);
-    jpeg_decompress_struct cinfo;
-    jpeg_error_mgr jerr;
-    cinfo.err = jpeg_std_error(&jerr);
-    jpeg_create_decompress(&cinfo);
-    jpeg_stdio_src(&cinfo, f);
-    ASSERT_EQ(jpeg_read_header(&cinfo, TRUE), JPEG_HEADER_OK);
-    EXPECT_EQ(cinfo.image_width, 640u);
-    EXPECT_EQ(cinfo.image_height, 480u);
-    EXPECT_EQ(cinfo.num_components, 3);
-    jpeg_destroy_decompress(&cinfo);
-    std::fclose(f);
+    unsigned width = 0, height = 0;
+    int components = 0;
+    ASSERT_TRUE(JpegHeader(KitFile("game data/pictures/interface/splash.jpg"), &width, &height,
+                           &components));
+    EXPECT_EQ(width, 640u);
+    EXPECT_EQ(height, 480u);
+    EXPECT_EQ(components, 3);
 }
 
 TEST(KitSettings, TheGameReadsTheLaunchersDefaults) {

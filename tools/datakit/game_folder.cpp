@@ -28,8 +28,11 @@ void WriteGameFolder(const KitOutput& out) {
     WriteHelpPages(out);
     WriteTerrainFiles(out);
     WriteSpriteFiles(out);
-    WriteOobFiles(out);
+    WriteOobSets(out);
     WritePickLists(out);
     WriteUnitArt(out);
     WriteFlagIcons(out);
+    WriteTabPictures(out);
+    WriteTrovikNames(out);
+    WriteGameGuide(out);
 }

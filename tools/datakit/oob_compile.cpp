@@ -429,9 +429,3 @@ const std::vector<uint8_t>* KitOobImage(const KitOutput& out, int nation) {
     }
     return set.built[nation] ? &set.images[nation] : nullptr;
 }
-
-void WriteOobFiles(const KitOutput& out) {
-    for (int nation = OOB_FIRST_NATION; nation <= OOB_LAST_NATION; ++nation)
-        if (const std::vector<uint8_t>* image = KitOobImage(out, nation))
-            WriteKitFile(out, OobFileName(nation), *image);
-}

@@ -23,7 +23,10 @@ void WriteTerrainFiles(const KitOutput& out);    // terrain_files.cpp: ter00z4.s
 void WriteSpriteFiles(const KitOutput& out);     // sprites_files.cpp: figures, markers, effects
 void WriteBackgrounds(const KitOutput& out);     // backgrounds.cpp: background.shp, biglcd*.shp
 void WriteBattleShapes(const KitOutput& out);    // battle_shapes.cpp
-void WriteOobFiles(const KitOutput& out);        // oob_compile.cpp: game data/oobs/obat%03d.obf
+void WriteOobSets(const KitOutput& out);         // oob_sets.cpp: game data/oobs, its two sets
 void WritePickLists(const KitOutput& out);       // picklists.cpp: game data/picklists/
 void WriteUnitArt(const KitOutput& out);         // unit_art.cpp: unit pictures and map icons
 void WriteFlagIcons(const KitOutput& out);       // flags.cpp: emblems and the small map flags
+void WriteTabPictures(const KitOutput& out);     // tab_pictures.cpp: the launcher's jyrpic*.jpg
+void WriteTrovikNames(const KitOutput& out);     // trovik_names.cpp: trovik/tkkrv.ini
+void WriteGameGuide(const KitOutput& out);       // game_guide.cpp: game notes/korvanguide.htm

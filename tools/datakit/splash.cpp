@@ -1,15 +1,13 @@
 // The title picture "game data/pictures/interface/splash.jpg" shown at start-up: a dusk sky over
 // rolling hills with a hex grid and a tank on the skyline, and the game's name, drawn in RGB and
-// written as a JPEG with libjpeg (no timestamps, so every run gives the same bytes).
-#include <cstdio>
-#include <jpeglib.h>
-
+// written as a JPEG (kit_jpeg.h).
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
 
 #include "tools/datakit/glyph_raster.h"
+#include "tools/datakit/kit_jpeg.h"
 #include "tools/datakit/products.h"
 
 constexpr int W = 640;
@@ -123,36 +121,10 @@ static void DrawTitle(RgbImageRec* img, const char* font, int size, const std::s
     }
 }
 
-static std::vector<uint8_t> EncodeJpeg(const RgbImageRec& img) {
-    jpeg_compress_struct cinfo;
-    jpeg_error_mgr jerr;
-    cinfo.err = jpeg_std_error(&jerr);
-    jpeg_create_compress(&cinfo);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &buffer, &size);
-    cinfo.image_width = W;
-    cinfo.image_height = H;
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, 90, TRUE);
-    jpeg_start_compress(&cinfo, TRUE);
-    while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(&img.px[cinfo.next_scanline * W * 3]);
-        jpeg_write_scanlines(&cinfo, &row, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    std::vector<uint8_t> out(buffer, buffer + size);
-    jpeg_destroy_compress(&cinfo);
-    std::free(buffer);
-    return out;
-}
-
 void WriteSplash(const KitOutput& out) {
     RgbImageRec img;
     DrawLandscape(&img);
     DrawTitle(&img, "DejaVuSerif-Bold.ttf", 96, "KORVAN", 90, 255, 214, 110);
     DrawTitle(&img, "DejaVuSans.ttf", 20, "The Vantor WorkShop", 215, 230, 230, 220);
-    WriteKitFile(out, "game data/pictures/interface/splash.jpg", EncodeJpeg(img));
+    WriteKitFile(out, "game data/pictures/interface/splash.jpg", EncodeKitJpeg(img.px, W, H));
 }
