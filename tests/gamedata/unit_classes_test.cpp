@@ -6,7 +6,7 @@
 
 #include "gamedata/game_state.h"
 #include "gamedata/unit_classes.h"
-#include "tests/gamedata/game_tables_fixture.h"
+#include "tests/fixtures/game_tables.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ TEST(UnitClassTable, CategoriesTurretsMovementAndNames) {
 }
 
 TEST(UnitClassPredicates, SoftTargets) {
-    game_tables_fixture::ResetGameTables();
+    ResetGameTables();
     struct Case {
         uint8_t unitClass;
         uint8_t sideArmour;
@@ -86,7 +86,7 @@ TEST(UnitClassPredicates, EngineerClasses) {
     int engineers = 0;
     for (int c = 0; c < UNIT_CLASS_COUNT; ++c) engineers += IsEngineerClassNumber(c);
     EXPECT_EQ(engineers, 12);
-    game_tables_fixture::ResetGameTables();
+    ResetGameTables();
     gUnit[3].unitClass = 37; // "Engineer Tank" is no infantry
     EXPECT_TRUE(IsEngineerClass(3));
     gUnit[3].unitClass = 1;

@@ -8,7 +8,7 @@
 #include "shell/map_drawing.h"
 #include "shell/pane_slots.h"
 #include "shell/startup_data.h"
-#include "tests/shell/headless_window.h"
+#include "tests/fixtures/display.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "shell/overview_map.h"
 #include "shell/pane_slots.h"
 #include "shell/startup.h"
-#include "tests/shell/headless_window.h"
+#include "tests/fixtures/display.h"
 #include "tests/shell/map_fixture.h"
 
 namespace {

@@ -19,8 +19,8 @@
 #include "shell/startup.h"
 #include "shell/startup_data.h"
 #include "shell/text_output.h"
-#include "tests/platform/temp_game_root.h"
-#include "tests/shell/start_up_folder.h"
+#include "tests/fixtures/start_up_files.h"
+#include "tests/fixtures/temp_folder.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ class StartUpDataTest : public TempGameRoot {
 protected:
     void SetUp() override {
         TempGameRoot::SetUp();
-        start_up_folder::Write(root);
+        start_up_files::Write(root);
         UseLargeFont = 0;
         gRecorderEnabled = 1;
     }
@@ -99,8 +99,7 @@ TEST_F(StartUpDataTest, ASmallHeapTurnsTheRecorderOff) {
 }
 
 TEST_F(StartUpDataTest, TheLargeFontBecomesTheTextFont) {
-    start_up_folder::WriteBytes(Real("game data/fonts/qvfont9.dat"),
-                                start_up_folder::BlockFont(14, 1));
+    WriteTestFile(Real("game data/fonts/qvfont9.dat"), start_up_files::BlockFont(14, 1));
     UseLargeFont = 1;
     StartUpGameData();
     EXPECT_EQ(FontHeight(gTextFont), 14);

@@ -10,7 +10,7 @@
 #include "shell/pane_slots.h"
 #include "shell/startup.h"
 #include "shell/startup_data.h"
-#include "tests/platform/temp_game_root.h"
+#include "tests/fixtures/temp_folder.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "shell/startup.h"
 #include "shell/status_line.h"
 #include "shell/text_output.h"
-#include "tests/shell/headless_window.h"
+#include "tests/fixtures/display.h"
 
 namespace toolkit {
 

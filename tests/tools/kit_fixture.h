@@ -12,7 +12,7 @@
 #include <sys/wait.h>
 #include <vector>
 
-#include "tests/kit_folder.h"
+#include "tests/fixtures/kit_folder.h"
 #include "tools/datakit/products.h"
 
 inline std::vector<uint8_t> ReadBytes(const std::filesystem::path& path) {
