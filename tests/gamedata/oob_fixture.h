@@ -1,6 +1,6 @@
 // Test helpers for order-of-battle files: an image laid out by oob_layout.h with setters for the
-// fields the tests use, written into a game folder, and a reset of the resident file and both
-// type caches.
+// fields the tests use, written into a game folder, and a reset of the resident file (with the
+// damaged files already named) and both type caches.
 #pragma once
 
 #include <cstdint>
@@ -68,6 +68,7 @@ inline void WriteOob(const std::string& root, int nation, const OobImage& image,
 inline void ResetOobState() {
     gOobLoaded = -1;
     std::memset(gOobBuffer, 0, sizeof gOobBuffer);
+    std::memset(gOobDamageReported, 0, sizeof gOobDamageReported);
     std::memset(gUnitTypeCache, 0, sizeof gUnitTypeCache);
     std::memset(gWeaponCache, 0, sizeof gWeaponCache);
 }
