@@ -18,8 +18,9 @@ function(korvan_folder_library name)
 endfunction()
 
 # korvan_folder_tests(NAME [SHUFFLE_SHARDS n] [DEPS targets...]) builds every *.cpp below the
-# current folder, and the fixture set in tests/fixtures, into one GoogleTest executable and
-# registers its tests with CTest, each in a process of its own. Tests run headless.
+# current folder into one GoogleTest executable, which may include the fixture set
+# (tests/fixtures), and registers its tests with CTest, each in a process of its own. Tests run
+# headless.
 #
 # The program also runs whole, in shuffled order, as NAME.shuffled: one process for every test, so
 # that a test leaning on what another left behind fails CI. The seed is fixed per program (from its
