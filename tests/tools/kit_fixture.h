@@ -1,5 +1,5 @@
-// Shared by the data kit's tests: files of the game folder the build wrote (tests/kit_folder.h)
-// and small file helpers.
+// Shared by the data kit's tests: files of the game folder the build wrote
+// (tests/fixtures/kit_folder.h) and small file helpers.
 #pragma once
 
 #include <gtest/gtest.h>
