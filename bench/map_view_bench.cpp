@@ -24,8 +24,8 @@
 #include "shell/startup_layout.h"
 #include "shell/text_output.h"
 #include "shell/zoomed_terrain.h"
+#include "tests/fixtures/start_up_files.h"
 #include "tests/shell/map_fixture.h"
-#include "tests/shell/start_up_folder.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ void PrepareBattleMap() {
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root);
     paths::SetGameRoot(root);
-    start_up_folder::Write(root);
+    start_up_files::Write(root);
     SalStartup(nullptr, "bench", 0, nullptr);
     gRequestedWidth = 640;
     gRequestedHeight = 480;

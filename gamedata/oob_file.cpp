@@ -11,16 +11,14 @@
 
 int16_t gOobLoaded = -1;
 uint8_t gOobBuffer[OOB_FILE_BYTES];
-
-constexpr int OOB_NATIONS = 1000; // the three digits of the file name
+bool gOobDamageReported[OOB_NATIONS];
 
 static uint8_t sStaging[OOB_FILE_BYTES];
-static bool sDamageReported[OOB_NATIONS];
 
 // Says once per nation and run that its file is damaged: a caller may ask for it again and again.
 static void ReportDamagedFile(int nation, const char* path, int32_t size) {
-    if (sDamageReported[nation]) return;
-    sDamageReported[nation] = true;
+    if (gOobDamageReported[nation]) return;
+    gOobDamageReported[nation] = true;
     char text[200];
     std::snprintf(text, sizeof text,
                   "The order of battle file %s is damaged: it has %d bytes, %d to %d expected.",

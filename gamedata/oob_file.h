@@ -7,8 +7,11 @@
 
 #include "gamedata/oob_layout.h"
 
+constexpr int OOB_NATIONS = 1000; // the three digits of the file name
+
 extern int16_t gOobLoaded;                 // nation of the resident file, -1 before the first load
 extern uint8_t gOobBuffer[OOB_FILE_BYTES]; // the resident file
+extern bool gOobDamageReported[OOB_NATIONS]; // the nation's damaged file was named this run
 
 // Makes the nation's file resident (no reading when it already is); the buffer, null when the file
 // is missing, unreadable or damaged, in which case the resident file stays as it was. A file of

@@ -634,10 +634,10 @@ void ClearButtonHelp() {
 }
 
 void SetButtonHelp(int id, const char* format, ...) {
-    char text[500];
+    char text[500] = "";
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format ? format : "", args);
+    if (format) std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
     const uint16_t key = (uint16_t)id;
     if (key == 0) return; // id 0 marks a free entry

@@ -11,6 +11,7 @@
 #include "gamedata/data_paths.h"
 #include "gamedata/game_state.h"
 #include "gamedata/preferences.h"
+#include "gamedata/save_container.h"
 #include "platform/paths/paths.h"
 #include "platform/sal/sal.h"
 #include "platform/vfx/vfx.h"
@@ -253,10 +254,16 @@ void StartUpGameData() {
 }
 
 void FreeGameData() {
-    if (FLAGDebugFileOn) FreeRecorderChannel(0);
     gMouseShapes = static_cast<uint8_t*>(GameHeapFree(gMouseShapes));
     if (gZoomBuildSource) gZoomBuildSource = static_cast<uint8_t*>(GameHeapFree(gZoomBuildSource));
     gScreenWorkBlock = static_cast<uint8_t*>(GameHeapFree(gScreenWorkBlock));
+    // Whatever else lives in the heap is given back with it, but nothing may point into it after:
+    // the recorder channels close (and the save table lets go of their buffers), and the cache's
+    // out-of-memory routine and its table go first.
+    for (int ch = 0; ch < REC_CHANNEL_COUNT; ch++) FreeRecorderChannel(ch);
+    AttachRecorderBlocks();
+    gHeapOomRoutine = nullptr;
+    FreeShapeCacheGroups();
     ReleaseGameHeap();
     // Everything below lived in the heap that is gone now.
     for (uint8_t** p :
@@ -266,6 +273,4 @@ void FreeGameData() {
         *p = nullptr;
     gScreenShapesName[0] = 0;
     gCurrentFont = nullptr;
-    std::memset(gZoomedTerrain, 0, sizeof gZoomedTerrain);
-    std::memset(gIconShapes, 0, sizeof gIconShapes);
 }

@@ -41,6 +41,15 @@ void CreateShapeCacheGroups() {
                                                   reinterpret_cast<void**>(gZoomedTerrain[z]), 1);
 }
 
+void FreeShapeCacheGroups() {
+    for (auto& level : gZoomedTerrain)
+        for (uint8_t*& table : level) table = static_cast<uint8_t*>(GameHeapFree(table));
+    for (uint8_t*& table : gIconShapes) table = static_cast<uint8_t*>(GameHeapFree(table));
+    FreeResourceCache();
+    for (int32_t& group : gTerrainCacheGroup) group = -1;
+    gIconCacheGroup = -1;
+}
+
 void ResourceFileName(char* path, int group, int index) {
     if (group < 0) return;
     if (group == gIconCacheGroup) {

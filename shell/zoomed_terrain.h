@@ -23,6 +23,9 @@ extern int32_t gZoomBuildDelayMs;
 extern int32_t gZoomBuildCount;
 
 void CreateShapeCacheGroups();
+// Frees every table the cache holds and then the cache: no pointer to a cached file and no run of
+// the freed cache stays behind.
+void FreeShapeCacheGroups();
 void ResourceFileName(char* path, int group, int index);
 // True when terrain file i of the current zoom level is resident afterwards: loaded, or built from
 // the level-4 file and written. False when the level-4 file is missing. Building ends the program

@@ -12,8 +12,8 @@
 #include <sstream>
 #include <string>
 
-#include "tests/kit_folder.h"
-#include "tests/shell/start_up_folder.h"
+#include "tests/fixtures/kit_folder.h"
+#include "tests/fixtures/start_up_files.h"
 
 namespace {
 
@@ -26,17 +26,11 @@ protected:
             game.emplace("korvan-game");
             folder = game->root;
         } else {
-            std::string pattern = (fs::temp_directory_path() / "korvan-game-XXXXXX").string();
-            ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-            folder = pattern;
-            start_up_folder::Write(folder);
+            small.emplace("korvan-game");
+            folder = small->root;
+            start_up_files::Write(folder);
         }
         ASSERT_FALSE(folder.empty());
-    }
-    void TearDown() override {
-        if (game) return;
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
     }
 
     // Runs korvan in the folder with the script; returns its exit code, output in `output`.
@@ -63,6 +57,7 @@ protected:
     }
 
     std::optional<PrivateGameFolder> game; // a copy of the kit's game folder when the build has one
+    std::optional<TempFolder> small;       // else the start-up's small set of files
     std::string folder, output;
 };
 

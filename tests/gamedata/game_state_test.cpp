@@ -10,7 +10,7 @@
 
 #include "gamedata/map_access.h"
 #include "gamedata/save_block_table.h"
-#include "tests/gamedata/game_tables_fixture.h"
+#include "tests/fixtures/game_tables.h"
 
 namespace {
 
@@ -106,10 +106,10 @@ TEST(GameState, MapObjectRangesTileTheTableInOrder) {
 class MapAccess : public testing::Test {
 protected:
     void SetUp() override {
-        game_tables_fixture::ResetGameTables();
+        ResetGameTables();
         for (int x = 0; x < MAP_MAX_X; ++x)
             for (int y = 0; y < MAP_MAX_Y; ++y) gBlock[HexIndex(x, y)].height = x * 100 + y;
-        game_tables_fixture::SetMapSize(20, 20);
+        SetMapSize(20, 20);
     }
 };
 

@@ -23,27 +23,23 @@
 #include "shell/overview_map.h"
 #include "shell/startup_data.h"
 #include "shell/startup_timers.h"
-#include "tests/shell/start_up_folder.h"
+#include "tests/fixtures/start_up_files.h"
+#include "tests/fixtures/temp_folder.h"
 
 namespace {
 
-class InitGameStateTest : public testing::Test {
+class InitGameStateTest : public TempGameRoot {
 protected:
     void SetUp() override {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "korvan-init-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-        start_up_folder::Write(root);
-        std::ofstream(root + "/PBEMPaths.txt") << "Game         save slot : 3\n";
-        paths::SetGameRoot(root);
+        TempGameRoot::SetUp();
+        start_up_files::Write(root);
+        WriteReal("PBEMPaths.txt", "Game         save slot : 3\n");
         MakeTablesDirty();
     }
     void TearDown() override {
         StopPaletteTimer();
         FreeGameData();
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
+        TempGameRoot::TearDown();
     }
 
     static void MakeTablesDirty() {
@@ -90,8 +86,6 @@ protected:
         gPref[PREF_MAP_WIDTH] = 10;
         gPref[PREF_MAP_HEIGHT] = 201;
     }
-
-    std::string root;
 };
 
 // One start per process: the start-up takes the game heap and the resource cache once.

@@ -16,7 +16,7 @@ protected:
         headless::Reset();
         oob_fixture::ResetOobState();
     }
-    oob_fixture::GameFolder folder;
+    TempGameFolder folder{"oob"};
 };
 
 TEST_F(OobFileTest, TheResidentNationIsNotReadAgain) {

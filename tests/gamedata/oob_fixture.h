@@ -1,10 +1,9 @@
 // Test helpers for order-of-battle files: an image laid out by oob_layout.h with setters for the
-// fields the tests use, written into a temporary game folder, and a reset of the resident file
-// and both type caches.
+// fields the tests use, written into a game folder, and a reset of the resident file (with the
+// damaged files already named) and both type caches.
 #pragma once
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -14,7 +13,7 @@
 #include "gamedata/oob_file.h"
 #include "gamedata/oob_layout.h"
 #include "gamedata/type_cache.h"
-#include "platform/paths/paths.h"
+#include "tests/fixtures/temp_folder.h"
 
 namespace oob_fixture {
 
@@ -69,23 +68,9 @@ inline void WriteOob(const std::string& root, int nation, const OobImage& image,
 inline void ResetOobState() {
     gOobLoaded = -1;
     std::memset(gOobBuffer, 0, sizeof gOobBuffer);
+    std::memset(gOobDamageReported, 0, sizeof gOobDamageReported);
     std::memset(gUnitTypeCache, 0, sizeof gUnitTypeCache);
     std::memset(gWeaponCache, 0, sizeof gWeaponCache);
 }
-
-// A temporary game folder made the game root for the test's life.
-struct GameFolder {
-    std::string root;
-    GameFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "korvan-oob-XXXXXX").string();
-        if (mkdtemp(pattern.data())) root = pattern;
-        paths::SetGameRoot(root);
-    }
-    ~GameFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
-    }
-};
 
 } // namespace oob_fixture

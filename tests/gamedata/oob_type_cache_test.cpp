@@ -7,7 +7,7 @@
 #include "gamedata/type_cache.h"
 #include "gamedata/unit_bookkeeping.h"
 #include "platform/backend/headless.h"
-#include "tests/gamedata/game_tables_fixture.h"
+#include "tests/fixtures/game_tables.h"
 #include "tests/gamedata/oob_fixture.h"
 
 namespace {
@@ -20,7 +20,7 @@ class TypeCacheTest : public testing::Test {
 protected:
     void SetUp() override {
         headless::Reset();
-        game_tables_fixture::ResetGameTables();
+        ResetGameTables();
         oob_fixture::ResetOobState();
         OobImage us;
         us.Type(5, 13, "M48 Patton", 3, 20, 10);
@@ -36,14 +36,13 @@ protected:
 
     // An in-use unit of the nation's type index.
     static int16_t MakeUnit(int nation, int index, int side = 0) {
-        int16_t u = AllocateUnit(side);
+        int16_t u = AllocateTestUnit(side);
         gUnit[u].oobNation = static_cast<uint8_t>(nation);
         gUnit[u].oobIndex = static_cast<int16_t>(index);
-        gUnit[u].inUse = 1;
         return u;
     }
 
-    oob_fixture::GameFolder folder;
+    TempGameFolder folder{"oob"};
 };
 
 TEST_F(TypeCacheTest, UnitsOfOneTypeShareAnEntryAndOtherNationsGetTheirOwn) {

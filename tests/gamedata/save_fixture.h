@@ -14,8 +14,8 @@
 #include "gamedata/save_container.h"
 #include "shell/game_heap.h"
 #include "shell/recorder.h"
-#include "tests/gamedata/game_tables_fixture.h"
-#include "tests/platform/temp_game_root.h"
+#include "tests/fixtures/game_tables.h"
+#include "tests/fixtures/temp_folder.h"
 
 namespace save_fixture {
 
@@ -30,11 +30,12 @@ inline void CloseChannels() {
         gRecChannelBuffer[ch] = static_cast<uint8_t*>(GameHeapFree(gRecChannelBuffer[ch]));
         gRecChannel[ch] = {};
     }
+    AttachRecorderBlocks(); // the save table's recorder rows let go of the buffers
 }
 
 // Every table back to zero (map objects off the map) and the channels closed.
 inline void ClearGame() {
-    game_tables_fixture::ResetGameTables();
+    ResetGameTables();
     CloseChannels();
 }
 
@@ -186,12 +187,12 @@ protected:
             gRecChannelBuffer[ch] = nullptr;
             gRecChannel[ch] = {};
         }
-        game_tables_fixture::ResetGameTables();
+        ResetGameTables();
     }
     void TearDown() override {
         CloseChannels();
         ReleaseGameHeap();
-        game_tables_fixture::ResetGameTables();
+        ResetGameTables();
         gRecorderEnabled = 1;
         TempGameRoot::TearDown();
     }

@@ -11,8 +11,8 @@
 
 #include "gamedata/preferences.h"
 #include "platform/backend/headless.h"
+#include "tests/fixtures/display.h"
 #include "tests/gamedata/save_fixture.h"
-#include "tests/shell/headless_window.h"
 
 namespace {
 
@@ -236,10 +236,10 @@ class SaveRefusedTest : public HeadlessWindowTest {
 protected:
     void SetUp() override {
         HeadlessWindowTest::SetUp();
-        game_tables_fixture::ResetGameTables();
+        ResetGameTables();
     }
     void TearDown() override {
-        game_tables_fixture::ResetGameTables();
+        ResetGameTables();
         HeadlessWindowTest::TearDown();
     }
 };
@@ -255,7 +255,7 @@ TEST_F(SaveRefusedTest, AnEmailGameIsSavedOnlyAsPbemOrTournamentFile) {
         {1, SAVE_KIND_TOURNAMENT, 1}, {0, SAVE_KIND_PBEM, 1},     {1, SAVE_KIND_MAP, 0},
     };
     for (const Case& c : cases) {
-        game_tables_fixture::ResetGameTables();
+        ResetGameTables();
         gEmail.password[c.side][0] = 'k';
         if (!c.result) headless::Key(VK_RETURN, 13);
         EXPECT_EQ(WriteSaveFile(c.kind, 2, 0, nullptr), c.result) << c.kind << " " << c.side;

@@ -18,7 +18,7 @@
 #include "shell/pane_slots.h"
 #include "shell/random.h"
 #include "shell/text_output.h"
-#include "tests/gamedata/game_tables_fixture.h"
+#include "tests/fixtures/game_tables.h"
 #include "tests/gamedata/oob_fixture.h"
 
 namespace {
@@ -31,7 +31,7 @@ class UnitBookkeepingTest : public testing::Test {
 protected:
     void SetUp() override {
         headless::Reset();
-        game_tables_fixture::ResetGameTables();
+        ResetGameTables();
         oob_fixture::ResetOobState();
         std::memset(gForm, 0, sizeof gForm);
         SeedRandom(7);
@@ -39,8 +39,7 @@ protected:
 
     // An in-use unit of the side in the formation.
     static int16_t MakeUnit(int side, int formation = 0, int typeIndex = 0) {
-        int16_t u = AllocateUnit(side);
-        gUnit[u].inUse = 1;
+        int16_t u = AllocateTestUnit(side);
         gUnit[u].formation = static_cast<int16_t>(formation);
         gUnit[u].oobNation = NATION;
         gUnit[u].oobIndex = static_cast<int16_t>(typeIndex);
@@ -109,7 +108,7 @@ TEST_F(UnitBookkeepingTest, TheUnitCountIsTheHighestInUseIndexPlusOne) {
 // ---- Freeing ----
 
 TEST_F(UnitBookkeepingTest, FreeingTakesTheUnitOffTheMapAndReleasesItsTypeWhenLast) {
-    oob_fixture::GameFolder folder;
+    TempGameFolder folder{"oob"};
     OobImage image;
     image.Type(0, 13, "Tank", 1, 5);
     image.Weapon(1, "Gun", 1, 20, 4);
@@ -179,7 +178,7 @@ TEST_F(UnitBookkeepingTest, SteppingThroughTheUnitsOfASide) {
 }
 
 TEST_F(UnitBookkeepingTest, TheOnlyUnitIsFoundAgainOnlyWithWrap) {
-    game_tables_fixture::ResetGameTables();
+    ResetGameTables();
     gUnit[5].inUse = 1;
     gUnit[5].side = 1;
     CountSideUnits(-1);
@@ -284,7 +283,7 @@ protected:
         InitUnitFromType(u, loadAmmo, fullInit);
         return u;
     }
-    oob_fixture::GameFolder folder;
+    TempGameFolder folder{"oob"};
     OobImage image;
 };
 
@@ -546,7 +545,7 @@ TEST_F(InitUnitTest, TheFormationTemplateTypeComesFromTheResidentFile) {
 }
 
 TEST_F(UnitBookkeepingTest, FoxholeMarksStayOnlyWhereAFoxholeOfASideStands) {
-    game_tables_fixture::SetMapSize(20, 20);
+    SetMapSize(20, 20);
     for (int x : {2, 3, 4}) HexAt(x, 5)->flags |= HEX_MARKER | HEX_TREES;
     gLoc[LOC_FOXHOLE_FIRST + 10] = MapObjectRec{};
     gLoc[LOC_FOXHOLE_FIRST + 10].x = 2;

@@ -6,7 +6,7 @@
 
 #include "gamedata/game_state.h"
 #include "gamedata/unit_classes.h"
-#include "tests/gamedata/game_tables_fixture.h"
+#include "tests/fixtures/game_tables.h"
 
 namespace {
 
@@ -89,7 +89,7 @@ TEST(UnitClassTable, FlagsAgreeWithTheOtherColumnsAndNamedClassesWithTheirRows) 
 }
 
 TEST(UnitClassPredicates, SoftTargets) {
-    game_tables_fixture::ResetGameTables();
+    ResetGameTables();
     struct Case {
         uint8_t unitClass;
         uint8_t sideArmour;
@@ -120,7 +120,7 @@ TEST(UnitClassPredicates, EngineerClasses) {
     int engineers = 0;
     for (int c = 0; c < UNIT_CLASS_COUNT; ++c) engineers += IsEngineerClassNumber(c);
     EXPECT_EQ(engineers, 12);
-    game_tables_fixture::ResetGameTables();
+    ResetGameTables();
     gUnit[3].unitClass = 37; // "Engineer Tank" is no infantry
     EXPECT_TRUE(IsEngineerClass(3));
     gUnit[3].unitClass = 1;

@@ -12,7 +12,7 @@
 #include "platform/backend/backend_internal.h"
 #include "platform/backend/headless.h"
 #include "platform/backend/png.h"
-#include "temp_game_root.h"
+#include "tests/fixtures/temp_folder.h"
 
 namespace fs = std::filesystem;
 

@@ -4,7 +4,7 @@
 
 #include "platform/ini/ini.h"
 #include "platform/win32/win32.h"
-#include "tests/platform/temp_game_root.h"
+#include "tests/fixtures/temp_folder.h"
 
 namespace {
 

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "platform/media/media.h"
 #include "platform/paths/paths.h"
 #include "platform/win32/win32.h"
+#include "tests/fixtures/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -64,13 +64,12 @@ class MediaTest : public ::testing::Test {
 protected:
     void SetUp() override {
         headless::Reset();
-        root_ = fs::temp_directory_path() / ("media_test_" + std::to_string(getpid()));
-        fs::remove_all(root_);
+        folder_ = std::make_unique<TempGameFolder>("media");
+        root_ = folder_->root;
         WriteWav(root_ / "game data/sounds/click.wav", 64);
         WriteWav(root_ / "game data/sounds/gun.wav", 64);
         fs::create_directories(root_ / "game data/pictures/interface");
         std::ofstream(root_ / "game data/pictures/interface/splash.jpg") << "picture";
-        paths::SetGameRoot(root_.string());
         for (int ch = 0; ch < media::SOUND_CHANNEL_COUNT; ++ch) media::Stop(ch);
 
         static bool registered = false;
@@ -90,7 +89,7 @@ protected:
     void TearDown() override {
         for (int ch = 0; ch < media::SOUND_CHANNEL_COUNT; ++ch) media::Stop(ch);
         if (window_ != nullptr) DestroyWindow(window_);
-        fs::remove_all(root_);
+        folder_.reset();
     }
     // Serves every waiting message as the game's pump does.
     void Pump() {
@@ -104,6 +103,7 @@ protected:
         return real;
     }
 
+    std::unique_ptr<TempGameFolder> folder_;
     fs::path root_;
     HWND window_ = nullptr;
 };
@@ -175,13 +175,12 @@ TEST(MixVolume, CentibelsScaleTheAmplitude) {
 // the poll, a stopped sound's end never.
 TEST(SdlMixer, ReportsTheEndOfASoundOnce) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    fs::path dir = fs::temp_directory_path() / ("mixer_test_" + std::to_string(getpid()));
+    TempFolder folder("mixer");
+    const fs::path dir = folder.root;
     WriteWav(dir / "short.wav", 220);   // 10 ms
     WriteWav(dir / "long.wav", 220500); // 10 s
-    if (!backend::detail::SdlPlaySound(0, (dir / "short.wav").c_str(), 0)) {
-        fs::remove_all(dir);
+    if (!backend::detail::SdlPlaySound(0, (dir / "short.wav").c_str(), 0))
         GTEST_SKIP() << "no SDL audio driver";
-    }
     ASSERT_TRUE(backend::detail::SdlPlaySound(20, (dir / "long.wav").c_str(), -600));
     bool ended = false;
     for (int i = 0; i < 500 && !ended; ++i) {
@@ -193,13 +192,13 @@ TEST(SdlMixer, ReportsTheEndOfASoundOnce) {
     backend::detail::SdlStopSound(20);
     EXPECT_FALSE(backend::detail::SdlTakeSoundFinished(20));
     EXPECT_FALSE(backend::detail::SdlPlaySound(1, (dir / "missing.wav").c_str(), 0));
-    fs::remove_all(dir);
 }
 
 // Without a usable audio device every sound is refused, and that is said once, not per sound.
 TEST(SdlMixer, WithoutAudioDeviceRefusesSoundsAndSaysSoOnce) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    fs::path dir = fs::temp_directory_path() / ("mixer_off_test_" + std::to_string(getpid()));
+    TempFolder folder("mixer-off");
+    const fs::path dir = folder.root;
     WriteWav(dir / "short.wav", 220);
     std::string path = (dir / "short.wav").string();
     EXPECT_EXIT(
@@ -207,12 +206,12 @@ TEST(SdlMixer, WithoutAudioDeviceRefusesSoundsAndSaysSoOnce) {
             setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
             bool played = backend::detail::SdlPlaySound(0, path.c_str(), 0) ||
                           backend::detail::SdlPlaySound(1, path.c_str(), 0);
-            // The child runs the test afresh with a folder of its own pid: it removes it too.
+            // The child runs the test afresh with a folder of its own and leaves without its
+            // destructors: it removes the folder itself.
             fs::remove_all(dir);
             std::exit(played ? 1 : 0);
         },
         ::testing::ExitedWithCode(0), "^korvan: no sound: [^\n]*\n$");
-    fs::remove_all(dir);
 }
 
 } // namespace

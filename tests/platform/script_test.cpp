@@ -13,6 +13,7 @@
 #include "platform/backend/backend_internal.h"
 #include "platform/backend/headless.h"
 #include "platform/win32/win32.h"
+#include "tests/fixtures/temp_folder.h"
 
 namespace {
 
@@ -192,19 +193,19 @@ TEST_F(ScriptTest, ShotWritesTheLastFrame) {
     const uint8_t pixels[6] = {0, 1, 2, 3, 4, 5};
     const std::vector<uint8_t> palette(768, 7);
     backend::Present(pixels, 3, 2, 3, palette.data());
-    std::string path = (std::filesystem::temp_directory_path() / "korvan_script_shot.png").string();
-    std::filesystem::remove(path);
+    TempFolder folder("script-shot");
+    const std::string path = folder.root + "/shot.png";
     ASSERT_TRUE(headless::LoadScriptText("shot " + path, nullptr));
     DrainInput();
     EXPECT_TRUE(std::filesystem::exists(path));
     EXPECT_EQ(headless::PendingSteps(), 0);
-    std::filesystem::remove(path);
 }
 
 // KORVAN_SCRIPT as Init reads it: a good file queues its steps and the run fails once it polls
 // on long after them without a quit; a bad file ends the run at once naming the line.
 TEST_F(ScriptTest, EnvironmentScriptRunsAndMustEndTheProgram) {
-    std::string path = (std::filesystem::temp_directory_path() / "korvan_env_script.txt").string();
+    TempFolder folder("env-script");
+    const std::string path = folder.root + "/script.txt";
     std::ofstream(path) << "key 65 a\n";
     setenv("KORVAN_SCRIPT", path.c_str(), 1);
     backend::detail::HeadlessLoadScriptFromEnvironment();
@@ -228,7 +229,6 @@ TEST_F(ScriptTest, EnvironmentScriptRunsAndMustEndTheProgram) {
     EXPECT_NE(testing::internal::GetCapturedStderr().find("script line 2"), std::string::npos);
     EXPECT_EQ(headless::PendingSteps(), 0);
     unsetenv("KORVAN_SCRIPT");
-    std::filesystem::remove(path);
 }
 
 } // namespace

@@ -12,7 +12,7 @@
 #include "platform/win32/icon_file.h"
 #include "platform/win32/win32.h"
 #include "platform/win32/win32_internal.h"
-#include "temp_game_root.h"
+#include "tests/fixtures/temp_folder.h"
 
 namespace {
 

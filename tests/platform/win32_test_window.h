@@ -9,6 +9,7 @@
 #include "platform/backend/headless.h"
 #include "platform/sal/sal.h"
 #include "platform/win32/win32.h"
+#include "tests/fixtures/main_window.h"
 
 struct RecordedMessageRec {
     HWND window;
@@ -40,12 +41,9 @@ inline std::vector<RecordedMessageRec> Recorded(UINT message) {
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        headless::Reset();
-        headless::SetExitHook(headless::ThrowingExitHook);
         gRecorded.clear();
         gLayerExits = 0;
-        ASSERT_NE(SalStartup(nullptr, "test", 0, CountLayerExit), 0);
-        window = OpenMainWindow();
+        window = StartTestMainWindow(RecordingProc, "Layer Test", CountLayerExit);
         ASSERT_NE(window, nullptr);
         gRecorded.clear();
     }

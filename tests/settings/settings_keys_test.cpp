@@ -4,7 +4,7 @@
 
 #include "platform/win32/win32.h"
 #include "settings/settings_keys.h"
-#include "tests/platform/temp_game_root.h"
+#include "tests/fixtures/temp_folder.h"
 
 namespace {
 

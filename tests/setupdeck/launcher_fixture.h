@@ -26,7 +26,7 @@
 #include "apps/setupdeck/nation_table.h"
 #include "platform/ini/ini.h"
 #include "platform/paths/paths.h"
-#include "tests/kit_folder.h"
+#include "tests/fixtures/kit_folder.h"
 
 inline QApplication& LauncherTestApp() {
     static int argc = 1;

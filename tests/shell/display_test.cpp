@@ -11,7 +11,7 @@
 #include "shell/startup_layout.h"
 #include "shell/startup_settings.h"
 #include "shell/startup_timers.h"
-#include "tests/shell/headless_window.h"
+#include "tests/fixtures/display.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "platform/vfx/vfx.h"
 #include "shell/file_loader.h"
 #include "shell/game_heap.h"
-#include "tests/platform/temp_game_root.h"
+#include "tests/fixtures/temp_folder.h"
 
 namespace {
 

@@ -24,9 +24,8 @@
 #include "shell/startup_layout.h"
 #include "shell/startup_settings.h"
 #include "shell/zoomed_terrain.h"
-#include "tests/shell/headless_window.h"
+#include "tests/fixtures/display.h"
 #include "tests/shell/map_fixture.h"
-#include "tests/shell/start_up_folder.h"
 
 namespace {
 
@@ -64,17 +63,10 @@ std::vector<uint8_t> RoadTable() {
     })});
 }
 
-struct MapDrawingTest : HeadlessWindowTest {
+struct MapDrawingTest : GameDisplayTest {
     void SetUp() override {
-        HeadlessWindowTest::SetUp();
-        start_up_folder::Write(root);
-        UseLargeFont = 0;
-        gRequestedWidth = 640;
-        gRequestedHeight = 480;
-        ASSERT_EQ(SetDisplayMode(0), 1);
-        StartUpGameData();
+        GameDisplayTest::SetUp();
         SetTestPalette();
-        gZoomBuildDelayMs = 0;
         const std::string art = root;
         WriteTestFile(TestTerrainPath(art, gGroundTypes[1].tileFile, 4),
                       TestTerrainTable(GRASS, GRASS + 4));
@@ -101,13 +93,9 @@ struct MapDrawingTest : HeadlessWindowTest {
     }
     void TearDown() override {
         gIconFrames[1][0] = gIconFrames[1][1] = ICON_PART_NONE;
-        gZoomBuildDelayMs = 50;
         gShowUnitLabels = 0;
         gSelectedFormation = -1;
-        FreeGameData();
-        FreeResourceCache();
-        ReleaseScreenSurfaces();
-        HeadlessWindowTest::TearDown();
+        GameDisplayTest::TearDown();
     }
 
     static void Paint(int x, int y, int16_t ground, uint32_t flags = 0, int16_t height = 0) {
@@ -143,13 +131,11 @@ struct MapDrawingTest : HeadlessWindowTest {
         std::snprintf(gMapText[1], MAP_TEXT_LENGTH, "Hill 112");
     }
     static void PlaceUnit(int u, int x, int y, int side, int hull, int turret) {
-        PlaceTestUnit(u, x, y, side);
+        PlaceTestUnit(u, x, y, side, 1);
         gLoc[u].hidden = 0;
-        gUnit[u].side = static_cast<uint8_t>(side);
         gUnit[u].icon = 1;
         gUnit[u].hullAngle = static_cast<int16_t>(hull);
         gUnit[u].turretAngle = static_cast<int16_t>(turret);
-        gUnit[u].unitClass = 1;
         gUnit[u].carrier = -1;
         gUnit[u].formation = 0;
         gUnit[u].formSlot = static_cast<uint8_t>(u);

@@ -1,57 +1,16 @@
-// Small fixtures for the tests of the map code: an empty map of a given size with every map
-// object off the map, units placed on it, and small terrain, cursor and icon shape files.
+// Test art for the map code: small terrain, cursor and icon shape files, with the map, unit and
+// folder helpers of the fixture set.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "gamedata/map_access.h"
-#include "maps/ground_tiles.h"
 #include "platform/vfx/shape_file.h"
 #include "platform/vfx/vfx.h"
-#include "shell/random.h"
-
-// Plain ground 1 at height 0, no features, no units, every map object off the map, and the
-// random source seeded so that a test sees the same draws every run.
-inline void MakeTestMap(int width, int height) {
-    std::memset(gBlock, 0, sizeof gBlock);
-    std::memset(gEdge, 0, sizeof gEdge);
-    std::memset(gUnit, 0, sizeof gUnit);
-    std::memset(gLoc, 0, sizeof gLoc);
-    for (auto& object : gLoc) object.x = object.y = -1;
-    for (int i = 0; i < MAP_HEX_COUNT; ++i) {
-        gTerId[i] = 1;
-        gTerrain[i] = 31;
-        gRiver[i] = gRoad[i] = gPaved[i] = gField[i] = TILE_NONE;
-        gSmoke[i] = -1;
-        gMine[i] = gWire[i] = gDragon[i] = gMineDetect[i] = 0;
-    }
-    gMaxX = width;
-    gMaxY = height;
-    gUnitCount = 0;
-    gGroundType = 1;
-    gRandomClockReseedEnabled = 0;
-    SeedRandom(7);
-}
-
-// An in-use, ready unit of the side on (x, y), shown for its side; raises gUnitCount.
-inline void PlaceTestUnit(int unit, int x, int y, int side = 0) {
-    gUnit[unit].inUse = 1;
-    gUnit[unit].status = UNIT_STATUS_READY;
-    gLoc[unit].x = static_cast<int16_t>(x);
-    gLoc[unit].y = static_cast<int16_t>(y);
-    gLoc[unit].side = static_cast<int16_t>(side);
-    if (gUnitCount < unit + 1) gUnitCount = static_cast<int16_t>(unit + 1);
-}
-
-inline HexRec& TestHex(int x, int y) {
-    return gBlock[HexIndex(x, y)];
-}
+#include "tests/fixtures/game_tables.h"
+#include "tests/fixtures/test_files.h"
 
 // --- Shape files for the map view's drawing tests and benchmarks -------------------------------
 // Made with the drawing library's own encoder on a window of their own, written below a game root.
@@ -162,13 +121,6 @@ inline std::vector<uint8_t> TestIconTable(int hull, int turret) {
     shapes.push_back(body(10, 10, turret, true));
     for (int k = 0; k < 3; ++k) shapes.push_back(body(20, 14, 83, false));
     return BuildShapeTable(shapes);
-}
-
-inline void WriteTestFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
 }
 
 inline std::string TestTerrainPath(const std::string& root, int file, int zoom) {

@@ -13,7 +13,7 @@
 #include "shell/startup.h"
 #include "shell/startup_layout.h"
 #include "shell/startup_settings.h"
-#include "tests/shell/headless_window.h"
+#include "tests/fixtures/display.h"
 #include "tests/shell/map_fixture.h"
 
 namespace {

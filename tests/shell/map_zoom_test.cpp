@@ -12,30 +12,15 @@
 #include "shell/startup_layout.h"
 #include "shell/startup_settings.h"
 #include "shell/zoomed_terrain.h"
-#include "tests/shell/headless_window.h"
+#include "tests/fixtures/display.h"
 #include "tests/shell/map_fixture.h"
-#include "tests/shell/start_up_folder.h"
 
 namespace {
 
-struct MapZoomTest : HeadlessWindowTest {
-    void SetUp() override {
-        HeadlessWindowTest::SetUp();
-        start_up_folder::Write(root);
-        UseLargeFont = 0;
-        gRequestedWidth = 640;
-        gRequestedHeight = 480;
-        ASSERT_EQ(SetDisplayMode(0), 1);
-        StartUpGameData();
-        gZoomBuildDelayMs = 0;
-    }
+struct MapZoomTest : GameDisplayTest {
     void TearDown() override {
-        gZoomBuildDelayMs = 50;
-        FreeGameData();
-        FreeResourceCache();
-        ReleaseScreenSurfaces();
+        GameDisplayTest::TearDown();
         SetZoomLevel(4);
-        HeadlessWindowTest::TearDown();
     }
     // A 4 x 4 shape of nothing but transparent pixels.
     static std::vector<uint8_t> EmptyShape() {

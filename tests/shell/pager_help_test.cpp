@@ -12,7 +12,7 @@
 #include "shell/help_screens.h"
 #include "shell/startup_data.h"
 #include "shell/text_pager.h"
-#include "tests/kit_folder.h"
+#include "tests/fixtures/kit_folder.h"
 #include "tests/shell/toolkit_fixture.h"
 
 namespace {

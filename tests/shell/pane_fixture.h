@@ -1,5 +1,5 @@
-// A started game on the headless backend for the pane slot, picture and panel tests: the start-up
-// files, the game data (heap, resource cache, fonts) and the screen surfaces at a chosen size.
+// A started game on the headless backend for the pane slot, picture and panel tests, with helpers
+// to read the drawing page and to make block shapes.
 #pragma once
 
 #include <string>
@@ -12,33 +12,11 @@
 #include "shell/startup_data.h"
 #include "shell/startup_layout.h"
 #include "shell/startup_settings.h"
-#include "tests/shell/headless_window.h"
-#include "tests/shell/start_up_folder.h"
+#include "tests/fixtures/display.h"
+#include "tests/fixtures/start_up_files.h"
 
-class PaneTest : public HeadlessWindowTest {
+class PaneTest : public GameDisplayTest {
 protected:
-    void SetUp() override {
-        HeadlessWindowTest::SetUp();
-        start_up_folder::Write(root);
-        UseLargeFont = 0;
-        StartUpGameData();
-    }
-    void TearDown() override {
-        ReleaseScreenSurfaces();
-        FreeGameData();
-        FreeResourceCache();
-        gRequestedWidth = gScreenWidth = 640;
-        gRequestedHeight = gScreenHeight = 480;
-        HeadlessWindowTest::TearDown();
-    }
-    // The display at width x height, its layout and surfaces made as the start-up makes them.
-    void OpenScreen(int width, int height) {
-        gRequestedWidth = width;
-        gRequestedHeight = height;
-        ASSERT_EQ(SetDisplayMode(0), 1);
-        ASSERT_EQ(gScreenWidth, width);
-        ASSERT_EQ(gScreenHeight, height);
-    }
     static int PagePixel(int x, int y) { return VfxReadPixel(gDrawPane, x, y); }
 
     // A shape table whose shape n is a solid w x h block of colours[n], origin at its top-left.

@@ -19,8 +19,8 @@ protected:
         for (int y = 0; y < 120; y++)
             for (int x = 0; x < 200; x++) pixels[y * 200 + x] = (uint8_t)(20 + x / 10);
         uint8_t palette[768] = {};
-        start_up_folder::WriteBytes(root + "/game data/pictures/pm00042.lbm",
-                                    EncodeIlbmPbm(pixels.data(), 200, 120, palette));
+        WriteTestFile(root + "/game data/pictures/pm00042.lbm",
+                      EncodeIlbmPbm(pixels.data(), 200, 120, palette));
     }
     static void ExpectPictureSlot(int x0, int y0, int x1, int y1) {
         const PaneRectRec& r = gPaneRects[PANE_SLOT_PICTURE];
@@ -90,8 +90,7 @@ TEST_F(PanePicturesTest, AMissingPictureEmptiesTheSlotWithoutAFrameOrAMessage) {
 }
 
 TEST_F(PanePicturesTest, ABackgroundShapeFillsTheFullScreenSlotFromItsCorner) {
-    start_up_folder::WriteBytes(root + "/game data/graphics/biglcd5.shp",
-                                BlockShapes({60, 61}, 30, 20));
+    WriteTestFile(root + "/game data/graphics/biglcd5.shp", BlockShapes({60, 61}, 30, 20));
     OpenScreen(1024, 768);
     int dx, dy;
     DefineScreenPanes(&dx, &dy);

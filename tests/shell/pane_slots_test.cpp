@@ -142,8 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, PaneSlotsTest,
                          });
 
 TEST_F(PaneTest, TheMissionPanelShowsMissionTurnAndTheSidesEmblemInTheSideBar) {
-    start_up_folder::WriteBytes(root + "/game data/graphics/icon0095.shp",
-                                BlockShapes({40, 41, 42}, 6, 4));
+    WriteTestFile(root + "/game data/graphics/icon0095.shp", BlockShapes({40, 41, 42}, 6, 4));
     OpenScreen(1024, 768);
     int dx, dy;
     DefineScreenPanes(&dx, &dy);

@@ -59,8 +59,8 @@ class UnitPanelsTest : public PaneTest {
 protected:
     void SetUp() override {
         PaneTest::SetUp();
-        start_up_folder::WriteBytes(root + "/game data/graphics/icon0001.shp",
-                                    BlockShapes({1, HULL, TURRET}, 40, 16));
+        WriteTestFile(root + "/game data/graphics/icon0001.shp",
+                      BlockShapes({1, HULL, TURRET}, 40, 16));
         std::memcpy(savedFrames, gIconFrames, sizeof savedFrames);
         gIconFrames[TANK_ICON][0] = 100, gIconFrames[TANK_ICON][1] = 101;
         gIconFrames[SELF_PROPELLED_ICON][0] = 100, gIconFrames[SELF_PROPELLED_ICON][1] = -1;

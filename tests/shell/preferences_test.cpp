@@ -7,7 +7,7 @@
 
 #include "gamedata/game_state.h"
 #include "gamedata/preferences.h"
-#include "tests/platform/temp_game_root.h"
+#include "tests/fixtures/temp_folder.h"
 
 namespace {
 

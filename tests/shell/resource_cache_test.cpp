@@ -6,7 +6,7 @@
 
 #include "shell/game_heap.h"
 #include "shell/resource_cache.h"
-#include "tests/platform/temp_game_root.h"
+#include "tests/fixtures/temp_folder.h"
 
 namespace {
 

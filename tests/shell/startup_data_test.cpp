@@ -22,8 +22,8 @@
 #include "shell/startup_layout.h"
 #include "shell/startup_settings.h"
 #include "shell/text_output.h"
-#include "tests/platform/temp_game_root.h"
-#include "tests/shell/start_up_folder.h"
+#include "tests/fixtures/start_up_files.h"
+#include "tests/fixtures/temp_folder.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ protected:
     void SetUp() override {
         TempGameRoot::SetUp();
         headless::SetExitHook(headless::ThrowingExitHook);
-        start_up_folder::Write(root);
+        start_up_files::Write(root);
         UseLargeFont = 0;
         gRecorderEnabled = 1;
     }
@@ -114,8 +114,7 @@ TEST_F(StartUpDataTest, ASmallHeapTurnsTheRecorderOff) {
 }
 
 TEST_F(StartUpDataTest, TheLargeFontBecomesTheTextFont) {
-    start_up_folder::WriteBytes(Real("game data/fonts/qvfont9.dat"),
-                                start_up_folder::BlockFont(14, 1));
+    WriteTestFile(Real("game data/fonts/qvfont9.dat"), start_up_files::BlockFont(14, 1));
     UseLargeFont = 1;
     StartUpGameData();
     EXPECT_EQ(FontHeight(gTextFont), 14);

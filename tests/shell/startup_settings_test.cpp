@@ -12,7 +12,7 @@
 #include "shell/startup_layout.h"
 #include "shell/startup_settings.h"
 #include "shell/startup_timers.h"
-#include "tests/platform/temp_game_root.h"
+#include "tests/fixtures/temp_folder.h"
 
 namespace {
 

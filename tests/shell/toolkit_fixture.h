@@ -1,5 +1,5 @@
-// A screen toolkit fixture: the main window on the headless backend with its drawing surfaces, a
-// small font of known glyph widths, the start-up colour tables, a palette that shows the bevel
+// A screen toolkit fixture: the display on the headless backend with its drawing surfaces, a small
+// font of known glyph widths, the start-up colour tables, a palette that shows the bevel
 // greys and text colours, and no menus; helpers to read the drawing page and to queue input.
 #pragma once
 
@@ -19,7 +19,7 @@
 #include "shell/startup_layout.h"
 #include "shell/status_line.h"
 #include "shell/text_output.h"
-#include "tests/shell/headless_window.h"
+#include "tests/fixtures/display.h"
 
 namespace toolkit {
 
@@ -78,13 +78,11 @@ inline std::vector<uint8_t> SolidShapes(const std::vector<int>& colours, int wid
 
 } // namespace toolkit
 
-class ToolkitTest : public HeadlessWindowTest {
+class ToolkitTest : public HeadlessDisplayTest {
 protected:
     void SetUp() override {
-        HeadlessWindowTest::SetUp();
-        gRequestedWidth = 640;
-        gRequestedHeight = 480;
-        ASSERT_EQ(SetDisplayMode(0), 1);
+        HeadlessDisplayTest::SetUp();
+        if (HasFatalFailure()) return;
         font = toolkit::TestFont();
         gCurrentFont = font.data();
         for (int t = 0; t < COLOUR_TABLE_COUNT; t++) {
@@ -118,9 +116,8 @@ protected:
         gPressHook = nullptr;
         gAfterDrawHook = nullptr;
         gCurrentFont = nullptr;
-        ReleaseScreenSurfaces();
         ReleaseGameHeap();
-        HeadlessWindowTest::TearDown();
+        HeadlessDisplayTest::TearDown();
     }
 
     // Greys 1..9 for the bevels, then distinct colours for text and frames.

@@ -16,7 +16,7 @@
 #include "shell/text_output.h"
 #include "shell/waits.h"
 #include "shell/window_proc.h"
-#include "tests/shell/headless_window.h"
+#include "tests/fixtures/display.h"
 
 namespace {
 

@@ -41,7 +41,7 @@ TEST(KitGlyphs, EncodedFontDrawsAsRasterised) {
 TEST(KitGlyphs, ShadowFallsBelowAndRightOfTheInk) {
     KitGlyphSet set;
     ASSERT_TRUE(RasteriseGlyphSet(KitFontSpecOf("font1.dat"), &set));
-    const KitGlyphRec& g = set.glyphs['I'];
+    const KitGlyphRec& g = set.glyphs[int('I')];
     int ink = 0;
     for (int y = 0; y + 1 < set.height; ++y) {
         for (int x = 0; x + 1 < g.advance; ++x) {

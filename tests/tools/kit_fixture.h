@@ -1,5 +1,5 @@
-// Shared by the data kit's tests: files of the game folder the build wrote (tests/kit_folder.h)
-// and small file helpers.
+// Shared by the data kit's tests: files of the game folder the build wrote
+// (tests/fixtures/kit_folder.h) and small file helpers.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@
 // jpeglib.h needs FILE and size_t declared first.
 #include <jpeglib.h>
 
-#include "tests/kit_folder.h"
+#include "tests/fixtures/kit_folder.h"
 #include "tools/datakit/products.h"
 
 inline std::vector<uint8_t> ReadBytes(const std::filesystem::path& path) {

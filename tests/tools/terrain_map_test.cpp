@@ -20,41 +20,25 @@
 #include "shell/startup_layout.h"
 #include "shell/startup_settings.h"
 #include "shell/zoomed_terrain.h"
-#include "tests/shell/headless_window.h"
+#include "tests/fixtures/display.h"
 #include "tests/shell/map_fixture.h"
 #include "tests/tools/kit_fixture.h"
 
 namespace {
 
-struct TerrainMapTest : HeadlessWindowTest {
+struct TerrainMapTest : GameDisplayTest {
     // The start-up writes the preferences file into its game folder.
-    PrivateGameFolder folder{"terrain-map"};
+    PrivateGameFolder kit{"terrain-map"};
+    void PrepareGameFolder() override { paths::SetGameRoot(kit.root); }
     void SetUp() override {
-        HeadlessWindowTest::SetUp();
-        paths::SetGameRoot(folder.root);
-        UseLargeFont = 0;
-        gRequestedWidth = 640;
-        gRequestedHeight = 480;
-        ASSERT_EQ(SetDisplayMode(0), 1);
-        StartUpGameData();
+        GameDisplayTest::SetUp();
         UploadPalette();
-        gZoomBuildDelayMs = 0;
         gSeason = 1;
         gClimate = 1;
         gScenario.month = 6;
         MakeTestMap(30, 24);
         ResetWholeMap();
         ResetMapView();
-    }
-    void TearDown() override {
-        gZoomBuildDelayMs = 50;
-        FreeGameData();
-        FreeResourceCache();
-        for (auto& level : gZoomedTerrain)
-            for (uint8_t*& table : level) table = nullptr;
-        for (uint8_t*& table : gIconShapes) table = nullptr;
-        ReleaseScreenSurfaces();
-        HeadlessWindowTest::TearDown();
     }
     static void Ground(int x, int y, int16_t ground, int16_t height = 0) {
         SetHexGround(int16_t(x), int16_t(y), ground);

@@ -66,13 +66,7 @@ static bool RunZoomBuilder(const KitOutput& out, const std::vector<int>& files) 
                 }
             }
             SetZoomLevel(-1);
-            FreeResourceCache();
-            // The tables went with the cache: no pointer to them may stay behind.
-            for (auto& level : gZoomedTerrain)
-                for (uint8_t*& table : level) table = nullptr;
-            for (uint8_t*& table : gIconShapes) table = nullptr;
-            for (int32_t& group : gTerrainCacheGroup) group = -1;
-            gIconCacheGroup = -1;
+            FreeShapeCacheGroups();
         }
         ReleaseGameHeap();
     }
