@@ -86,19 +86,29 @@ static void PrepareColourTables(const uint8_t* font1) {
         gButtonColourTables[s] = gColourTables[stateTable[s]];
 }
 
+// A font the drawing library refuses would draw nothing and measure wrong (a huge height hangs
+// the status line), so it ends the start like a missing one.
+static uint8_t* LoadFont(const char* path) {
+    uint8_t* font = LoadEssential(path, EXIT_NO_FONT);
+    if (!VfxCheckFont(font)) {
+        std::fprintf(stderr, "The font \"%s\" is damaged.\n", path);
+        EndStartUp(EXIT_NO_FONT, nullptr);
+    }
+    return font;
+}
+
 static void LoadFonts() {
-    gFont1 = LoadEssential("game data/fonts/font1.dat", EXIT_NO_FONT);
-    // The background index lies in bytes 12..15; a file too short to hold it is no font.
-    if (GetDataFileSize("game data/fonts/font1.dat") < 16) EndStartUp(EXIT_NO_FONT, nullptr);
+    // The checked header holds the background index in bytes 12..15.
+    gFont1 = LoadFont("game data/fonts/font1.dat");
     PrepareColourTables(gFont1);
-    gFont2 = LoadEssential("game data/fonts/font2.dat", EXIT_NO_FONT);
-    gTextFont = LoadEssential(
-        UseLargeFont ? "game data/fonts/qvfont9.dat" : "game data/fonts/qvfont4.dat", EXIT_NO_FONT);
-    gQvFont6 = LoadEssential("game data/fonts/qvfont6.dat", EXIT_NO_FONT);
-    gQvFont1 = LoadEssential("game data/fonts/qvfont1.dat", EXIT_NO_FONT);
-    gQvFont7 = LoadEssential("game data/fonts/qvfont7.dat", EXIT_NO_FONT);
-    gQvFont8 = LoadEssential("game data/fonts/qvfont8.dat", EXIT_NO_FONT);
-    gQvFont9 = LoadEssential("game data/fonts/qvfont9.dat", EXIT_NO_FONT);
+    gFont2 = LoadFont("game data/fonts/font2.dat");
+    gTextFont =
+        LoadFont(UseLargeFont ? "game data/fonts/qvfont9.dat" : "game data/fonts/qvfont4.dat");
+    gQvFont6 = LoadFont("game data/fonts/qvfont6.dat");
+    gQvFont1 = LoadFont("game data/fonts/qvfont1.dat");
+    gQvFont7 = LoadFont("game data/fonts/qvfont7.dat");
+    gQvFont8 = LoadFont("game data/fonts/qvfont8.dat");
+    gQvFont9 = LoadFont("game data/fonts/qvfont9.dat");
 }
 
 static uint8_t* LoadEssentialGraphics(const char* name) {
