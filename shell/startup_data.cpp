@@ -1,6 +1,7 @@
 // StartUpGameData: takes the game heap, creates the resource cache, loads the fonts, interface
 // shapes and palette, prepares the text colour tables and shape translations, loads and writes
-// back the preferences, takes every map object off the map and reads the leader and rank names.
+// back the preferences, takes every map object off the map and reads the leader and rank names;
+// first it removes temporary files that writes cut off left behind.
 // A missing essential file ends the process at once with its exit code.
 #include "shell/startup_data.h"
 
@@ -195,7 +196,18 @@ void ReadRankNames() {
     }
 }
 
+// The folders the programs write to. A save killed half-way leaves its writer's temporary file
+// there; nothing else would ever remove it.
+static constexpr const char* kWrittenFolders[] = {
+    "",          "game data", "game data/graphics", "saved games", "pbem games",
+    "scenarios", "maps",      "campaigns",          "tournaments"};
+
+static void RemoveStaleWrites() {
+    for (const char* folder : kWrittenFolders) paths::RemoveStaleTempFiles(folder);
+}
+
 void StartUpGameData() {
+    RemoveStaleWrites();
     TakeGameHeap();
     if (gHeapArenaSize < RECORDER_HEAP_LEAST) {
         gRecorderEnabled = 0;
