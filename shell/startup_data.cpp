@@ -87,14 +87,19 @@ static void PrepareColourTables(const uint8_t* font1) {
         gButtonColourTables[s] = gColourTables[stateTable[s]];
 }
 
+uint8_t* ReadFontFile(const char* path) {
+    auto* font = static_cast<uint8_t*>(ReadFileToBuffer(path, nullptr));
+    if (!font || VfxCheckFont(font)) return font;
+    std::fprintf(stderr, "The font \"%s\" is damaged.\n", path);
+    GameHeapFree(font);
+    return nullptr;
+}
+
 // A font the drawing library refuses would draw nothing and measure wrong (a huge height hangs
 // the status line), so it ends the start like a missing one.
 static uint8_t* LoadFont(const char* path) {
-    uint8_t* font = LoadEssential(path, EXIT_NO_FONT);
-    if (!VfxCheckFont(font)) {
-        std::fprintf(stderr, "The font \"%s\" is damaged.\n", path);
-        EndStartUp(EXIT_NO_FONT, nullptr);
-    }
+    uint8_t* font = ReadFontFile(path);
+    if (!font) EndStartUp(EXIT_NO_FONT, nullptr);
     return font;
 }
 

@@ -1,0 +1,17 @@
+// What every fuzz target shares: the least of the game's start that its loaders need (headless
+// backend, a fresh game folder, the game heap, the main window, a 640 x 480 display with its
+// surfaces and pane slots, the colour tables and a small font), and the file each input becomes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace fuzz {
+
+// Done once per process; false when the game could not be started. The game folder is a new
+// folder below TMPDIR, removed when the process ends.
+bool StartGame();
+// The input as a file of the game folder, written the way the game writes its files.
+bool PutGameFile(const char* gamePath, const uint8_t* data, size_t size);
+
+} // namespace fuzz
