@@ -70,16 +70,16 @@ static void ShowBuildProgress(int k, const char* mark) {
 }
 
 // Draws shape k of the source scaled into the pane and encodes it; output null only measures.
-// The work buffer the drawing library once needed is still taken (at most the pane's size), so a
-// heap too full for it ends the program as it always did.
+// The work buffer the drawing library once needed is still taken, so a heap too full for it ends
+// the program as it always did.
 static int DrawAndEncodeShape(VfxPane pane, const uint8_t* source, int k, void* output) {
     VfxWipePane(pane, 255);
     const int32_t origin = VfxShapeOrigin(source, k);
     const int32_t ox = ScaleByZoom(static_cast<int16_t>(origin >> 16));
     const int32_t oy = ScaleByZoom(static_cast<int16_t>(origin & 0xFFFF));
     const int32_t size = VfxShapeSize(source, k);
-    // Never more than the pane can show: a damaged file's huge shape would otherwise ask the heap
-    // for gigabytes and end the program.
+    // The buffer is never larger than the pane: a damaged file's huge shape would otherwise ask
+    // the heap for gigabytes and end the program.
     const uint32_t paneBytes = static_cast<uint32_t>(pane->right - pane->left + 1) *
                                static_cast<uint32_t>(pane->bottom - pane->top + 1);
     const uint32_t bytes =
