@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -83,6 +85,21 @@ TEST_F(StartUpDataTest, ACompleteStartPreparesTablesHooksAndPreferences) {
     std::string prefs = ReadReal("game data/game preferences.ini");
     EXPECT_NE(prefs.find("PREF_MAP_HEIGHT=80"), std::string::npos) << "written back at once";
     EXPECT_EQ(std::string(gRankNames[98][10]), "Gen");
+}
+
+// A save killed half-way leaves its writer's temporary file; the next start removes it.
+TEST_F(StartUpDataTest, TheStartRemovesTemporaryFilesOfCutOffWrites) {
+    const char* stale[] = {"saved games/.qvsv001.dat.a1B2c3", ".pbempaths.txt.Zz9Zz9",
+                           "game data/.game preferences.ini.000aaa"};
+    for (const char* f : stale) {
+        WriteReal(f, "half");
+        std::filesystem::last_write_time(Real(f), std::filesystem::file_time_type::clock::now() -
+                                                      std::chrono::hours(1));
+    }
+    WriteReal("saved games/qvsv001.dat", "kept");
+    StartUpGameData();
+    for (const char* f : stale) EXPECT_FALSE(ExistsReal(f)) << f;
+    EXPECT_EQ(ReadReal("saved games/qvsv001.dat"), "kept");
 }
 
 // A heap the system could only give in part: below 7,500,000 bytes the recorder is turned off
