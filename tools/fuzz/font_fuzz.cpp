@@ -12,6 +12,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!fuzz::StartGame()) return 0;
+    const int32_t heapBefore = GameHeapUsedBytes();
     static const bool page = [] {
         static const char text[] = "A page of help text,* in words long and short**for the pager.";
         return fuzz::PutGameFile("game data/text/help000.txt", (const uint8_t*)text,
@@ -19,7 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }();
     if (!fuzz::PutGameFile("game data/fonts/qvfont4.dat", data, size)) return 0;
     uint8_t* font = ReadFontFile("game data/fonts/qvfont4.dat");
-    if (!font) return 0;
+    if (!font) {
+        fuzz::ExpectHeapAsBefore(heapBefore); // a refused font is given back
+        return 0;
+    }
     const uint8_t* kept = gCurrentFont;
     SetTextFont(font);
     gCurrentTextPane = PANE_SLOT_FULL;
@@ -34,5 +38,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (page) ShowTextFile("game data/text/help000.txt", 10, 10, 200, 300, 0, 0);
     SetTextFont(kept);
     GameHeapFree(font);
+    fuzz::ExpectHeapAsBefore(heapBefore);
     return 0;
 }

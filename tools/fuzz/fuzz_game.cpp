@@ -2,6 +2,7 @@
 // order, without the files a target does not read.
 #include "tools/fuzz/fuzz_game.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -86,8 +87,19 @@ bool StartGame() {
     return started;
 }
 
+// A plain write: the flush to disk of an atomic write would cost most of each run's time.
 bool PutGameFile(const char* gamePath, const uint8_t* data, size_t size) {
-    return paths::WriteFileAtomic(gamePath, data, size);
+    FILE* f = paths::OpenGameFile(gamePath, "wb");
+    if (!f) return false;
+    const bool ok = std::fwrite(data, 1, size, f) == size;
+    return std::fclose(f) == 0 && ok;
+}
+
+void ExpectHeapAsBefore(int32_t before) {
+    const int32_t now = GameHeapUsedBytes();
+    if (now <= before) return;
+    std::fprintf(stderr, "the game heap kept %d bytes more after this input\n", now - before);
+    std::abort();
 }
 
 } // namespace fuzz

@@ -11,6 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!fuzz::StartGame()) return 0;
+    const int32_t heapBefore = GameHeapUsedBytes();
     if (!fuzz::PutGameFile("game data/pictures/pm00001.lbm", data, size)) return 0;
     ShowPictureInRect(1, -1, 0, 0, 0);
     DrawUnitPicture(1, 10, 10);
@@ -22,5 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         VfxReadIlbmPalette(image, rgb);
         GameHeapFree(image);
     }
+    fuzz::ExpectHeapAsBefore(heapBefore);
     return 0;
 }

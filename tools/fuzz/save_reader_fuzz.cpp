@@ -10,7 +10,6 @@
 
 #include "gamedata/game_state.h"
 #include "gamedata/save_container.h"
-#include "platform/paths/paths.h"
 #include "shell/recorder.h"
 #include "tools/fuzz/fuzz_game.h"
 
@@ -45,8 +44,8 @@ static void ReadAndCheck(int kind, const int32_t* list) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = SetUpOnce();
     if (!ready) return 0;
-    if (!paths::WriteFileAtomic("PBEM Games/QvEml001.dat", data, size)) return 0;
-    if (!paths::WriteFileAtomic("maps/qvmap01.dat", data, size)) return 0;
+    if (!fuzz::PutGameFile("PBEM Games/QvEml001.dat", data, size)) return 0;
+    if (!fuzz::PutGameFile("maps/qvmap01.dat", data, size)) return 0;
     ReadAndCheck(SAVE_KIND_PBEM, gPbemSaveBlockList);
     ReadAndCheck(SAVE_KIND_MAP, gMapLoadBlockList);
     return 0;

@@ -55,9 +55,16 @@ void BuildZoomLevels() {
     CreateShapeCacheGroups();
     for (int16_t z : {0, 1, 2, 3, 5}) {
         SetZoomLevel(z);
+        const int32_t built = gZoomBuildCount;
         BuildZoomedTerrainShapes(1);
+        // A built table is the heap's, not the cache's; the game keeps it for the whole run.
+        if (gZoomBuildCount != built)
+            gZoomedTerrain[z][1] = static_cast<uint8_t*>(GameHeapFree(gZoomedTerrain[z][1]));
     }
     SetZoomLevel(ZOOM_NORMAL);
+    // The game keeps its cache to the end; here every resident file goes before the next input.
+    while (EvictLruResource(-1)) {
+    }
     FreeResourceCache();
     std::memset(gZoomedTerrain, 0, sizeof gZoomedTerrain);
 }
@@ -66,6 +73,7 @@ void BuildZoomLevels() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!fuzz::StartGame()) return 0;
+    const int32_t heapBefore = GameHeapUsedBytes();
     gZoomBuildDelayMs = 0;
     if (!fuzz::PutGameFile("game data/graphics/fuzz.shp", data, size)) return 0;
     if (void* table = LoadGraphicsFile("fuzz.shp")) {
@@ -83,5 +91,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (!fuzz::PutGameFile("game data/graphics/ter01z4.shp", data, size)) return 0;
     BuildZoomLevels();
+    fuzz::ExpectHeapAsBefore(heapBefore);
     return 0;
 }
