@@ -42,6 +42,7 @@ struct LoadRec {
     int order[SAVE_BLOCK_ROWS]; // ids in the order the file first gives them
     int orderCount = 0;
     StagedGameRec staged{};
+    bool stagedId[SAVE_MAX_BLOCK_ID + 1] = {}; // an empty vector's data() may be null: no mark
     uint8_t* recorderBuffer[2] = {nullptr, nullptr};
     int lentBy[2] = {-1, -1}; // the current channel whose buffer was taken over, -1 none
 };
@@ -105,6 +106,9 @@ bool StageBlock(LoadRec& load, const SaveBlockHeaderRec& head, const SaveBlockEn
         if (recorder ? head.size > capacity : head.size != capacity)
             return Refuse(load, "block %d (%s) holds %d bytes, its table %d", head.id, name.c_str(),
                           head.size, capacity);
+        // The writer never writes a recorder block with nothing in it.
+        if (recorder && head.size == 0)
+            return Refuse(load, "block %d (%s) is empty", head.id, name.c_str());
         bytes.assign(stored, stored + head.size);
     } else {
         bytes.assign((size_t)capacity, 0);
@@ -114,9 +118,12 @@ bool StageBlock(LoadRec& load, const SaveBlockHeaderRec& head, const SaveBlockEn
         if (!recorder && r.produced != capacity)
             return Refuse(load, "block %d (%s) unpacks to %d bytes, its table %d", head.id,
                           name.c_str(), r.produced, capacity);
+        if (recorder && r.produced == 0)
+            return Refuse(load, "block %d (%s) is empty", head.id, name.c_str());
         bytes.resize((size_t)r.produced);
     }
-    if (!load.staged.bytes[head.id]) load.order[load.orderCount++] = head.id;
+    if (!load.stagedId[head.id]) load.order[load.orderCount++] = head.id;
+    load.stagedId[head.id] = true;
     load.staged.bytes[head.id] = bytes.data();
     load.staged.size[head.id] = (int32_t)bytes.size();
     return true;
@@ -160,7 +167,7 @@ bool StageBlocks(LoadRec& load, size_t at, const int32_t* list) {
 bool TakeRecorderBuffers(LoadRec& load) {
     bool lent[REC_CHANNEL_COUNT] = {};
     for (int ch = 0; ch < 2; ++ch) {
-        if (!load.staged.bytes[SAVE_BLOCK_REC_BUFFER_0 + ch]) continue;
+        if (!load.stagedId[SAVE_BLOCK_REC_BUFFER_0 + ch]) continue;
         uint8_t*& buffer = load.recorderBuffer[ch];
         buffer = static_cast<uint8_t*>(GameHeapAlloc(REC_CHANNEL_BYTES));
         for (int k = 0; !buffer && k < REC_CHANNEL_COUNT; ++k) {

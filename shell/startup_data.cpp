@@ -1,6 +1,7 @@
 // StartUpGameData: takes the game heap, creates the resource cache, loads the fonts, interface
 // shapes and palette, prepares the text colour tables and shape translations, loads and writes
-// back the preferences, takes every map object off the map and reads the leader and rank names.
+// back the preferences, takes every map object off the map and reads the leader and rank names;
+// first it removes temporary files that writes cut off left behind.
 // A missing essential file ends the process at once with its exit code.
 #include "shell/startup_data.h"
 
@@ -102,20 +103,34 @@ static void PrepareColourTables(const uint8_t* font1) {
         gButtonColourTables[s] = gColourTables[stateTable[s]];
 }
 
+uint8_t* ReadFontFile(const char* path) {
+    auto* font = static_cast<uint8_t*>(ReadFileToBuffer(path, nullptr));
+    if (!font || VfxCheckFont(font)) return font;
+    std::fprintf(stderr, "The font \"%s\" is damaged.\n", path);
+    GameHeapFree(font);
+    return nullptr;
+}
+
+// A font the drawing library refuses would draw nothing and measure wrong (a huge height hangs
+// the status line), so it ends the start like a missing one.
+static uint8_t* LoadFont(const char* path) {
+    uint8_t* font = ReadFontFile(path);
+    if (!font) EndStartUpWithFile(EXIT_NO_FONT, path);
+    return font;
+}
+
 static void LoadFonts() {
-    gFont1 = LoadEssential("game data/fonts/font1.dat", EXIT_NO_FONT);
-    // The background index lies in bytes 12..15; a file too short to hold it is no font.
-    if (GetDataFileSize("game data/fonts/font1.dat") < 16)
-        EndStartUpWithFile(EXIT_NO_FONT, "game data/fonts/font1.dat");
+    // The checked header holds the background index in bytes 12..15.
+    gFont1 = LoadFont("game data/fonts/font1.dat");
     PrepareColourTables(gFont1);
-    gFont2 = LoadEssential("game data/fonts/font2.dat", EXIT_NO_FONT);
-    gTextFont = LoadEssential(
-        UseLargeFont ? "game data/fonts/qvfont9.dat" : "game data/fonts/qvfont4.dat", EXIT_NO_FONT);
-    gQvFont6 = LoadEssential("game data/fonts/qvfont6.dat", EXIT_NO_FONT);
-    gQvFont1 = LoadEssential("game data/fonts/qvfont1.dat", EXIT_NO_FONT);
-    gQvFont7 = LoadEssential("game data/fonts/qvfont7.dat", EXIT_NO_FONT);
-    gQvFont8 = LoadEssential("game data/fonts/qvfont8.dat", EXIT_NO_FONT);
-    gQvFont9 = LoadEssential("game data/fonts/qvfont9.dat", EXIT_NO_FONT);
+    gFont2 = LoadFont("game data/fonts/font2.dat");
+    gTextFont =
+        LoadFont(UseLargeFont ? "game data/fonts/qvfont9.dat" : "game data/fonts/qvfont4.dat");
+    gQvFont6 = LoadFont("game data/fonts/qvfont6.dat");
+    gQvFont1 = LoadFont("game data/fonts/qvfont1.dat");
+    gQvFont7 = LoadFont("game data/fonts/qvfont7.dat");
+    gQvFont8 = LoadFont("game data/fonts/qvfont8.dat");
+    gQvFont9 = LoadFont("game data/fonts/qvfont9.dat");
 }
 
 static uint8_t* LoadEssentialGraphics(const char* name) {
@@ -209,7 +224,18 @@ void ReadRankNames() {
     }
 }
 
+// The folders the programs write to. A save killed half-way leaves its writer's temporary file
+// there; nothing else would ever remove it.
+static constexpr const char* kWrittenFolders[] = {
+    "",          "game data", "game data/graphics", "saved games", "pbem games",
+    "scenarios", "maps",      "campaigns",          "tournaments"};
+
+static void RemoveStaleWrites() {
+    for (const char* folder : kWrittenFolders) paths::RemoveStaleTempFiles(folder);
+}
+
 void StartUpGameData() {
+    RemoveStaleWrites();
     TakeGameHeap();
     if (gHeapArenaSize < RECORDER_HEAP_LEAST) {
         gRecorderEnabled = 0;

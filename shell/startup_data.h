@@ -54,3 +54,6 @@ void FreeGameData();
 // The steps of the start-up that tests and the companion programs call on their own.
 void ReadLeaderNames();
 void ReadRankNames();
+// A font file read whole into the game heap and checked by the drawing library; null when it is
+// missing or damaged (a damaged one is named on stderr and given back).
+uint8_t* ReadFontFile(const char* path);

@@ -9,6 +9,7 @@
 
 #include "gamedata/data_paths.h"
 #include "platform/sal/sal.h"
+#include "platform/vfx/font_format.h"
 #include "shell/game_heap.h"
 #include "shell/pane_slots.h"
 #include "shell/startup_layout.h"
@@ -30,11 +31,12 @@ TextDrawHook gTextDrawHook = nullptr;
 PresentHook gPresentHook = nullptr;
 uint8_t gWaitsEnabled = 1;
 
+// A height the drawing library refuses draws nothing, so it measures nothing either.
 int32_t FontHeight(const uint8_t* font) {
     if (!font) return 0;
     int32_t h;
     std::memcpy(&h, font + 8, 4);
-    return h;
+    return h >= 0 && h <= FONT_MAX_HEIGHT ? h : 0;
 }
 
 void DrawGlyphText(VfxPane pane, int x, int y, const uint8_t* colours, const char* text) {

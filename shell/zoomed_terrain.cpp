@@ -4,6 +4,7 @@
 // later runs load it. The start-up and the data kit build every missing file with it.
 #include "shell/zoomed_terrain.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -87,7 +88,12 @@ static int DrawAndEncodeShape(VfxPane pane, const uint8_t* source, int k, void* 
     const int32_t ox = ScaleByZoom(static_cast<int16_t>(origin >> 16));
     const int32_t oy = ScaleByZoom(static_cast<int16_t>(origin & 0xFFFF));
     const int32_t size = VfxShapeSize(source, k);
-    const uint32_t bytes = static_cast<uint32_t>((size >> 16) & 0xFFFF) * (size & 0xFFFF);
+    // The buffer is never larger than the pane: a damaged file's huge shape would otherwise ask
+    // the heap for gigabytes and end the program.
+    const uint32_t paneBytes = static_cast<uint32_t>(pane->right - pane->left + 1) *
+                               static_cast<uint32_t>(pane->bottom - pane->top + 1);
+    const uint32_t bytes =
+        std::min(static_cast<uint32_t>((size >> 16) & 0xFFFF) * (size & 0xFFFF), paneBytes);
     void* work = GameHeapAlloc(bytes > 0 ? bytes : 1);
     if (!work) {
         std::fputs("\nCan't create shape tranbuf\n", stdout);

@@ -1,8 +1,12 @@
 // Atomic replacement of a game file: the bytes go to a new file in the target's folder, which is
 // flushed to disk and renamed over the target only when complete. Settings, saves and copies all
 // write through here, so a failed write never leaves a half-written file behind.
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,22 +48,64 @@ void SyncFolder(const std::string& dir) {
     close(fd);
 }
 
+// The temporary file of a write to "name" is ".name.XXXXXX", the X's made by mkstemp from letters
+// and digits.
+std::string TempPattern(const std::string& dir, const std::string& name) {
+    return dir + "/." + name + ".XXXXXX";
+}
+
+bool IsTempName(const char* name) {
+    const size_t n = std::strlen(name);
+    if (n < 9 || name[0] != '.' || name[n - 7] != '.') return false;
+    for (size_t i = n - 6; i < n; ++i)
+        if (!std::isalnum((unsigned char)name[i])) return false;
+    return true;
+}
+
+// A temporary file younger than this may belong to a write in progress in another program.
+constexpr time_t kStaleSeconds = 60;
+
 } // namespace
+
+int RemoveStaleTempFiles(const char* gameFolder) {
+    std::string dir;
+    if (!ResolveGamePath(gameFolder, &dir)) return 0;
+    DIR* d = opendir(dir.c_str());
+    if (!d) return 0;
+    const time_t now = std::time(nullptr);
+    int removed = 0;
+    while (const dirent* e = readdir(d)) {
+        if (!IsTempName(e->d_name)) continue;
+        const std::string path = dir + "/" + e->d_name;
+        struct stat st;
+        if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (now - st.st_mtime < kStaleSeconds) continue;
+        if (unlink(path.c_str()) == 0) ++removed;
+    }
+    closedir(d);
+    return removed;
+}
 
 bool WriteFileAtomic(const char* gamePath, const void* data, size_t bytes) {
     std::string target;
     if (gamePath == nullptr || (data == nullptr && bytes > 0)) return false;
+    // A folder is never a target: the game folder itself would put the temporary file in the
+    // folder above it.
+    const size_t length = std::strlen(gamePath);
+    if (length == 0 || gamePath[length - 1] == '/' || gamePath[length - 1] == '\\') return false;
     if (!ResolveGamePathForWrite(gamePath, &target)) return false;
+    struct stat old;
+    const bool exists = stat(target.c_str(), &old) == 0;
+    if (exists && S_ISDIR(old.st_mode)) return false;
     size_t slash = target.rfind('/');
     std::string dir = slash == std::string::npos ? "." : target.substr(0, slash);
     std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
     if (name.empty()) return false;
 
-    std::string temp = dir + "/." + name + ".XXXXXX";
+    std::string temp = TempPattern(dir, name);
     int fd = mkstemp(temp.data());
     if (fd < 0) return false;
-    struct stat old;
-    mode_t mode = stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : NewFileMode();
+    mode_t mode = exists ? (old.st_mode & 07777) : NewFileMode();
     bool ok =
         fchmod(fd, mode) == 0 && WriteAll(fd, (const unsigned char*)data, bytes) && fsync(fd) == 0;
     if (close(fd) != 0) ok = false;

@@ -55,6 +55,10 @@ ReadFileResult ReadWholeRealFile(const char* realPath, std::vector<uint8_t>* byt
 
 // Writes bytes to a new file beside the target and renames it over the target only when
 // complete; on failure the old file is unchanged.
+// A folder (an existing one, or a path ending in a separator) is refused.
 bool WriteFileAtomic(const char* gamePath, const void* data, size_t bytes);
+// Removes the temporary files WriteFileAtomic leaves in the game folder's folder when a write is
+// cut off (a kill during a save), once they are a minute old; other files stay. The count removed.
+int RemoveStaleTempFiles(const char* gameFolder);
 
 } // namespace paths

@@ -13,6 +13,9 @@ constexpr uint8_t FONT_PIXEL_OUTLINE = 0;
 
 constexpr char FONT_MAGIC[4] = {'K', 'F', 'N', 'T'};
 constexpr int FONT_GLYPHS = 256;
+// Fonts are at most this tall and their glyphs this wide; anything bigger is a damaged header.
+constexpr int FONT_MAX_HEIGHT = 1024;
+constexpr uint32_t FONT_MAX_ADVANCE = 1024;
 
 // One glyph: its bitmap is `advance` pixels wide and the font's height tall, row after row, one
 // byte a pixel, at `offset` bytes from the start of the image. Advance 0 means no glyph (nothing

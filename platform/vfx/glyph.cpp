@@ -7,10 +7,6 @@
 #include "platform/vfx/font_format.h"
 #include "platform/vfx/vfx_internal.h"
 
-// Fonts are at most this tall and their glyphs this wide; anything bigger is a damaged header.
-constexpr int FONT_MAX_HEIGHT = 1024;
-constexpr uint32_t FONT_MAX_ADVANCE = 1024;
-
 struct GlyphRec {
     const uint8_t* bitmap; // null when the character has no glyph
     int width;             // the advance
@@ -47,6 +43,13 @@ static bool FindGlyph(const void* font, int character, GlyphRec* out) {
     }
     *out = {p + offset, int(advance), height};
     return true;
+}
+
+int VfxCheckFont(const void* font) {
+    GlyphRec g;
+    for (int c = 0; c < FONT_GLYPHS; ++c)
+        if (!FindGlyph(font, c, &g)) return 0;
+    return 1;
 }
 
 int VfxGlyphWidth(const void* font, int character) {

@@ -62,24 +62,50 @@ void VfxDrawShapeTranslated(VfxPane pane, const void* table, int n, int x, int y
     DrawShapeThrough(pane, table, n, x, y, gTranslation);
 }
 
-// The shape as a plain bitmap, 255 where transparent.
-static void Unpack(const VfxShapeRec& s, std::vector<uint8_t>* out) {
-    out->assign(size_t(s.width) * size_t(s.height), 255);
-    const uint8_t* row = s.rows;
+// The transformed draw reads the shape as plain pixel rows (255 where transparent), unpacked as
+// they are first needed into a scratch cache of bounded size: a large shape keeps only as many
+// rows as the cache holds, a small one is unpacked once whole. The cache is kept between draws.
+constexpr size_t SHAPE_SCRATCH_BYTES = size_t(4) << 20;
+
+struct RowCacheRec {
+    const VfxShapeRec* shape;
+    std::vector<uint32_t> rowAt; // offset of each encoded row from the shape's rows
+    std::vector<int32_t> held;   // the source row each slot holds, -1 none
+    std::vector<uint8_t> pixels; // slots of one row each
+    int slots;
+};
+
+static void StartRowCache(RowCacheRec* c, const VfxShapeRec& s) {
+    c->shape = &s;
+    c->rowAt.resize(size_t(s.height));
+    uint32_t at = 0;
     for (int y = 0; y < s.height; ++y) {
-        size_t rowBytes = VfxGetU16(row);
-        const uint8_t* run = row + 2;
-        row = run + rowBytes;
-        uint8_t* line = out->data() + size_t(y) * size_t(s.width);
-        int x = 0;
-        while (run < row) {
-            x += run[0];
-            int count = run[1];
-            std::memcpy(line + x, run + 2, size_t(count));
-            run += 2 + count;
-            x += count;
-        }
+        c->rowAt[size_t(y)] = at;
+        at += 2 + VfxGetU16(s.rows + at);
     }
+    c->slots = int(std::min<size_t>(size_t(s.height), SHAPE_SCRATCH_BYTES / size_t(s.width)));
+    c->held.assign(size_t(c->slots), -1);
+    c->pixels.resize(size_t(c->slots) * size_t(s.width));
+}
+
+static const uint8_t* CachedRow(RowCacheRec* c, int v) {
+    const VfxShapeRec& s = *c->shape;
+    const size_t slot = size_t(v % c->slots);
+    uint8_t* line = c->pixels.data() + slot * size_t(s.width);
+    if (c->held[slot] == v) return line;
+    c->held[slot] = v;
+    std::memset(line, 255, size_t(s.width));
+    const uint8_t* run = s.rows + c->rowAt[size_t(v)];
+    const uint8_t* end = run + 2 + VfxGetU16(run);
+    int x = 0;
+    for (run += 2; run < end;) {
+        x += run[0];
+        int count = run[1];
+        std::memcpy(line + x, run + 2, size_t(count));
+        run += 2 + count;
+        x += count;
+    }
+    return line;
 }
 
 // Sine and cosine of a clockwise rotation in tenths of a degree; right angles exact so a
@@ -128,8 +154,8 @@ void VfxDrawShapeTransformed(VfxPane pane, const void* table, int n, int x, int 
     int64_t y1 = std::min<double>(t.y1, std::ceil(anchorY + maxY) + 1);
     if (x0 >= x1 || y0 >= y1) return;
 
-    static std::vector<uint8_t> bitmap;
-    Unpack(s, &bitmap);
+    static RowCacheRec rows;
+    StartRowCache(&rows, s);
     // Inverse of "scale, then turn": the source point of each target pixel's centre.
     const double ux = cosine / kx, uy = sine / kx, vx = -sine / ky, vy = cosine / ky;
     if (sine == 0 && cosine == 1) {
@@ -144,7 +170,7 @@ void VfxDrawShapeTransformed(VfxPane pane, const void* table, int n, int x, int 
         for (int64_t wy = y0; wy < y1; ++wy) {
             double v = std::floor(s.yOrigin + (double(wy) + 0.5 - anchorY) * vy);
             if (v < 0 || v >= s.height) continue;
-            const uint8_t* source = bitmap.data() + size_t(v) * size_t(s.width);
+            const uint8_t* source = CachedRow(&rows, int(v));
             uint8_t* line = t.surface.pixels + wy * t.surface.pitch;
             for (int64_t wx = x0; wx < x1; ++wx) {
                 const int64_t u = columns[size_t(wx - x0)];
@@ -165,7 +191,7 @@ void VfxDrawShapeTransformed(VfxPane pane, const void* table, int n, int x, int 
             double u = std::floor(s.xOrigin + dx * ux + dy * uy);
             double v = std::floor(s.yOrigin + dx * vx + dy * vy);
             if (u < 0 || v < 0 || u >= s.width || v >= s.height) continue;
-            uint8_t c = bitmap[size_t(v) * size_t(s.width) + size_t(u)];
+            uint8_t c = CachedRow(&rows, int(v))[size_t(u)];
             if (c == 255) continue;
             if (colours) c = colours[c];
             if (c != 255) line[wx] = c;

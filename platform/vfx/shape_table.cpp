@@ -69,6 +69,11 @@ bool VfxFindShape(const void* table, int n, VfxShapeRec* out) {
     out->xOrigin = int16_t(VfxGetU16(s + 4));
     out->yOrigin = int16_t(VfxGetU16(s + 6));
     out->rows = s + sizeof(ShapeHeaderRec);
+    // Every row takes two bytes at least (RowsFit checks that they are there); no window is wider
+    // or taller than the drawing limit, so neither is a shape.
+    if (out->width > VFX_MAX_SIDE || out->height > VFX_MAX_SIDE) {
+        return Damaged(table, "shape larger than the drawing limits");
+    }
     if (!RowsFit(out->rows, limit - offset - sizeof(ShapeHeaderRec), out->width, out->height)) {
         return Damaged(table, "shape rows run past their bounds");
     }

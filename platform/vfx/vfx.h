@@ -57,6 +57,8 @@ void VfxDrawEllipse(VfxPane pane, int cx, int cy, int rx, int ry, int colour); /
 void VfxDrawGlyph(VfxPane pane, int x, int y, const void* font, int character,
                   const uint8_t* colourTable);
 int VfxGlyphWidth(const void* font, int character);
+// 1 when the header and every glyph lie inside the image: a font this refuses draws nothing.
+int VfxCheckFont(const void* font);
 
 // Shape tables (the "01.1" container). A damaged font, table or picture draws nothing, counts
 // and measures 0, and is named once on stderr.

@@ -212,6 +212,21 @@ TEST_F(SaveDamagedTest, EachDamageIsRefusedAndTheGameStaysAsItWas) {
              return FileBytes({{48, ChannelsWith(100)}, {49, std::vector<uint8_t>(50, 1)}});
          },
          "recorder channel 0"},
+        {"an empty recorder block", SAVE_KIND_GAME,
+         [] {
+             return FileBytes({{49, {}}});
+         },
+         "block 49 (NULL) is empty"},
+        {"an empty recorder block in an e-mail game", SAVE_KIND_PBEM,
+         [] {
+             return FileBytes({{50, {}}});
+         },
+         "is empty"},
+        {"a packed recorder block that unpacks to nothing", SAVE_KIND_GAME,
+         [] {
+             return FileBytes({{50, {}, 1}});
+         },
+         "is empty"},
         {"a scenario with a password", SAVE_KIND_SCENARIO,
          [] {
              std::vector<uint8_t> email(27, 0);

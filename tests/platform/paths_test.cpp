@@ -1,4 +1,6 @@
 // Game-folder path resolution, atomic writes and the Win32 file functions over them.
+#include <chrono>
+#include <iterator>
 #include <string_view>
 #include <sys/stat.h>
 
@@ -147,6 +149,43 @@ TEST_F(PathsTest, AtomicWriteReplacesTheFileAndLeavesNothingBesideIt) {
     EXPECT_FALSE(paths::WriteFileAtomic("game data\\folder.ini", "x", 1));
     EXPECT_EQ(Listing("game data"), "Vantorgame.ini;folder.ini;");
     EXPECT_TRUE(std::filesystem::is_directory(Real("game data/folder.ini")));
+}
+
+// A folder is no target: the game folder itself once put the temporary file in the folder above.
+TEST_F(PathsTest, AtomicWriteRefusesAFolderTarget) {
+    std::filesystem::create_directories(Real("game data"));
+    const std::string above = std::filesystem::path(root).parent_path().string();
+    const std::string mine = "." + std::filesystem::path(root).filename().string() + ".";
+    for (const char* target : {"", "\\", ".", "game data", "GAME DATA\\", "saved games/"}) {
+        EXPECT_FALSE(paths::WriteFileAtomic(target, "x", 1)) << target;
+        for (const auto& e : std::filesystem::directory_iterator(above))
+            EXPECT_NE(e.path().filename().string().rfind(mine, 0), 0u) << target;
+    }
+    EXPECT_EQ(Listing(""), "game data;");
+    EXPECT_EQ(Listing("game data"), "");
+}
+
+// Only the writer's own temporary files, and only once they are old enough that no write can
+// still be under way.
+TEST_F(PathsTest, StaleTemporaryFilesOfCutOffWritesAreRemoved) {
+    const char* stale[] = {"Saved Games/.qvsv001.dat.Ab12Cd", "Saved Games/.x.000000"};
+    const char* kept[] = {"Saved Games/.qvsv002.dat.Zz99zz", // fresh
+                          "Saved Games/qvsv003.dat.abcdef", "Saved Games/.hidden",
+                          "Saved Games/.short.abc", "Saved Games/.qvsv004.dat.ab-cde"};
+    for (const char* f : kept) WriteReal(f, "x");
+    for (const char* f : stale) WriteReal(f, "x");
+    std::filesystem::create_directories(Real("Saved Games/.folder.ABCDEF"));
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5);
+    for (const char* f : stale) std::filesystem::last_write_time(Real(f), old);
+    for (size_t i = 1; i < std::size(kept); ++i)
+        std::filesystem::last_write_time(Real(kept[i]), old);
+    std::filesystem::last_write_time(Real("Saved Games/.folder.ABCDEF"), old);
+
+    EXPECT_EQ(paths::RemoveStaleTempFiles("saved games"), 2);
+    for (const char* f : stale) EXPECT_FALSE(ExistsReal(f)) << f;
+    for (const char* f : kept) EXPECT_TRUE(ExistsReal(f)) << f;
+    EXPECT_TRUE(std::filesystem::is_directory(Real("Saved Games/.folder.ABCDEF")));
+    EXPECT_EQ(paths::RemoveStaleTempFiles("no such folder"), 0);
 }
 
 TEST_F(PathsTest, CopyAndMoveOntoThemselvesChangeNothing) {

@@ -2,6 +2,7 @@
 // queries, clipping, translation, rotation, mirroring and scaling, and damaged tables.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include "platform/vfx/shape_file.h"
 #include "tests/platform/vfx_test_fixture.h"
@@ -231,6 +232,48 @@ TEST(VfxShape, ScaledDrawEncodedAtTheScaledOriginDrawsBackTheSame) {
     EXPECT_EQ(a.Picture(), b.Picture());
 }
 
+// A table of one shape of empty rows, but for row `full`, which is colour 7 from end to end.
+std::vector<uint8_t> EmptyRowsShape(int width, int height, int full = -1) {
+    std::vector<uint8_t> shape(sizeof(ShapeHeaderRec));
+    const ShapeHeaderRec h{uint16_t(width), uint16_t(height), 0, 0};
+    std::memcpy(shape.data(), &h, sizeof h);
+    for (int y = 0; y < height; ++y) {
+        std::vector<uint8_t> row;
+        for (int x = 0; y == full && x < width; x += 255) {
+            const int count = std::min(255, width - x);
+            row.push_back(0);
+            row.push_back(uint8_t(count));
+            row.insert(row.end(), size_t(count), 7);
+        }
+        shape.push_back(uint8_t(row.size()));
+        shape.push_back(uint8_t(row.size() >> 8));
+        shape.insert(shape.end(), row.begin(), row.end());
+    }
+    return BuildShapeTable({shape});
+}
+
+long PeakKilobytes() {
+    rusage use{};
+    getrusage(RUSAGE_SELF, &use);
+    return use.ru_maxrss;
+}
+
+// The largest shape a window can show, nearly all empty rows, drawn shrunk: the draw unpacks
+// the rows it samples into scratch memory of bounded size, not the whole 256 MB bitmap.
+TEST(VfxShapeTransformed, AHugeShapeDrawsShrunkWithBoundedScratchMemory) {
+    VfxImage table(EmptyRowsShape(16384, 16384, 10240));
+    ASSERT_EQ(VfxShapeSize(table.data(), 0), 16384 << 16 | 16384);
+    const long before = PeakKilobytes();
+    VfxCanvas back(4, 4);
+    // Target row 2 samples source row (2 + 0.5) * 4096 = 10240.
+    VfxDrawShapeTransformed(back.full, table.data(), 0, 0, 0, nullptr, 0, 16, 16, 0);
+    EXPECT_EQ(back.Picture(), "....\n....\ngggg\n....\n");
+    VfxCanvas turned(8, 8);
+    VfxDrawShapeTransformed(turned.full, table.data(), 0, 4, 4, nullptr, 450, 16, 16, 0);
+    VfxDrawShapeTransformed(turned.full, table.data(), 0, 4, 4, nullptr, 0, 65536, 65536, 0);
+    EXPECT_LT(PeakKilobytes() - before, 64 * 1024) << "kilobytes more at the peak";
+}
+
 TEST(VfxShape, DamagedTablesDrawNothingAndSaySoOnce) {
     VfxCanvas arrow(4, 3);
     Paint(arrow, kArrow);
@@ -254,6 +297,7 @@ TEST(VfxShape, DamagedTablesDrawNothingAndSaySoOnce) {
     cases.back().bytes[first + 8 + 1] = 0x40;
     cases.push_back({"run wider than the shape", good, true});
     cases.back().bytes[first + 8 + 2] = 3; // skip 3 before three pixels of a 4-wide row
+    cases.push_back({"wider and taller than any window", EmptyRowsShape(65535, 65535), true});
     for (const Case& c : cases) {
         VfxImage table(c.bytes);
         VfxCanvas back(8, 8);

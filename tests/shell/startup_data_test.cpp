@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "gamedata/game_state.h"
 #include "gamedata/preferences.h"
@@ -99,6 +102,21 @@ TEST_F(StartUpDataTest, ACompleteStartPreparesTablesHooksAndPreferences) {
     EXPECT_EQ(std::string(gRankNames[98][10]), "Gen");
 }
 
+// A save killed half-way leaves its writer's temporary file; the next start removes it.
+TEST_F(StartUpDataTest, TheStartRemovesTemporaryFilesOfCutOffWrites) {
+    const char* stale[] = {"saved games/.qvsv001.dat.a1B2c3", ".pbempaths.txt.Zz9Zz9",
+                           "game data/.game preferences.ini.000aaa"};
+    for (const char* f : stale) {
+        WriteReal(f, "half");
+        std::filesystem::last_write_time(Real(f), std::filesystem::file_time_type::clock::now() -
+                                                      std::chrono::hours(1));
+    }
+    WriteReal("saved games/qvsv001.dat", "kept");
+    StartUpGameData();
+    for (const char* f : stale) EXPECT_FALSE(ExistsReal(f)) << f;
+    EXPECT_EQ(ReadReal("saved games/qvsv001.dat"), "kept");
+}
+
 // A heap the system could only give in part: below 7,500,000 bytes the recorder is turned off
 // and says so, and the start goes on.
 TEST_F(StartUpDataTest, ASmallHeapTurnsTheRecorderOff) {
@@ -160,6 +178,30 @@ INSTANTIATE_TEST_SUITE_P(
         if (info.param.damage) name += "_damaged";
         return name;
     });
+
+// A font the drawing library refuses ends the start as a missing one does, and is named.
+TEST_F(StartUpDataTest, AFontTheDrawingLibraryRefusesEndsTheStart) {
+    struct {
+        const char* file;
+        void (*damage)(std::vector<uint8_t>& font);
+    } cases[] = {
+        {"qvfont4.dat", [](std::vector<uint8_t>& f) { std::memcpy(&f[8], "\xff\xff\xff\x7f", 4); }},
+        {"font1.dat", [](std::vector<uint8_t>& f) { std::memset(&f[8], 0xff, 4); }},
+        {"font2.dat",
+         [](std::vector<uint8_t>& f) {
+             for (int i = 8; i < 24; i++) f[i] ^= 0xff;
+         }},
+        {"qvfont9.dat", [](std::vector<uint8_t>& f) { f.resize(f.size() - 1); }},
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const auto& c : cases) {
+        start_up_folder::Write(root);
+        std::vector<uint8_t> font = start_up_folder::BlockFont(9, 1);
+        c.damage(font);
+        start_up_folder::WriteBytes(Real(std::string("game data/fonts/") + c.file), font);
+        EXPECT_EXIT(StartUpGameData(), ::testing::ExitedWithCode(EXIT_NO_FONT), c.file) << c.file;
+    }
+}
 
 // A screen larger than the whole game heap leaves no room for its work block.
 TEST_F(StartUpDataTest, AScreenLargerThanTheHeapEndsWithTheWorkBlockCode) {

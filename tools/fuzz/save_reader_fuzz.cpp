@@ -6,27 +6,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "gamedata/game_state.h"
 #include "gamedata/save_container.h"
-#include "platform/paths/paths.h"
-#include "shell/game_heap.h"
 #include "shell/recorder.h"
+#include "tools/fuzz/fuzz_game.h"
 
 static bool SetUpOnce() {
-    setenv("KORVAN_BACKEND", "headless", 0);
-    const std::string root =
-        (std::filesystem::temp_directory_path() / ("korvan-fuzz-" + std::to_string(getpid())))
-            .string();
-    std::filesystem::create_directories(root);
-    paths::SetGameRoot(root);
+    if (!fuzz::StartGame()) return false;
     gMaxX = MAP_MAX_X;
     gMaxY = MAP_MAX_Y;
-    return InitGameHeap(40'000'000);
+    return true;
 }
 
 // Every fixed table of the block table, one after the other.
@@ -53,8 +44,8 @@ static void ReadAndCheck(int kind, const int32_t* list) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = SetUpOnce();
     if (!ready) return 0;
-    if (!paths::WriteFileAtomic("PBEM Games/QvEml001.dat", data, size)) return 0;
-    if (!paths::WriteFileAtomic("maps/qvmap01.dat", data, size)) return 0;
+    if (!fuzz::PutGameFile("PBEM Games/QvEml001.dat", data, size)) return 0;
+    if (!fuzz::PutGameFile("maps/qvmap01.dat", data, size)) return 0;
     ReadAndCheck(SAVE_KIND_PBEM, gPbemSaveBlockList);
     ReadAndCheck(SAVE_KIND_MAP, gMapLoadBlockList);
     return 0;
