@@ -193,13 +193,17 @@ TEST_F(StartUpDataTest, AFontTheDrawingLibraryRefusesEndsTheStart) {
          }},
         {"qvfont9.dat", [](std::vector<uint8_t>& f) { f.resize(f.size() - 1); }},
     };
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     for (const auto& c : cases) {
-        start_up_folder::Write(root);
-        std::vector<uint8_t> font = start_up_folder::BlockFont(9, 1);
+        start_up_files::Write(root);
+        std::vector<uint8_t> font = start_up_files::BlockFont(9, 1);
         c.damage(font);
-        start_up_folder::WriteBytes(Real(std::string("game data/fonts/") + c.file), font);
-        EXPECT_EXIT(StartUpGameData(), ::testing::ExitedWithCode(EXIT_NO_FONT), c.file) << c.file;
+        WriteTestFile(Real(std::string("game data/fonts/") + c.file), font);
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(StartUpExitCode(), EXIT_NO_FONT) << c.file;
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(c.file), std::string::npos) << said;
+        FreeGameData(); // the next case starts afresh, as TearDown would leave it
+        FreeResourceCache();
     }
 }
 

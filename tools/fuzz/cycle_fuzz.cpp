@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "shell/startup.h"
+#include "shell/startup_timers.h"
 #include "tools/fuzz/fuzz_game.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -17,6 +17,7 @@
 #include "shell/map_drawing.h"
 #include "shell/pane_slots.h"
 #include "shell/startup.h"
+#include "shell/startup_layout.h"
 #include "shell/text_output.h"
 #include "shell/window_proc.h"
 

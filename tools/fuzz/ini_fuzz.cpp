@@ -10,6 +10,7 @@
 #include "platform/ini/ini.h"
 #include "shell/sound.h"
 #include "shell/startup.h"
+#include "shell/startup_settings.h"
 #include "tools/fuzz/fuzz_game.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -17,6 +17,7 @@
 #include "shell/resource_cache.h"
 #include "shell/startup.h"
 #include "shell/startup_data.h"
+#include "shell/startup_layout.h"
 #include "shell/text_output.h"
 #include "shell/zoomed_terrain.h"
 #include "tools/fuzz/fuzz_game.h"
