@@ -68,13 +68,13 @@ bool DrawTerrainTile(int tile, int sx, int sy, bool translated) {
 // Calls draw(x, y, sx, sy) for every view cell whose hex is on the map and shares a flag with the
 // mask.
 template <class Draw> static void ForEachViewCell(uint32_t mask, Draw draw) {
-    for (int j = -1; j <= gViewHeight + 1; j++)
-        for (int i = -1; i <= gViewWidth + 1; i++) {
-            int x, y, sx, sy;
-            if (!ViewCellInfo(i, j, &x, &y, &sx, &sy)) continue;
-            if (mask != TILE_MASK_ALL && !(HexAt(x, y)->flags & mask)) continue;
-            draw(x, y, sx, sy);
-        }
+    const ViewCellRec* cells;
+    const int count = DrawnViewCells(&cells);
+    for (int k = 0; k < count; k++) {
+        const ViewCellRec& c = cells[k];
+        if (mask != TILE_MASK_ALL && !(HexAt(c.x, c.y)->flags & mask)) continue;
+        draw(c.x, c.y, c.sx, c.sy);
+    }
 }
 
 void DrawTileLayer(const uint16_t (&layer)[MAP_HEX_COUNT], uint32_t mask) {
