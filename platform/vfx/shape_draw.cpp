@@ -62,26 +62,6 @@ void VfxDrawShapeTranslated(VfxPane pane, const void* table, int n, int x, int y
     DrawShapeThrough(pane, table, n, x, y, gTranslation);
 }
 
-// The shape as a plain bitmap, 255 where transparent.
-static void Unpack(const VfxShapeRec& s, std::vector<uint8_t>* out) {
-    out->assign(size_t(s.width) * size_t(s.height), 255);
-    const uint8_t* row = s.rows;
-    for (int y = 0; y < s.height; ++y) {
-        size_t rowBytes = VfxGetU16(row);
-        const uint8_t* run = row + 2;
-        row = run + rowBytes;
-        uint8_t* line = out->data() + size_t(y) * size_t(s.width);
-        int x = 0;
-        while (run < row) {
-            x += run[0];
-            int count = run[1];
-            std::memcpy(line + x, run + 2, size_t(count));
-            run += 2 + count;
-            x += count;
-        }
-    }
-}
-
 // Sine and cosine of a clockwise rotation in tenths of a degree; right angles exact so a
 // quarter turn moves every pixel exactly.
 static void Turn(int rotation, double* sine, double* cosine) {
@@ -128,8 +108,7 @@ void VfxDrawShapeTransformed(VfxPane pane, const void* table, int n, int x, int 
     int64_t y1 = std::min<double>(t.y1, std::ceil(anchorY + maxY) + 1);
     if (x0 >= x1 || y0 >= y1) return;
 
-    static std::vector<uint8_t> bitmap;
-    Unpack(s, &bitmap);
+    const uint8_t* bitmap = VfxUnpackedShape(table, n, s);
     // Inverse of "scale, then turn": the source point of each target pixel's centre.
     const double ux = cosine / kx, uy = sine / kx, vx = -sine / ky, vy = cosine / ky;
     if (sine == 0 && cosine == 1) {
@@ -144,7 +123,7 @@ void VfxDrawShapeTransformed(VfxPane pane, const void* table, int n, int x, int 
         for (int64_t wy = y0; wy < y1; ++wy) {
             double v = std::floor(s.yOrigin + (double(wy) + 0.5 - anchorY) * vy);
             if (v < 0 || v >= s.height) continue;
-            const uint8_t* source = bitmap.data() + size_t(v) * size_t(s.width);
+            const uint8_t* source = bitmap + size_t(v) * size_t(s.width);
             uint8_t* line = t.surface.pixels + wy * t.surface.pitch;
             for (int64_t wx = x0; wx < x1; ++wx) {
                 const int64_t u = columns[size_t(wx - x0)];

@@ -271,3 +271,34 @@ TEST(VfxShape, DamagedTablesDrawNothingAndSaySoOnce) {
 }
 
 } // namespace
+
+// A buffer forgotten and filled with another table at the same address: the library must draw and
+// measure the new table, not what it kept of the old one, plain, transformed and counted alike.
+TEST(VfxShape, ATableAtTheAddressOfAForgottenOneIsReadAfresh) {
+    VfxCanvas wide(4, 3), narrow(2, 2);
+    Paint(wide, kArrow);
+    Paint(narrow, {"ab", "c."});
+    const std::vector<uint8_t> first = BuildShapeTable({Encode(wide.full, 0, 0), {}});
+    const std::vector<uint8_t> second = BuildShapeTable({Encode(narrow.full, 0, 0)});
+    ASSERT_GT(first.size(), second.size());
+    std::vector<uint8_t> buffer(first);
+    VfxRegisterImageBytes(buffer.data(), buffer.size());
+    VfxCanvas target(8, 8);
+    VfxDrawShape(target.full, buffer.data(), 0, 0, 0);
+    VfxDrawShapeTransformed(target.full, buffer.data(), 0, 4, 4, nullptr, 900, 65536, 65536, 0);
+    ASSERT_EQ(VfxShapeCount(buffer.data()), 2);
+    VfxForgetImageBytes(buffer.data());
+
+    std::copy(second.begin(), second.end(), buffer.begin());
+    VfxRegisterImageBytes(buffer.data(), second.size());
+    VfxCanvas plain(8, 8), turned(8, 8);
+    EXPECT_EQ(VfxShapeCount(buffer.data()), 1);
+    EXPECT_EQ(VfxShapeSize(buffer.data(), 0), 2 << 16 | 2);
+    VfxDrawShape(plain.full, buffer.data(), 0, 0, 0);
+    VfxDrawShapeTransformed(turned.full, buffer.data(), 0, 4, 4, nullptr, 900, 65536, 65536, 0);
+    VfxForgetImageBytes(buffer.data());
+    EXPECT_EQ(plain.Picture(), "ab......\nc.......\n........\n........\n"
+                               "........\n........\n........\n........\n");
+    EXPECT_EQ(turned.Picture(), "........\n........\n........\n........\n"
+                                "..ca....\n...b....\n........\n........\n");
+}
