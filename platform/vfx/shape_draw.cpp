@@ -36,6 +36,10 @@ static void DrawRows(const VfxTargetRec& t, const VfxShapeRec& s, int64_t left, 
             const uint8_t* px = run + 2;
             run = px + count;
             int64_t a = std::max<int64_t>(x, t.x0), b = std::min<int64_t>(x + count, t.x1);
+            if (!table && a < b && !std::memchr(px + (a - x), 255, size_t(b - a))) {
+                std::memcpy(line + a, px + (a - x), size_t(b - a)); // no transparent pixel
+                a = b;
+            }
             for (int64_t wx = a; wx < b; ++wx) {
                 uint8_t v = px[wx - x];
                 if (table) v = table[v];
@@ -60,6 +64,12 @@ void VfxDrawShape(VfxPane pane, const void* table, int n, int x, int y) {
 
 void VfxDrawShapeTranslated(VfxPane pane, const void* table, int n, int x, int y) {
     DrawShapeThrough(pane, table, n, x, y, gTranslation);
+}
+
+// std::floor for the values a draw meets (far inside 64 bits), without the library call.
+static inline int64_t FloorToInt(double d) {
+    const int64_t i = int64_t(d);
+    return i - (double(i) > d ? 1 : 0);
 }
 
 // Sine and cosine of a clockwise rotation in tenths of a degree; right angles exact so a
@@ -136,13 +146,22 @@ void VfxDrawShapeTransformed(VfxPane pane, const void* table, int n, int x, int 
         }
         return;
     }
+    // A column's terms are the same in every row, so they are worked out once; each sum keeps the
+    // order "origin + column term + row term", so every pixel takes the same source pixel.
+    static std::vector<double> columnTerms;
+    columnTerms.resize(2 * size_t(x1 - x0));
+    for (int64_t wx = x0; wx < x1; ++wx) {
+        double dx = double(wx) + 0.5 - anchorX;
+        columnTerms[2 * size_t(wx - x0)] = s.xOrigin + dx * ux;
+        columnTerms[2 * size_t(wx - x0) + 1] = s.yOrigin + dx * vx;
+    }
     for (int64_t wy = y0; wy < y1; ++wy) {
         double dy = double(wy) + 0.5 - anchorY;
+        const double rowU = dy * uy, rowV = dy * vy;
         uint8_t* line = t.surface.pixels + wy * t.surface.pitch;
-        for (int64_t wx = x0; wx < x1; ++wx) {
-            double dx = double(wx) + 0.5 - anchorX;
-            double u = std::floor(s.xOrigin + dx * ux + dy * uy);
-            double v = std::floor(s.yOrigin + dx * vx + dy * vy);
+        const double* terms = columnTerms.data();
+        for (int64_t wx = x0; wx < x1; ++wx, terms += 2) {
+            const int64_t u = FloorToInt(terms[0] + rowU), v = FloorToInt(terms[1] + rowV);
             if (u < 0 || v < 0 || u >= s.width || v >= s.height) continue;
             uint8_t c = bitmap[size_t(v) * size_t(s.width) + size_t(u)];
             if (c == 255) continue;
