@@ -36,8 +36,8 @@ static void DrawRows(const VfxTargetRec& t, const VfxShapeRec& s, int64_t left, 
             const uint8_t* px = run + 2;
             run = px + count;
             int64_t a = std::max<int64_t>(x, t.x0), b = std::min<int64_t>(x + count, t.x1);
-            if (!table && a < b && !std::memchr(px + (a - x), 255, size_t(b - a))) {
-                std::memcpy(line + a, px + (a - x), size_t(b - a)); // no transparent pixel
+            if (!table && s.opaque && a < b) {
+                std::memcpy(line + a, px + (a - x), size_t(b - a));
                 a = b;
             }
             for (int64_t wx = a; wx < b; ++wx) {

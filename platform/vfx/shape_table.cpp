@@ -85,8 +85,10 @@ static int CheckedTableCount(const void* table, size_t* limit) {
     return n;
 }
 
-// Walks every row: each must fit the bytes left and its runs the width, exactly.
-static bool RowsFit(const uint8_t* rows, size_t bytes, int width, int height) {
+// Walks every row: each must fit the bytes left and its runs the width, exactly. *opaque says
+// whether no run holds the transparent key 255.
+static bool RowsFit(const uint8_t* rows, size_t bytes, int width, int height, bool* opaque) {
+    *opaque = true;
     size_t at = 0;
     for (int y = 0; y < height; ++y) {
         if (bytes - at < 2) return false;
@@ -101,6 +103,7 @@ static bool RowsFit(const uint8_t* rows, size_t bytes, int width, int height) {
             int skip = row[i], count = row[i + 1];
             i += 2;
             if (size_t(count) > rowBytes - i || x + skip + count > width) return false;
+            if (*opaque && std::memchr(row + i, 255, size_t(count))) *opaque = false;
             x += skip + count;
             i += size_t(count);
         }
@@ -130,7 +133,8 @@ bool VfxFindShape(const void* table, int n, VfxShapeRec* out) {
     out->xOrigin = int16_t(VfxGetU16(s + 4));
     out->yOrigin = int16_t(VfxGetU16(s + 6));
     out->rows = s + sizeof(ShapeHeaderRec);
-    if (!RowsFit(out->rows, limit - offset - sizeof(ShapeHeaderRec), out->width, out->height)) {
+    if (!RowsFit(out->rows, limit - offset - sizeof(ShapeHeaderRec), out->width, out->height,
+                 &out->opaque)) {
         return Damaged(table, "shape rows run past their bounds");
     }
     if (limit != SIZE_MAX) {

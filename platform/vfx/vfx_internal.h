@@ -54,6 +54,7 @@ struct VfxShapeRec {
     int height;
     int xOrigin;
     int yOrigin;
+    bool opaque; // no pixel of its runs is 255, so a plain draw copies each run whole
 };
 // False when the table is damaged (said once) or has no shape n. A shape of a registered buffer
 // is checked once and kept until its buffer is forgotten.
