@@ -66,12 +66,6 @@ void VfxDrawShapeTranslated(VfxPane pane, const void* table, int n, int x, int y
     DrawShapeThrough(pane, table, n, x, y, gTranslation);
 }
 
-// std::floor for the values a draw meets (far inside 64 bits), without the library call.
-static inline int64_t FloorToInt(double d) {
-    const int64_t i = int64_t(d);
-    return i - (double(i) > d ? 1 : 0);
-}
-
 // Sine and cosine of a clockwise rotation in tenths of a degree; right angles exact so a
 // quarter turn moves every pixel exactly.
 static void Turn(int rotation, double* sine, double* cosine) {
@@ -155,14 +149,16 @@ void VfxDrawShapeTransformed(VfxPane pane, const void* table, int n, int x, int 
         columnTerms[2 * size_t(wx - x0)] = s.xOrigin + dx * ux;
         columnTerms[2 * size_t(wx - x0) + 1] = s.yOrigin + dx * vx;
     }
+    const double width = s.width, height = s.height;
     for (int64_t wy = y0; wy < y1; ++wy) {
         double dy = double(wy) + 0.5 - anchorY;
         const double rowU = dy * uy, rowV = dy * vy;
         uint8_t* line = t.surface.pixels + wy * t.surface.pitch;
         const double* terms = columnTerms.data();
         for (int64_t wx = x0; wx < x1; ++wx, terms += 2) {
-            const int64_t u = FloorToInt(terms[0] + rowU), v = FloorToInt(terms[1] + rowV);
-            if (u < 0 || v < 0 || u >= s.width || v >= s.height) continue;
+            // floor(u) lies in [0, width) exactly when u does, and truncates to itself there.
+            const double u = terms[0] + rowU, v = terms[1] + rowV;
+            if (!(u >= 0 && v >= 0 && u < width && v < height)) continue;
             uint8_t c = bitmap[size_t(v) * size_t(s.width) + size_t(u)];
             if (c == 255) continue;
             if (colours) c = colours[c];
