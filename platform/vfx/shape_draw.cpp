@@ -150,19 +150,45 @@ void VfxDrawShapeTransformed(VfxPane pane, const void* table, int n, int x, int 
         columnTerms[2 * size_t(wx - x0) + 1] = s.yOrigin + dx * vx;
     }
     const double width = s.width, height = s.height;
+    const int64_t columns = x1 - x0;
+    const double firstDx = double(x0) + 0.5 - anchorX;
+    auto inside = [&](int64_t k, double rowU, double rowV) {
+        const double u = columnTerms[2 * size_t(k)] + rowU,
+                     v = columnTerms[2 * size_t(k) + 1] + rowV;
+        return u >= 0 && v >= 0 && u < width && v < height;
+    };
+    // Columns k of the row whose source coordinate c + k * step (roughly) lies in [0, size), with
+    // a column of margin each side; all of them when the coordinate barely moves along the row.
+    auto roughSpan = [&](double c, double step, double size, double* lo, double* hi) {
+        if (std::fabs(step) < 1e-9) return;
+        double a = (0 - c) / step, b = (size - c) / step;
+        if (a > b) std::swap(a, b);
+        *lo = std::max(*lo, a - 2);
+        *hi = std::min(*hi, b + 2);
+    };
     for (int64_t wy = y0; wy < y1; ++wy) {
         double dy = double(wy) + 0.5 - anchorY;
         const double rowU = dy * uy, rowV = dy * vy;
-        uint8_t* line = t.surface.pixels + wy * t.surface.pitch;
-        const double* terms = columnTerms.data();
-        for (int64_t wx = x0; wx < x1; ++wx, terms += 2) {
+        // Each source coordinate moves one way only along the row (every step of its sum rounds
+        // monotonically), so the columns inside the bitmap are one run: found from a rough span
+        // by the exact test at its ends, then drawn without a test.
+        double lo = 0, hi = double(columns);
+        roughSpan(s.xOrigin + firstDx * ux + rowU, ux, width, &lo, &hi);
+        roughSpan(s.yOrigin + firstDx * vx + rowV, vx, height, &lo, &hi);
+        if (!(lo < hi)) continue;
+        int64_t first = int64_t(std::floor(std::max(lo, 0.0)));
+        int64_t end = std::min<int64_t>(columns, int64_t(std::ceil(std::min(hi, double(columns)))));
+        while (first < end && !inside(first, rowU, rowV)) ++first;
+        while (end > first && !inside(end - 1, rowU, rowV)) --end;
+        uint8_t* line = t.surface.pixels + wy * t.surface.pitch + x0;
+        const double* terms = columnTerms.data() + 2 * first;
+        for (int64_t k = first; k < end; ++k, terms += 2) {
             // floor(u) lies in [0, width) exactly when u does, and truncates to itself there.
-            const double u = terms[0] + rowU, v = terms[1] + rowV;
-            if (!(u >= 0 && v >= 0 && u < width && v < height)) continue;
-            uint8_t c = bitmap[size_t(v) * size_t(s.width) + size_t(u)];
+            const size_t u = size_t(terms[0] + rowU), v = size_t(terms[1] + rowV);
+            uint8_t c = bitmap[v * size_t(s.width) + u];
             if (c == 255) continue;
             if (colours) c = colours[c];
-            if (c != 255) line[wx] = c;
+            if (c != 255) line[k] = c;
         }
     }
 }
