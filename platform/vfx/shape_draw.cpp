@@ -16,6 +16,25 @@ void VfxSetShapeTranslation(const uint8_t* colourTable) {
     gTranslation = colourTable;
 }
 
+// A run's bytes copied whole; runs are short (a tile's row), so in fixed-size pieces the compiler
+// makes plain moves of, not through a library call.
+static inline void CopyRun(uint8_t* to, const uint8_t* from, size_t n) {
+    if (n >= 64) {
+        std::memcpy(to, from, n);
+        return;
+    }
+    for (; n >= 8; n -= 8, to += 8, from += 8) std::memcpy(to, from, 8);
+    if (n >= 4) {
+        std::memcpy(to, from, 4);
+        to += 4, from += 4, n -= 4;
+    }
+    if (n >= 2) {
+        std::memcpy(to, from, 2);
+        to += 2, from += 2, n -= 2;
+    }
+    if (n) *to = *from;
+}
+
 // Draws the shape's rows with the top-left at window (left, top), each pixel through the
 // table when one is given.
 static void DrawRows(const VfxTargetRec& t, const VfxShapeRec& s, int64_t left, int64_t top,
@@ -37,7 +56,7 @@ static void DrawRows(const VfxTargetRec& t, const VfxShapeRec& s, int64_t left, 
             run = px + count;
             int64_t a = std::max<int64_t>(x, t.x0), b = std::min<int64_t>(x + count, t.x1);
             if (!table && s.opaque && a < b) {
-                std::memcpy(line + a, px + (a - x), size_t(b - a));
+                CopyRun(line + a, px + (a - x), size_t(b - a));
                 a = b;
             }
             for (int64_t wx = a; wx < b; ++wx) {
