@@ -99,7 +99,7 @@ void DrawEdgeLayer() {
     const int count = DrawnViewCells(&cells);
     int start[LEVELS + 1] = {};
     for (int k = 0; k < count; ++k) {
-        const int level = GroundTypeRow(GetHexPlane(gTerId, cells[k].x, cells[k].y)).level;
+        const int level = GroundTypeRow(gTerId[cells[k].index]).level;
         levelOf[k] = static_cast<int8_t>(level >= 0 && level < LEVELS ? level : -1);
         if (levelOf[k] >= 0) ++start[levelOf[k] + 1];
     }
@@ -110,9 +110,9 @@ void DrawEdgeLayer() {
         if (levelOf[k] >= 0) order[next[levelOf[k]]++] = static_cast<int16_t>(k);
     for (int n = 0; n < start[LEVELS]; ++n) {
         const ViewCellRec& c = cells[order[n]];
-        const EdgeRec* edge = EdgeAt(c.x, c.y);
+        const EdgeRec* edge = &gEdge[c.index]; // the cells' hexes are on the map
         const int tiles = edge->count > 6 ? 6 : edge->count;
-        const bool marked = HexAt(c.x, c.y)->mark != 0;
+        const bool marked = gBlock[c.index].mark != 0;
         // A tile that cannot be drawn ends the hex's tiles.
         for (int t = 0; t < tiles; ++t)
             if (!DrawTerrainTile(edge->tile[t], c.sx, c.sy, marked)) break;

@@ -119,6 +119,7 @@ int DrawnViewCells(const ViewCellRec** cells) {
                                                   static_cast<int16_t>(j),
                                                   static_cast<int16_t>(x),
                                                   static_cast<int16_t>(y),
+                                                  HexIndex(x, y),
                                                   sx,
                                                   sy};
             }
