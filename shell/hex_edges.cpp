@@ -89,8 +89,8 @@ void BuildHexEdges() {
     }
 }
 
-// Lower ground first: the cells are sorted by their ground's level (0..15, others are not drawn),
-// keeping row order within a level.
+// Lower ground first: the cells with edge tiles are sorted by their ground's level (0..15, others
+// are not drawn), keeping row order within a level.
 void DrawEdgeLayer() {
     constexpr int LEVELS = 16;
     static int16_t order[MAP_HEX_COUNT];
@@ -100,7 +100,9 @@ void DrawEdgeLayer() {
     int start[LEVELS + 1] = {};
     for (int k = 0; k < count; ++k) {
         const int level = GroundTypeRow(gTerId[cells[k].index]).level;
-        levelOf[k] = static_cast<int8_t>(level >= 0 && level < LEVELS ? level : -1);
+        // Hexes with no edge tiles are left out here, in the cells' own order.
+        const bool edged = gEdge[cells[k].index].count > 0;
+        levelOf[k] = static_cast<int8_t>(edged && level >= 0 && level < LEVELS ? level : -1);
         if (levelOf[k] >= 0) ++start[levelOf[k] + 1];
     }
     for (int level = 0; level < LEVELS; ++level) start[level + 1] += start[level];
