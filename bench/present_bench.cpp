@@ -25,8 +25,9 @@ struct PresentScene {
     bool ready = false;
 
     explicit PresentScene(int scale) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        // Over whatever the environment asks for: the figures are the software renderer's.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
         if (!pixels || !backend::detail::SdlEnsureVideo(false)) return;
         if (!backend::detail::SdlOpenWindow("bench", kWidth * scale, kHeight * scale, false))
             return;
