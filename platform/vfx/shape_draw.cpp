@@ -40,6 +40,23 @@ static inline void CopyRun(uint8_t* to, const uint8_t* from, size_t n) {
 static void DrawRows(const VfxTargetRec& t, const VfxShapeRec& s, int64_t left, int64_t top,
                      const uint8_t* table) {
     const uint8_t* row = s.rows;
+    if (!table && s.opaque && left >= t.x0 && left + s.width <= t.x1 && top >= t.y0 &&
+        top + s.height <= t.y1) {
+        // Wholly inside the clip with no transparent pixel: each run is copied as it stands.
+        uint8_t* line = t.surface.pixels + top * t.surface.pitch + left;
+        for (int y = 0; y < s.height; ++y, line += t.surface.pitch) {
+            const uint8_t* run = row + 2;
+            row = run + VfxGetU16(row);
+            for (uint8_t* to = line; run < row;) {
+                to += run[0];
+                const int count = run[1];
+                CopyRun(to, run + 2, size_t(count));
+                to += count;
+                run += 2 + count;
+            }
+        }
+        return;
+    }
     for (int y = 0; y < s.height; ++y) {
         size_t rowBytes = VfxGetU16(row);
         const uint8_t* run = row + 2;
