@@ -194,10 +194,11 @@ void VfxDrawShapeTransformed(VfxPane pane, const void* table, int n, int x, int 
         return u >= 0 && v >= 0 && u < width && v < height;
     };
     // Columns k of the row whose source coordinate c + k * step (roughly) lies in [0, size), with
-    // a column of margin each side; all of them when the coordinate barely moves along the row.
+    // two columns of margin each side; all of them when the coordinate barely moves along the row.
     auto roughSpan = [&](double c, double step, double size, double* lo, double* hi) {
         if (std::fabs(step) < 1e-9) return;
-        double a = (0 - c) / step, b = (size - c) / step;
+        const double inverse = 1 / step; // the span is rough: a product serves as a quotient
+        double a = (0 - c) * inverse, b = (size - c) * inverse;
         if (a > b) std::swap(a, b);
         *lo = std::max(*lo, a - 2);
         *hi = std::min(*hi, b + 2);
