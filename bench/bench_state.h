@@ -10,8 +10,8 @@
 
 #include "gamedata/game_state.h"
 #include "gamedata/map_access.h"
-#include "maps/ground_tiles.h"
 #include "platform/paths/paths.h"
+#include "tests/shell/map_fixture.h"
 
 // The benchmarks never open a display unless they ask for one themselves.
 inline const int kBenchHeadless = setenv("KORVAN_BACKEND", "headless", 0);
@@ -64,25 +64,10 @@ struct BenchFolder {
     std::string root;
 };
 
-// Units, formations, map objects and the map's planes at their start values: no units, every map
-// object off the map, plain ground 1 with no features, the map at its largest.
+// Units, formations, map objects and the map's planes at their start values (the map fixture's
+// empty map at the largest size, its random source seeded), and no formations or map texts.
 inline void ClearGameTables() {
-    std::memset(gUnit, 0, sizeof gUnit);
+    MakeTestMap(MAP_MAX_X, MAP_MAX_Y);
     std::memset(gForm, 0, sizeof gForm);
-    std::memset(gLoc, 0, sizeof gLoc);
-    for (auto& object : gLoc) object.x = object.y = -1;
-    std::memset(gBlock, 0, sizeof gBlock);
-    std::memset(gEdge, 0, sizeof gEdge);
     std::memset(gMapText, 0, sizeof gMapText);
-    for (int i = 0; i < MAP_HEX_COUNT; ++i) {
-        gTerId[i] = 1;
-        gTerrain[i] = 31;
-        gRiver[i] = gRoad[i] = gPaved[i] = gField[i] = TILE_NONE;
-        gSmoke[i] = -1;
-        gMine[i] = gWire[i] = gDragon[i] = gMineDetect[i] = 0;
-    }
-    gMaxX = MAP_MAX_X;
-    gMaxY = MAP_MAX_Y;
-    gUnitCount = 0;
-    gGroundType = 1;
 }
