@@ -1,17 +1,14 @@
 // Speed of the save container on a full saved game: every block of the game list, half of each
 // table in runs and half noise, and both recorder channels holding a megabyte each; written to
-// and read back from a temporary game folder.
+// and read back from a temporary game folder of its own.
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <string>
 
+#include "bench/bench_state.h"
 #include "gamedata/game_state.h"
 #include "gamedata/save_container.h"
-#include "platform/paths/paths.h"
 #include "shell/game_heap.h"
 #include "shell/recorder.h"
 
@@ -27,33 +24,44 @@ void Fill(uint8_t* bytes, int32_t n, uint32_t seed) {
     }
 }
 
-// Tables whose contents the load checks keep their start values; the rest carry patterns.
-bool SetUpGame() {
-    setenv("KORVAN_BACKEND", "headless", 0);
-    const std::string root =
-        (std::filesystem::temp_directory_path() / "korvan-save-bench").string();
-    std::filesystem::create_directories(root);
-    paths::SetGameRoot(root);
-    if (!gHeapReady && !InitGameHeap(40'000'000)) return false;
-    for (int id : {2, 3, 4, 5, 6, 7, 9, 11, 18, 23, 29, 52, 56, 57, 59}) {
-        const SaveBlockEntryRec& row = gSaveBlockTable[FindSaveBlock(id)];
-        Fill(static_cast<uint8_t*>(row.data), row.size, (uint32_t)id);
-    }
-    std::memset(gLoc, 0xFF, sizeof gLoc);
-    gMaxX = MAP_MAX_X;
-    gMaxY = MAP_MAX_Y;
-    for (int ch = 0; ch < 2; ++ch) {
-        if (!gRecChannelBuffer[ch])
+// A game of its own in a folder of its own: the tables at their start values, then those whose
+// contents the load checks keep their start values left so and the rest filled with patterns; the
+// heap and the folder go again with the object.
+struct SavedGameScene {
+    BenchFolder folder{"save"};
+    bool ready = false;
+
+    SavedGameScene() {
+        if (!folder.Ready() || gHeapReady || !InitGameHeap(40'000'000)) return;
+        ClearGameTables();
+        for (int id : {2, 3, 4, 5, 6, 7, 9, 11, 18, 23, 29, 52, 56, 57, 59}) {
+            const SaveBlockEntryRec& row = gSaveBlockTable[FindSaveBlock(id)];
+            Fill(static_cast<uint8_t*>(row.data), row.size, (uint32_t)id);
+        }
+        std::memset(gLoc, 0xFF, sizeof gLoc);
+        for (int ch = 0; ch < 2; ++ch) {
             gRecChannelBuffer[ch] = (uint8_t*)GameHeapAllocZeroed(1, REC_CHANNEL_BYTES);
-        if (!gRecChannelBuffer[ch]) return false;
-        Fill(gRecChannelBuffer[ch], kRecorded, 70u + (uint32_t)ch);
-        gRecChannel[ch] = {REC_CHANNEL_BYTES, kRecorded, 0, 0, 1, 0};
+            if (!gRecChannelBuffer[ch]) return;
+            Fill(gRecChannelBuffer[ch], kRecorded, 70u + (uint32_t)ch);
+            gRecChannel[ch] = {REC_CHANNEL_BYTES, kRecorded, 0, 0, 1, 0};
+        }
+        ready = true;
     }
-    return true;
-}
+    ~SavedGameScene() {
+        for (int ch = 0; ch < 2; ++ch) {
+            gRecChannelBuffer[ch] = nullptr;
+            gRecChannel[ch] = {};
+        }
+        ReleaseGameHeap();
+        ClearGameTables();
+    }
+    SavedGameScene(const SavedGameScene&) = delete;
+    SavedGameScene& operator=(const SavedGameScene&) = delete;
+};
 
 void BM_WriteSavedGame(benchmark::State& state) {
-    if (!SetUpGame()) return state.SkipWithError("no game heap");
+    SavedGameScene scene;
+    if (!scene.ready) return state.SkipWithError("no game heap");
     for (auto _ : state)
         if (!WriteSaveFile(SAVE_KIND_GAME, 1, 0, gGameSaveBlockList))
             return state.SkipWithError(gSaveFault);
@@ -61,7 +69,8 @@ void BM_WriteSavedGame(benchmark::State& state) {
 BENCHMARK(BM_WriteSavedGame)->Unit(benchmark::kMillisecond);
 
 void BM_ReadSavedGame(benchmark::State& state) {
-    if (!SetUpGame() || !WriteSaveFile(SAVE_KIND_GAME, 1, 0, gGameSaveBlockList))
+    SavedGameScene scene;
+    if (!scene.ready || !WriteSaveFile(SAVE_KIND_GAME, 1, 0, gGameSaveBlockList))
         return state.SkipWithError("the game could not be saved");
     for (auto _ : state)
         if (!ReadSaveFile(SAVE_KIND_GAME, 1, 0, gGameSaveBlockList))

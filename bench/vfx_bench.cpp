@@ -1,7 +1,7 @@
-// Speed of the drawing library's two heaviest paths: presenting a 1024 x 768 frame through the
-// palette (the hand-over to the headless backend and the palette conversion the SDL2 backend
-// does for every frame, without a display) and covering the whole frame with 32 x 32
-// terrain-sized shapes.
+// Speed of the drawing library's two heaviest paths: a 1024 x 768 frame through the palette (the
+// hand-over to the headless backend and the plain palette conversion of the SDL2 backend, without
+// a display; present_bench.cpp measures the whole way into a window) and covering the whole frame
+// with 32 x 32 terrain-sized shapes.
 
 #include <benchmark/benchmark.h>
 
@@ -28,7 +28,7 @@ struct Page {
     }
 };
 
-void BM_PresentFrame(benchmark::State& state) {
+void BM_ConvertFrame(benchmark::State& state) {
     (void)kHeadless;
     Page page;
     uint8_t* px = VfxWindowPixels(page.window, nullptr, nullptr, nullptr);
@@ -46,7 +46,7 @@ void BM_PresentFrame(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_PresentFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvertFrame)->Unit(benchmark::kMillisecond);
 
 // A table of 16 tiles like terrain: opaque with transparent corners cut off diagonally.
 std::vector<uint8_t> TerrainTable() {

@@ -3,6 +3,8 @@
 // tiled with as few frames as possible, largest side sets first.
 #include "shell/hex_edges.h"
 
+#include <algorithm>
+
 #include "gamedata/map_access.h"
 #include "maps/ground_types.h"
 #include "shell/hex_geometry.h"
@@ -87,20 +89,34 @@ void BuildHexEdges() {
     }
 }
 
+// Lower ground first: the cells with edge tiles are sorted by their ground's level (0..15, others
+// are not drawn), keeping row order within a level.
 void DrawEdgeLayer() {
-    for (int level = 0; level < 16; ++level) {
-        for (int j = -1; j <= gViewHeight + 1; ++j) {
-            for (int i = -1; i <= gViewWidth + 1; ++i) {
-                int x, y, sx, sy;
-                if (!ViewCellInfo(i, j, &x, &y, &sx, &sy)) continue;
-                if (GroundTypeRow(GetHexPlane(gTerId, x, y)).level != level) continue;
-                const EdgeRec* edge = EdgeAt(x, y);
-                const int count = edge->count > 6 ? 6 : edge->count;
-                const bool marked = HexAt(x, y)->mark != 0;
-                // A tile that cannot be drawn ends the hex's tiles.
-                for (int k = 0; k < count; ++k)
-                    if (!DrawTerrainTile(edge->tile[k], sx, sy, marked)) break;
-            }
-        }
+    constexpr int LEVELS = 16;
+    static int16_t order[MAP_HEX_COUNT];
+    static int8_t levelOf[MAP_HEX_COUNT];
+    const ViewCellRec* cells;
+    const int count = DrawnViewCells(&cells);
+    int start[LEVELS + 1] = {};
+    for (int k = 0; k < count; ++k) {
+        const int level = GroundTypeRow(gTerId[cells[k].index]).level;
+        // Hexes with no edge tiles are left out here, in the cells' own order.
+        const bool edged = gEdge[cells[k].index].count > 0;
+        levelOf[k] = static_cast<int8_t>(edged && level >= 0 && level < LEVELS ? level : -1);
+        if (levelOf[k] >= 0) ++start[levelOf[k] + 1];
+    }
+    for (int level = 0; level < LEVELS; ++level) start[level + 1] += start[level];
+    int next[LEVELS];
+    std::copy(start, start + LEVELS, next);
+    for (int k = 0; k < count; ++k)
+        if (levelOf[k] >= 0) order[next[levelOf[k]]++] = static_cast<int16_t>(k);
+    for (int n = 0; n < start[LEVELS]; ++n) {
+        const ViewCellRec& c = cells[order[n]];
+        const EdgeRec* edge = &gEdge[c.index]; // the cells' hexes are on the map
+        const int tiles = edge->count > 6 ? 6 : edge->count;
+        const bool marked = gBlock[c.index].mark != 0;
+        // A tile that cannot be drawn ends the hex's tiles.
+        for (int t = 0; t < tiles; ++t)
+            if (!DrawTerrainTile(edge->tile[t], c.sx, c.sy, marked)) break;
     }
 }

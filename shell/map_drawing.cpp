@@ -66,34 +66,38 @@ bool DrawTerrainTile(int tile, int sx, int sy, bool translated) {
     return true;
 }
 
-// Calls draw(x, y, sx, sy) for every view cell whose hex is on the map and shares a flag with the
-// mask.
+// Calls draw(hex index, sx, sy) for every view cell whose hex is on the map and shares a flag with
+// the mask.
 template <class Draw> static void ForEachViewCell(uint32_t mask, Draw draw) {
-    for (int j = -1; j <= gViewHeight + 1; j++)
-        for (int i = -1; i <= gViewWidth + 1; i++) {
-            int x, y, sx, sy;
-            if (!ViewCellInfo(i, j, &x, &y, &sx, &sy)) continue;
-            if (mask != TILE_MASK_ALL && !(HexAt(x, y)->flags & mask)) continue;
-            draw(x, y, sx, sy);
-        }
+    const ViewCellRec* cells;
+    const int count = DrawnViewCells(&cells);
+    for (int k = 0; k < count; k++) {
+        const ViewCellRec& c = cells[k];
+        if (mask != TILE_MASK_ALL && !(gBlock[c.index].flags & mask)) continue;
+        draw(c.index, c.sx, c.sy);
+    }
 }
 
+// The cells' hexes are on the map: their planes are read at the hex's own index; a negative tile
+// id draws nothing.
 void DrawTileLayer(const uint16_t (&layer)[MAP_HEX_COUNT], uint32_t mask) {
-    ForEachViewCell(mask, [&](int x, int y, int sx, int sy) {
-        DrawTerrainTile(GetHexPlane(layer, x, y), sx, sy, HexAt(x, y)->mark != 0);
+    ForEachViewCell(mask, [&](int hex, int sx, int sy) {
+        if (static_cast<int16_t>(layer[hex]) >= 0)
+            DrawTerrainTile(layer[hex], sx, sy, gBlock[hex].mark != 0);
     });
 }
 
 void DrawTileLayer(const int16_t (&layer)[MAP_HEX_COUNT], uint32_t mask) {
-    ForEachViewCell(mask, [&](int x, int y, int sx, int sy) {
-        DrawTerrainTile(GetHexPlane(layer, x, y), sx, sy, HexAt(x, y)->mark != 0);
+    ForEachViewCell(mask, [&](int hex, int sx, int sy) {
+        if (layer[hex] >= 0) DrawTerrainTile(layer[hex], sx, sy, gBlock[hex].mark != 0);
     });
 }
 
 void DrawTileShadowLayer(const uint16_t (&layer)[MAP_HEX_COUNT], uint32_t mask) {
     const int8_t* offset = TILE_SHADOW_OFFSET[CurrentZoomIndex()];
-    ForEachViewCell(mask, [&](int x, int y, int sx, int sy) {
-        DrawTerrainTile(GetHexPlane(layer, x, y), sx + offset[0], sy + offset[1], true);
+    ForEachViewCell(mask, [&](int hex, int sx, int sy) {
+        if (static_cast<int16_t>(layer[hex]) >= 0)
+            DrawTerrainTile(layer[hex], sx + offset[0], sy + offset[1], true);
     });
 }
 

@@ -133,8 +133,11 @@ static void DrawObjectSprites(int object, int stackIndex, int stackCount) {
 }
 
 void DrawUnitShadows(int side) {
-    VfxSetShapeTranslation(gShadowTable);
     const int8_t* offset = UNIT_SHADOW_OFFSET[CurrentZoomIndex()];
+    // A shadow with no offset lies exactly under its unit's own pixels, which the unit, drawn
+    // later with the same sprites and turn, covers whatever lies between: nothing of it shows.
+    if (offset[0] == 0 && offset[1] == 0) return;
+    VfxSetShapeTranslation(gShadowTable);
     for (int u = 0; u < UnitLimit(); u++)
         if (IsDrawnGroundUnit(u, side)) DrawUnitBody(u, offset[0], offset[1], true, true);
     VfxSetShapeTranslation(gMarkTable);

@@ -2,6 +2,8 @@
 // clamp, and the hex lines and outlines drawn into the map pane (see map_view.h).
 #include "shell/map_view.h"
 
+#include <algorithm>
+
 #include "gamedata/map_access.h"
 #include "platform/vfx/vfx.h"
 #include "platform/win32/win32.h"
@@ -97,6 +99,35 @@ bool ViewCellInfo(int i, int j, int* x, int* y, int* sx, int* sy) {
     if (y) *y = hy;
     if (on) ViewCellToScreen(i, j, sx, sy);
     return on;
+}
+
+// Each on-map cell is a different hex, so the map's hex count bounds the list.
+static ViewCellRec gDrawnCells[MAP_HEX_COUNT];
+static int gDrawnCellCount = 0;
+static int32_t gDrawnCellsKey[7] = {-1, -1, -1, -1, -1, -1, -1};
+
+int DrawnViewCells(const ViewCellRec** cells) {
+    const int32_t key[7] = {gViewX, gViewY, gViewWidth, gViewHeight, CurrentZoomIndex(),
+                            gMaxX,  gMaxY};
+    if (!std::equal(key, key + 7, gDrawnCellsKey)) {
+        std::copy(key, key + 7, gDrawnCellsKey);
+        gDrawnCellCount = 0;
+        for (int j = -1; j <= gViewHeight + 1; j++)
+            for (int i = -1; i <= gViewWidth + 1; i++) {
+                int x, y, sx, sy;
+                if (gDrawnCellCount == MAP_HEX_COUNT || !ViewCellInfo(i, j, &x, &y, &sx, &sy))
+                    continue;
+                gDrawnCells[gDrawnCellCount++] = {static_cast<int16_t>(i),
+                                                  static_cast<int16_t>(j),
+                                                  static_cast<int16_t>(x),
+                                                  static_cast<int16_t>(y),
+                                                  HexIndex(x, y),
+                                                  sx,
+                                                  sy};
+            }
+    }
+    *cells = gDrawnCells;
+    return gDrawnCellCount;
 }
 
 void ClampView() {

@@ -51,6 +51,17 @@ bool ViewCellToHex(int i, int j, int16_t* x, int16_t* y);
 void ViewCellToScreen(int i, int j, int* sx, int* sy);
 // Both of the above; the screen position only when the hex is on the map.
 bool ViewCellInfo(int i, int j, int* x, int* y, int* sx, int* sy);
+// A drawn cell of the view: the cell (i, j), its hex (x, y) and that hex's index in the map's
+// planes, and the hex's top-left in the pane.
+struct ViewCellRec {
+    int16_t i, j, x, y;
+    int32_t index;
+    int32_t sx, sy;
+};
+// The cells every layer of the redraw visits, (-1, -1) to (view width + 1, view height + 1) row by
+// row, those whose hex is on the map only; worked out again only when the view, its zoom or the
+// map's size changed since the last call. Sets *cells; returns their count.
+int DrawnViewCells(const ViewCellRec** cells);
 void HexToScreen(int i, int j, int* sx, int* sy);
 void HexCentreToScreen(int i, int j, int* sx, int* sy);
 // The nearest hex on the map to a frame point inside the slot's rectangle, and the point's height

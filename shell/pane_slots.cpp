@@ -64,9 +64,8 @@ void DrawActionIcon(int slot, int n, int present) {
 
 void DrawHexGrid() {
     if (!gPref[PREF_HEX_SIDE] || gZoomLevel == 0) return;
-    for (int i = -1; i <= gViewWidth + 1; i++)
-        for (int j = -1; j <= gViewHeight + 1; j++) {
-            int x, y, sx, sy;
-            if (ViewCellInfo(i, j, &x, &y, &sx, &sy)) DrawHexOutline(sx, sy);
-        }
+    // Every outline is drawn in the one colour, so the order of the cells makes no difference.
+    const ViewCellRec* cells;
+    const int count = DrawnViewCells(&cells);
+    for (int k = 0; k < count; k++) DrawHexOutline(cells[k].sx, cells[k].sy);
 }

@@ -38,6 +38,12 @@ uint64_t SdlUploadCount();
 // what the SDL2 backend uploads for each presented frame.
 void FrameToArgb(const uint8_t* pixels, int width, int height, int pitch, const uint8_t* palette768,
                  uint32_t* out);
+// The frame through colours (256 32-bit pixel values) scaled by nearest neighbour to fill
+// outW x outH pixels at out, outPitchBytes a row: each output pixel takes the source pixel under
+// its centre; a whole factor is a plain repeat of pixels and rows.
+void ScaleFrameNearest(const uint8_t* pixels, int width, int height, int pitch,
+                       const uint32_t* colours, uint32_t* out, int outW, int outH,
+                       int outPitchBytes);
 
 // --- Headless ------------------------------------------------------------------------------------
 uint32_t HeadlessTicksMs();

@@ -18,7 +18,7 @@ VideoState gVideo = VideoState::Untried;
 std::string gVideoFailure; // why the video subsystem is not there
 
 // SDL's drivers that show nothing. Without a display SDL falls back to them, and the program would
-// run unseen for ever; they serve only when the user asks for one by name (SDL_VIDEODRIVER).
+// run unseen for ever; they serve only when one is asked for by name (SDL_VIDEODRIVER).
 bool IsInvisibleDriver(const char* driver) {
     return driver != nullptr &&
            (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
@@ -31,7 +31,8 @@ void StartVideo() {
         return;
     }
     const char* driver = SDL_GetCurrentVideoDriver();
-    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    // Asked for by name through SDL_VIDEODRIVER or the hint of the same name (SDL reads both).
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     if (IsInvisibleDriver(driver) && (asked == nullptr || *asked == 0)) {
         gVideoFailure = std::string("no display was found (SDL offered only its \"") + driver +
                         "\" driver, which shows nothing)";

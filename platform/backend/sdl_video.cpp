@@ -22,10 +22,10 @@ struct SdlVideoRec {
     int textureWidth, textureHeight;
     int frameWidth, frameHeight; // of the last frame, or the window's size before one
     bool haveFrame;
-    std::vector<uint32_t> converted;
     std::vector<uint8_t> shownPixels;  // the last frame uploaded, width * height bytes
     std::vector<uint8_t> shownPalette; // and its palette, 768 bytes
     uint64_t uploads;                  // frames converted and uploaded
+    Uint32 textureFormat;
     SDL_Cursor* cursors[MAX_CURSORS];
     int cursorCount;
     SDL_Cursor* systemCursors[SYSTEM_CURSOR_COUNT];
@@ -48,16 +48,25 @@ void ApplyIcon() {
     SDL_FreeSurface(surface);
 }
 
-// Draws a texture of sourceW x sourceH letterboxed into the whole output and shows it.
+// Draws a texture of a sourceW x sourceH picture letterboxed into the whole output and shows it:
+// black bars where the picture leaves the output free.
 void DrawLetterboxed(SDL_Texture* texture, int sourceW, int sourceH) {
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(gVideo.renderer, &outW, &outH);
     SDL_SetRenderDrawColor(gVideo.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(gVideo.renderer);
-    if (texture != nullptr) {
+    if (texture == nullptr) {
+        SDL_RenderClear(gVideo.renderer);
+    } else {
         backend::detail::LetterboxRec box =
             backend::detail::LetterboxRect(outW, outH, sourceW, sourceH);
         SDL_Rect to{box.x, box.y, box.width, box.height};
+        // The bars alone are cleared; the picture covers the rest.
+        const SDL_Rect bars[4] = {{0, 0, outW, box.y},
+                                  {0, box.y + box.height, outW, outH - box.y - box.height},
+                                  {0, box.y, box.x, box.height},
+                                  {box.x + box.width, box.y, outW - box.x - box.width, box.height}};
+        for (const SDL_Rect& bar : bars)
+            if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(gVideo.renderer, &bar);
         SDL_RenderCopy(gVideo.renderer, texture, nullptr, &to);
     }
     SDL_RenderPresent(gVideo.renderer);
@@ -67,8 +76,8 @@ void DrawLetterboxed(SDL_Texture* texture, int sourceW, int sourceH) {
 // that waits presents on every pass of its polling loop; such a frame is not converted, uploaded
 // or shown again (the window is drawn again on its own when it is exposed or resized).
 bool SameAsShown(const uint8_t* pixels, int width, int height, int pitch, const uint8_t* palette) {
-    if (!gVideo.haveFrame || gVideo.texture == nullptr || gVideo.textureWidth != width ||
-        gVideo.textureHeight != height || gVideo.shownPalette.size() != 768 ||
+    if (!gVideo.haveFrame || gVideo.texture == nullptr || gVideo.frameWidth != width ||
+        gVideo.frameHeight != height || gVideo.shownPalette.size() != 768 ||
         gVideo.shownPixels.size() != size_t(width) * size_t(height))
         return false;
     if (std::memcmp(gVideo.shownPalette.data(), palette, 768) != 0) return false;
@@ -85,6 +94,64 @@ void KeepShown(const uint8_t* pixels, int width, int height, int pitch, const ui
         std::memcpy(gVideo.shownPixels.data() + size_t(y) * width, pixels + size_t(y) * pitch,
                     size_t(width));
     gVideo.shownPalette.assign(palette, palette + 768);
+}
+
+// The window's own 32-bit pixel format, which the renderer copies without converting; ARGB8888
+// when the window's format is not one of four bytes a pixel.
+Uint32 FramePixelFormat() {
+    const Uint32 format = SDL_GetWindowPixelFormat(gVideo.window);
+    if (format == SDL_PIXELFORMAT_UNKNOWN || SDL_BYTESPERPIXEL(format) != 4 ||
+        SDL_ISPIXELFORMAT_INDEXED(format) || SDL_ISPIXELFORMAT_FOURCC(format))
+        return SDL_PIXELFORMAT_ARGB8888;
+    return format;
+}
+
+// The frame into the streaming texture: converted through the palette to the window's pixel
+// format and, on a renderer without a GPU, scaled here in one nearest-neighbour pass to the size
+// it is shown at (the renderer then only copies it); a GPU renderer scales the frame-sized
+// texture itself. False when no texture can be had.
+bool UploadFrame(const uint8_t* pixels, int width, int height, int pitch, const uint8_t* palette) {
+    SDL_RendererInfo info{};
+    const bool software = SDL_GetRendererInfo(gVideo.renderer, &info) != 0 ||
+                          (info.flags & SDL_RENDERER_SOFTWARE) != 0 ||
+                          (info.flags & SDL_RENDERER_ACCELERATED) == 0;
+    int textureW = width, textureH = height;
+    if (software) {
+        int outW = 0, outH = 0;
+        SDL_GetRendererOutputSize(gVideo.renderer, &outW, &outH);
+        const backend::detail::LetterboxRec box =
+            backend::detail::LetterboxRect(outW, outH, width, height);
+        if (box.width > 0 && box.height > 0) {
+            textureW = box.width;
+            textureH = box.height;
+        }
+    }
+    const Uint32 format = FramePixelFormat();
+    if (gVideo.texture == nullptr || gVideo.textureWidth != textureW ||
+        gVideo.textureHeight != textureH || gVideo.textureFormat != format) {
+        if (gVideo.texture != nullptr) SDL_DestroyTexture(gVideo.texture);
+        gVideo.texture = SDL_CreateTexture(gVideo.renderer, format, SDL_TEXTUREACCESS_STREAMING,
+                                           textureW, textureH);
+        gVideo.textureWidth = gVideo.textureHeight = 0;
+        if (gVideo.texture == nullptr) return false;
+        gVideo.textureWidth = textureW;
+        gVideo.textureHeight = textureH;
+        gVideo.textureFormat = format;
+    }
+    SDL_PixelFormat* mapping = SDL_AllocFormat(format);
+    if (mapping == nullptr) return false;
+    uint32_t colours[256];
+    for (int i = 0; i < 256; ++i)
+        colours[i] =
+            SDL_MapRGBA(mapping, palette[3 * i], palette[3 * i + 1], palette[3 * i + 2], 255);
+    SDL_FreeFormat(mapping);
+    void* out = nullptr;
+    int outPitch = 0;
+    if (SDL_LockTexture(gVideo.texture, nullptr, &out, &outPitch) != 0) return false;
+    backend::detail::ScaleFrameNearest(pixels, width, height, pitch, colours,
+                                       static_cast<uint32_t*>(out), textureW, textureH, outPitch);
+    SDL_UnlockTexture(gVideo.texture);
+    return true;
 }
 
 bool IsPictureEndKey(SDL_Keycode key) {
@@ -145,18 +212,7 @@ void SdlCloseWindow() {
 void SdlPresent(const uint8_t* pixels, int width, int height, int pitch, const uint8_t* palette) {
     if (gVideo.window == nullptr && !SdlOpenWindow("korvan", width, height, false)) return;
     if (SameAsShown(pixels, width, height, pitch, palette)) return;
-    if (gVideo.texture == nullptr || gVideo.textureWidth != width ||
-        gVideo.textureHeight != height) {
-        if (gVideo.texture != nullptr) SDL_DestroyTexture(gVideo.texture);
-        gVideo.texture = SDL_CreateTexture(gVideo.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STREAMING, width, height);
-        if (gVideo.texture == nullptr) return;
-        gVideo.textureWidth = width;
-        gVideo.textureHeight = height;
-    }
-    gVideo.converted.resize(size_t(width) * size_t(height));
-    FrameToArgb(pixels, width, height, pitch, palette, gVideo.converted.data());
-    SDL_UpdateTexture(gVideo.texture, nullptr, gVideo.converted.data(), width * 4);
+    if (!UploadFrame(pixels, width, height, pitch, palette)) return;
     KeepShown(pixels, width, height, pitch, palette);
     ++gVideo.uploads;
     gVideo.frameWidth = width;
@@ -171,6 +227,8 @@ uint64_t SdlUploadCount() {
 
 void SdlRedraw() {
     if (gVideo.renderer == nullptr) return;
+    // A resized window may want a texture of another size: the next frame is uploaded again.
+    gVideo.shownPixels.clear();
     DrawLetterboxed(gVideo.haveFrame ? gVideo.texture : nullptr, gVideo.frameWidth,
                     gVideo.frameHeight);
 }

@@ -20,6 +20,7 @@ static std::set<uintptr_t>& Reported() {
 
 void VfxRegisterImageBytes(const void* base, size_t bytes) {
     if (!base) return;
+    VfxDropImageCaches(base, bytes);
     Regions()[reinterpret_cast<uintptr_t>(base)] = bytes;
 }
 
@@ -27,6 +28,7 @@ void VfxForgetImageBytes(const void* base) {
     auto& regions = Regions();
     auto it = regions.find(reinterpret_cast<uintptr_t>(base));
     if (it == regions.end()) return;
+    VfxDropImageCaches(base, it->second);
     // A new image may later sit at the same address; it deserves its own report.
     auto& reported = Reported();
     reported.erase(reported.lower_bound(it->first), reported.lower_bound(it->first + it->second));

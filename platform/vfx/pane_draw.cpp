@@ -138,8 +138,20 @@ void VfxDrawLine(VfxPane pane, int x0, int y0, int x1, int y1, int, int colour) 
     int64_t dx = std::llabs(bx - ax), dy = -std::llabs(by - ay);
     int64_t stepX = ax < bx ? 1 : -1, stepY = ay < by ? 1 : -1;
     int64_t err = dx + dy;
+    // Every point lies in the box of the ends: with both ends inside the clip, none needs a check.
+    const bool inside = std::min(ax, bx) >= t.x0 && std::max(ax, bx) < t.x1 &&
+                        std::min(ay, by) >= t.y0 && std::max(ay, by) < t.y1;
+    if (inside && ax == bx) {
+        uint8_t* p =
+            t.surface.pixels + size_t(std::min(ay, by)) * size_t(t.surface.pitch) + size_t(ax);
+        for (int64_t n = -dy; n >= 0; --n, p += t.surface.pitch) *p = c;
+        return;
+    }
     for (;;) {
-        Plot(t, ax, ay, c);
+        if (inside)
+            t.surface.pixels[size_t(ay) * size_t(t.surface.pitch) + size_t(ax)] = c;
+        else
+            Plot(t, ax, ay, c);
         if (ax == bx && ay == by) break;
         int64_t e2 = 2 * err;
         if (e2 >= dy) err += dy, ax += stepX;

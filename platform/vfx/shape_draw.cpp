@@ -16,11 +16,47 @@ void VfxSetShapeTranslation(const uint8_t* colourTable) {
     gTranslation = colourTable;
 }
 
+// A run's bytes copied whole; runs are short (a tile's row), so in fixed-size pieces the compiler
+// makes plain moves of, not through a library call.
+static inline void CopyRun(uint8_t* to, const uint8_t* from, size_t n) {
+    if (n >= 64) {
+        std::memcpy(to, from, n);
+        return;
+    }
+    for (; n >= 8; n -= 8, to += 8, from += 8) std::memcpy(to, from, 8);
+    if (n >= 4) {
+        std::memcpy(to, from, 4);
+        to += 4, from += 4, n -= 4;
+    }
+    if (n >= 2) {
+        std::memcpy(to, from, 2);
+        to += 2, from += 2, n -= 2;
+    }
+    if (n) *to = *from;
+}
+
 // Draws the shape's rows with the top-left at window (left, top), each pixel through the
 // table when one is given.
 static void DrawRows(const VfxTargetRec& t, const VfxShapeRec& s, int64_t left, int64_t top,
                      const uint8_t* table) {
     const uint8_t* row = s.rows;
+    if (!table && s.opaque && left >= t.x0 && left + s.width <= t.x1 && top >= t.y0 &&
+        top + s.height <= t.y1) {
+        // Wholly inside the clip with no transparent pixel: each run is copied as it stands.
+        uint8_t* line = t.surface.pixels + top * t.surface.pitch + left;
+        for (int y = 0; y < s.height; ++y, line += t.surface.pitch) {
+            const uint8_t* run = row + 2;
+            row = run + VfxGetU16(row);
+            for (uint8_t* to = line; run < row;) {
+                to += run[0];
+                const int count = run[1];
+                CopyRun(to, run + 2, size_t(count));
+                to += count;
+                run += 2 + count;
+            }
+        }
+        return;
+    }
     for (int y = 0; y < s.height; ++y) {
         size_t rowBytes = VfxGetU16(row);
         const uint8_t* run = row + 2;
@@ -36,6 +72,10 @@ static void DrawRows(const VfxTargetRec& t, const VfxShapeRec& s, int64_t left, 
             const uint8_t* px = run + 2;
             run = px + count;
             int64_t a = std::max<int64_t>(x, t.x0), b = std::min<int64_t>(x + count, t.x1);
+            if (!table && s.opaque && a < b) {
+                CopyRun(line + a, px + (a - x), size_t(b - a));
+                a = b;
+            }
             for (int64_t wx = a; wx < b; ++wx) {
                 uint8_t v = px[wx - x];
                 if (table) v = table[v];
@@ -62,9 +102,9 @@ void VfxDrawShapeTranslated(VfxPane pane, const void* table, int n, int x, int y
     DrawShapeThrough(pane, table, n, x, y, gTranslation);
 }
 
-// The transformed draw reads the shape as plain pixel rows (255 where transparent), unpacked as
-// they are first needed into a scratch cache of bounded size: a large shape keeps only as many
-// rows as the cache holds, a small one is unpacked once whole. The cache is kept between draws.
+// A shape too large for the store of unpacked shapes is read as plain pixel rows (255 where
+// transparent), unpacked as they are first needed into a scratch cache of bounded size that
+// keeps only as many rows as it holds, so no draw asks for memory in proportion to the shape.
 constexpr size_t SHAPE_SCRATCH_BYTES = size_t(4) << 20;
 
 struct RowCacheRec {
@@ -154,8 +194,10 @@ void VfxDrawShapeTransformed(VfxPane pane, const void* table, int n, int x, int 
     int64_t y1 = std::min<double>(t.y1, std::ceil(anchorY + maxY) + 1);
     if (x0 >= x1 || y0 >= y1) return;
 
+    // Null for a shape too large to unpack whole: it is read through the bounded row cache.
+    const uint8_t* bitmap = VfxUnpackedShape(table, n, s);
     static RowCacheRec rows;
-    StartRowCache(&rows, s);
+    if (!bitmap) StartRowCache(&rows, s);
     // Inverse of "scale, then turn": the source point of each target pixel's centre.
     const double ux = cosine / kx, uy = sine / kx, vx = -sine / ky, vy = cosine / ky;
     if (sine == 0 && cosine == 1) {
@@ -170,7 +212,8 @@ void VfxDrawShapeTransformed(VfxPane pane, const void* table, int n, int x, int 
         for (int64_t wy = y0; wy < y1; ++wy) {
             double v = std::floor(s.yOrigin + (double(wy) + 0.5 - anchorY) * vy);
             if (v < 0 || v >= s.height) continue;
-            const uint8_t* source = CachedRow(&rows, int(v));
+            const uint8_t* source =
+                bitmap ? bitmap + size_t(v) * size_t(s.width) : CachedRow(&rows, int(v));
             uint8_t* line = t.surface.pixels + wy * t.surface.pitch;
             for (int64_t wx = x0; wx < x1; ++wx) {
                 const int64_t u = columns[size_t(wx - x0)];
@@ -183,18 +226,56 @@ void VfxDrawShapeTransformed(VfxPane pane, const void* table, int n, int x, int 
         }
         return;
     }
+    // A column's terms are the same in every row, so they are worked out once; each sum keeps the
+    // order "origin + column term + row term", so every pixel takes the same source pixel.
+    static std::vector<double> columnTerms;
+    columnTerms.resize(2 * size_t(x1 - x0));
+    for (int64_t wx = x0; wx < x1; ++wx) {
+        double dx = double(wx) + 0.5 - anchorX;
+        columnTerms[2 * size_t(wx - x0)] = s.xOrigin + dx * ux;
+        columnTerms[2 * size_t(wx - x0) + 1] = s.yOrigin + dx * vx;
+    }
+    const double width = s.width, height = s.height;
+    const int64_t columns = x1 - x0;
+    const double firstDx = double(x0) + 0.5 - anchorX;
+    auto inside = [&](int64_t k, double rowU, double rowV) {
+        const double u = columnTerms[2 * size_t(k)] + rowU,
+                     v = columnTerms[2 * size_t(k) + 1] + rowV;
+        return u >= 0 && v >= 0 && u < width && v < height;
+    };
+    // Columns k of the row whose source coordinate c + k * step (roughly) lies in [0, size), with
+    // two columns of margin each side; all of them when the coordinate barely moves along the row.
+    auto roughSpan = [&](double c, double step, double size, double* lo, double* hi) {
+        if (std::fabs(step) < 1e-9) return;
+        const double inverse = 1 / step; // the span is rough: a product serves as a quotient
+        double a = (0 - c) * inverse, b = (size - c) * inverse;
+        if (a > b) std::swap(a, b);
+        *lo = std::max(*lo, a - 2);
+        *hi = std::min(*hi, b + 2);
+    };
     for (int64_t wy = y0; wy < y1; ++wy) {
         double dy = double(wy) + 0.5 - anchorY;
-        uint8_t* line = t.surface.pixels + wy * t.surface.pitch;
-        for (int64_t wx = x0; wx < x1; ++wx) {
-            double dx = double(wx) + 0.5 - anchorX;
-            double u = std::floor(s.xOrigin + dx * ux + dy * uy);
-            double v = std::floor(s.yOrigin + dx * vx + dy * vy);
-            if (u < 0 || v < 0 || u >= s.width || v >= s.height) continue;
-            uint8_t c = CachedRow(&rows, int(v))[size_t(u)];
+        const double rowU = dy * uy, rowV = dy * vy;
+        // Each source coordinate moves one way only along the row (every step of its sum rounds
+        // monotonically), so the columns inside the bitmap are one run: found from a rough span
+        // by the exact test at its ends, then drawn without a test.
+        double lo = 0, hi = double(columns);
+        roughSpan(s.xOrigin + firstDx * ux + rowU, ux, width, &lo, &hi);
+        roughSpan(s.yOrigin + firstDx * vx + rowV, vx, height, &lo, &hi);
+        if (!(lo < hi)) continue;
+        int64_t first = int64_t(std::floor(std::max(lo, 0.0)));
+        int64_t end = std::min<int64_t>(columns, int64_t(std::ceil(std::min(hi, double(columns)))));
+        while (first < end && !inside(first, rowU, rowV)) ++first;
+        while (end > first && !inside(end - 1, rowU, rowV)) --end;
+        uint8_t* line = t.surface.pixels + wy * t.surface.pitch + x0;
+        const double* terms = columnTerms.data() + 2 * first;
+        for (int64_t k = first; k < end; ++k, terms += 2) {
+            // floor(u) lies in [0, width) exactly when u does, and truncates to itself there.
+            const size_t u = size_t(terms[0] + rowU), v = size_t(terms[1] + rowV);
+            uint8_t c = bitmap ? bitmap[v * size_t(s.width) + u] : CachedRow(&rows, int(v))[u];
             if (c == 255) continue;
             if (colours) c = colours[c];
-            if (c != 255) line[wx] = c;
+            if (c != 255) line[k] = c;
         }
     }
 }

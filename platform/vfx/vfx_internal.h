@@ -38,6 +38,11 @@ bool VfxResolvePane(const VfxPaneRec* pane, VfxTargetRec* out);
 // Bytes that may be read from p on: to the end of the registered buffer holding p, or SIZE_MAX
 // when p lies in no registered buffer (the image is then read as it stands).
 size_t VfxImageBytesFrom(const void* p);
+// Drops everything the library keeps about images lying in [base, base + bytes) (found shapes,
+// counted tables, unpacked shapes): called whenever a buffer is registered or forgotten, since the
+// owner frees it afterwards and another image may later sit at the same address.
+void VfxDropImageCaches(const void* base, size_t bytes);
+void VfxDropUnpackedShapes(const void* base, size_t bytes);
 // Says once per image address on stderr that the image is damaged and is not drawn.
 void VfxReportDamaged(const void* image, const char* kind, const char* why);
 
@@ -49,9 +54,15 @@ struct VfxShapeRec {
     int height;
     int xOrigin;
     int yOrigin;
+    bool opaque; // no pixel of its runs is 255, so a plain draw copies each run whole
 };
-// False when the table is damaged (said once) or has no shape n.
+// False when the table is damaged (said once) or has no shape n. A shape of a registered buffer
+// is checked once and kept until its buffer is forgotten.
 bool VfxFindShape(const void* table, int n, VfxShapeRec* out);
+// Shape n of the table as a plain bitmap, width * height bytes, 255 where transparent; kept for
+// later draws (within a bounded amount of memory) when the table lies in a registered buffer;
+// null for a shape above 256 KB unpacked, which the caller reads row by row instead.
+const uint8_t* VfxUnpackedShape(const void* table, int n, const VfxShapeRec& s);
 
 inline uint16_t VfxGetU16(const uint8_t* p) {
     return uint16_t(p[0] | (p[1] << 8));

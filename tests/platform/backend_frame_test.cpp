@@ -140,6 +140,33 @@ TEST(FrameColours, EveryIndexBecomesItsOpaquePaletteColour) {
     EXPECT_EQ(argb.back(), 0x12345678u); // nothing written past the frame
 }
 
+// The frame scaled into the letterbox: each output pixel shows the source pixel under its centre,
+// for whole factors (a plain repeat) and any other size alike, into rows with padding of their own
+// that stays untouched.
+TEST(FrameColours, ScalingShowsTheSourcePixelUnderEachOutputPixelsCentre) {
+    const int width = 16, height = 16, pitch = 19;
+    std::vector<uint8_t> pixels = EveryIndexFrame(pitch);
+    uint32_t colours[256];
+    for (int i = 0; i < 256; ++i) colours[i] = 0x01000000u * uint32_t(i) + uint32_t(i);
+    const struct { int outW, outH; } sizes[] = {{16, 16}, {48, 32}, {37, 23}, {11, 7}, {64, 64}};
+    for (const auto& size : sizes) {
+        const int padded = size.outW + 3;
+        std::vector<uint32_t> out(size_t(padded) * size.outH, 0xDEADBEEFu);
+        backend::detail::ScaleFrameNearest(pixels.data(), width, height, pitch, colours, out.data(),
+                                           size.outW, size.outH, padded * 4);
+        for (int y = 0; y < size.outH; ++y) {
+            const int sy = (2 * y + 1) * height / (2 * size.outH);
+            for (int x = 0; x < padded; ++x) {
+                const int sx = (2 * x + 1) * width / (2 * size.outW);
+                const uint32_t want =
+                    x < size.outW ? colours[pixels[size_t(sy) * pitch + sx]] : 0xDEADBEEFu;
+                ASSERT_EQ(out[size_t(y) * padded + x], want)
+                    << size.outW << "x" << size.outH << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST(Letterbox, KeepsTheAspectAndMapsPointsBack) {
     const LetterboxCase cases[] = {
         {640, 480, 640, 480, {0, 0, 640, 480}},      {1280, 960, 640, 480, {0, 0, 1280, 960}},

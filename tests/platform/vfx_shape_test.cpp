@@ -315,3 +315,68 @@ TEST(VfxShape, DamagedTablesDrawNothingAndSaySoOnce) {
 }
 
 } // namespace
+
+// A buffer forgotten and filled with another table at the same address: the library must draw and
+// measure the new table, not what it kept of the old one, plain, transformed and counted alike.
+TEST(VfxShape, ATableAtTheAddressOfAForgottenOneIsReadAfresh) {
+    VfxCanvas wide(4, 3), narrow(2, 2);
+    Paint(wide, kArrow);
+    Paint(narrow, {"ab", "c."});
+    const std::vector<uint8_t> first = BuildShapeTable({Encode(wide.full, 0, 0), {}});
+    const std::vector<uint8_t> second = BuildShapeTable({Encode(narrow.full, 0, 0)});
+    ASSERT_GT(first.size(), second.size());
+    std::vector<uint8_t> buffer(first);
+    VfxRegisterImageBytes(buffer.data(), buffer.size());
+    VfxCanvas target(8, 8);
+    VfxDrawShape(target.full, buffer.data(), 0, 0, 0);
+    VfxDrawShapeTransformed(target.full, buffer.data(), 0, 4, 4, nullptr, 900, 65536, 65536, 0);
+    ASSERT_EQ(VfxShapeCount(buffer.data()), 2);
+    VfxForgetImageBytes(buffer.data());
+
+    std::copy(second.begin(), second.end(), buffer.begin());
+    VfxRegisterImageBytes(buffer.data(), second.size());
+    VfxCanvas plain(8, 8), turned(8, 8);
+    EXPECT_EQ(VfxShapeCount(buffer.data()), 1);
+    EXPECT_EQ(VfxShapeSize(buffer.data(), 0), 2 << 16 | 2);
+    VfxDrawShape(plain.full, buffer.data(), 0, 0, 0);
+    VfxDrawShapeTransformed(turned.full, buffer.data(), 0, 4, 4, nullptr, 900, 65536, 65536, 0);
+    VfxForgetImageBytes(buffer.data());
+    EXPECT_EQ(plain.Picture(), "ab......\nc.......\n........\n........\n"
+                               "........\n........\n........\n........\n");
+    EXPECT_EQ(turned.Picture(), "........\n........\n........\n........\n"
+                                "..ca....\n...b....\n........\n........\n");
+}
+
+// A 23 x 17 sprite of varied colours with holes, drawn turned to every 5 degrees and at the
+// scales the map uses, mirrored, through the translation table and plain, clipped at the window's
+// edges: the frames must match, pixel for pixel, those recorded when the hash was written, so
+// that faster drawing changes no pixel.
+TEST(VfxShapeTransformed, EveryTurnAndScaleDrawsTheRecordedPixels) {
+    VfxCanvas source(23, 17, 255);
+    for (int y = 0; y < 17; ++y)
+        for (int x = 0; x < 23; ++x)
+            if ((x * 3 + y * 5) % 11 != 0) source.Set(x, y, uint8_t(1 + (x * 7 + y * 13) % 200));
+    VfxImage table(BuildShapeTable({Encode(source.full, 9, 6)}));
+    uint8_t translation[256];
+    for (int i = 0; i < 256; ++i) translation[i] = uint8_t(i % 7 == 0 ? 255 : 255 - i);
+    VfxSetShapeTranslation(translation);
+    const int32_t scales[] = {15000, 30000, 45000, 65536, 98304, -65536, -45000};
+    uint64_t hash = 1469598103934665603ull;
+    int drawn = 0;
+    for (int32_t scale : scales) {
+        VfxCanvas target(64, 48);
+        for (int angle = 0; angle < 360; angle += 5) {
+            VfxWipePane(target.full, 0);
+            VfxDrawShapeTransformed(target.full, table.data(), 0, 30 + angle % 40 - 20,
+                                    24 + angle % 30 - 15, nullptr, angle * 10, scale,
+                                    scale < 0 ? -scale : scale, angle / 5 % 2);
+            for (uint8_t c : target.Copy()) {
+                hash = (hash ^ c) * 1099511628211ull;
+                drawn += c != 0;
+            }
+        }
+    }
+    VfxSetShapeTranslation(nullptr);
+    EXPECT_GT(drawn, 50000);
+    EXPECT_EQ(hash, 2387592843139070846ull);
+}

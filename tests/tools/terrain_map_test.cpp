@@ -3,6 +3,7 @@
 // map and drawn by the map view from the kit's game folder at two zoom levels. The pictures are
 // kept in the build folder for a person to look at; the pixels show each thing in its colours.
 #include <cstdio>
+#include <cstdlib>
 
 #include "maps/ground_tiles.h"
 #include "maps/ground_types.h"
@@ -150,4 +151,66 @@ TEST_F(TerrainMapTest, UnitsTakeTheirPicturesFromTheIconTable) {
             for (int dx = 12; dx < 40; ++dx) notGrass += !In(HexPixel(p.x, p.y, dx, dy), 32, 47);
         EXPECT_GT(notGrass, 40) << "unit " << p.unit << " shows a picture on its hex";
     }
+}
+
+// The whole battlefield with units at many angles, stacked, shadowed and labelled, and the cursor,
+// drawn at every zoom level: each frame must match, pixel for pixel, the one recorded when these
+// hashes were written (faster drawing must not change a pixel). When the kit's art changes on
+// purpose, KORVAN_PRINT_FRAME_HASHES=1 prints the new hashes to put here.
+TEST_F(TerrainMapTest, FramesAtEveryZoomLevelStayPixelForPixelTheSame) {
+    static constexpr uint64_t kFrameHashes[ZOOM_LEVELS] = {
+        0x673ad352121aa3ebull, 0x978a48a4f4c5dc19ull, 0x6075e59747fc4998ull,
+        0xd9476438c43b1a6dull, 0xb4dd87fabcd368c7ull, 0x1c295978f5af1889ull};
+    PaintBattlefield();
+    static const int kIcons[] = {100, 133, 166};
+    for (int u = 0; u < 36; ++u) {
+        const int x = 2 + u % 9, y = 1 + u / 9 * 2 + u % 2;
+        PlaceTestUnit(u, x, y, u % 2);
+        UnitRec& unit = gUnit[u];
+        unit.icon = uint16_t(kIcons[u % 3]);
+        unit.hullAngle = int16_t(u * 47 % 360);
+        unit.turretAngle = int16_t(u * 71 % 360);
+        unit.carrier = -1;
+        unit.formation = int16_t(u / 3);
+        unit.formSlot = uint8_t(u % 3);
+        gForm[u / 3].hqUnit = int16_t(u / 3 * 3);
+        gForm[u / 3].higherHq = 0;
+        SetUnitIconFrames(u % 2, u);
+        gLoc[u].hidden = 0;
+        SetObjectLocation(int16_t(u), int16_t(x), int16_t(y));
+    }
+    for (int u = 36; u < 42; ++u) { // stacks of two and three on one hex each
+        PlaceTestUnit(u, 5 + u % 2, 9, 0);
+        gUnit[u].icon = uint16_t(kIcons[u % 3]);
+        gUnit[u].hullAngle = int16_t(u * 59 % 360);
+        gUnit[u].carrier = -1;
+        SetUnitIconFrames(0, u);
+        SetObjectLocation(int16_t(u), int16_t(5 + u % 2), 9);
+    }
+    gForm[0].commandLevel = 1;
+    gForm[0].higherHq = -1;
+    gSelectedFormation = 0;
+    gShowUnitLabels = 1;
+    gCursorX = 4;
+    gCursorY = 4;
+    const bool print = std::getenv("KORVAN_PRINT_FRAME_HASHES") != nullptr;
+    for (int16_t z = 0; z < ZOOM_LEVELS; ++z) {
+        SetZoomLevel(z);
+        gViewX = gViewY = 0;
+        RedrawMapView(1, 0);
+        int w, h;
+        uint64_t hash = 1469598103934665603ull;
+        for (uint8_t c : headless::LastFrame(&w, &h)) hash = (hash ^ c) * 1099511628211ull;
+        if (print) {
+            std::printf("zoom %d: 0x%016llxull\n", z, (unsigned long long)hash);
+            char png[256];
+            std::snprintf(png, sizeof png, "%s/terrain_sheets/frames_zoom%d.png", KORVAN_BINARY_DIR,
+                          z);
+            std::filesystem::create_directories(std::string(KORVAN_BINARY_DIR) + "/terrain_sheets");
+            headless::WriteLastFramePng(png);
+        }
+        EXPECT_EQ(hash, kFrameHashes[z]) << "zoom " << z;
+    }
+    gShowUnitLabels = 0;
+    gSelectedFormation = -1;
 }
