@@ -238,8 +238,7 @@ TEST_F(PagerHelpTest, AHelpPageOfTheKitsGameFolderAsAPicture) {
         if (background >= 0 && background <= 255) gColourTables[t][background] = 255;
     }
     ResetTextColours();
-    const std::string png =
-        (std::filesystem::temp_directory_path() / "korvan-help-page.png").string();
+    const std::string png = TestShotPath("help-page.png");
     headless::WaitPresents(1);
     headless::Move(400, 432); // over MORE: its help on the top line
     headless::WaitPresents(2);

@@ -180,7 +180,7 @@ TEST_F(ToolkitScreenTest, TheToggleThePromptAndTheStatusLine) {
     headless::ClickButton(ID_PROMPT);
     headless::Type("1234");
     headless::WaitPresents(2);
-    headless::Shot("/tmp/korvan-toolkit-prompt.png");
+    headless::Shot(TestShotPath("toolkit-prompt.png").c_str());
     headless::Key(VK_BACK, 8);
     headless::Key(VK_RETURN, 13);
     EXPECT_EQ(Run(), ID_PROMPT);
@@ -192,7 +192,7 @@ TEST_F(ToolkitScreenTest, TheToggleThePromptAndTheStatusLine) {
     EXPECT_EQ(Run(20), MENU_NONE);
     EXPECT_EQ(gStatusHelpId, 2);
     EXPECT_EQ(two->state, BUTTON_HOVER);
-    ASSERT_TRUE(headless::WriteLastFramePng("/tmp/korvan-toolkit-screen.png"));
+    ASSERT_TRUE(headless::WriteLastFramePng(TestShotPath("toolkit-screen.png").c_str()));
 }
 
 TEST_F(ToolkitScreenTest, TheNameEntryKeepsToItsBufferAndThePictureIsFramed) {
@@ -260,7 +260,7 @@ TEST_F(ToolkitScreenTest, ButtonsShowHoverAndToggleAndEveryChoiceClicks) {
     const std::vector<std::string>& sounds = headless::SoundLog();
     ASSERT_EQ(sounds.size(), 2u) << "a click and a hot key; Esc chose no button";
     for (const std::string& s : sounds) EXPECT_NE(s.find("click.wav"), std::string::npos) << s;
-    ASSERT_TRUE(headless::WriteLastFramePng("/tmp/korvan-toolkit-looks.png"));
+    ASSERT_TRUE(headless::WriteLastFramePng(TestShotPath("toolkit-looks.png").c_str()));
 }
 
 // Fonts and shapes the main menu takes from the start-up, here the test font.
@@ -280,7 +280,7 @@ TEST_F(MainMenuScreenTest, EachButtonSaysItIsNotBuiltYetAndExitOrEscReturns) {
     headless::ClickButton(4);
     headless::ClickButton(204);
     headless::WaitPresents(2);
-    headless::Shot("/tmp/korvan-main-menu.png");
+    headless::Shot(TestShotPath("main-menu.png").c_str());
     headless::ClickButton(999);
     RunMainMenu();
     const std::vector<std::string>& boxes = headless::MessageBoxLog();
