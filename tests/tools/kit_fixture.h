@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -57,6 +58,23 @@ inline std::filesystem::path KitFile(const std::string& relative) {
 inline int RunBuiltProgram(const std::string& command) {
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Sheets for a person to look at are kept in <build>/terrain_sheets. A test also runs at the same
+// time in its program's shuffled run, so each sheet is written under a name of its own process and
+// then renamed into place: two runs never write one file at once.
+inline std::string SheetDraftPath(const std::string& name) {
+    std::error_code ignored;
+    std::filesystem::create_directories(std::string(KORVAN_BINARY_DIR) + "/terrain_sheets",
+                                        ignored);
+    return std::string(KORVAN_BINARY_DIR) + "/terrain_sheets/" + name + "." +
+           std::to_string(getpid()) + ".png";
+}
+inline bool KeepSheet(const std::string& draft, const std::string& name) {
+    std::error_code failed;
+    std::filesystem::rename(
+        draft, std::string(KORVAN_BINARY_DIR) + "/terrain_sheets/" + name + ".png", failed);
+    return !failed;
 }
 
 inline std::string BuiltProgram(const char* name) {

@@ -99,14 +99,14 @@ TEST(SpriteFiles, BuilderGivesTheFilesTheKitWrote) {
 
 TEST(SpriteFiles, ShpviewDrawsSheets) {
     const std::string palette = KitFile("game data/pictures/interface/palette.lbm").string();
-    const std::string dir = std::string(KORVAN_BINARY_DIR) + "/terrain_sheets";
-    std::filesystem::create_directories(dir);
     for (int f : {10, 14, 15, 18}) {
-        const std::string png = dir + "/icon" + std::to_string(f) + ".png";
+        const std::string name = "icon" + std::to_string(f);
+        const std::string png = SheetDraftPath(name);
         EXPECT_EQ(RunBuiltProgram("'" + BuiltProgram("shpview") + "' '" +
                                   KitFile(IconFileName(f)).string() + "' '" + png +
                                   "' --palette '" + palette + "' 2>/dev/null"),
                   0);
         EXPECT_TRUE(std::filesystem::exists(png)) << png;
+        EXPECT_TRUE(KeepSheet(png, name)) << name;
     }
 }

@@ -189,15 +189,15 @@ TEST(TerrainFiles, BuilderGivesTheFilesTheKitWrote) {
 // Sheets of a few files for a person to look at, kept in the build folder.
 TEST(TerrainFiles, ShpviewDrawsSheets) {
     const std::string palette = KitFile("game data/pictures/interface/palette.lbm").string();
-    const std::string dir = std::string(KORVAN_BINARY_DIR) + "/terrain_sheets";
-    std::filesystem::create_directories(dir);
     for (int f : {0, 9, 22, 24, 28, 29, 57}) {
-        const std::string png = dir + "/ter" + std::to_string(f) + ".png";
+        const std::string name = "ter" + std::to_string(f);
+        const std::string png = SheetDraftPath(name);
         EXPECT_EQ(RunBuiltProgram("'" + BuiltProgram("shpview") + "' '" +
                                   KitFile(TerrainFileName(f, 4)).string() + "' '" + png +
                                   "' --palette '" + palette + "' 2>/dev/null"),
                   0);
         EXPECT_TRUE(std::filesystem::exists(png)) << png;
+        EXPECT_TRUE(KeepSheet(png, name)) << name;
     }
 }
 

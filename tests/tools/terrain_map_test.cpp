@@ -108,11 +108,10 @@ TEST_F(TerrainMapTest, ABattlefieldIsDrawnFromTheKitsArt) {
         SetZoomLevel(z);
         gViewX = gViewY = 0;
         RedrawMapView(1, 0);
-        char png[256];
-        std::snprintf(png, sizeof png, "%s/terrain_sheets/battlefield_zoom%d.png",
-                      KORVAN_BINARY_DIR, z);
-        std::filesystem::create_directories(std::string(KORVAN_BINARY_DIR) + "/terrain_sheets");
-        ASSERT_TRUE(headless::WriteLastFramePng(png));
+        const std::string name = "battlefield_zoom" + std::to_string(z);
+        const std::string png = SheetDraftPath(name);
+        ASSERT_TRUE(headless::WriteLastFramePng(png.c_str()));
+        EXPECT_TRUE(KeepSheet(png, name));
     }
     SetZoomLevel(4);
     gViewX = gViewY = 0;
@@ -143,8 +142,9 @@ TEST_F(TerrainMapTest, UnitsTakeTheirPicturesFromTheIconTable) {
     SetZoomLevel(4);
     gViewX = gViewY = 0;
     RedrawMapView(1, 0);
-    std::filesystem::create_directories(std::string(KORVAN_BINARY_DIR) + "/terrain_sheets");
-    ASSERT_TRUE(headless::WriteLastFramePng(KORVAN_BINARY_DIR "/terrain_sheets/units_zoom4.png"));
+    const std::string png = SheetDraftPath("units_zoom4");
+    ASSERT_TRUE(headless::WriteLastFramePng(png.c_str()));
+    EXPECT_TRUE(KeepSheet(png, "units_zoom4"));
     for (const Placed& p : units) {
         int notGrass = 0;
         for (int dy = 16; dy < 40; ++dy)
@@ -203,11 +203,10 @@ TEST_F(TerrainMapTest, FramesAtEveryZoomLevelStayPixelForPixelTheSame) {
         for (uint8_t c : headless::LastFrame(&w, &h)) hash = (hash ^ c) * 1099511628211ull;
         if (print) {
             std::printf("zoom %d: 0x%016llxull\n", z, (unsigned long long)hash);
-            char png[256];
-            std::snprintf(png, sizeof png, "%s/terrain_sheets/frames_zoom%d.png", KORVAN_BINARY_DIR,
-                          z);
-            std::filesystem::create_directories(std::string(KORVAN_BINARY_DIR) + "/terrain_sheets");
-            headless::WriteLastFramePng(png);
+            const std::string name = "frames_zoom" + std::to_string(z);
+            const std::string png = SheetDraftPath(name);
+            headless::WriteLastFramePng(png.c_str());
+            KeepSheet(png, name);
         }
         EXPECT_EQ(hash, kFrameHashes[z]) << "zoom " << z;
     }
