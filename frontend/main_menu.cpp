@@ -10,6 +10,7 @@
 #include "shell/help_screens.h"
 #include "shell/input.h"
 #include "shell/map_drawing.h"
+#include "shell/palette_indices.h"
 #include "shell/pane_slots.h"
 #include "shell/screen_layout.h"
 #include "shell/startup.h"
@@ -56,18 +57,18 @@ const char* CaptionOf(int id) {
 // line placed with the same offsets.
 void BuildMainMenu() {
     int dx, dy;
-    DrawBackground(0);
+    DrawBackground(PALETTE_BLACK);
     DefineScreenPanes(&dx, &dy);
     ClearButtonHelp();
     SetTextWindowRect(66 + dx, 4 + dy, 572 + dx, 20 + dy);
     gCurrentTextPane = PANE_SLOT_FULL;
     SetTextFont(gQvFont9 ? gQvFont9 : gTextFont);
-    gColourTables[0][9] = 14;
+    gColourTables[0][FONT_PIXEL_INK] = PALETTE_ALERT;
     PrintTextCentred(0, 160, 640, 220, "%s", "The Vantor WorkShop's Korvan");
     SetTextFont(gTextFont);
-    gColourTables[0][9] = 58;
+    gColourTables[0][FONT_PIXEL_INK] = PALETTE_DARK_SAND;
     PrintTextAt(250, 442, "Korvan ");
-    gColourTables[0][9] = 10;
+    gColourTables[0][FONT_PIXEL_INK] = PALETTE_TEXT;
 
     ActivateMenu(&gMainMenu);
     OpenMenu(&gMainMenu, 210, 330, -1, "");

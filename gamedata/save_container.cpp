@@ -16,6 +16,7 @@
 #include "platform/vfx/vfx.h"
 #include "shell/game_heap.h"
 #include "shell/input.h"
+#include "shell/palette_indices.h"
 #include "shell/pane_slots.h"
 #include "shell/recorder.h"
 #include "shell/text_output.h"
@@ -211,12 +212,12 @@ void ApplyOldAllowance(int32_t id) {
 // The refusal of a save during a PBEM or tournament game: said on the side bar until a key or a
 // click.
 static void ShowSaveRefused(const char* text) {
-    if (gPanes[PANE_SLOT_SIDEBAR]) VfxWipePane(gPanes[PANE_SLOT_SIDEBAR], 15);
+    if (gPanes[PANE_SLOT_SIDEBAR]) VfxWipePane(gPanes[PANE_SLOT_SIDEBAR], PALETTE_FRAME);
     gTextBackColour = -1;
-    const int32_t keptPane = gCurrentTextPane;
+    const TextStateRec saved = SaveTextState();
     gCurrentTextPane = PANE_SLOT_SIDEBAR;
     PrintStringAt(16, 8, text);
-    gCurrentTextPane = keptPane;
+    RestoreTextState(saved, TEXT_STATE_PANE);
     PresentScreen();
     WaitForKeyOrClick();
     gLastKey = 0;

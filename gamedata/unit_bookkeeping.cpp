@@ -30,10 +30,6 @@ namespace {
 constexpr int FORMATION_NUMBERS = MAX_FORMATIONS; // numbers 0..399 per side
 constexpr int UNIT_MESSAGE_BYTES = 500;
 
-template <size_t N> bool InList(const uint8_t (&list)[N], uint8_t value) {
-    return std::find(std::begin(list), std::end(list), value) != std::end(list);
-}
-
 bool IsUnit(int unit) {
     return unit >= 0 && unit < MAX_UNITS;
 }
@@ -243,7 +239,6 @@ void DetachUnitFromFormation(int16_t unit, int promote) {
 
 void RebuildFormations() {
     CountSideUnits(-1);
-    static constexpr uint8_t kObserverClasses[] = {63, 229, 243, 204, 57};
     for (int i = 0; i < gUnitCount; ++i) {
         UnitRec& u = gUnit[i];
         if (!u.inUse || u.leader == i) continue;
@@ -251,7 +246,7 @@ void RebuildFormations() {
         int kind = 2;
         if (category == UNIT_CATEGORY_INFANTRY || category == UNIT_CATEGORY_SUPPORT)
             kind = 0;
-        else if (category == UNIT_CATEGORY_GUN || InList(kObserverClasses, u.unitClass))
+        else if (category == UNIT_CATEGORY_GUN || IsObserverClass(u.unitClass))
             kind = 1;
         AssignLeaderName(u.side, kind, 3, static_cast<int16_t>(i));
         u.leader = static_cast<int16_t>(i);
@@ -307,46 +302,6 @@ void ClearOrphanFoxholeMarks() {
 
 namespace {
 
-// Classes that fire every slot with slot 0's HE load (the off-map batteries).
-constexpr uint8_t kSharedHeClasses[] = {10, 155, 156, 31, 210, 211};
-// Classes that carry smoke rounds whatever their warhead.
-constexpr uint8_t kSmokeClasses[] = {10,  156, 155, 133, 137, 245, 152, 153, 196, 154, 252,
-                                     151, 236, 5,   200, 201, 202, 255, 9,   184, 21,  130};
-// Classes that carry smoke only with a warhead above 3.
-constexpr uint8_t kSmokeWithWarheadClasses[] = {15,  106, 104, 18,  139, 39,  36,  57,  52,  46,
-                                                35,  32,  12,  11,  59,  102, 103, 105, 125, 126,
-                                                127, 131, 132, 135, 159, 37,  108, 13,  14};
-// The artillery roll.
-constexpr uint8_t kArtillerySmokeClasses[] = {9,   10,  5,   200, 201, 202, 255, 31,
-                                              38,  21,  130, 133, 137, 245, 151, 236,
-                                              152, 196, 153, 154, 252, 155, 184};
-constexpr uint8_t kCommandoClasses[] = {83,  84,  85,  86,  87,  88,  96,  97,  98, 99,
-                                        100, 101, 229, 111, 246, 247, 141, 145, 250};
-constexpr uint8_t kEngineerSmokeClasses[] = {140, 20, 141, 145, 250, 170, 171, 174, 173, 195};
-constexpr uint8_t kNoSmokeClasses[] = {3,   49,  187, 188, 150, 75, 230, 231,
-                                       232, 233, 76,  77,  78,  79, 80,  178};
-constexpr uint8_t kMilitiaSmokeClasses[] = {189, 190, 191, 192, 160, 161};
-constexpr uint8_t CLASS_CREW = 54;
-constexpr uint8_t CLASS_BARGE_CARRIER = 48;
-constexpr uint8_t CLASS_DEMOLITION = 134;
-
-constexpr uint8_t kAirClasses[] = {44,  223, 253, 50,  60,  47,  61,  62,
-                                   214, 53,  203, 204, 221, 222, 215, 205};
-constexpr uint8_t kShelterClasses[] = {53,  203, 221, 222, 41,  42,  25,  24,  217, 237, 238,
-                                       239, 23,  34,  125, 126, 219, 0,   127, 133, 32,  38,
-                                       220, 204, 205, 120, 121, 251, 245, 122, 123, 124, 136,
-                                       138, 167, 197, 198, 199, 57,  11,  108, 59,  36,  37};
-constexpr uint8_t kOffMapSupportClasses[] = {44,  223, 253, 10,  155, 156, 210,
-                                             211, 31,  50,  214, 215, 62};
-constexpr uint8_t kOffBoardClasses[] = {9,   10,  5,   31,  130, 210, 211, 200, 201, 202, 255,
-                                        133, 137, 245, 151, 236, 152, 153, 196, 154, 252, 155,
-                                        156, 43,  184, 38,  21,  44,  223, 253, 215, 214, 62};
-constexpr uint8_t kNoWreckClasses[] = {
-    2,   3,   4,   176, 177, 194, 254, 149, 20,  29,  44,  45,  235, 242, 249, 60, 53,
-    193, 49,  187, 188, 50,  1,   55,  54,  7,   203, 221, 222, 204, 205, 61,  62, 215,
-    223, 253, 214, 206, 207, 208, 209, 142, 244, 146, 150, 213, 212, 63,  229, 243};
-constexpr uint8_t kNoRaftClasses[] = {3, 150, 49, 187, 188};
-
 int16_t SumRolls(int16_t a, int16_t b, int16_t c) {
     return static_cast<int16_t>(a + b + c);
 }
@@ -357,15 +312,14 @@ uint8_t WarheadOf(int16_t weapon) {
 }
 
 bool CarriesSmoke(uint8_t c, uint8_t category, uint8_t warhead) {
-    if (InList(kSmokeClasses, c)) return true;
-    if (category == UNIT_CATEGORY_INFANTRY || c == 38 || c == 31) return true;
-    return warhead > 3 && InList(kSmokeWithWarheadClasses, c);
+    if (UnitClassHas(c, CLASS_FLAG_SMOKE) || category == UNIT_CATEGORY_INFANTRY) return true;
+    return warhead > 3 && UnitClassHas(c, CLASS_FLAG_WARHEAD_SMOKE);
 }
 
 // The smoke rounds a unit rolls; the draws are made left to right.
 uint8_t RollSmokeRounds(const UnitRec& u, uint8_t category, int bonus) {
     uint8_t c = u.unitClass;
-    if (InList(kArtillerySmokeClasses, c)) {
+    if (UnitClassHas(c, CLASS_FLAG_ARTILLERY_SMOKE)) {
         int16_t a = RandomOneToN(3);
         int16_t b = RandomOneToN(3);
         int16_t r = RandomBelow(3);
@@ -374,8 +328,8 @@ uint8_t RollSmokeRounds(const UnitRec& u, uint8_t category, int bonus) {
     if (category == UNIT_CATEGORY_INFANTRY) {
         int n = u.formSlot != 0 ? RandomOneToN(2) + 1 : RandomOneToN(3) + 2;
         if (bonus > 0) n += 1;
-        if (InList(kCommandoClasses, c)) n += RandomBelow(3) + 1;
-        if (InList(kEngineerSmokeClasses, c)) n += RandomBelow(3) + 1;
+        if (UnitClassHas(c, CLASS_FLAG_COMMANDO_SMOKE)) n += RandomBelow(3) + 1;
+        if (UnitClassHas(c, CLASS_FLAG_ENGINEER_SMOKE)) n += RandomBelow(3) + 1;
         return static_cast<uint8_t>(n);
     }
     int16_t a = RandomOneToN(3);
@@ -393,7 +347,7 @@ void LoadAmmunition(UnitRec& u, const UnitTypeRec& t, uint8_t category, int bonu
     }
     if (t.sabotRounds > 0) u.ammo[0][AMMO_SABOT] = t.sabotRounds;
     if (t.heatRounds > 0) u.ammo[0][AMMO_HEAT] = t.heatRounds;
-    if (InList(kSharedHeClasses, u.unitClass))
+    if (UnitClassHas(u.unitClass, CLASS_FLAG_SHARED_HE))
         for (int s = 1; s < 4; ++s) u.ammo[s][AMMO_HE] = u.ammo[0][AMMO_HE];
     u.smokeAmmo = CarriesSmoke(u.unitClass, category, WarheadOf(u.weapon[0]))
                       ? RollSmokeRounds(u, category, bonus)
@@ -402,9 +356,10 @@ void LoadAmmunition(UnitRec& u, const UnitTypeRec& t, uint8_t category, int bonu
 
 void SetSmokeByClass(UnitRec& u) {
     uint8_t c = u.unitClass;
-    if (InList(kNoSmokeClasses, c)) u.smokeAmmo = 0;
-    if (InList(kMilitiaSmokeClasses, c)) u.smokeAmmo = static_cast<uint8_t>(RandomOneToN(2));
-    if (c == CLASS_CREW) u.smokeAmmo = 1;
+    if (UnitClassHas(c, CLASS_FLAG_NO_SMOKE)) u.smokeAmmo = 0;
+    if (UnitClassHas(c, CLASS_FLAG_MILITIA_SMOKE))
+        u.smokeAmmo = static_cast<uint8_t>(RandomOneToN(2));
+    if (c == UNIT_CLASS_CREW) u.smokeAmmo = 1;
     if (u.inUse) {
         const WeaponRec* w = WeaponAt(u.weapon[0]);
         if (w && (w->weaponClass == WEAPON_CLASS_ATGM || w->weaponClass == WEAPON_CLASS_TA_ATGM ||
@@ -414,7 +369,7 @@ void SetSmokeByClass(UnitRec& u) {
 }
 
 void SetFromType(UnitRec& u, const UnitTypeRec& t, int16_t unit, uint8_t category) {
-    u.carriesBoat = u.unitClass == CLASS_BARGE_CARRIER ? 1 : 0;
+    u.carriesBoat = u.unitClass == UNIT_CLASS_BARGE_CARRIER ? 1 : 0;
     u.casualties = 0;
     u.dischargersHeld = 0;
     u.unused188 = 0;
@@ -453,16 +408,22 @@ void SetFromType(UnitRec& u, const UnitTypeRec& t, int16_t unit, uint8_t categor
 }
 
 uint8_t SheltersPassengers(const UnitRec& u) {
-    uint8_t c = u.unitClass;
     bool turretArmour = u.armour[ARMOUR_ROW_FRONT_TURRET][AMMO_AP] > 0;
     bool hullArmour = u.armour[ARMOUR_ROW_FRONT_HULL][AMMO_AP] > 0;
-    if (c == 26 || c == 180) return turretArmour;
-    if (!InList(kShelterClasses, c)) return 0;
-    if (c == 32) return turretArmour;
-    if (c == 57) return hullArmour;
-    if (c == 59) return u.carryCapacity >= 1 && u.carryCapacity <= 4;
-    if (c == 36 || c == 37) return u.carryCapacity > 0 && turretArmour;
-    return 1;
+    switch (gUnitClassShelter[u.unitClass]) {
+    case SHELTER_ALWAYS:
+        return 1;
+    case SHELTER_WITH_TURRET_ARMOUR:
+        return turretArmour;
+    case SHELTER_WITH_HULL_ARMOUR:
+        return hullArmour;
+    case SHELTER_WITH_SMALL_LOAD:
+        return u.carryCapacity >= 1 && u.carryCapacity <= 4;
+    case SHELTER_WITH_LOAD_AND_TURRET_ARMOUR:
+        return u.carryCapacity > 0 && turretArmour;
+    default:
+        return 0;
+    }
 }
 
 // A unit refilled after a load (keepOffMap) keeps the off-map marks the turn start gave it: an
@@ -470,19 +431,19 @@ uint8_t SheltersPassengers(const UnitRec& u) {
 void SetClassFlags(UnitRec& u, uint8_t category, int moveType, bool keepOffMap) {
     uint8_t c = u.unitClass;
     bool wasOffMap = keepOffMap && u.offMap;
-    u.airborne = InList(kAirClasses, c);
+    u.airborne = IsAirClass(c);
     u.sheltersPassengers = SheltersPassengers(u);
-    u.offMapSupport = InList(kOffMapSupportClasses, c) || (keepOffMap && u.offMapSupport);
+    u.offMapSupport = UnitClassHas(c, CLASS_FLAG_OFFMAP_SUPPORT) || (keepOffMap && u.offMapSupport);
     u.offMap = u.offMapSupport || wasOffMap;
-    u.offBoard = InList(kOffBoardClasses, c) || (keepOffMap && u.offBoard);
+    u.offBoard = UnitClassHas(c, CLASS_FLAG_OFF_BOARD) || (keepOffMap && u.offBoard);
     u.isVehicle = moveType != MOVE_FOOT;
-    bool noWreck = InList(kNoWreckClasses, c) || category == UNIT_CATEGORY_INFANTRY ||
+    bool noWreck = UnitClassHas(c, CLASS_FLAG_NO_WRECK) || category == UNIT_CATEGORY_INFANTRY ||
                    category == UNIT_CATEGORY_SUPPORT;
     u.leavesWreck = noWreck ? 0 : 1;
     if (noWreck && u.side < 2) {
         uint8_t mission = gScenario.mission[u.side];
         if ((mission == MISSION_ASSAULT || mission == MISSION_ADVANCE) && gWideRiver == 1 &&
-            !u.airborne && !InList(kNoRaftClasses, c))
+            !u.airborne && !UnitClassHas(c, CLASS_FLAG_NO_RAFT))
             u.carriesBoat = 1;
     }
 }
@@ -553,7 +514,7 @@ void InitUnitFromType(int16_t unit, int loadAmmo, int fullInit) {
     u.survivability = t.survivability;
 
     SetClassFlags(u, category, moveType, !fullInit);
-    if (u.unitClass == CLASS_DEMOLITION) u.speed = u.waterSpeed = u.vision = 0;
+    if (u.unitClass == UNIT_CLASS_DEMOLITION) u.speed = u.waterSpeed = u.vision = 0;
 }
 
 // ---- Status text, messages, support fire, value ----------------------------------------------
@@ -576,7 +537,9 @@ const char* FormatUnitStatus(int16_t unit, int withSpeed) {
         base = statusName;
     } else {
         const UnitTypeRec* t = UnitTypeOf(unit);
-        bool typeCannotMove = (u.unitClass == 56 || u.unitClass == 16) && (!t || t->speed == 0);
+        bool typeCannotMove =
+            (u.unitClass == UNIT_CLASS_AMMO_CARRIER || u.unitClass == UNIT_CLASS_AREA_SAM) &&
+            (!t || t->speed == 0);
         if (!typeCannotMove) {
             base = "Immobilised";
             u.hexesMoved = 0;
@@ -617,12 +580,12 @@ void ShowUnitError(int16_t unit, const char* format, ...) {
     va_start(args, format);
     std::vsnprintf(message, sizeof message, format, args);
     va_end(args);
-    VfxWipePane(gPanes[PANE_SLOT_MESSAGE], 0);
+    VfxWipePane(gPanes[PANE_SLOT_MESSAGE], PALETTE_BLACK);
     gCurrentTextPane = PANE_SLOT_MESSAGE;
     PrintStringAt(16, 12, message);
     PumpAndPresent();
     PauseForMessage();
-    VfxWipePane(gPanes[PANE_SLOT_MESSAGE], 0);
+    VfxWipePane(gPanes[PANE_SLOT_MESSAGE], PALETTE_BLACK);
     DrawUnitStatusLine(unit, 1);
 }
 
@@ -631,16 +594,11 @@ bool CanCallSupportFire(int16_t unit) {
     const UnitRec& u = gUnit[unit];
     if (!u.radio) return false;
     if (gPref[PREF_SPOTTER]) {
-        static constexpr uint8_t kNotFromHq[] = {5,   200, 201, 202, 255, 7,   9,   21,  31,  10,
-                                                 130, 133, 137, 151, 152, 153, 196, 154, 252, 155,
-                                                 156, 38,  43,  236, 245, 210, 184, 54};
-        static constexpr uint8_t kObservers[] = {63, 229, 243, 57, 204};
-        static constexpr uint8_t kLandingClasses[] = {41, 33, 34};
         bool isHq = IsFormation(u.formation) && gForm[u.formation].hqUnit == unit;
-        bool allowed = (isHq && !InList(kNotFromHq, u.unitClass)) ||
-                       InList(kObservers, u.unitClass) ||
+        bool allowed = (isHq && !UnitClassHas(u.unitClass, CLASS_FLAG_NOT_HQ_SPOTTER)) ||
+                       IsObserverClass(u.unitClass) ||
                        (u.side < 2 && gScenario.mission[u.side] == MISSION_ASSAULT && gBeach == 1 &&
-                        InList(kLandingClasses, u.unitClass));
+                        UnitClassHas(u.unitClass, CLASS_FLAG_LANDING_SPOTTER));
         if (!allowed) return false;
     }
     return u.status < UNIT_STATUS_RETREATING;

@@ -1,6 +1,7 @@
-// The 256 built-in unit classes: display name, category, turret flag and default movement type,
-// read directly by class number (UnitRec.unitClass) by nearly every rule; and the two class
-// predicates that combat and the map rules share. Program data, never saved or changed.
+// The 256 built-in unit classes: display name, category, turret flag, default movement type, how it
+// shelters passengers and the class flags, read directly by class number (UnitRec.unitClass) by
+// nearly every rule; and the class predicates that the unit set-up, combat, movement and the map
+// rules share. Program data, never saved or changed.
 #pragma once
 
 #include <array>
@@ -20,18 +21,72 @@ constexpr uint8_t UNIT_CATEGORY_OFFMAP = 7;
 
 // Class numbers other modules name.
 constexpr uint8_t UNIT_CLASS_FORTIFICATIONS = 0;
+constexpr uint8_t UNIT_CLASS_AREA_SAM = 16;
+constexpr uint8_t UNIT_CLASS_FIGHTER_BOMBER = 44;
+constexpr uint8_t UNIT_CLASS_BARGE_CARRIER = 48;
+constexpr uint8_t UNIT_CLASS_CREW = 54;
+constexpr uint8_t UNIT_CLASS_AMMO_CARRIER = 56;
+constexpr uint8_t UNIT_CLASS_WAGON = 109;
+constexpr uint8_t UNIT_CLASS_DEMOLITION = 134;
 constexpr uint8_t UNIT_CLASS_MOTORISED_INF_SECTION = 148;
+
+// gUnitClassShelter: whether the class carries its passengers under armour
+// (UnitRec.sheltersPassengers); some classes do so only when the type is built for it.
+constexpr uint8_t SHELTER_NONE = 0;
+constexpr uint8_t SHELTER_ALWAYS = 1;
+constexpr uint8_t SHELTER_WITH_TURRET_ARMOUR = 2;          // front turret steel armour above 0
+constexpr uint8_t SHELTER_WITH_HULL_ARMOUR = 3;            // front hull steel armour above 0
+constexpr uint8_t SHELTER_WITH_SMALL_LOAD = 4;             // carry capacity 1..4
+constexpr uint8_t SHELTER_WITH_LOAD_AND_TURRET_ARMOUR = 5; // carry capacity and turret armour
+
+// The class flags (the flags column), asked through UnitClassHas: one bit a question.
+constexpr uint32_t CLASS_FLAG_HELICOPTER = 1u << 0;
+// An observer: calls support fire with spotters on, and its leader is made as a gunner's.
+constexpr uint32_t CLASS_FLAG_OBSERVER = 1u << 1;
+constexpr uint32_t CLASS_FLAG_ENGINEER = 1u << 2; // the engineers, the engineer tanks among them
+// Every slot is loaded with slot 0's HE rounds (the off-map batteries).
+constexpr uint32_t CLASS_FLAG_SHARED_HE = 1u << 3;
+// Smoke rounds, in the order the unit set-up asks: carried whatever the warhead (infantry carry
+// them by their category); carried only with a warhead above 3; rolled as artillery; one extra
+// roll for commando, paratroop and ranger squads and one for engineers; then, over the roll,
+// never any, or the militia's one or two.
+constexpr uint32_t CLASS_FLAG_SMOKE = 1u << 4;
+constexpr uint32_t CLASS_FLAG_WARHEAD_SMOKE = 1u << 5;
+constexpr uint32_t CLASS_FLAG_ARTILLERY_SMOKE = 1u << 6;
+constexpr uint32_t CLASS_FLAG_COMMANDO_SMOKE = 1u << 7;
+constexpr uint32_t CLASS_FLAG_ENGINEER_SMOKE = 1u << 8;
+constexpr uint32_t CLASS_FLAG_NO_SMOKE = 1u << 9;
+constexpr uint32_t CLASS_FLAG_MILITIA_SMOKE = 1u << 10;
+constexpr uint32_t CLASS_FLAG_OFFMAP_SUPPORT = 1u << 11; // air strike or off-map artillery
+constexpr uint32_t CLASS_FLAG_OFF_BOARD = 1u << 12;      // can fire bombardment missions
+// Leaves no wreck and has no crew to bail out (UnitRec.leavesWreck 0); infantry and support
+// units never leave one, flagged or not.
+constexpr uint32_t CLASS_FLAG_NO_WRECK = 1u << 13;
+// Mounted troops: no inflatable raft for an assault across a wide river.
+constexpr uint32_t CLASS_FLAG_NO_RAFT = 1u << 14;
+// With spotters on: a formation headquarters of the class may not call support fire (the
+// artillery, mortar and rocket classes, and crews); the landing craft and amphibians of a side
+// assaulting a beach may.
+constexpr uint32_t CLASS_FLAG_NOT_HQ_SPOTTER = 1u << 15;
+constexpr uint32_t CLASS_FLAG_LANDING_SPOTTER = 1u << 16;
 
 extern const std::array<const char*, UNIT_CLASS_COUNT> gUnitClassName;
 extern const std::array<uint8_t, UNIT_CLASS_COUNT> gUnitClassCategory; // UNIT_CATEGORY_*
 extern const std::array<uint8_t, UNIT_CLASS_COUNT> gUnitClassTurreted; // 1 = has a turret
 extern const std::array<uint8_t, UNIT_CLASS_COUNT> gUnitClassMoveType; // MOVE_*
+extern const std::array<uint8_t, UNIT_CLASS_COUNT> gUnitClassShelter;  // SHELTER_*
 // Display names of the movement types MOVE_FOOT .. MOVE_AIR (type 8 has none).
 extern const std::array<const char*, 8> gMoveTypeName;
 
 // True when shots at the target (a unit 0..999 or a pseudo target above 1000) are resolved as
 // shots at a soft target rather than at armour.
 bool IsSoftTarget(int16_t target);
+// True when the class has every flag of flags (CLASS_FLAG_*); a table lookup, cheap to ask.
+bool UnitClassHas(uint8_t unitClass, uint32_t flags);
+// Aircraft and helicopters: the classes whose movement type is MOVE_AIR.
+bool IsAirClass(uint8_t unitClass);
+bool IsHelicopterClass(uint8_t unitClass);
+bool IsObserverClass(uint8_t unitClass);
 // True for the 12 engineer classes (the engineer tanks among them).
 bool IsEngineerClass(int16_t unit);
 // The same test on a class number.

@@ -9,11 +9,9 @@
 #include "combat/armour_hit.h"
 #include "combat/hit_chance.h"
 #include "gamedata/map_access.h"
+#include "gamedata/unit_classes.h"
 #include "shell/hex_geometry.h"
 #include "shell/random.h"
-
-// A fighter-bomber strikes the top more often.
-static constexpr uint8_t CLASS_FIGHTER_BOMBER = 44;
 
 static bool IsUnitIndex(int16_t unit) {
     return unit >= 0 && unit < MAX_UNITS;
@@ -40,7 +38,8 @@ int16_t SlopedArmourThickness(int16_t thickness, int16_t slopeDegrees) {
 
 int16_t AngleOffFacing(int16_t unit, int16_t other, int16_t quarterTurns, int16_t part) {
     if (!IsUnitIndex(unit) || !IsUnitIndex(other)) return 0;
-    if (part > HIT_PART_TURRET) return gUnit[other].unitClass == CLASS_FIGHTER_BOMBER ? 30 : 70;
+    if (part > HIT_PART_TURRET)
+        return gUnit[other].unitClass == UNIT_CLASS_FIGHTER_BOMBER ? 30 : 70;
     const int16_t facing =
         NormalizeBearing(static_cast<int16_t>(FacingOfPart(gUnit[unit], part) + quarterTurns * 90));
     const MapObjectRec& from = gLoc[unit];
@@ -60,7 +59,8 @@ int16_t TargetHitAspect(int16_t target, int16_t firer, int16_t* part, uint8_t of
     int16_t struck = b < 70 ? HIT_PART_HULL : b < 100 ? HIT_PART_TURRET : HIT_PART_TOP;
     if (struck == HIT_PART_HULL && HasCoverFromFirer(target, firer)) struck = HIT_PART_TURRET;
     if (part) *part = struck;
-    if (gUnit[firer].unitClass == CLASS_FIGHTER_BOMBER && RandomBelow(100) < 67) {
+    // A fighter-bomber strikes the top more often.
+    if (gUnit[firer].unitClass == UNIT_CLASS_FIGHTER_BOMBER && RandomBelow(100) < 67) {
         struck = HIT_PART_TOP;
     }
     if (struck == HIT_PART_TOP) return HIT_ASPECT_TOP;

@@ -160,20 +160,30 @@ static void FillRow(VfxPane pane, int x0, int x1, int y, int colour) {
     VfxDrawLine(pane, x0, y, x1, y, 0, colour);
 }
 
+// The greys of a bevel, raised and pressed: a pressed button is two steps darker.
+struct BevelColoursRec {
+    int face, top, bottom, left, right;
+};
+static constexpr BevelColoursRec kBevelColours[2] = {
+    {PALETTE_GREY_6, PALETTE_GREY_8, PALETTE_GREY_3, PALETTE_GREY_9, PALETTE_GREY_4},
+    {PALETTE_GREY_4, PALETTE_GREY_6, PALETTE_GREY_1, PALETTE_GREY_7, PALETTE_GREY_2},
+};
+
 void DrawButtonBevel(const ButtonMenuRec* menu, const ButtonRec* b) {
     if (!menu || !b || !b->caption[0]) return;
     VfxPane pane = MenuPane(menu);
     const int p = (b->state & BUTTON_PRESSED) ? 1 : 0;
+    const BevelColoursRec& c = kBevelColours[p];
     const int t = 2 - p;
     const int right = b->x1 - 1, bottom = b->y1 - 1;
-    for (int y = b->y0; y <= bottom; y++) FillRow(pane, b->x0, right, y, p ? 4 : 6);
-    for (int y = b->y0; y < b->y0 + t; y++) FillRow(pane, b->x0, right, y, p ? 6 : 8);
-    for (int y = b->y1 - 2; y <= b->y1 - 3 + t; y++) FillRow(pane, b->x0, right, y, p ? 1 : 3);
+    for (int y = b->y0; y <= bottom; y++) FillRow(pane, b->x0, right, y, c.face);
+    for (int y = b->y0; y < b->y0 + t; y++) FillRow(pane, b->x0, right, y, c.top);
+    for (int y = b->y1 - 2; y <= b->y1 - 3 + t; y++) FillRow(pane, b->x0, right, y, c.bottom);
     for (int i = 0; i < t; i++) {
-        VfxDrawLine(pane, b->x0 + i, b->y0 + i + 1, b->x0 + i, b->y1 - i - 1, 0, p ? 7 : 9);
+        VfxDrawLine(pane, b->x0 + i, b->y0 + i + 1, b->x0 + i, b->y1 - i - 1, 0, c.left);
         // The right edge stays inside the button: its rectangle ends before x1, and the next
         // button of a row starts there.
-        VfxDrawLine(pane, right - i, b->y0 + i, right - i, b->y1 - i - 1, 0, p ? 2 : 4);
+        VfxDrawLine(pane, right - i, b->y0 + i, right - i, b->y1 - i - 1, 0, c.right);
     }
 }
 
@@ -210,10 +220,7 @@ static void DrawButtonFrame(const ButtonMenuRec* menu, const ButtonRec* b) {
 
 void DrawButton(const ButtonMenuRec* menu, ButtonRec* b, int /*highlight*/) {
     if (!menu || !b) return;
-    const uint8_t* savedFont = gCurrentFont;
-    const uint8_t savedFixed = gFixedWidthText;
-    const int16_t savedX = gTextCursorX, savedY = gTextCursorY;
-    const int16_t savedBack = gTextBackColour;
+    const TextStateRec saved = SaveTextState();
     gTextBackColour = -1;
     gCurrentFont = b->font;
     gFixedWidthText = b->fixedWidth;
@@ -231,11 +238,9 @@ void DrawButton(const ButtonMenuRec* menu, ButtonRec* b, int /*highlight*/) {
             DrawCaption(menu, b, b->x0 + b->captionOffsetX, b->y0 + b->captionOffsetY);
     }
     if (b->drawCallback && gAfterDrawHook) gAfterDrawHook();
-    gCurrentFont = savedFont;
-    gFixedWidthText = savedFixed;
-    gTextCursorX = savedX;
-    gTextCursorY = savedY;
-    gTextBackColour = savedBack;
+    // The colours stay as the callback and the after-draw hook left them.
+    RestoreTextState(saved, TEXT_STATE_FONT | TEXT_STATE_FIXED_WIDTH | TEXT_STATE_CURSOR |
+                                TEXT_STATE_BACK);
 }
 
 // --- Making buttons ------------------------------------------------------------------------------
@@ -257,13 +262,11 @@ void SetButtonCaption(ButtonRec* b, int x, int y, int id, const char* text) {
     b->y0 = Clamp16(y);
     b->commandId = Clamp16(id);
     std::snprintf(b->caption, sizeof b->caption, "%s", text ? text : "");
-    const uint8_t* savedFont = gCurrentFont;
-    const uint8_t savedFixed = gFixedWidthText;
+    const TextStateRec saved = SaveTextState();
     gCurrentFont = b->font;
     gFixedWidthText = b->fixedWidth;
     int width = TextPixelWidth(b->caption);
-    gCurrentFont = savedFont;
-    gFixedWidthText = savedFixed;
+    RestoreTextState(saved);
     int height = FontHeight(b->font);
     if (b->bevel) {
         width += 6;

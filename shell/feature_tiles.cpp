@@ -4,6 +4,7 @@
 
 #include "gamedata/game_state.h"
 #include "maps/ground_types.h"
+#include "shell/palette_indices.h"
 #include "shell/text_output.h"
 
 static constexpr uint8_t SEASON_DESERT = 0;
@@ -41,6 +42,6 @@ int16_t InfantryIconId(int16_t code) {
     } else if (gSeason != SEASON_WINTER) {
         row = GROUND_SUMMER_TRENCH;
     }
-    gColourTables[0][9] = gSeason == SEASON_WINTER ? 14 : 10;
+    gColourTables[0][FONT_PIXEL_INK] = gSeason == SEASON_WINTER ? PALETTE_ALERT : PALETTE_TEXT;
     return TileOfRow(row, ChannelFrame(code));
 }

@@ -10,6 +10,7 @@
 #include "platform/win32/win32.h"
 #include "shell/button_menus.h"
 #include "shell/input.h"
+#include "shell/palette_indices.h"
 #include "shell/pane_slots.h"
 #include "shell/pictures.h"
 #include "shell/screen_layout.h"
@@ -133,8 +134,11 @@ int32_t DrawPagerScreen(const PagerScreenRec& screen, bool formation, PageHistor
     if (screen.placePanesAlways) DefineScreenPanes(&dx, &dy);
     GetLayoutOffsets(&dx, &dy);
     ActivateMenu(&gPagerMenu);
-    DrawBackgroundShape(screen.background);
-    LoadButtonShapes("battle.shp");
+    // Without its background the page would be drawn over the screen before it; without the
+    // button sheet it has no buttons (Esc still leaves).
+    const bool background = DrawBackgroundShape(screen.background);
+    if (!background) DrawBackground(PALETTE_BLACK);
+    const bool buttons = LoadButtonShapes("battle.shp");
     gTextBackColour = -1;
     ClearButtonHelp();
     SetTextWindowRect(dx + 66, dy + 4, dx + 572, dy + 20);
@@ -147,10 +151,10 @@ int32_t DrawPagerScreen(const PagerScreenRec& screen, bool formation, PageHistor
     if (!formation) {
         const HelpKindRec& kind = kHelpKinds[screen.kind];
         SetTextFont(gQvFont1);
-        gColourTables[0][9] = 14;
+        gColourTables[0][FONT_PIXEL_INK] = PALETTE_ALERT;
         gCurrentTextPane = PANE_SLOT_FULL;
         PrintTextAt(kind.titleX, 45, "%s", kind.title);
-        gColourTables[0][9] = 10;
+        gColourTables[0][FONT_PIXEL_INK] = PALETTE_TEXT;
     }
 
     if (history->start < 0) ResetPageHistory(history);
@@ -162,6 +166,8 @@ int32_t DrawPagerScreen(const PagerScreenRec& screen, bool formation, PageHistor
         DrawFormationButtons(history->start, next);
     else
         DrawHelpButtons(history->start, next);
+    if (!background) ShowMissingScreenFile(screen.background, 0);
+    if (!buttons) ShowMissingScreenFile("battle.shp", 1);
     PumpAndPresentPane(PANE_SLOT_FULL);
     return next;
 }

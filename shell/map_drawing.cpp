@@ -7,6 +7,7 @@
 #include "platform/vfx/vfx.h"
 #include "shell/hex_edges.h"
 #include "shell/map_view.h"
+#include "shell/palette_indices.h"
 #include "shell/pane_slots.h"
 #include "shell/recorder.h"
 #include "shell/resource_cache.h"
@@ -110,7 +111,7 @@ void DrawHexCursor() {
 
 // Steps 4 to 13 of the redraw: everything but the recording, the present and the cycling.
 static void PaintMapView(int side) {
-    VfxWipePane(MapPane(), 0);
+    VfxWipePane(MapPane(), PALETTE_BLACK);
     DrawTileLayer(gTerrain, TILE_MASK_ALL);
     DrawEdgeLayer();
     DrawTileLayer(gRiver, TILE_MASK_ALL);
@@ -162,8 +163,8 @@ void UploadPalette() {
 }
 
 void ResetTextColours() {
-    static constexpr uint8_t defaults[COLOUR_TABLE_COUNT] = {10, 11, 14, 15, 13, 118};
-    for (int t = 0; t < COLOUR_TABLE_COUNT; t++) gColourTables[t][9] = defaults[t];
+    for (int t = 0; t < COLOUR_TABLE_COUNT; t++)
+        gColourTables[t][FONT_PIXEL_INK] = DEFAULT_TEXT_INKS[t];
 }
 
 template <class Change>

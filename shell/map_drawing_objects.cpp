@@ -1,7 +1,6 @@
 // The objects of the map view: unit sprites (hull and turret rotated on their own, stacks spread
 // down the hex), wrecks, markers, target points, flags, map features, the shadows of ground and
 // air units, unit labels and map texts. Only what the viewing side may see is drawn.
-#include "frontend/helicopter_classes.h"
 #include "gamedata/map_access.h"
 #include "gamedata/preferences.h"
 #include "gamedata/unit_bookkeeping.h"
@@ -10,6 +9,7 @@
 #include "shell/icon_frames.h"
 #include "shell/map_drawing.h"
 #include "shell/map_view.h"
+#include "shell/palette_indices.h"
 #include "shell/pane_slots.h"
 #include "shell/resource_cache.h"
 #include "shell/startup_data.h"
@@ -101,7 +101,7 @@ void DrawSpriteShadow(int i, int j, int sprite, int angle, int stackIndex, int s
 }
 
 static bool IsAirUnit(int unit) {
-    return gUnitClassMoveType[gUnit[unit].unitClass] == MOVE_AIR;
+    return IsAirClass(gUnit[unit].unitClass);
 }
 
 // Ground units that are drawn: visible, not air units, and not wrecks while wrecks are hidden.
@@ -208,28 +208,17 @@ void DrawMapFeatures(int side) {
             if (gLoc[n].x != -1) DrawObjectSprites(n, 0, 1);
 }
 
-// The text state the labels change, put back afterwards.
-struct TextStateRec {
-    int32_t pane;
-    const uint8_t* font;
-    uint8_t colour;
-    int16_t back;
-};
+// The parts of the text state the labels change; the text cursor stays where they left it.
+constexpr unsigned LABEL_TEXT_STATE =
+    TEXT_STATE_PANE | TEXT_STATE_FONT | TEXT_STATE_BACK | TEXT_STATE_INK;
 
-static TextStateRec TakeTextState(uint8_t colour) {
-    const TextStateRec saved{gCurrentTextPane, gCurrentFont, gColourTables[0][9], gTextBackColour};
+static TextStateRec TakeLabelTextState(int colour) {
+    const TextStateRec saved = SaveTextState();
     gCurrentTextPane = PANE_SLOT_MAP;
     SetTextFont(gFont2);
     gTextBackColour = -1;
-    gColourTables[0][9] = colour;
+    gColourTables[0][FONT_PIXEL_INK] = static_cast<uint8_t>(colour);
     return saved;
-}
-
-static void RestoreTextState(const TextStateRec& saved) {
-    gCurrentTextPane = saved.pane;
-    SetTextFont(saved.font);
-    gColourTables[0][9] = saved.colour;
-    gTextBackColour = saved.back;
 }
 
 // The label colour of a unit relative to the selected formation, or 0 when it gets no label.
@@ -237,7 +226,7 @@ static uint8_t LabelColour(int unit) {
     const int selected = gSelectedFormation;
     if (!FormationIndexValid(selected)) return 0;
     const int f = gUnit[unit].formation;
-    if (f == selected) return gForm[selected].hqUnit == unit ? 240 : 14;
+    if (f == selected) return gForm[selected].hqUnit == unit ? PALETTE_FIRE : PALETTE_ALERT;
     int reference = -1;
     if (gForm[selected].commandLevel == 1 || gForm[selected].commandLevel == 3) {
         reference = selected;
@@ -247,7 +236,7 @@ static uint8_t LabelColour(int unit) {
     if (reference < 0 || !FormationIndexValid(f)) return 0;
     const int higher = gForm[f].higherHq;
     if (f == reference || (UnitIndexValid(higher) && gUnit[higher].formation == reference))
-        return gSeason == 2 ? 13 : 10;
+        return gSeason == 2 ? PALETTE_HEADING_2 : PALETTE_TEXT;
     return 0;
 }
 
@@ -266,14 +255,14 @@ void DrawUnitLabel(int side, int unit) {
     const char* suffix = "";
     if (form.hqUnit == unit)
         suffix = form.commandLevel == 1 ? "-CO" : (form.commandLevel == 3 ? "-BN" : "-PL");
-    const TextStateRec saved = TakeTextState(colour);
+    const TextStateRec saved = TakeLabelTextState(colour);
     PrintTextCentred(x, y, x, y, "%s%d%s", GetFormationLetter(u.formation), u.formSlot, suffix);
-    RestoreTextState(saved);
+    RestoreTextState(saved, LABEL_TEXT_STATE);
 }
 
 void DrawMapTexts() {
     if (!gShowMapText) return;
-    const TextStateRec saved = TakeTextState(gSeason == 2 ? 14 : 10);
+    const TextStateRec saved = TakeLabelTextState(gSeason == 2 ? PALETTE_ALERT : PALETTE_TEXT);
     const int w = MapWidth(), h = MapHeight();
     for (int x = 0; x < w; x++)
         for (int y = 0; y < h; y++) {
@@ -283,7 +272,7 @@ void DrawMapTexts() {
             HexCentreToScreen(x - gViewX, y - gViewY, &cx, &cy);
             PrintTextCentred(cx, cy, cx, cy, "%.*s", MAP_TEXT_LENGTH, gMapText[label]);
         }
-    RestoreTextState(saved);
+    RestoreTextState(saved, LABEL_TEXT_STATE);
 }
 
 void SetUnitIconFrames(int side, int unit) {

@@ -5,6 +5,7 @@
 #include "gamedata/map_access.h"
 #include "platform/vfx/vfx.h"
 #include "platform/win32/win32.h"
+#include "shell/palette_indices.h"
 #include "shell/pane_slots.h"
 #include "shell/startup.h"
 #include "shell/text_output.h"
@@ -121,13 +122,13 @@ void DrawHexLineColoured(int x0, int y0, int x1, int y1, int colour) {
 }
 
 void DrawHexLine(int x0, int y0, int x1, int y1) {
-    DrawHexLineColoured(x0, y0, x1, y1, 15);
+    DrawHexLineColoured(x0, y0, x1, y1, PALETTE_FRAME);
 }
 
 void DrawHexOutline(int sx, int sy) {
     for (const uint8_t* side : CurrentZoom().sides)
         VfxDrawLine(&gPaneClips[PANE_SLOT_MAP], sx + side[0], sy + side[1], sx + side[2],
-                    sy + side[3], 0, 0);
+                    sy + side[3], 0, PALETTE_BLACK);
 }
 
 void PumpAndPresentFullPane() {

@@ -8,6 +8,7 @@
 #include "shell/input.h"
 #include "shell/map_drawing.h"
 #include "shell/map_view.h"
+#include "shell/palette_indices.h"
 #include "shell/pane_slots.h"
 #include "shell/startup.h"
 #include "shell/text_output.h"
@@ -90,12 +91,12 @@ static void DrawOverviewUnits(VfxPane panel, int side) {
         const int px = o.x - gOverviewX, py = o.y - gOverviewY;
         if (unit.side != side) {
             if (o.hidden) continue;
-            VfxWritePixel(panel, px, py, 15);
-            VfxWritePixel(panel, px + 1, py, 15);
+            VfxWritePixel(panel, px, py, PALETTE_FRAME);
+            VfxWritePixel(panel, px + 1, py, PALETTE_FRAME);
         } else if (unit.formation == gSelectedFormation) {
-            FillSquare(panel, px, py, 10);
+            FillSquare(panel, px, py, PALETTE_TEXT);
         } else {
-            VfxWritePixel(panel, px, py, 14);
+            VfxWritePixel(panel, px, py, PALETTE_ALERT);
         }
     }
 }
@@ -107,7 +108,7 @@ void DrawOverviewMap(int side, int present) {
     VfxPane panel = &gPaneClips[PANE_SLOT_OVERVIEW];
     if (gOverviewPane) {
         VfxLockWindow(gOverviewWindow, 0);
-        VfxWipePane(gOverviewPane, 0);
+        VfxWipePane(gOverviewPane, PALETTE_BLACK);
         const int w = MapWidth(), h = MapHeight();
         for (int x = 0; x < w; x++)
             for (int y = 0; y < h; y++) VfxWritePixel(gOverviewPane, x, y, OverviewHexColour(x, y));
@@ -117,14 +118,15 @@ void DrawOverviewMap(int side, int present) {
     if (gPref[PREF_OBJ_FLAGS] == 1)
         for (int k = 0; k < 21; k++) {
             if (gScenario.vhX[k] == 222) continue; // no victory hex in this entry
-            FillSquare(panel, gScenario.vhX[k] - gOverviewX, gScenario.vhY[k] - gOverviewY, 13);
+            FillSquare(panel, gScenario.vhX[k] - gOverviewX, gScenario.vhY[k] - gOverviewY,
+                       PALETTE_HEADING_2);
         }
     const int x0 = gViewX - gOverviewX, y0 = gViewY - gOverviewY;
     const int x1 = x0 + gViewWidth, y1 = y0 + gViewHeight;
-    VfxDrawLine(panel, x0, y0, x1, y0, 0, 15);
-    VfxDrawLine(panel, x1, y0, x1, y1, 0, 15);
-    VfxDrawLine(panel, x1, y1, x0, y1, 0, 15);
-    VfxDrawLine(panel, x0, y1, x0, y0, 0, 15);
+    VfxDrawLine(panel, x0, y0, x1, y0, 0, PALETTE_FRAME);
+    VfxDrawLine(panel, x1, y0, x1, y1, 0, PALETTE_FRAME);
+    VfxDrawLine(panel, x1, y1, x0, y1, 0, PALETTE_FRAME);
+    VfxDrawLine(panel, x0, y1, x0, y0, 0, PALETTE_FRAME);
     if (side == 0 || side == 1) DrawOverviewUnits(panel, side);
     if (present) PumpAndPresentPane(PANE_SLOT_OVERVIEW);
 }

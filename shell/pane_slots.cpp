@@ -5,6 +5,7 @@
 #include "gamedata/game_state.h"
 #include "gamedata/preferences.h"
 #include "shell/map_view.h"
+#include "shell/palette_indices.h"
 #include "shell/recorder.h"
 #include "shell/startup.h"
 #include "shell/startup_data.h"
@@ -51,7 +52,7 @@ int FindPaneSlot(VfxPane pane) {
 
 void ClearMessagePane() {
     gTextBackColour = -1;
-    WipePaneRecorded(gPanes[PANE_SLOT_MESSAGE], 0);
+    WipePaneRecorded(gPanes[PANE_SLOT_MESSAGE], PALETTE_BLACK);
     gCurrentTextPane = PANE_SLOT_MESSAGE;
 }
 

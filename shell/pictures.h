@@ -1,6 +1,7 @@
 // Pictures ("game data/pictures/pm%05d.lbm") shown in the picture pane (slot 6), which every
 // picture re-places, and the screens' background shapes drawn into the full-screen slot.
-// A picture or shape file that cannot be read draws nothing and says nothing.
+// A picture or shape file that cannot be read draws nothing and says nothing; a screen that
+// cannot do without its background or button sheet says so through ShowMissingScreenFile.
 #pragma once
 
 // Slot 6 = (x, y, x + 160, y + 80) and the picture in it.
@@ -12,5 +13,9 @@ void ShowTypePicture(int picture);
 void ShowPictureInRect(int picture, int x0, int y0, int x1, int y1);
 // For a picture above 0: slot 6 = (x, y, x + 180, y + 100) and the picture.
 void DrawUnitPicture(int picture, int x, int y);
-// Shape 0 of "game data/graphics/" + name at the top-left of slot 5.
-void DrawBackgroundShape(const char* name);
+// Shape 0 of "game data/graphics/" + name at the top-left of slot 5; false when the file is
+// missing or holds no shape 0 to draw.
+bool DrawBackgroundShape(const char* name);
+// Says on text line `line` (0, 1, ...) at the foot of slot 5, and on stderr, that the screen
+// file "game data/graphics/" + name is missing or damaged.
+void ShowMissingScreenFile(const char* name, int line);

@@ -8,15 +8,14 @@
 #include "platform/vfx/vfx.h"
 #include "platform/win32/win32.h"
 #include "shell/input.h"
+#include "shell/palette_indices.h"
 #include "shell/pane_slots.h"
 #include "shell/text_output.h"
 
 static constexpr int KEY_BACKSPACE = 8, KEY_ENTER = 13, KEY_ESCAPE = 27;
-static constexpr int PROMPT_COLOUR = 12;
-
 static void WipeCurrentPane() {
     if (gCurrentTextPane >= 0 && gCurrentTextPane < PANE_SLOT_COUNT)
-        VfxWipePane(gPanes[gCurrentTextPane], PROMPT_COLOUR);
+        VfxWipePane(gPanes[gCurrentTextPane], PALETTE_PROMPT_BACK);
 }
 
 // The running length of the text already in the buffer, which is cut to fit the limit.

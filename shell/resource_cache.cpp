@@ -107,9 +107,14 @@ static bool ReadSlotFile(CacheSlotRec* slot) {
 }
 
 bool LoadCachedResource(uint32_t group, uint32_t index) {
-    CacheSlotRec* slot = SlotAt(group, index);
-    if (!slot || !slot->inUse || (uint64_t)group + index >= (uint64_t)slot->first + slot->runLength)
+    // The index must lie inside the run that starts at the group's own slot: the slot at
+    // group + index may be in use by the next group, whose file would land in the wrong handle.
+    CacheSlotRec* head = SlotAt(group, 0);
+    if (!head || !head->inUse || head->first != (int32_t)group ||
+        (uint64_t)index >= (uint64_t)head->runLength)
         return false;
+    CacheSlotRec* slot = SlotAt(group, index);
+    if (!slot) return false;
     uint8_t wasLocked = slot->locked;
     slot->locked = 1;
     bool ok;

@@ -4,6 +4,7 @@
 
 #include "gamedata/data_paths.h"
 #include "gamedata/nation_flags.h"
+#include "shell/palette_indices.h"
 #include "shell/pane_slots.h"
 #include "shell/startup.h"
 #include "shell/startup_data.h"
@@ -34,7 +35,7 @@ void DefineScreenPanes(int* dx, int* dy) {
 void ShowMissionScreen(int side, int mission) {
     PlaceLayoutSlots(0, 0);
     gTextBackColour = -1;
-    gColourTables[0][9] = 10;
+    gColourTables[0][FONT_PIXEL_INK] = PALETTE_TEXT;
     SetTextFont(gQvFont1);
     gCurrentTextPane = PANE_SLOT_SIDEBAR;
     PrintTextAt(25, 58, "MISSION\n");

@@ -72,15 +72,15 @@ static uint8_t* LoadEssential(const char* path, int exitCode) {
 }
 
 static void PrepareColourTables(const uint8_t* font1) {
-    static constexpr uint8_t textColours[COLOUR_TABLE_COUNT] = {10, 11, 14, 15, 13, 118};
     int32_t background;
     std::memcpy(&background, font1 + 12, 4);
     for (int t = 0; t < COLOUR_TABLE_COUNT; t++) {
         std::memset(gColourTables[t], 0, 256);
-        gColourTables[t][9] = textColours[t];
-        gColourTables[t][0] = 0;
+        gColourTables[t][FONT_PIXEL_INK] = DEFAULT_TEXT_INKS[t];
+        gColourTables[t][FONT_PIXEL_OUTLINE] = PALETTE_BLACK;
         // The index comes from the font file: a damaged one that lies outside a table is skipped.
-        if (background >= 0 && background <= 255) gColourTables[t][background] = 255;
+        if (background >= 0 && background <= 255)
+            gColourTables[t][background] = PALETTE_TRANSPARENT;
     }
     static constexpr int stateTable[BUTTON_STATE_COUNT] = {1, 2, 4, 5, 3};
     for (int s = 0; s < BUTTON_STATE_COUNT; s++)
@@ -136,9 +136,12 @@ static void LoadGamePalette() {
 }
 
 static void PrepareShapeTables() {
-    for (int i = 0; i < 256; i++) gMarkTable[i] = (uint8_t)((i >= 16 && i <= 127) ? i + 112 : i);
+    for (int i = 0; i < 256; i++)
+        gMarkTable[i] =
+            (uint8_t)((i >= PALETTE_MARK_FIRST && i <= PALETTE_MARK_LAST) ? i + PALETTE_MARK_OFFSET
+                                                                          : i);
     VfxSetShapeTranslation(gMarkTable);
-    std::memset(gShadowTable, 83, sizeof gShadowTable);
+    std::memset(gShadowTable, PALETTE_SHADOW, sizeof gShadowTable);
 }
 
 // Drops the line end that a line shorter than the read keeps.

@@ -18,6 +18,7 @@
 #include "shell/button_menus.h"
 #include "shell/input.h"
 #include "shell/map_view.h"
+#include "shell/palette_indices.h"
 #include "shell/pane_slots.h"
 #include "shell/pictures.h"
 #include "shell/screen_layout.h"
@@ -62,20 +63,21 @@ static bool ShowButtonType(int16_t id, int16_t lineColour) {
         GetLayoutOffsets(&dx, &dy);
         const int px = dx + gTypePanelX, py = dy + gTypePanelY;
         if (gEncyclopaediaMode) {
-            VfxWipePane(SetPaneSlotRect(PANE_SLOT_PICTURE, px, py, px + 220, py + 320), 0);
+            VfxWipePane(SetPaneSlotRect(PANE_SLOT_PICTURE, px, py, px + 220, py + 320),
+                        PALETTE_BLACK);
             SetTextFont(gFont1);
-            gColourTables[0][9] = 11;
+            gColourTables[0][FONT_PIXEL_INK] = PALETTE_HEADING;
         } else {
             VfxWipePane(SetPaneSlotRect(PANE_SLOT_PICTURE, px - 15, py + 13, px + 220, py + 236),
-                        0);
-            if (gTypePanelAltColour) gColourTables[0][9] = 11;
+                        PALETTE_BLACK);
+            if (gTypePanelAltColour) gColourTables[0][FONT_PIXEL_INK] = PALETTE_HEADING;
         }
         gTextBackColour = -1;
         gCurrentTextPane = PANE_SLOT_FULL;
         if (IsTypeButton(id)) DrawOobTypePanel(gButtonTypeIndex[id], -1, 0);
         gTextBackColour = lineColour;
         SetTextFont(gTextFont);
-        gColourTables[0][9] = 10;
+        gColourTables[0][FONT_PIXEL_INK] = PALETTE_TEXT;
         panel = true;
     }
     PumpAndPresentPane(PANE_SLOT_FULL);
@@ -191,8 +193,7 @@ void UpdateStatusLine(int16_t lineColour, uint8_t describeMap) {
     if (gMouseX == gStatusMouseX && gMouseY == gStatusMouseY) return;
     gStatusMouseX = (int16_t)gMouseX;
     gStatusMouseY = (int16_t)gMouseY;
-    const int32_t savedPane = gCurrentTextPane;
-    const int16_t savedBack = gTextBackColour;
+    const TextStateRec saved = SaveTextState();
     gCurrentTextPane = PANE_SLOT_TEXT_WINDOW;
     bool wipe = false, panelDrawn = false;
     const int16_t id = gHoverButtonId;
@@ -213,6 +214,6 @@ void UpdateStatusLine(int16_t lineColour, uint8_t describeMap) {
         WipeStatusLine(lineColour);
         PumpAndPresent();
     }
-    gCurrentTextPane = savedPane;
-    gTextBackColour = savedBack;
+    // Only these two: the type panel leaves the font and the ink as its rule says.
+    RestoreTextState(saved, TEXT_STATE_PANE | TEXT_STATE_BACK);
 }

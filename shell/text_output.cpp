@@ -131,6 +131,21 @@ int16_t TextPixelWidth(const char* text) {
     return (int16_t)sum;
 }
 
+TextStateRec SaveTextState() {
+    return {gCurrentTextPane, gTextCursorX,    gTextCursorY, gTextLeftMargin,
+            gFixedWidthText,  gTextBackColour, gCurrentFont, gColourTables[0][FONT_PIXEL_INK]};
+}
+
+void RestoreTextState(const TextStateRec& saved, unsigned parts) {
+    if (parts & TEXT_STATE_PANE) gCurrentTextPane = saved.pane;
+    if (parts & TEXT_STATE_CURSOR) SetTextCursor(saved.cursorX, saved.cursorY);
+    if (parts & TEXT_STATE_MARGIN) gTextLeftMargin = saved.leftMargin;
+    if (parts & TEXT_STATE_FIXED_WIDTH) gFixedWidthText = saved.fixedWidth;
+    if (parts & TEXT_STATE_BACK) gTextBackColour = saved.back;
+    if (parts & TEXT_STATE_FONT) SetTextFont(saved.font);
+    if (parts & TEXT_STATE_INK) gColourTables[0][FONT_PIXEL_INK] = saved.ink;
+}
+
 void SetTextDrawHook(TextDrawHook hook) {
     gTextDrawHook = hook;
 }
@@ -206,15 +221,29 @@ int32_t AbsValue(int32_t n) {
     return n < 0 ? (int32_t)(0u - (uint32_t)n) : n;
 }
 
-// Byte 9 of tables 0 to 5, one row per scheme.
+// The ink of tables 0 to 5, one row per scheme.
 static constexpr uint8_t kSchemeColours[8][COLOUR_TABLE_COUNT] = {
-    {11, 10, 14, 15, 13, 118},     {13, 13, 14, 15, 11, 118},     {243, 242, 241, 0, 118, 15},
-    {11, 11, 14, 15, 13, 118},     {99, 99, 40, 118, 241, 14},    {40, 40, 99, 118, 241, 14},
-    {118, 118, 240, 125, 241, 14}, {240, 240, 241, 243, 118, 15},
+    {PALETTE_HEADING, PALETTE_TEXT, PALETTE_ALERT, PALETTE_FRAME, PALETTE_HEADING_2,
+     PALETTE_SPARKLE_BLUE},
+    {PALETTE_HEADING_2, PALETTE_HEADING_2, PALETTE_ALERT, PALETTE_FRAME, PALETTE_HEADING,
+     PALETTE_SPARKLE_BLUE},
+    {PALETTE_FIRE + 3, PALETTE_FIRE + 2, PALETTE_FIRE + 1, PALETTE_BLACK, PALETTE_SPARKLE_BLUE,
+     PALETTE_FRAME},
+    {PALETTE_HEADING, PALETTE_HEADING, PALETTE_ALERT, PALETTE_FRAME, PALETTE_HEADING_2,
+     PALETTE_SPARKLE_BLUE},
+    {PALETTE_LIGHT_BLUE, PALETTE_LIGHT_BLUE, PALETTE_DARK_GREEN, PALETTE_SPARKLE_BLUE,
+     PALETTE_FIRE + 1, PALETTE_ALERT},
+    {PALETTE_DARK_GREEN, PALETTE_DARK_GREEN, PALETTE_LIGHT_BLUE, PALETTE_SPARKLE_BLUE,
+     PALETTE_FIRE + 1, PALETTE_ALERT},
+    {PALETTE_SPARKLE_BLUE, PALETTE_SPARKLE_BLUE, PALETTE_FIRE, PALETTE_DEEP_BLUE, PALETTE_FIRE + 1,
+     PALETTE_ALERT},
+    {PALETTE_FIRE, PALETTE_FIRE, PALETTE_FIRE + 1, PALETTE_FIRE + 3, PALETTE_SPARKLE_BLUE,
+     PALETTE_FRAME},
 };
 
 static void ApplyColourScheme(int scheme) {
-    for (int t = 0; t < COLOUR_TABLE_COUNT; t++) gColourTables[t][9] = kSchemeColours[scheme][t];
+    for (int t = 0; t < COLOUR_TABLE_COUNT; t++)
+        gColourTables[t][FONT_PIXEL_INK] = kSchemeColours[scheme][t];
 }
 
 void ApplyColourScheme1() {

@@ -7,7 +7,9 @@
 #include <cstdarg>
 #include <cstdint>
 
+#include "platform/vfx/font_format.h"
 #include "platform/vfx/vfx.h"
+#include "shell/palette_indices.h"
 
 constexpr int COLOUR_TABLE_COUNT = 6;
 constexpr int BUTTON_STATE_COUNT = 5;
@@ -28,6 +30,35 @@ extern uint8_t* gButtonColourTables[BUTTON_STATE_COUNT];
 extern TextDrawHook gTextDrawHook;
 extern PresentHook gPresentHook;
 extern uint8_t gWaitsEnabled; // initially 1
+
+// The inks (byte FONT_PIXEL_INK) of the six colour tables at start-up and after
+// ResetTextColours.
+constexpr uint8_t DEFAULT_TEXT_INKS[COLOUR_TABLE_COUNT] = {PALETTE_TEXT,      PALETTE_HEADING,
+                                                           PALETTE_ALERT,     PALETTE_FRAME,
+                                                           PALETTE_HEADING_2, PALETTE_SPARKLE_BLUE};
+
+// The text globals a routine changes to draw its texts: taken before, put back after. Routines
+// that keep only some of them by rule put back just those parts.
+struct TextStateRec {
+    int32_t pane; // gCurrentTextPane
+    int16_t cursorX, cursorY;
+    int16_t leftMargin;
+    uint8_t fixedWidth;
+    int16_t back;
+    const uint8_t* font;
+    uint8_t ink; // byte FONT_PIXEL_INK of colour table 0
+};
+constexpr unsigned TEXT_STATE_PANE = 1u << 0;
+constexpr unsigned TEXT_STATE_CURSOR = 1u << 1;
+constexpr unsigned TEXT_STATE_MARGIN = 1u << 2;
+constexpr unsigned TEXT_STATE_FIXED_WIDTH = 1u << 3;
+constexpr unsigned TEXT_STATE_BACK = 1u << 4;
+constexpr unsigned TEXT_STATE_FONT = 1u << 5;
+constexpr unsigned TEXT_STATE_INK = 1u << 6;
+constexpr unsigned TEXT_STATE_ALL = (1u << 7) - 1;
+
+TextStateRec SaveTextState();
+void RestoreTextState(const TextStateRec& saved, unsigned parts = TEXT_STATE_ALL);
 
 // Formats into gTextBuffer, cut at TEXT_BUFFER_SIZE - 1 characters. The arguments may point into
 // gTextBuffer itself (text formatted earlier): the text is made in a buffer of its own first.
@@ -61,7 +92,7 @@ void DrawBackground(int colour);
 void DrawShapeFrame(VfxPane pane, const void* shapes, int n, int x, int y);
 int32_t AbsValue(int32_t n);
 
-// Byte 9 (the text colour) of the six colour tables; ResetTextColours puts the defaults back.
+// The ink (byte FONT_PIXEL_INK) of the six colour tables; ResetTextColours puts the defaults back.
 void ApplyColourScheme1();
 void ApplyColourScheme2();
 void ApplyColourScheme3();

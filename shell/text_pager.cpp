@@ -53,7 +53,7 @@ int32_t ShowTextFile(const char* path, int x0, int y0, int x1, int y1, int prese
     if (size <= 0 || size > kLargestTextFile) return TEXT_PAGE_NO_FILE;
     auto* text = static_cast<uint8_t*>(ReadFileToBuffer(path, nullptr));
     if (!text) return TEXT_PAGE_NO_FILE;
-    const int32_t savedPane = gCurrentTextPane;
+    const TextStateRec saved = SaveTextState();
     SetPaneSlotRect(PANE_SLOT_PICTURE, x0, y0, x1 + 1, y1 + 1);
     gCurrentTextPane = PANE_SLOT_PICTURE;
     const int h = FontHeight(gCurrentFont);
@@ -65,6 +65,6 @@ int32_t ShowTextFile(const char* path, int x0, int y0, int x1, int y1, int prese
     }
     GameHeapFree(text);
     if (present) PumpAndPresentPane(PANE_SLOT_PICTURE);
-    gCurrentTextPane = savedPane;
+    RestoreTextState(saved, TEXT_STATE_PANE);
     return pos >= size ? TEXT_PAGE_END : pos;
 }

@@ -17,9 +17,6 @@
 constexpr int32_t FULL_SCALE = 65536;
 constexpr int TURRET_LABEL_TABLE = 3;
 
-// Aircraft classes whose two parts are drawn one over the other at the hull's place.
-static constexpr uint8_t kStackedAircraftClasses[] = {53, 203, 204, 205, 221, 222};
-
 struct PanelPicturesRec {
     int x[2], y[2]; // places of part 0 (hull or body) and part 1 (turret)
     int32_t scale;  // of the parts drawn
@@ -130,7 +127,7 @@ void DrawUnitIconPanel(int x, int y, int type) {
     if (!IsTypeIndex(type)) return;
     const int icon = TypeIcon(type);
     const uint8_t unitClass = OobByteAt(OOB_TYPE_CLASS + type);
-    const bool aircraft = gUnitClassMoveType[unitClass] == MOVE_AIR;
+    const bool aircraft = IsAirClass(unitClass);
     const uint8_t* plain = gColourTables[0];
     const uint8_t* turret = TypeTurretColours(type);
     if (gEncyclopaediaMode) PrintTextAt(x + 42, y + 150, "Icon %d    ", icon);
@@ -151,9 +148,8 @@ void DrawUnitIconPanel(int x, int y, int type) {
     IconParts(icon, parts);
     const int32_t scale = gEncyclopaediaMode ? FULL_SCALE : PANEL_REDUCED_SCALE;
     PanelPicturesRec layout = {{45, 45}, {91, 21}, scale, aircraft, !aircraft, scale};
-    if (aircraft)
-        for (uint8_t stacked : kStackedAircraftClasses)
-            if (unitClass == stacked) layout.y[1] = layout.y[0];
+    // A helicopter's two parts are drawn one over the other at the hull's place.
+    if (IsHelicopterClass(unitClass)) layout.y[1] = layout.y[0];
     DrawPanelPictures(x, y, parts, layout);
 }
 

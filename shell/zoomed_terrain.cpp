@@ -81,7 +81,7 @@ static void ShowBuildProgress(int k, const char* mark) {
 // The work buffer the drawing library once needed is still taken, so a heap too full for it ends
 // the program as it always did.
 static int DrawAndEncodeShape(VfxPane pane, const uint8_t* source, int k, void* output) {
-    VfxWipePane(pane, 255);
+    VfxWipePane(pane, PALETTE_TRANSPARENT);
     const int32_t origin = VfxShapeOrigin(source, k);
     const int32_t ox = ScaleByZoom(static_cast<int16_t>(origin >> 16));
     const int32_t oy = ScaleByZoom(static_cast<int16_t>(origin & 0xFFFF));
@@ -154,7 +154,7 @@ bool BuildZoomedTerrainShapes(int16_t file) {
     const int side = BUILD_PANE_SIDE[z];
     VfxPane pane = VfxCreatePane(gDrawWindow, 0, 0, side - 1, side - 1);
     gCurrentTextPane = PANE_SLOT_MESSAGE;
-    if (gPanes[PANE_SLOT_MESSAGE]) VfxWipePane(gPanes[PANE_SLOT_MESSAGE], 0);
+    if (gPanes[PANE_SLOT_MESSAGE]) VfxWipePane(gPanes[PANE_SLOT_MESSAGE], PALETTE_BLACK);
     PumpAndPresentPane(PANE_SLOT_MESSAGE);
     SetTextCursor(0, 0);
 
@@ -171,7 +171,7 @@ bool BuildZoomedTerrainShapes(int16_t file) {
     // The source stays the cache's: holding it past the build would free it twice at the end.
     gZoomBuildSource = nullptr;
     if (pane) {
-        VfxWipePane(pane, 0);
+        VfxWipePane(pane, PALETTE_BLACK);
         VfxDestroyPane(pane);
     }
     if (!table) {

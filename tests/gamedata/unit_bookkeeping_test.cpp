@@ -13,6 +13,7 @@
 #include "gamedata/preferences.h"
 #include "gamedata/type_cache.h"
 #include "gamedata/unit_bookkeeping.h"
+#include "gamedata/unit_classes.h"
 #include "platform/backend/headless.h"
 #include "shell/pane_slots.h"
 #include "shell/random.h"
@@ -368,6 +369,13 @@ TEST_F(InitUnitTest, ClassFlagsAndClassRules) {
     EXPECT_EQ(int(gUnit[atgm].smokeAmmo), 0);
     int16_t crew = Made(6);
     EXPECT_EQ(int(gUnit[crew].smokeAmmo), 1);
+
+    // A field gun rolls its smoke as artillery: two draws of 1..3, one of 0..2, and 3 more.
+    image.Type(7, 9, "Field Gun", 1, 10);
+    SeedRandom(11);
+    const int a = RandomOneToN(3), b = RandomOneToN(3), r = RandomBelow(3);
+    SeedRandom(11);
+    EXPECT_EQ(int(gUnit[Made(7)].smokeAmmo), a + b + r + 3);
 }
 
 TEST_F(InitUnitTest, FootUnitsGetARaftToAssaultAcrossAWideRiver) {
@@ -431,10 +439,14 @@ TEST_F(UnitBookkeepingTest, StatusTexts) {
         uint8_t status, isVehicle, speed, dugIn, aux, reinf, hexesMoved;
         int16_t carrier;
         const char* text;
+        uint8_t unitClass = 0;
     } cases[] = {
         {UNIT_STATUS_READY, 0, 0, 0, 0, 0, 0, -1, "Ready"},
         {UNIT_STATUS_PINNED, 1, 5, 0, 0, 0, 0, -1, "Buttoned"},
         {UNIT_STATUS_READY, 1, 0, 0, 0, 0, 0, -1, "Immobilised"},
+        // An ammunition carrier or an area SAM whose type has no speed is not immobilised.
+        {UNIT_STATUS_READY, 1, 0, 0, 0, 0, 0, -1, "Ready", UNIT_CLASS_AMMO_CARRIER},
+        {UNIT_STATUS_READY, 1, 0, 0, 0, 0, 0, -1, "Ready", UNIT_CLASS_AREA_SAM},
         {UNIT_STATUS_DESTROYED, 1, 0, 0, 0, 0, 0, -1, "Destroyed"},
         {UNIT_STATUS_READY, 1, 5, 0, 0, 0, 0, 3, "Passenger"},
         {UNIT_STATUS_PINNED, 0, 0, 1, 0, 0, 0, -1, "Pinned,Dug In"},
@@ -457,6 +469,7 @@ TEST_F(UnitBookkeepingTest, StatusTexts) {
         r.reinfTurn = c.reinf;
         r.hexesMoved = c.hexesMoved;
         r.carrier = c.carrier;
+        r.unitClass = c.unitClass;
         EXPECT_STREQ(FormatUnitStatus(u, 1), c.text);
     }
     gScenario.turn = 2;

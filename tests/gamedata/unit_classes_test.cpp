@@ -1,5 +1,5 @@
-// The unit class table and the two class predicates: table shape (category and turret counts,
-// names), soft targets by category, list and armour, and the engineer classes.
+// The unit class table and its predicates: table shape (category and turret counts, names), the
+// flags against the other columns, soft targets by category, class and armour, and the engineers.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -52,6 +52,40 @@ TEST(UnitClassTable, CategoriesTurretsMovementAndNames) {
         EXPECT_EQ(gUnitClassMoveType[r.unitClass], r.move);
     }
     EXPECT_STREQ(gMoveTypeName[MOVE_AT_WHEEL], "AT-Wheel");
+}
+
+// The flags that refine another rule name only classes that rule reaches, and the named classes
+// are the rows their names say.
+TEST(UnitClassTable, FlagsAgreeWithTheOtherColumnsAndNamedClassesWithTheirRows) {
+    for (int c = 0; c < UNIT_CLASS_COUNT; ++c) {
+        SCOPED_TRACE(c);
+        const uint8_t unitClass = static_cast<uint8_t>(c);
+        const bool infantry = gUnitClassCategory[c] == UNIT_CATEGORY_INFANTRY;
+        const bool foot = infantry || gUnitClassCategory[c] == UNIT_CATEGORY_SUPPORT;
+        const auto has = [&](uint32_t flag) { return UnitClassHas(unitClass, flag); };
+        EXPECT_TRUE(!IsHelicopterClass(unitClass) || IsAirClass(unitClass));
+        EXPECT_TRUE(!has(CLASS_FLAG_ARTILLERY_SMOKE) || has(CLASS_FLAG_SMOKE));
+        EXPECT_FALSE(has(CLASS_FLAG_SMOKE | CLASS_FLAG_WARHEAD_SMOKE));
+        // The extra rolls belong to the infantry roll; rafts go only to units without a wreck.
+        EXPECT_TRUE(!has(CLASS_FLAG_COMMANDO_SMOKE) || infantry);
+        EXPECT_TRUE(!has(CLASS_FLAG_ENGINEER_SMOKE) || infantry);
+        EXPECT_TRUE(!has(CLASS_FLAG_NO_RAFT) || foot || has(CLASS_FLAG_NO_WRECK));
+    }
+    struct Named {
+        uint8_t unitClass;
+        const char* name;
+    } named[] = {
+        {UNIT_CLASS_FORTIFICATIONS, "Fortifications"},
+        {UNIT_CLASS_AREA_SAM, "Area SAM"},
+        {UNIT_CLASS_FIGHTER_BOMBER, "Fighter-Bomber"},
+        {UNIT_CLASS_BARGE_CARRIER, "Barge-Carrier"},
+        {UNIT_CLASS_CREW, "Crew"},
+        {UNIT_CLASS_AMMO_CARRIER, "Ammo Carrier"},
+        {UNIT_CLASS_WAGON, "Wagon"},
+        {UNIT_CLASS_DEMOLITION, "Demolition"},
+        {UNIT_CLASS_MOTORISED_INF_SECTION, "Motorised Inf Section"},
+    };
+    for (const Named& n : named) EXPECT_STREQ(gUnitClassName[n.unitClass], n.name);
 }
 
 TEST(UnitClassPredicates, SoftTargets) {

@@ -157,6 +157,29 @@ TEST_F(PagerHelpTest, AMissingHelpFileShowsAnEmptyPageAndTheScreenStillRuns) {
     EXPECT_EQ(gDraws[1].title, "EDITOR HELP");
 }
 
+TEST_F(PagerHelpTest, AMissingBackgroundOrButtonSheetClearsThePageAndNamesTheFile) {
+    // A damaged background (no shape in it) and no button sheet: the page must not be drawn over
+    // the screen before it, and both files are named on the page and on stderr.
+    WriteReal("game data/graphics/biglcd5.shp", "not a shape table");
+    std::filesystem::remove(root + "/game data/graphics/battle.shp");
+    VfxWipePane(gDrawPane, 77);
+    headless::SetPumpCap(2000);
+    headless::WaitPresents(1);
+    headless::Key(VK_ESCAPE, 27);
+    ::testing::internal::CaptureStderr();
+    ShowHelpPages(0);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    ASSERT_FALSE(gDraws.empty());
+    EXPECT_TRUE(Has(gDraws[0].captions, "Missing or damaged file: game data/graphics/biglcd5.shp"));
+    EXPECT_TRUE(Has(gDraws[0].captions, "Missing or damaged file: game data/graphics/battle.shp"));
+    EXPECT_NE(Pixel(600, 5), 77) << "the screen before is cleared";
+    EXPECT_NE(said.find("korvan: missing or damaged file: game data/graphics/biglcd5.shp\n"
+                        "korvan: missing or damaged file: game data/graphics/battle.shp\n"),
+              std::string::npos)
+        << said;
+}
+
 TEST_F(PagerHelpTest, TheFormationScreenPagesItsTextWithButtonsOnTheRight) {
     QueueClicks({701, 702, 999});
     gMinButtonWidth = 7;

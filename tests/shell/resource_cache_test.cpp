@@ -54,6 +54,7 @@ TEST_F(ResourceCacheTest, LoadsThroughTheSizeRoutineAndStaysInsideItsGroup) {
     ASSERT_EQ(ReserveCacheSlots(2, -1, gSlots + 2, 1), 2);
     WriteReal("game data/graphics/g0f1.shp", "shape bytes");
     WriteReal("game data/graphics/g2f0.shp", "");
+    WriteReal("game data/graphics/g0f2.shp", "next group's slot");
     EXPECT_FALSE(LoadCachedResource(0, 0)) << "missing file";
     EXPECT_TRUE(LoadCachedResource(0, 1));
     ASSERT_NE(gSlots[1], nullptr);
@@ -61,6 +62,8 @@ TEST_F(ResourceCacheTest, LoadsThroughTheSizeRoutineAndStaysInsideItsGroup) {
     EXPECT_FALSE(LoadCachedResource(2, 0)) << "empty file";
     EXPECT_EQ(gSlots[2], nullptr);
     EXPECT_FALSE(LoadCachedResource(0, 2)) << "index beyond its group's run";
+    EXPECT_EQ(gSlots[2], nullptr) << "the next group's handle is left alone";
+    EXPECT_FALSE(LoadCachedResource(1, 0)) << "a slot inside a run is not a group";
     EXPECT_FALSE(LoadCachedResource(5, 0)) << "slot not reserved";
     EXPECT_FALSE(LoadCachedResource(0xFFFFFFF0u, 0x20u)) << "beyond the table";
     EXPECT_EQ(gCacheTable[1].locked, 0) << "the load's own lock is given back";

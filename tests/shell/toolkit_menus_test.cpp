@@ -330,6 +330,36 @@ TEST_F(ToolkitMenusTest, TheStyleOverrideAndDrawCallbackColourACaption) {
     EXPECT_EQ(Pixel(100, 100), 99);
 }
 
+// Drawing a button puts back the font, the fixed-width mode, the cursor and the background, but
+// not the ink: that stays as the after-draw hook left it.
+TEST_F(ToolkitMenusTest, DrawingAButtonKeepsTheTextStateButTheInk) {
+    Open(&menu);
+    gButtonStyle = {1, 1, 0, 1, 0, 0, ApplyColourScheme2};
+    AddMenuTextAt(2, 100, 100, &menu, "ab");
+    gButtonStyle.on = 0;
+    static const uint8_t otherFont[16] = {};
+    gCurrentFont = otherFont;
+    gFixedWidthText = 0;
+    SetTextCursor(300, 310);
+    gTextBackColour = 7;
+    gTextLeftMargin = 3;
+    gCurrentTextPane = PANE_SLOT_MAP;
+    gColourTables[0][FONT_PIXEL_INK] = PALETTE_ALERT;
+    DrawButton(&menu, FindButton(&menu, 2), 0);
+    EXPECT_EQ(gCurrentFont, otherFont);
+    EXPECT_EQ(gFixedWidthText, 0);
+    EXPECT_EQ(gTextCursorX, 300);
+    EXPECT_EQ(gTextCursorY, 310);
+    EXPECT_EQ(gTextBackColour, 7);
+    EXPECT_EQ(gTextLeftMargin, 3);
+    EXPECT_EQ(gCurrentTextPane, PANE_SLOT_MAP);
+    EXPECT_EQ(gColourTables[0][FONT_PIXEL_INK], PALETTE_TEXT) << "the hook's default, not 14";
+    gCurrentFont = font.data();
+    gTextBackColour = -1;
+    gTextLeftMargin = 0;
+    gCurrentTextPane = PANE_SLOT_FULL;
+}
+
 TEST_F(ToolkitMenusTest, TheHelpRegistryReplacesByIdAndDropsWhenFull) {
     SetButtonHelp(5, "first %d", 1);
     SetButtonHelp(6, "other");

@@ -100,6 +100,61 @@ TEST_F(ToolkitTextTest, TextRunningPastItsPaneIsCutAtThePane) {
     FreePaneSlot(slot);
 }
 
+// Every text global, read straight from the globals.
+static TextStateRec ReadTextGlobals() {
+    return {gCurrentTextPane, gTextCursorX,    gTextCursorY, gTextLeftMargin,
+            gFixedWidthText,  gTextBackColour, gCurrentFont, gColourTables[0][FONT_PIXEL_INK]};
+}
+
+static void WriteTextGlobals(const TextStateRec& s) {
+    gCurrentTextPane = s.pane;
+    gTextCursorX = s.cursorX;
+    gTextCursorY = s.cursorY;
+    gTextLeftMargin = s.leftMargin;
+    gFixedWidthText = s.fixedWidth;
+    gTextBackColour = s.back;
+    gCurrentFont = s.font;
+    gColourTables[0][FONT_PIXEL_INK] = s.ink;
+}
+
+TEST_F(ToolkitTextTest, RestoringTheTextStatePutsBackExactlyThePartsAsked) {
+    static const uint8_t otherFont[16] = {};
+    const TextStateRec before = {PANE_SLOT_MAP, 12, 34, 5, 1, 7, font.data(), PALETTE_ALERT};
+    const TextStateRec after = {PANE_SLOT_FULL, 56, 78, 9, 0, -1, otherFont, PALETTE_FIRE};
+    struct Case {
+        unsigned parts;
+        bool pane, cursor, margin, fixedWidth, back, font, ink;
+    } cases[] = {
+        {TEXT_STATE_ALL, true, true, true, true, true, true, true},
+        {TEXT_STATE_PANE, true, false, false, false, false, false, false},
+        {TEXT_STATE_CURSOR, false, true, false, false, false, false, false},
+        {TEXT_STATE_MARGIN, false, false, true, false, false, false, false},
+        {TEXT_STATE_FIXED_WIDTH, false, false, false, true, false, false, false},
+        {TEXT_STATE_BACK, false, false, false, false, true, false, false},
+        {TEXT_STATE_FONT, false, false, false, false, false, true, false},
+        {TEXT_STATE_INK, false, false, false, false, false, false, true},
+        {TEXT_STATE_PANE | TEXT_STATE_BACK, true, false, false, false, true, false, false},
+        {0, false, false, false, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        WriteTextGlobals(before);
+        const TextStateRec saved = SaveTextState();
+        WriteTextGlobals(after);
+        RestoreTextState(saved, c.parts);
+        const TextStateRec now = ReadTextGlobals();
+        const std::string parts = "parts " + std::to_string(c.parts);
+        EXPECT_EQ(now.pane, (c.pane ? before : after).pane) << parts;
+        EXPECT_EQ(now.cursorX, (c.cursor ? before : after).cursorX) << parts;
+        EXPECT_EQ(now.cursorY, (c.cursor ? before : after).cursorY) << parts;
+        EXPECT_EQ(now.leftMargin, (c.margin ? before : after).leftMargin) << parts;
+        EXPECT_EQ(now.fixedWidth, (c.fixedWidth ? before : after).fixedWidth) << parts;
+        EXPECT_EQ(now.back, (c.back ? before : after).back) << parts;
+        EXPECT_EQ(now.font, (c.font ? before : after).font) << parts;
+        EXPECT_EQ(now.ink, (c.ink ? before : after).ink) << parts;
+    }
+    WriteTextGlobals({PANE_SLOT_FULL, 0, 0, 0, 0, -1, font.data(), PALETTE_TEXT});
+}
+
 TEST_F(ToolkitTextTest, EachColourSchemeSetsTheTextColourOfTheSixTables) {
     struct Case {
         void (*apply)();

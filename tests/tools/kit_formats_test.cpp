@@ -213,7 +213,7 @@ TEST(KitShapes, CursorFramesDrawWithTheHotSpotAtThePointGiven) {
             for (int x = 0; x < KIT_CURSOR_SIDE; ++x) {
                 const int want = art.px[y * KIT_CURSOR_SIDE + x];
                 const int got = VfxReadPixel(pane, 48 - art.hotX + x, 48 - art.hotY + y);
-                ASSERT_EQ(got, want == PAL_TRANSPARENT ? 254 : want) << x << "," << y;
+                ASSERT_EQ(got, want == PALETTE_TRANSPARENT ? 254 : want) << x << "," << y;
             }
         }
         VfxDestroyPane(pane);
@@ -235,15 +235,57 @@ TEST(KitPalette, PaletteLbmReadsBackAsTheKitPalette) {
 TEST(KitPalette, FixedIndicesKeepTheirMeaning) {
     const uint8_t* p = KitPalette();
     auto luma = [p](int i) { return p[i * 3] * 3 + p[i * 3 + 1] * 6 + p[i * 3 + 2]; };
-    EXPECT_EQ(luma(0), 0);
-    for (int i = 1; i < 9; ++i) EXPECT_LT(luma(i), luma(i + 1)) << "bevel grey " << i;
-    EXPECT_LT(luma(PAL_SHADOW), luma(PAL_GREY1));
-    // Text colours read on the black screen.
-    for (int i : {10, 11, 13, 14}) EXPECT_GT(luma(i), luma(5)) << i;
-    // Marked twins are the dimmed form of their colour.
-    for (int i = 16; i < 128; ++i) {
-        for (int c = 0; c < 3; ++c) EXPECT_LE(p[(i + 112) * 3 + c], p[i * 3 + c]) << i;
+    auto r = [p](int i) { return p[i * 3]; };
+    auto g = [p](int i) { return p[i * 3 + 1]; };
+    auto b = [p](int i) { return p[i * 3 + 2]; };
+    EXPECT_EQ(luma(PALETTE_BLACK), 0);
+    for (int i = PALETTE_GREY_1; i < PALETTE_GREY_9; ++i) {
+        EXPECT_LT(luma(i), luma(i + 1)) << "bevel grey " << i;
+        EXPECT_LE(std::abs(r(i) - b(i)), 8) << "bevel grey " << i;
     }
+    EXPECT_LT(luma(PALETTE_SHADOW), luma(PALETTE_GREY_1));
+    // Text colours read on the black screen, and ordinary text on the prompt and frame colours.
+    for (int i : {PALETTE_TEXT, PALETTE_HEADING, PALETTE_HEADING_2, PALETTE_ALERT})
+        EXPECT_GT(luma(i), luma(PALETTE_GREY_5)) << i;
+    for (int i : {PALETTE_SPARKLE_BLUE, PALETTE_LIGHT_BLUE, PALETTE_DARK_SAND, PALETTE_FIRE})
+        EXPECT_GT(luma(i), luma(PALETTE_GREY_4)) << i;
+    EXPECT_GT(luma(PALETTE_TEXT), 2 * luma(PALETTE_PROMPT_BACK));
+    EXPECT_GT(luma(PALETTE_TEXT), 2 * luma(PALETTE_FRAME));
+    // The named colours are what their names say.
+    EXPECT_GT(g(PALETTE_DARK_GREEN), r(PALETTE_DARK_GREEN));
+    EXPECT_GT(g(PALETTE_DARK_GREEN), b(PALETTE_DARK_GREEN));
+    EXPECT_LT(luma(PALETTE_DARK_GREEN), luma(PALETTE_GREY_3));
+    EXPECT_GT(r(PALETTE_DARK_SAND), g(PALETTE_DARK_SAND));
+    EXPECT_GT(g(PALETTE_DARK_SAND), b(PALETTE_DARK_SAND));
+    for (int i : {PALETTE_LIGHT_BLUE, PALETTE_SPARKLE_BLUE, PALETTE_DEEP_BLUE})
+        EXPECT_GT(b(i), r(i)) << i;
+    for (int i = PALETTE_FIRE; i < PALETTE_FIRE + 4; ++i) EXPECT_GT(r(i), b(i)) << i;
+    // Marked twins are the dimmed form of their colour.
+    for (int i = PALETTE_MARK_FIRST; i <= PALETTE_MARK_LAST; ++i) {
+        for (int c = 0; c < 3; ++c)
+            EXPECT_LE(p[(i + PALETTE_MARK_OFFSET) * 3 + c], p[i * 3 + c]) << i;
+    }
+}
+
+// The colours the game names on the cycling ramps are inside a range "cycle.dat" turns.
+TEST(KitCycleTable, TheNamedShimmeringColoursCycle) {
+    const std::vector<std::string> lines = ReadLines(KitFile("game data/cycle.dat"));
+    auto cycles = [&lines](int index) {
+        for (const std::string& line : lines) {
+            int first, last;
+            if (std::sscanf(line.c_str(), "%d %d", &first, &last) == 2 && first <= index &&
+                index <= last)
+                return true;
+        }
+        return false;
+    };
+    for (int i :
+         {PALETTE_WATER, PALETTE_SPARKLE, PALETTE_SPARKLE_BLUE, PALETTE_DEEP_WATER,
+          PALETTE_DEEP_BLUE, PALETTE_FIRE, PALETTE_FIRE + 1, PALETTE_FIRE + 2, PALETTE_FIRE + 3})
+        EXPECT_TRUE(cycles(i)) << i;
+    for (int i : {PALETTE_TEXT, PALETTE_HEADING, PALETTE_ALERT, PALETTE_FRAME, PALETTE_DARK_SAND,
+                  PALETTE_LIGHT_BLUE, PALETTE_SHADOW})
+        EXPECT_FALSE(cycles(i)) << i;
 }
 
 TEST(KitCycleTable, NineRangesOfFourNumbersThatMatchThePaletteRamps) {

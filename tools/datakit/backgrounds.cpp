@@ -17,10 +17,10 @@ constexpr int TILE_SIDE = 64;
 static constexpr KitWellRec kTextLineWell = {62, 2, 576, 22};
 
 void DrawDisplayWell(const KitCanvas& c, const KitWellRec& w) {
-    DrawBevel(c, w.x0 - 2, w.y0 - 2, w.x1 + 2, w.y1 + 2, true, PAL_BLACK);
-    FillRect(c, w.x0, w.y0, w.x1, w.y1, PAL_BLACK);
+    DrawBevel(c, w.x0 - 2, w.y0 - 2, w.x1 + 2, w.y1 + 2, true, PALETTE_BLACK);
+    FillRect(c, w.x0, w.y0, w.x1, w.y1, PALETTE_BLACK);
     // Faint rows, as on a display, in the darkest grey: light text stays readable on them.
-    for (int y = w.y0 + 3; y < w.y1; y += 4) FillRect(c, w.x0, y, w.x1, y + 1, PAL_GREY1);
+    for (int y = w.y0 + 3; y < w.y1; y += 4) FillRect(c, w.x0, y, w.x1, y + 1, PALETTE_GREY_1);
 }
 
 void DrawConsoleScreen(const KitCanvas& c, const KitWellRec* wells, int count) {

@@ -51,7 +51,7 @@ static void DrawPlayerPlate(const KitCanvas& c, bool computer, const char* capti
     const int cx = 13, cy = c.h / 2;
     if (computer) {
         FillRect(c, cx - 8, cy - 7, cx + 8, cy + 4, PAL_NEAR_BLACK);
-        FillRect(c, cx - 6, cy - 5, cx + 6, cy + 2, PAL_LIGHT_BLUE);
+        FillRect(c, cx - 6, cy - 5, cx + 6, cy + 2, PALETTE_LIGHT_BLUE);
         FillRect(c, cx - 3, cy + 4, cx + 3, cy + 7, PAL_NEAR_BLACK);
     } else {
         FillDisc(c, cx, cy - 4, 3.5, PAL_TAN);

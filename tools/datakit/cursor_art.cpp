@@ -13,7 +13,7 @@ constexpr int S = KIT_CURSOR_SIDE;
 
 static KitCursorArtRec Blank(int hotX, int hotY) {
     KitCursorArtRec art;
-    std::memset(art.px, PAL_TRANSPARENT, sizeof art.px);
+    std::memset(art.px, PALETTE_TRANSPARENT, sizeof art.px);
     art.hotX = hotX;
     art.hotY = hotY;
     return art;
@@ -29,16 +29,17 @@ static void Ring(KitCursorArtRec* art) {
     std::memcpy(copy, art->px, sizeof copy);
     for (int y = 0; y < S; ++y) {
         for (int x = 0; x < S; ++x) {
-            if (copy[y * S + x] != PAL_TRANSPARENT) continue;
+            if (copy[y * S + x] != PALETTE_TRANSPARENT) continue;
             bool near = false;
             for (int dy = -1; dy <= 1 && !near; ++dy) {
                 for (int dx = -1; dx <= 1 && !near; ++dx) {
                     const int nx = x + dx, ny = y + dy;
                     near = nx >= 0 && nx < S && ny >= 0 && ny < S &&
-                           copy[ny * S + nx] != PAL_TRANSPARENT && copy[ny * S + nx] != PAL_BLACK;
+                           copy[ny * S + nx] != PALETTE_TRANSPARENT &&
+                           copy[ny * S + nx] != PALETTE_BLACK;
                 }
             }
-            if (near) art->px[y * S + x] = PAL_BLACK;
+            if (near) art->px[y * S + x] = PALETTE_BLACK;
         }
     }
 }
@@ -101,7 +102,7 @@ KitCursorArtRec MakeHourglassArt() {
         for (int x = 0; x < S; ++x) {
             if (std::fabs(x + 0.5 - 16.0) > half) continue;
             const bool sand = (y >= 21) || (y >= 9 && y <= 12) || (y > 15 && x == 15);
-            Put(&art, x, y, sand ? PAL_GOLD : PAL_GREY9);
+            Put(&art, x, y, sand ? PAL_GOLD : PALETTE_GREY_9);
         }
     }
     Ring(&art);

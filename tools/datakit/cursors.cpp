@@ -24,7 +24,7 @@ static std::vector<uint8_t> EncodeIconFile(const KitCursorArtRec& art, int type)
     for (int y = S - 1; y >= 0; --y) { // bottom-up rows, BGRA
         for (int x = 0; x < S; ++x) {
             const int c = art.px[y * S + x];
-            const bool clear = c == PAL_TRANSPARENT;
+            const bool clear = c == PALETTE_TRANSPARENT;
             image.push_back(clear ? 0 : palette[c * 3 + 2]);
             image.push_back(clear ? 0 : palette[c * 3 + 1]);
             image.push_back(clear ? 0 : palette[c * 3]);
@@ -35,7 +35,8 @@ static std::vector<uint8_t> EncodeIconFile(const KitCursorArtRec& art, int type)
         for (int byte = 0; byte < S / 8; ++byte) {
             uint8_t bits = 0;
             for (int bit = 0; bit < 8; ++bit) {
-                if (art.px[y * S + byte * 8 + bit] == PAL_TRANSPARENT) bits |= uint8_t(0x80 >> bit);
+                if (art.px[y * S + byte * 8 + bit] == PALETTE_TRANSPARENT)
+                    bits |= uint8_t(0x80 >> bit);
             }
             image.push_back(bits);
         }

@@ -32,11 +32,16 @@ struct FlagRec {
 
 int ColourOf(const std::string& name) {
     static const std::map<std::string, int> kColours = {
-        {"black", PAL_NEAR_BLACK},     {"red", PAL_RED},
-        {"darkred", PAL_DARK_RED},     {"blue", PAL_BLUE},
-        {"lightblue", PAL_LIGHT_BLUE}, {"gold", PAL_GOLD},
-        {"yellow", PAL_YELLOW},        {"white", PAL_WHITE},
-        {"green", PAL_FLAG_GREEN},     {"orange", PAL_ORANGE},
+        {"black", PAL_NEAR_BLACK},
+        {"red", PAL_RED},
+        {"darkred", PAL_DARK_RED},
+        {"blue", PAL_BLUE},
+        {"lightblue", PALETTE_LIGHT_BLUE},
+        {"gold", PAL_GOLD},
+        {"yellow", PAL_YELLOW},
+        {"white", PAL_WHITE},
+        {"green", PAL_FLAG_GREEN},
+        {"orange", PAL_ORANGE},
     };
     auto it = kColours.find(name);
     return it == kColours.end() ? -1 : it->second;
@@ -223,7 +228,7 @@ std::vector<uint8_t> DrawFlagButton(const KitOutput& out, int emblem, int state)
     DrawBevel(c, 0, 0, 42, 28, pressed, state == 1 || state == 3 ? 8 : 6);
     DrawFlag(c, (*flags)[emblem], 3 + pressed, 3 + pressed, 36, 22);
     if (state == 4)
-        for (int y = 3; y < 25; y += 2) DrawKitLine(c, 3, y, 38, y, PAL_SHADOW);
+        for (int y = 3; y < 25; y += 2) DrawKitLine(c, 3, y, 38, y, PALETTE_SHADOW);
     std::vector<uint8_t> shape = EncodeCanvas(c, 0, 0);
     CloseCanvas(&c);
     return shape;

@@ -48,7 +48,7 @@ static void DrawMine(const KitCanvas& c, const BoxRec& b) {
     const double r = b.S() * 0.32, cx = b.Cx() - 2, cy = b.Cy() + 2;
     FillDisc(c, cx, cy, r, PAL_NEAR_BLACK);
     FillDisc(c, cx, cy, r * 0.5, PAL_OLIVE);
-    FillDisc(c, cx - r * 0.45, cy - r * 0.45, 1.0, PAL_GREY1 + 7);
+    FillDisc(c, cx - r * 0.45, cy - r * 0.45, 1.0, PALETTE_GREY_1 + 7);
 }
 
 static void DrawTeeth(const KitCanvas& c, const BoxRec& b) {
@@ -56,11 +56,11 @@ static void DrawTeeth(const KitCanvas& c, const BoxRec& b) {
     for (int i = 0; i < 3; ++i) {
         const double x = b.x0 + 1 + i * step;
         const KitPoint p[] = {{x, base}, {x + step * 0.5, base - step * 1.2}, {x + step, base}};
-        FillKitPolygon(c, p, 3, PAL_GREY9);
+        FillKitPolygon(c, p, 3, PALETTE_GREY_9);
         DrawKitLine(c, int(x + step * 0.5), int(base - step * 1.2), int(x + step), int(base) - 1,
-                    PAL_GREY1 + 2);
+                    PALETTE_GREY_1 + 2);
     }
-    DrawKitLine(c, int(b.x0), int(base), int(b.x1) - 1, int(base), PAL_GREY1 + 1);
+    DrawKitLine(c, int(b.x0), int(base), int(b.x1) - 1, int(base), PALETTE_GREY_1 + 1);
 }
 
 static void DrawTrench(const KitCanvas& c, const BoxRec& b) {
@@ -77,7 +77,7 @@ static void DrawTrench(const KitCanvas& c, const BoxRec& b) {
 static void DrawWire(const KitCanvas& c, const BoxRec& b) {
     for (int strand = 0; strand < 2; ++strand) {
         const int y = int(b.Cy()) - 3 + strand * 6;
-        DrawKitLine(c, int(b.x0) + 1, y, int(b.x1) - 2, y, PAL_GREY1 + 1);
+        DrawKitLine(c, int(b.x0) + 1, y, int(b.x1) - 2, y, PALETTE_GREY_1 + 1);
         for (int x = int(b.x0) + 3 + strand * 2; x < int(b.x1) - 2; x += 5) {
             DrawKitLine(c, x - 1, y - 1, x + 1, y + 1, PAL_NEAR_BLACK);
             DrawKitLine(c, x - 1, y + 1, x + 1, y - 1, PAL_NEAR_BLACK);
@@ -136,11 +136,11 @@ static void DrawStar(const KitCanvas& c, const BoxRec& b, int colour) {
 // The battle screen's layout: the map view and message bar dark, the right-hand column, the top
 // text line and the overview panel's well in the panel greys.
 static void DrawBattleScreen(const KitCanvas& c) {
-    FillRect(c, 0, 0, c.w, c.h, PAL_BLACK);
+    FillRect(c, 0, 0, c.w, c.h, PALETTE_BLACK);
     DrawBevel(c, 0, 0, 534, 18, false, 5);
     DrawBevel(c, 534, 0, 640, 480, false, 5);
-    DrawBevel(c, 537, 398, 639, 480, true, PAL_BLACK);
-    FrameRect(c, 0, 438, 534, 480, PAL_LABEL);
+    DrawBevel(c, 537, 398, 639, 480, true, PALETTE_BLACK);
+    FrameRect(c, 0, 438, 534, 480, PALETTE_FRAME);
 }
 
 static KitCursorArtRec CursorArtOf(KitSymbol symbol) {
@@ -157,8 +157,8 @@ static void DrawPicture(const KitCanvas& c, const KitFrameRec& row, const KitGly
         FrameRect(c, 0, 0, c.w, c.h, 3);
         if (row.caption) {
             const int tw = KitTextWidth(font, row.caption);
-            DrawKitText(c, font, (c.w - tw) / 2, (c.h - font.height) / 2 + 1, row.caption, PAL_TEXT,
-                        PAL_BLACK);
+            DrawKitText(c, font, (c.w - tw) / 2, (c.h - font.height) / 2 + 1, row.caption,
+                        PALETTE_TEXT, PALETTE_BLACK);
         }
         break;
     case SYM_BADGE_GREEN:
@@ -223,7 +223,7 @@ static void DrawButtonFrame(const KitCanvas& c, KitSymbol symbol, int state) {
     }
     const double d = pressed ? 1 : 0;
     const BoxRec b{2 + d, 2 + d, c.w - 2 + d, c.h - 2 + d};
-    const int ink = state == 4 ? 3 : state == 1 || state == 3 ? PAL_BLACK : PAL_NEAR_BLACK;
+    const int ink = state == 4 ? 3 : state == 1 || state == 3 ? PALETTE_BLACK : PAL_NEAR_BLACK;
     switch (symbol) {
     case SYM_ARROW_UP:
     case SYM_ARROW_UP_RIGHT:

@@ -17,7 +17,7 @@ KitCanvas OpenCanvas(int w, int h) {
         KitFail("cannot make a drawing window of " + std::to_string(w) + " x " + std::to_string(h));
         return c;
     }
-    VfxWipePane(c.pane, PAL_TRANSPARENT);
+    VfxWipePane(c.pane, PALETTE_TRANSPARENT);
     return c;
 }
 
@@ -29,13 +29,13 @@ void CloseCanvas(KitCanvas* c) {
 
 std::vector<uint8_t> EncodeCanvas(const KitCanvas& c, int xOrigin, int yOrigin) {
     if (!c.pane) return {};
-    const int bytes = VfxMakeShapeFromPane(c.pane, PAL_TRANSPARENT, xOrigin, yOrigin, nullptr);
+    const int bytes = VfxMakeShapeFromPane(c.pane, PALETTE_TRANSPARENT, xOrigin, yOrigin, nullptr);
     if (bytes <= 0) {
         KitFail("a shape could not be encoded");
         return {};
     }
     std::vector<uint8_t> shape(static_cast<size_t>(bytes));
-    VfxMakeShapeFromPane(c.pane, PAL_TRANSPARENT, xOrigin, yOrigin, shape.data());
+    VfxMakeShapeFromPane(c.pane, PALETTE_TRANSPARENT, xOrigin, yOrigin, shape.data());
     return shape;
 }
 

@@ -85,7 +85,8 @@ void CheckTypes(const std::vector<uint8_t>& b, int nation, CheckRec* r) {
             r->Add("type %d: size %d", t, b[OOB_TYPE_SIZE + t]);
         if (b[OOB_TYPE_MEN + t] < 1) r->Add("type %d: no men", t);
         // An air unit's front hull is the hits it takes: none would be lost at its first hit.
-        if (gUnitClassMoveType[cls] == MOVE_AIR && b[OOB_TYPE_ARMOUR_AT + t * OOB_TYPE_ARMOUR] < 1)
+        if (IsAirClass(static_cast<uint8_t>(cls)) &&
+            b[OOB_TYPE_ARMOUR_AT + t * OOB_TYPE_ARMOUR] < 1)
             r->Add("type %d: an air unit without durability", t);
         if (b[OOB_TYPE_NATION + t] != nation)
             r->Add("type %d: nation %d in the file of %d", t, b[OOB_TYPE_NATION + t], nation);

@@ -10,8 +10,10 @@
 #include <cstring>
 #include <map>
 
+#include "gamedata/game_state.h"
 #include "gamedata/oob_layout.h"
 #include "gamedata/unit_classes.h"
+#include "tools/datakit/kit_classes.h"
 #include "tools/datakit/products.h"
 #include "tools/datakit/unit_art.h"
 
@@ -48,13 +50,13 @@ struct ImageRec {
 };
 
 bool IsAir(const KitTypeRec& t) {
-    return gUnitClassMoveType[t.unitClass] == 7;
+    return IsAirClass(static_cast<uint8_t>(t.unitClass));
 }
-bool IsHelicopter(int c) {
-    return c == 53 || c == 203 || c == 204 || c == 205 || c == 221 || c == 222;
+bool IsHelicopter(const KitTypeRec& t) {
+    return IsHelicopterClass(static_cast<uint8_t>(t.unitClass));
 }
 bool OnFoot(const KitTypeRec& t) {
-    return gUnitClassMoveType[t.unitClass] == 0;
+    return gUnitClassMoveType[t.unitClass] == MOVE_FOOT;
 }
 
 // Penetration in mm becomes the armour scale (cm); AP rounds that are HEAT rounds are marked.
@@ -78,7 +80,7 @@ int WeaponBestPen(const KitWeaponRec& w) {
 
 int SpeedOf(const KitTypeRec& t) {
     if (gUnitClassCategory[t.unitClass] == UNIT_CATEGORY_OFFMAP) return 0;
-    if (IsAir(t)) return IsHelicopter(t.unitClass) ? Round(t.kmh / 5.0) : Round(t.kmh / 100.0);
+    if (IsAir(t)) return IsHelicopter(t) ? Round(t.kmh / 5.0) : Round(t.kmh / 100.0);
     if (t.kmh > 0) return Round(t.kmh / 3.0);
     if (OnFoot(t)) return gUnitClassCategory[t.unitClass] == UNIT_CATEGORY_GUN ? 2 : 6;
     return 0;
@@ -86,12 +88,10 @@ int SpeedOf(const KitTypeRec& t) {
 
 int SizeOf(const KitTypeRec& t) {
     if (t.size > 0) return std::min(6, t.size);
-    const int c = t.unitClass, cat = gUnitClassCategory[c];
-    if (c == 41 || c == 205 || c == 60 || c == 61 || c == 62) return 6;
-    if (OnFoot(t)) return cat == UNIT_CATEGORY_GUN ? 2 : (t.men <= 4 ? 1 : 2);
-    if (c == 26 || c == 183 || c == 49 || c == 204 || c == 221 || c == 50) return 3;
-    if (c == 13 || c == 14 || c == 34) return 5;
-    return 4;
+    if (OnFoot(t))
+        return gUnitClassCategory[t.unitClass] == UNIT_CATEGORY_GUN ? 2 : (t.men <= 4 ? 1 : 2);
+    const int size = KitClassDefaultSize(static_cast<uint8_t>(t.unitClass));
+    return size != 0 ? size : 4;
 }
 
 int FirstWeaponYear(const KitTypeRec& t) {
@@ -157,7 +157,7 @@ int CostOf(const KitCatalogueRec& c, const KitTypeRec& t) {
     cost += SpeedOf(t) / 3.0 + (t.carry % 100) / 2.0;
     if (OnFoot(t)) cost += 1.5 * t.men;
     cost += (FireControlOf(t) % 100 + t.rf / 4.0 + t.stab + VisionOf(t) / 10.0 + t.ew * 3) / 2.0;
-    if (IsAir(t)) cost += IsHelicopter(t.unitClass) ? 50 : 100;
+    if (IsAir(t)) cost += IsHelicopter(t) ? 50 : 100;
     return std::clamp(Round(cost), 5, 900);
 }
 

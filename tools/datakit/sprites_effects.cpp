@@ -93,7 +93,7 @@ static void Burst(KitImageRec* img, const SequenceRec& s, int step) {
     }
     case BURST_LAUNCH:
         if (step < 4) FillKitImageDisc(img, 0, 0, 3 + step, PAL_FIRE_STATIC + 4);
-        Cloud(img, -t * size, 0, size * (0.3 + 0.8 * t), 1.0 - 0.6 * t, PAL_GREY9, seed);
+        Cloud(img, -t * size, 0, size * (0.3 + 0.8 * t), 1.0 - 0.6 * t, PALETTE_GREY_9, seed);
         Cloud(img, -t * size * 0.5, 0, size * (0.2 + 0.5 * t), 1.0 - 0.6 * t, 7, seed + 1);
         break;
     }

@@ -12,7 +12,7 @@ struct StyleRec {
 // Styles 0..4: olive, field grey, khaki, navy, desert tan.
 static constexpr StyleRec kStyles[5] = {
     {PAL_OLIVE, PAL_OLIVE, PAL_KHAKI},        {PAL_ROCK, PAL_FIELD_GREY, PAL_ROCK + 2},
-    {PAL_EARTH + 2, PAL_KHAKI, PAL_SAND + 4}, {PAL_NAVY, PAL_BLUE, PAL_LIGHT_BLUE},
+    {PAL_EARTH + 2, PAL_KHAKI, PAL_SAND + 4}, {PAL_NAVY, PAL_BLUE, PALETTE_LIGHT_BLUE},
     {PAL_EARTH + 4, PAL_TAN, PAL_SAND + 6},
 };
 

@@ -29,7 +29,7 @@ static void Crater(KitImageRec* img, double r, uint32_t seed) {
     }
     FillKitImageDisc(img, 0, 0, r + 1.2, PAL_EARTH + 3);
     FillKitImageDisc(img, 0, 0, r, PAL_EARTH);
-    FillKitImageDisc(img, 0.6, 0.6, r * 0.6, PAL_SHADOW);
+    FillKitImageDisc(img, 0.6, 0.6, r * 0.6, PALETTE_SHADOW);
     FillKitImageDisc(img, -r * 0.5, -r * 0.5, r * 0.25, PAL_EARTH + 2);
 }
 
@@ -68,9 +68,9 @@ static void Flames(KitImageRec* img, int count, double spread, uint32_t seed) {
     for (int i = 0; i < count; ++i) {
         const double x = rnd.Range(-spread, spread), y = rnd.Range(-spread, spread),
                      r = rnd.Range(2.5, 4.5);
-        FillKitImageEllipse(img, x, y, r, r * 1.3, PAL_FIRE);
-        FillKitImageEllipse(img, x, y + r * 0.2, r * 0.65, r * 0.85, PAL_FIRE + 5);
-        FillKitImageDisc(img, x, y + r * 0.3, r * 0.3, PAL_FIRE + 4);
+        FillKitImageEllipse(img, x, y, r, r * 1.3, PALETTE_FIRE);
+        FillKitImageEllipse(img, x, y + r * 0.2, r * 0.65, r * 0.85, PALETTE_FIRE + 5);
+        FillKitImageDisc(img, x, y + r * 0.3, r * 0.3, PALETTE_FIRE + 4);
     }
 }
 
@@ -105,7 +105,7 @@ static void Pennant(KitImageRec* img, int colour) {
     DrawKitImageLine(img, -4, -10, -4, 8, 0.6, PAL_NEAR_BLACK);
     const KitVec flag[3] = {{-4, -10}, {9, -5.5}, {-4, -1}};
     FillKitImagePolygon(img, flag, 3, colour);
-    FillKitImageEllipse(img, -4, 8, 3, 1.5, PAL_SHADOW);
+    FillKitImageEllipse(img, -4, 8, 3, 1.5, PALETTE_SHADOW);
 }
 
 static KitImageRec DrawFile14(int frame) {
@@ -125,7 +125,7 @@ static KitImageRec DrawFile14(int frame) {
             const KitVec base[4] = {{x, y - 3.5}, {x + 3.5, y}, {x, y + 3.5}, {x - 3.5, y}};
             FillKitImagePolygon(&img, base, 4, PAL_ROCK);
             const KitVec lit[3] = {{x, y - 3}, {x, y}, {x - 3, y}};
-            FillKitImagePolygon(&img, lit, 3, PAL_GREY9);
+            FillKitImagePolygon(&img, lit, 3, PALETTE_GREY_9);
             const KitVec side[3] = {{x, y}, {x + 3, y}, {x, y + 3}};
             FillKitImagePolygon(&img, side, 3, PAL_ROCK + 1);
         }
@@ -151,16 +151,16 @@ static KitImageRec DrawFile14(int frame) {
     } else if (frame >= 64 && frame <= 66) { // foxholes
         FillKitImageEllipse(&img, 0, 0, 8 + frame - 64, 6, PAL_EARTH + 3);
         FillKitImageEllipse(&img, 0, 0, 5 + frame - 64, 3.5, PAL_EARTH);
-        FillKitImageEllipse(&img, 0.8, 0.8, 3.5, 2, PAL_SHADOW);
+        FillKitImageEllipse(&img, 0.8, 0.8, 3.5, 2, PALETTE_SHADOW);
     } else if (frame >= 67 && frame <= 69) { // burning wrecks
-        Hulk(&img, (frame - 67) * 0.7 - 0.4, PAL_NEAR_BLACK, PAL_SHADOW);
+        Hulk(&img, (frame - 67) * 0.7 - 0.4, PAL_NEAR_BLACK, PALETTE_SHADOW);
         Flames(&img, 4, 6, seed);
         Puffs(&img, 3, -6, -8, 4, seed + 1);
     } else if (frame >= 80 && frame <= 82) { // an aircraft going down: fire and a trail behind
         Puffs(&img, 6, -12, 0, 5, seed);
         Flames(&img, 3, 3, seed + 1);
     } else if (frame == 83) { // a smoking wreck
-        FillKitImageEllipse(&img, 0, 0, 10, 7, PAL_SHADOW);
+        FillKitImageEllipse(&img, 0, 0, 10, 7, PALETTE_SHADOW);
         Puffs(&img, 5, 0, -3, 6, seed);
     } else if (frame == 90) { // a knocked-out vehicle
         Hulk(&img, 0.35, PAL_FIELD_GREY, PAL_NEAR_BLACK);
@@ -189,7 +189,7 @@ static KitImageRec DrawFile18(int frame) {
     } else if (frame <= 5) { // smoke mission
         for (int i = 0; i < 5; ++i)
             FillKitImageDisc(&img, std::cos(i * 1.3) * 5, std::sin(i * 1.3) * 4, 4,
-                             PAL_GREY9 - i % 2);
+                             PALETTE_GREY_9 - i % 2);
         for (double a = 0; a < 2 * kPi; a += 0.05)
             PutKitPixel(&img, int(std::floor(std::cos(a) * 11)), int(std::floor(std::sin(a) * 11)),
                         PAL_WHITE);
@@ -211,9 +211,9 @@ static KitImageRec DrawFile18(int frame) {
     } else if (frame == 17) { // light aircraft strike
         for (double a = 0; a < 2 * kPi; a += 0.05)
             PutKitPixel(&img, int(std::floor(std::cos(a) * 9)), int(std::floor(std::sin(a) * 9)),
-                        PAL_LIGHT_BLUE);
-        DrawKitImageLine(&img, -7, -7, 7, 7, 0.7, PAL_LIGHT_BLUE);
-        DrawKitImageLine(&img, -7, 7, 7, -7, 0.7, PAL_LIGHT_BLUE);
+                        PALETTE_LIGHT_BLUE);
+        DrawKitImageLine(&img, -7, -7, 7, 7, 0.7, PALETTE_LIGHT_BLUE);
+        DrawKitImageLine(&img, -7, 7, 7, -7, 0.7, PALETTE_LIGHT_BLUE);
     } else if (frame == 18) { // rally point
         Pennant(&img, PAL_FLAG_GREEN);
     }

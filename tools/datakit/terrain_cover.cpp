@@ -219,12 +219,12 @@ KitImageRec DrawSmokeTile(int frame) {
         const int flames = 3 + frame % 4;
         for (int i = 0; i < flames; ++i) {
             const double x = r.Range(12, 40), y = r.Range(16, 46), rad = r.Range(3.5, 6.5);
-            FillKitImageEllipse(&img, x, y, rad, rad * 1.3, PAL_FIRE);
-            FillKitImageEllipse(&img, x, y + rad * 0.2, rad * 0.7, rad * 0.9, PAL_FIRE + 5);
-            FillKitImageEllipse(&img, x, y + rad * 0.4, rad * 0.35, rad * 0.5, PAL_FIRE + 4);
+            FillKitImageEllipse(&img, x, y, rad, rad * 1.3, PALETTE_FIRE);
+            FillKitImageEllipse(&img, x, y + rad * 0.2, rad * 0.7, rad * 0.9, PALETTE_FIRE + 5);
+            FillKitImageEllipse(&img, x, y + rad * 0.4, rad * 0.35, rad * 0.5, PALETTE_FIRE + 4);
             for (int e = 0; e < 4; ++e) {
                 PutKitPixel(&img, int(x + r.Range(-rad, rad)), int(y - rad * 1.4 - r.Range(0, 3)),
-                            PAL_FIRE + 10 + r.Below(6));
+                            PALETTE_FIRE + 10 + r.Below(6));
             }
         }
     }
@@ -252,7 +252,7 @@ KitImageRec DrawNoGroundTile() {
     KitImageRec img = MakeHexImage();
     for (int y = -1; y <= KIT_HEX_H; ++y) {
         for (int x = -1; x <= KIT_HEX_W; ++x) {
-            if (KitHexPixel(x, y, false)) PutKitPixel(&img, x, y, PAL_BLACK);
+            if (KitHexPixel(x, y, false)) PutKitPixel(&img, x, y, PALETTE_BLACK);
         }
     }
     return img;

@@ -53,7 +53,7 @@ static void FillHex(KitImageRec* img, const KitTerrainFileRec& file, uint32_t se
 
 // Details are drawn only on ground already there, so they never leave the hex.
 static void Dot(KitImageRec* img, int x, int y, int colour) {
-    if (KitPixelAt(*img, x, y) >= 0 && KitPixelAt(*img, x, y) != PAL_TRANSPARENT)
+    if (KitPixelAt(*img, x, y) >= 0 && KitPixelAt(*img, x, y) != PALETTE_TRANSPARENT)
         PutKitPixel(img, x, y, colour);
 }
 
@@ -75,7 +75,7 @@ static void Blob(KitImageRec* img, double cx, double cy, double rx, double ry, i
 }
 
 static void Boulder(KitImageRec* img, const KitGroundLookRec& look, double x, double y, double r) {
-    Blob(img, x + 1, y + 1, r, r * 0.8, PAL_SHADOW);
+    Blob(img, x + 1, y + 1, r, r * 0.8, PALETTE_SHADOW);
     Blob(img, x, y, r, r * 0.8, look.detail);
     Blob(img, x - r * 0.3, y - r * 0.3, r * 0.5, r * 0.4, look.detail2);
 }
@@ -235,7 +235,7 @@ static void DrawDetails(KitImageRec* img, const KitTerrainFileRec& file, int var
                 const bool winter = file.season == SEASON_WINTER_ART;
                 if (n < 0.36)
                     Dot(img, x, y,
-                        winter ? look.detail2 : PAL_WATER + int(KitHash(x, y, seed) % 5));
+                        winter ? look.detail2 : PALETTE_WATER + int(KitHash(x, y, seed) % 5));
                 else if (n < 0.4)
                     Dot(img, x, y, dark);
             }
@@ -338,7 +338,7 @@ KitImageRec DrawEdgeTile(const KitTerrainFileRec& file, int frame, const KitImag
              file.look.kind == GK_COBBLE)
         rim = PAL_CONCRETE;
     else if (file.raised)
-        rim = PAL_SHADOW;
+        rim = PALETTE_SHADOW;
     for (int y = -1; y <= KIT_HEX_H; ++y) {
         for (int x = -1; x <= KIT_HEX_W; ++x) {
             const double px = x + 0.5, py = y + 0.5;
@@ -353,7 +353,7 @@ KitImageRec DrawEdgeTile(const KitTerrainFileRec& file, int frame, const KitImag
             }
             if (best > 1e8 || best < 0) continue;
             const int colour = KitPixelAt(full, x, y);
-            if (colour < 0 || colour == PAL_TRANSPARENT) continue;
+            if (colour < 0 || colour == PALETTE_TRANSPARENT) continue;
             PutKitPixel(&img, x, y, rim >= 0 && best < 1.2 ? rim : colour);
         }
     }

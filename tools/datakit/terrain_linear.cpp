@@ -165,7 +165,7 @@ template <class Paint> static void ForCourse(const std::vector<KitPath>& paths, 
 
 static int WaterColour(int x, int y, uint32_t seed) {
     const uint32_t h = KitHash(uint32_t(x + 50), uint32_t(y + 50), seed);
-    return h % 23 == 0 ? PAL_SPARKLE + int(h % 3) : PAL_WATER + int(h % 5);
+    return h % 23 == 0 ? PALETTE_SPARKLE + int(h % 3) : PALETTE_WATER + int(h % 5);
 }
 
 KitImageRec DrawChannelTile(const KitTerrainFileRec& file, int frame) {

@@ -15,7 +15,7 @@ KitImageRec MakeKitImage(int w, int h, int ox, int oy) {
     img.h = std::max(h, 1);
     img.ox = ox;
     img.oy = oy;
-    img.px.assign(size_t(img.w) * img.h, PAL_TRANSPARENT);
+    img.px.assign(size_t(img.w) * img.h, PALETTE_TRANSPARENT);
     return img;
 }
 
@@ -189,10 +189,10 @@ std::vector<uint8_t> EncodeKitImage(const KitImageRec& img) {
     VfxPane pane = VfxCreatePane(window, 0, 0, img.w - 1, img.h - 1);
     std::vector<uint8_t> shape;
     const int bytes =
-        pane ? VfxMakeShapeFromPane(pane, PAL_TRANSPARENT, img.ox, img.oy, nullptr) : 0;
+        pane ? VfxMakeShapeFromPane(pane, PALETTE_TRANSPARENT, img.ox, img.oy, nullptr) : 0;
     if (bytes > 0) {
         shape.resize(size_t(bytes));
-        VfxMakeShapeFromPane(pane, PAL_TRANSPARENT, img.ox, img.oy, shape.data());
+        VfxMakeShapeFromPane(pane, PALETTE_TRANSPARENT, img.ox, img.oy, shape.data());
     }
     if (pane) VfxDestroyPane(pane);
     return shape;

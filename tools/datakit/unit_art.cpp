@@ -9,52 +9,16 @@
 #include <cstdio>
 #include <cstring>
 
-#include "gamedata/unit_classes.h"
 #include "platform/vfx/ilbm_write.h"
 #include "platform/vfx/shape_file.h"
 #include "shell/icon_frames.h"
+#include "tools/datakit/kit_classes.h"
 #include "tools/datakit/kit_draw.h"
 #include "tools/datakit/palette.h"
 #include "tools/datakit/products.h"
 
 namespace {
 
-// Art kinds: one sprite group (three frames) each in every icon file.
-enum ArtKind {
-    ART_TANK,
-    ART_LIGHT_TANK,
-    ART_RECCE_TANK,
-    ART_TRACKED_APC,
-    ART_WHEELED_APC,
-    ART_IFV,
-    ART_HALFTRACK,
-    ART_AMPHIB,
-    ART_ARMOURED_CAR,
-    ART_SCOUT_CAR,
-    ART_JEEP,
-    ART_TRUCK,
-    ART_SP_GUN,
-    ART_ROCKET_VEHICLE,
-    ART_SPAA,
-    ART_SAM_VEHICLE,
-    ART_ATGM_VEHICLE,
-    ART_TOWED_GUN,
-    ART_AA_GUN,
-    ART_MORTAR,
-    ART_INFANTRY,
-    ART_HQ,
-    ART_HELICOPTER,
-    ART_ATTACK_HELICOPTER,
-    ART_JET,
-    ART_BOMBER,
-    ART_TRANSPORT_PLANE,
-    ART_LIGHT_PLANE,
-    ART_BOAT,
-    ART_BARGE,
-    ART_OFFMAP,
-    ART_SAM_SITE,
-    ART_KINDS
-};
 static_assert(ART_KINDS * 3 <= 100, "every kind's group must fit one icon file");
 static_assert(ART_KINDS == ICON_ART_KINDS, "the game's icon table knows every kind");
 static_assert(ART_TANK == 0 && ART_LIGHT_TANK == 1 && ART_RECCE_TANK == 2 && ART_IFV == 5 &&
@@ -100,150 +64,10 @@ constexpr ArtNameRec kArtNames[] = {
     {"sam_site", ART_SAM_SITE},
 };
 
-ArtKind KindByClass(int c) {
-    switch (c) {
-    case 12:
-    case 131:
-    case 132:
-    case 175:
-        return ART_LIGHT_TANK;
-    case 11:
-    case 108:
-        return ART_ARMOURED_CAR;
-    case 32:
-        return ART_SCOUT_CAR;
-    case 23:
-    case 126:
-    case 217:
-    case 219:
-        return ART_WHEELED_APC;
-    case 24:
-        return ART_HALFTRACK;
-    case 25:
-    case 120:
-    case 121:
-    case 122:
-    case 123:
-    case 124:
-    case 251:
-        return ART_TRACKED_APC;
-    case 237:
-    case 238:
-    case 220:
-    case 125:
-    case 127:
-        return ART_IFV;
-    case 33:
-    case 34:
-    case 35:
-    case 239:
-        return ART_AMPHIB;
-    case 26:
-    case 49:
-    case 187:
-    case 188:
-        return ART_JEEP;
-    case 27:
-    case 28:
-    case 56:
-    case 180:
-    case 181:
-    case 183:
-    case 138:
-        return ART_TRUCK;
-    case 21:
-    case 130:
-    case 139:
-    case 18:
-    case 39:
-    case 38:
-    case 133:
-        return ART_SP_GUN;
-    case 137:
-    case 245:
-        return ART_ROCKET_VEHICLE;
-    case 22:
-    case 128:
-        return ART_SPAA;
-    case 30:
-        return ART_SAM_VEHICLE;
-    case 19:
-    case 52:
-    case 129:
-        return ART_ATGM_VEHICLE;
-    case 6:
-    case 9:
-    case 154:
-    case 157:
-    case 158:
-    case 184:
-    case 196:
-    case 252:
-        return ART_TOWED_GUN;
-    case 8:
-        return ART_AA_GUN;
-    case 5:
-    case 152:
-    case 153:
-    case 200:
-    case 201:
-    case 202:
-    case 255:
-    case 173:
-        return ART_MORTAR;
-    case 55:
-    case 63:
-    case 229:
-    case 243:
-        return ART_HQ;
-    case 53:
-    case 204:
-    case 205:
-        return ART_HELICOPTER;
-    case 203:
-    case 221:
-    case 222:
-        return ART_ATTACK_HELICOPTER;
-    case 44:
-    case 214:
-    case 215:
-    case 223:
-    case 253:
-        return ART_JET;
-    case 62:
-        return ART_BOMBER;
-    case 60:
-    case 61:
-    case 47:
-        return ART_TRANSPORT_PLANE;
-    case 50:
-        return ART_LIGHT_PLANE;
-    case 42:
-    case 197:
-    case 198:
-    case 199:
-        return ART_BOAT;
-    case 41:
-    case 43:
-    case 46:
-    case 48:
-        return ART_BARGE;
-    case 16:
-        return ART_SAM_SITE;
-    default:
-        break;
-    }
-    if (gUnitClassCategory[c] == UNIT_CATEGORY_OFFMAP) return ART_OFFMAP;
-    if (gUnitClassCategory[c] == UNIT_CATEGORY_ARMOUR) return ART_TANK;
-    if (gUnitClassCategory[c] == UNIT_CATEGORY_CARRIER) return ART_TRACKED_APC;
-    if (gUnitClassCategory[c] == UNIT_CATEGORY_SOFT) return ART_TRUCK;
-    return ART_INFANTRY;
-}
-
 ArtKind KindOf(const KitTypeRec& t) {
     for (const ArtNameRec& a : kArtNames)
         if (t.art == a.name) return a.kind;
-    return KindByClass(t.unitClass);
+    return KitClassArtKind(static_cast<uint8_t>(t.unitClass));
 }
 
 // Which kinds carry a turret is the game's icon table's to say, so the art and the table agree.
@@ -435,14 +259,14 @@ void DrawHullTop(const TurnRec& d, ArtKind k, const PaintRec& p) {
                 {-12, 2}},
                p.body);
         d.Poly({{-7, 2}, {-5, 10}, {-2, 10}, {-2, 2}}, p.body);
-        d.Box(3, -1, 7, 1, PAL_LIGHT_BLUE);
+        d.Box(3, -1, 7, 1, PALETTE_LIGHT_BLUE);
         break;
     case ART_BOMBER:
     case ART_TRANSPORT_PLANE:
         d.Box(-14, -2, 13, 2, p.body);
         d.Poly({{2, -15}, {5, -15}, {5, 15}, {2, 15}}, p.body);
         d.Box(-14, -6, -11, 6, p.body);
-        if (k == ART_BOMBER) d.Box(8, -1, 12, 1, PAL_LIGHT_BLUE);
+        if (k == ART_BOMBER) d.Box(8, -1, 12, 1, PALETTE_LIGHT_BLUE);
         break;
     case ART_LIGHT_PLANE:
         d.Box(-9, -1.5, 8, 1.5, p.body);
@@ -491,7 +315,7 @@ constexpr double kFrameAngle[3] = {-60, 0, 60}; // up, side, down
 std::vector<uint8_t> DrawSprite(ArtKind k, int frame, const PaintRec& p, bool turret) {
     if (turret && !Turreted(k)) {
         KitCanvas dot = OpenCanvas(1, 1);
-        FillRect(dot, 0, 0, 1, 1, PAL_SHADOW);
+        FillRect(dot, 0, 0, 1, 1, PALETTE_SHADOW);
         std::vector<uint8_t> shape = EncodeCanvas(dot, 0, 0);
         CloseCanvas(&dot);
         return shape;
@@ -566,7 +390,7 @@ void DrawSideView(const KitCanvas& c, const KitCatalogueRec& cat, const KitTypeR
     const PaintRec& p = kPaint[0];
     // Sky and ground.
     for (int y = 0; y < PIC_H; ++y)
-        FillRect(c, 0, y, PIC_W, y + 1, y < GROUND ? PAL_LIGHT_BLUE : PAL_GRASS + 3);
+        FillRect(c, 0, y, PIC_W, y + 1, y < GROUND ? PALETTE_LIGHT_BLUE : PAL_GRASS + 3);
     const ArtKind k = KindOf(t);
     double calibre = 0;
     for (const KitSlotRec& s : t.slot)
@@ -624,7 +448,7 @@ void DrawSideView(const KitCanvas& c, const KitCatalogueRec& cat, const KitTypeR
         const bool truck = k == ART_TRUCK;
         DrawSideWheeled(c, p, truck ? 110 : 70, truck ? 26 : 14, truck ? 3 : 2);
         FillRect(c, truck ? 108 : 88, GROUND - (truck ? 36 : 24), truck ? 124 : 98, GROUND - 20,
-                 PAL_LIGHT_BLUE + 0);
+                 PALETTE_LIGHT_BLUE + 0);
         if (truck) FillRect(c, 26, GROUND - 40, 104, GROUND - 20, p.light);
         break;
     }
@@ -668,7 +492,7 @@ void DrawSideView(const KitCanvas& c, const KitCatalogueRec& cat, const KitTypeR
         FillRect(c, 12, 26, 17, 38, p.dark);
         FillRect(c, 30, 22, 150, 24, PAL_NEAR_BLACK);
         FillRect(c, 80, 24, 84, 29, PAL_NEAR_BLACK);
-        FillRect(c, 96, 31, 110, 38, PAL_LIGHT_BLUE);
+        FillRect(c, 96, 31, 110, 38, PALETTE_LIGHT_BLUE);
         FillRect(c, 60, 50, 110, 52, PAL_NEAR_BLACK);
         break;
     }
@@ -682,12 +506,12 @@ void DrawSideView(const KitCanvas& c, const KitCatalogueRec& cat, const KitTypeR
         FillKitPolygon(c, fin, 4, p.dark);
         const KitPoint wing[4] = {{60, 40}, {98, 40}, {84, 50}, {66, 50}};
         FillKitPolygon(c, wing, 4, p.dark);
-        FillRect(c, 118, 33, 136, 37, PAL_LIGHT_BLUE);
+        FillRect(c, 118, 33, 136, 37, PALETTE_LIGHT_BLUE);
         break;
     }
     case ART_BOAT:
     case ART_BARGE: {
-        FillRect(c, 0, GROUND - 4, PIC_W, PIC_H, PAL_WATER + 2);
+        FillRect(c, 0, GROUND - 4, PIC_W, PIC_H, PALETTE_WATER + 2);
         const KitPoint hull[4] = {
             {20, GROUND - 16.0}, {146, GROUND - 16.0}, {132, GROUND + 2.0}, {30, GROUND + 2.0}};
         FillKitPolygon(c, hull, 4, k == ART_BARGE ? PAL_STONE : p.light);

@@ -18,7 +18,7 @@
 
 constexpr int kSheetWidth = 660;
 constexpr int kGap = 4;
-constexpr int kSheetBack = PAL_PROMPT_BACK;
+constexpr int kSheetBack = PALETTE_PROMPT_BACK;
 
 static bool ReadWhole(const char* path, std::vector<uint8_t>* bytes) {
     FILE* f = std::fopen(path, "rb");
@@ -110,9 +110,9 @@ static bool ShapeSheet(const std::vector<uint8_t>& file, const KitGlyphSet& labe
         if (gCaption) {
             const int tw = KitTextWidth(label, gCaption);
             DrawKitText(c, label, cell.x + (cell.w - tw) / 2, cell.y + (cell.h - label.height) / 2,
-                        gCaption, kStateInk[n % 5], PAL_BLACK);
+                        gCaption, kStateInk[n % 5], PALETTE_BLACK);
         }
-        DrawKitText(c, label, cell.x, cell.y + cell.h + 1, std::to_string(n), PAL_TEXT, -1);
+        DrawKitText(c, label, cell.x, cell.y + cell.h + 1, std::to_string(n), PALETTE_TEXT, -1);
     }
     const bool ok = WriteSheet(c, outPath, palette);
     CloseCanvas(&c);
@@ -132,8 +132,8 @@ static bool FontSheet(const std::vector<uint8_t>& file, const char* outPath,
     }
     uint8_t table[256];
     std::memset(table, 0, sizeof table);
-    table[FONT_PIXEL_INK] = PAL_TEXT;
-    table[FONT_PIXEL_OUTLINE] = PAL_BLACK;
+    table[FONT_PIXEL_INK] = PALETTE_TEXT;
+    table[FONT_PIXEL_OUTLINE] = PALETTE_BLACK;
     table[uint8_t(background)] = 255;
     // A sample of running text over the panel grey and over black, then every glyph in a grid.
     static const char* const kSample[] = {"Sgt. Weber's platoon (3 x M60A1) engages at 1,250 m!",
@@ -143,7 +143,7 @@ static bool FontSheet(const std::vector<uint8_t>& file, const char* outPath,
     if (!c.pane) return false;
     FillRect(c, 0, 0, c.w, c.h, kSheetBack);
     FillRect(c, 0, 0, c.w, 2 * cellH, 5);
-    FillRect(c, 0, 2 * cellH, c.w, top, PAL_BLACK);
+    FillRect(c, 0, 2 * cellH, c.w, top, PALETTE_BLACK);
     for (int line = 0; line < 4; ++line) {
         int x = 4;
         for (const char* p = kSample[line % 2]; *p; ++p) {
