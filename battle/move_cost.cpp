@@ -203,8 +203,9 @@ int16_t GetHexMoveCost(int16_t x, int16_t y, int16_t unit, uint8_t forMove) {
         if (hover) return I;
         if (f & (HEX_RAILWAY | HEX_TRAMLINE | HEX_ROAD | HEX_PAVED_ROAD | BRIDGE_FLAGS))
             return static_cast<int16_t>(w + ((f & HEX_HOLE) ? 20 : 3));
-        if (move != MOVE_FOOT || UnitClassHas(cls, CLASS_FLAG_NO_IMPASSABLE)) return I;
+        // Bicycles and pack animals get through at a surcharge whatever their movement class.
         if (UnitClassHas(cls, CLASS_FLAG_IMPASSABLE_SURCHARGE)) return static_cast<int16_t>(w + 20);
+        if (move != MOVE_FOOT || UnitClassHas(cls, CLASS_FLAG_NO_IMPASSABLE)) return I;
     }
     if ((f & HEX_WATER) && u.waterSpeed == 0) {
         if (hover) return static_cast<int16_t>(b + w + 1);
