@@ -1,8 +1,8 @@
 // The hex path search and the occupancy map (see hex_path.h). A least-cost search that always
 // expands the open entry with the largest remaining budget, first in first out among equal
-// budgets, neighbours in direction order. The open list is a binary heap ordered that way, and
-// its limits are sized for the largest map, so that a route across a whole 160 x 200 map is found
-// wherever one exists; each hex's cost is asked once a search.
+// budgets, neighbours in direction order. The open list keeps that order in one list per budget,
+// and its limits are sized for the largest map, so that a route across a whole 160 x 200 map is
+// found wherever one exists; each hex's cost is asked once a search.
 #include "ai/hex_path.h"
 
 #include <algorithm>
@@ -21,15 +21,20 @@ static int16_t gHexCostCache[MAP_HEX_COUNT];
 static uint32_t gHexCostStamp[MAP_HEX_COUNT]; // search number of the cached cost
 static uint32_t gSearchNumber = 0;
 
-// An improvement pushes an entry; a hex improves at most a few times, and each expansion pushes
+// The open list: one first-in-first-out list per remaining budget. Costs are never negative, so
+// the largest budget still open only falls during a search and the lists are taken from the top
+// down. An improvement adds an entry; a hex improves a few times at most and each expansion adds
 // at most six, so six entries a hex bound the list on any map.
 constexpr int OPEN_CAPACITY = 6 * MAP_HEX_COUNT;
+constexpr int BUDGET_LISTS = 32768;
 
 struct OpenEntryRec {
     PathNodeRec node;
-    uint32_t order; // insertion number: earlier first among equal budgets
+    int32_t next; // next entry of the same budget, -1 none
 };
 static OpenEntryRec gOpen[OPEN_CAPACITY];
+static int32_t gBudgetHead[BUDGET_LISTS];
+static int32_t gBudgetTail[BUDGET_LISTS];
 
 void BuildHexOccupancyMap(int16_t side) {
     std::fill(std::begin(gHexOccupancy), std::end(gHexOccupancy), 0);
@@ -60,39 +65,6 @@ int16_t InsertPathNodeSorted(int16_t x, int16_t y, int16_t direction, int16_t co
     return static_cast<int16_t>(count + 1);
 }
 
-// Heap order: the larger budget first, then the earlier insertion.
-static bool Before(const OpenEntryRec& a, const OpenEntryRec& b) {
-    if (a.node.budget != b.node.budget) return a.node.budget > b.node.budget;
-    return a.order < b.order;
-}
-
-static void HeapPush(int& size, const OpenEntryRec& e) {
-    int i = size++;
-    while (i > 0) {
-        const int parent = (i - 1) / 2;
-        if (!Before(e, gOpen[parent])) break;
-        gOpen[i] = gOpen[parent];
-        i = parent;
-    }
-    gOpen[i] = e;
-}
-
-static OpenEntryRec HeapPop(int& size) {
-    const OpenEntryRec top = gOpen[0];
-    const OpenEntryRec last = gOpen[--size];
-    int i = 0;
-    for (;;) {
-        int child = 2 * i + 1;
-        if (child >= size) break;
-        if (child + 1 < size && Before(gOpen[child + 1], gOpen[child])) ++child;
-        if (!Before(gOpen[child], last)) break;
-        gOpen[i] = gOpen[child];
-        i = child;
-    }
-    if (size > 0) gOpen[i] = last;
-    return top;
-}
-
 static int16_t CachedCost(int16_t x, int16_t y, int16_t unit) {
     const int index = HexIndex(x, y);
     if (gHexCostStamp[index] != gSearchNumber) {
@@ -117,14 +89,33 @@ int16_t FindHexPath(int16_t unit, int16_t budget, int16_t x0, int16_t y0, int16_
     }
     BuildHexOccupancyMap(gCurrentSide);
     const int width = MapWidth(), height = MapHeight();
-    int size = 0;
-    uint32_t order = 0;
-    HeapPush(size, {{x0, y0, budget, 0}, order++});
+    std::fill(std::begin(gBudgetHead), std::end(gBudgetHead), -1);
+    int used = 0;
+    const auto add = [&used](int16_t x, int16_t y, int16_t left, int16_t d) {
+        if (used >= OPEN_CAPACITY) return false;
+        gOpen[used] = {{x, y, left, d}, -1};
+        if (gBudgetHead[left] < 0)
+            gBudgetHead[left] = used;
+        else
+            gOpen[gBudgetTail[left]].next = used;
+        gBudgetTail[left] = used;
+        ++used;
+        return true;
+    };
+    if (budget < 0) return -1;
+    add(x0, y0, budget, 0);
+    int top = budget;
     const int expansionLimit = width * height;
     int expansions = 0;
     bool reached = false;
-    while (size > 0) {
-        const PathNodeRec n = HeapPop(size).node;
+    while (top >= 0) {
+        const int32_t e = gBudgetHead[top];
+        if (e < 0) {
+            --top;
+            continue;
+        }
+        gBudgetHead[top] = gOpen[e].next;
+        const PathNodeRec n = gOpen[e].node;
         const int index = HexIndex(n.x, n.y);
         if (gPathCost[index] > n.budget) continue; // stale
         if (++expansions > expansionLimit) return -1;
@@ -142,8 +133,7 @@ int16_t FindHexPath(int16_t unit, int16_t budget, int16_t x0, int16_t y0, int16_
             int16_t& best = gPathCost[HexIndex(nx, ny)];
             if (best < left) {
                 best = left;
-                if (size >= OPEN_CAPACITY) return -1;
-                HeapPush(size, {{nx, ny, left, d}, order++});
+                if (!add(nx, ny, left, d)) return -1;
             }
         }
     }

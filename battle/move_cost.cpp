@@ -110,10 +110,12 @@ int16_t GetHexMoveCost(int16_t x, int16_t y, int16_t unit, uint8_t forMove) {
     const int16_t ground = gTerId[index];
     const uint8_t cls = u.unitClass;
     const bool hover = cls == UNIT_CLASS_HOVERCRAFT;
+    const uint32_t classFlags = UnitClassFlags(cls);
+    const auto has = [classFlags](uint32_t flag) { return (classFlags & flag) != 0; };
     const int move = u.moveClass == MOVE_OVERSNOW
                          ? MOVE_TRACK
                          : (u.moveClass > MOVE_AIR ? MOVE_FOOT : u.moveClass);
-    const bool wheeledInfantry = UnitClassHas(cls, CLASS_FLAG_WHEELED_INFANTRY);
+    const bool wheeledInfantry = has(CLASS_FLAG_WHEELED_INFANTRY);
     const bool vehicle = move != MOVE_FOOT || wheeledInfantry;
     const bool computer = IsComputerSide(u.side);
     const bool wire = gWire[index] != 0;
@@ -144,11 +146,12 @@ int16_t GetHexMoveCost(int16_t x, int16_t y, int16_t unit, uint8_t forMove) {
         }
         if (cls == UNIT_CLASS_HALFTRACK) w += 5;
     }
-    if (computer && !IsEngineerClassNumber(cls) && KnownDemolitionAtHex(u.side, x, y)) w += 20;
-    if (wire && UnitClassHas(cls, CLASS_FLAG_NO_WIRE)) return I;
-    if (move == MOVE_FOOT && !u.airborne && wire)
-        w = UnitClassHas(cls, CLASS_FLAG_COMMANDO) ? 4 : 12;
-    if (IsAirClass(cls)) return 1;
+    if (computer && gHexOccupancy[index] != 0 && !has(CLASS_FLAG_ENGINEER) &&
+        KnownDemolitionAtHex(u.side, x, y))
+        w += 20;
+    if (wire && has(CLASS_FLAG_NO_WIRE)) return I;
+    if (move == MOVE_FOOT && !u.airborne && wire) w = has(CLASS_FLAG_COMMANDO) ? 4 : 12;
+    if (gUnitClassMoveType[cls] == MOVE_AIR) return 1; // the aircraft and helicopters
     if (!hover && (gMineDetect[index] == 1 ||
                    (u.side < 2 && gScenario.mission[u.side] == MISSION_DEFEND && gMine[index])))
         return static_cast<int16_t>(b + w + 10);
@@ -204,8 +207,8 @@ int16_t GetHexMoveCost(int16_t x, int16_t y, int16_t unit, uint8_t forMove) {
         if (f & (HEX_RAILWAY | HEX_TRAMLINE | HEX_ROAD | HEX_PAVED_ROAD | BRIDGE_FLAGS))
             return static_cast<int16_t>(w + ((f & HEX_HOLE) ? 20 : 3));
         // Bicycles and pack animals get through at a surcharge whatever their movement class.
-        if (UnitClassHas(cls, CLASS_FLAG_IMPASSABLE_SURCHARGE)) return static_cast<int16_t>(w + 20);
-        if (move != MOVE_FOOT || UnitClassHas(cls, CLASS_FLAG_NO_IMPASSABLE)) return I;
+        if (has(CLASS_FLAG_IMPASSABLE_SURCHARGE)) return static_cast<int16_t>(w + 20);
+        if (move != MOVE_FOOT || has(CLASS_FLAG_NO_IMPASSABLE)) return I;
     }
     if ((f & HEX_WATER) && u.waterSpeed == 0) {
         if (hover) return static_cast<int16_t>(b + w + 1);
@@ -269,7 +272,7 @@ int16_t GetHexMoveCost(int16_t x, int16_t y, int16_t unit, uint8_t forMove) {
     } else if (f & HEX_FIELD) {
         c = hover ? 2 : kMoveCostTable[ROW_FIELD][move];
     } else if (f & HEX_IMPASSABLE) {
-        c = kMoveCostTable[ROW_ROUGH][move] + (UnitClassHas(cls, CLASS_FLAG_COMMANDO) ? 1 : 3);
+        c = kMoveCostTable[ROW_ROUGH][move] + (has(CLASS_FLAG_COMMANDO) ? 1 : 3);
     } else {
         c = hover ? 2 : kMoveCostTable[ROW_CLEAR][move];
     }
@@ -282,7 +285,7 @@ int16_t GetHexMoveCost(int16_t x, int16_t y, int16_t unit, uint8_t forMove) {
         } else {
             if (vehicle) c += 3;
             if (move == MOVE_FOOT || move == MOVE_WHEEL || wheeledInfantry) c += 1;
-            if (UnitClassHas(cls, CLASS_FLAG_BICYCLE)) c += 1;
+            if (has(CLASS_FLAG_BICYCLE)) c += 1;
         }
     }
     if (wooded) c += kMoveCostTable[ROW_TREES][move] + (u.isVehicle ? 2 : 0);

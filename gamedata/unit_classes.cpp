@@ -311,6 +311,10 @@ bool IsSoftTarget(int16_t target) {
     return u.armour[ARMOUR_ROW_SIDE_HULL][AMMO_AP] == 0;
 }
 
+uint32_t UnitClassFlags(uint8_t unitClass) {
+    return kUnitClasses[unitClass].flags;
+}
+
 bool UnitClassHas(uint8_t unitClass, uint32_t flags) {
     return (kUnitClasses[unitClass].flags & flags) == flags;
 }

@@ -105,6 +105,8 @@ extern const std::array<const char*, 8> gMoveTypeName;
 // True when shots at the target (a unit 0..999 or a pseudo target above 1000) are resolved as
 // shots at a soft target rather than at armour.
 bool IsSoftTarget(int16_t target);
+// Every flag of the class at once, for a rule that asks several of them in a hot loop.
+uint32_t UnitClassFlags(uint8_t unitClass);
 // True when the class has every flag of flags (CLASS_FLAG_*); a table lookup, cheap to ask.
 bool UnitClassHas(uint8_t unitClass, uint32_t flags);
 // Aircraft and helicopters: the classes whose movement type is MOVE_AIR.
