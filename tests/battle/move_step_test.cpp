@@ -120,7 +120,7 @@ TEST_F(MoveStep, FirstStepOfAnUnmovedUnit) {
     TestHex(6, 10).flags = HEX_STONE_BUILDING;
     gRoad[HexIndex(6, 10)] = 0;
     EXPECT_EQ(MoveUnitOneHex(6, 10, 0, 2, 0, 1, 0), 1);
-    EXPECT_EQ(u.movePointsUsed, 12); // above its speed of 5
+    EXPECT_EQ(+u.movePointsUsed, 12); // above its speed of 5
     MakeMoveBattle();
     UnitRec& moved = PlaceMover(0, 5, 10, 0, LIGHT_TANK, 5);
     moved.movePointsUsed = 1;
@@ -139,7 +139,7 @@ TEST_F(MoveStep, BorderColumnsAndRowsAreNeverEntered) {
     EXPECT_TRUE(At(1, 18, 11));
     PlaceMover(2, 10, 1, 0, INFANTRY);
     MoveUnitOneHex(10, 0, 2, 2, 0, 1, 0); // may side-step along row 1
-    EXPECT_EQ(gLoc[2].y, 1);
+    EXPECT_EQ(+gLoc[2].y, 1);
     // A unit standing on the border does not move at all.
     PlaceMover(3, 0, 10, 0, INFANTRY);
     EXPECT_EQ(MoveUnitOneHex(3, 10, 3, 2, 0, 1, 0), 0);
@@ -152,8 +152,8 @@ TEST_F(MoveStep, CountsHoldAt255AndTheComputerHold) {
     EXPECT_EQ(MoveUnitOneHex(8, 10, 0, 2, 0, 1, 0), 0); // 254 + 2 > 255: no room left
     u.movePointsUsed = 253;
     EXPECT_EQ(MoveUnitOneHex(8, 10, 0, 2, 0, 1, 0), 1);
-    EXPECT_EQ(u.hexesMoved, 255);
-    EXPECT_EQ(u.movePointsUsed, 255);
+    EXPECT_EQ(+u.hexesMoved, 255);
+    EXPECT_EQ(+u.movePointsUsed, 255);
     // A computer unit the computer has given its move is held unless forced.
     UnitRec& c = PlaceMover(1, 5, 14, 1, LIGHT_TANK);
     c.aiOrdered = 1;
@@ -170,9 +170,9 @@ TEST_F(MoveStep, ReversingCostsTripleAndKeepsTheFacing) {
     gLoc[0].hullFacing = 0;
     EXPECT_EQ(MoveUnitOneHex(7, 10, 0, 2, 0, 1, 1), 1);
     EXPECT_TRUE(At(0, 9, 10));
-    EXPECT_EQ(u.movePointsUsed, 6);
-    EXPECT_EQ(gLoc[0].hullFacing, 0);
-    EXPECT_EQ(u.lastMoveDir, LAST_MOVE_NONE);
+    EXPECT_EQ(+u.movePointsUsed, 6);
+    EXPECT_EQ(+gLoc[0].hullFacing, 0);
+    EXPECT_EQ(+u.lastMoveDir, LAST_MOVE_NONE);
 }
 
 TEST_F(MoveStep, BoggingOffWithoutBreakdownsAndNeverForHovercraft) {
@@ -251,8 +251,8 @@ TEST_F(MoveStep, BuildingCollapseUnderAVehicle) {
         if (u.speed == 0) {
             ++immobilised;
             EXPECT_TRUE(Printed("IMMOBILISED"));
-            EXPECT_EQ(gLoc[1000].x, 6);
-            EXPECT_EQ(gLoc[1000].sprite, IMMOBILISED_PICTURE);
+            EXPECT_EQ(+gLoc[1000].x, 6);
+            EXPECT_EQ(+gLoc[1000].sprite, IMMOBILISED_PICTURE);
         } else {
             ++collapsed;
             EXPECT_TRUE(Printed("Structure Collapses"));
@@ -272,7 +272,7 @@ TEST_F(MoveStep, IrreversibleEventsCancelTheUndo) {
     EXPECT_EQ(MoveUnitOneHex(6, 10, 0, 2, 0, 1, 0), 1);
     EXPECT_EQ(gScenario.vhOwner[0], 0);
     EXPECT_EQ(gUndoUnit, -1);
-    EXPECT_EQ(gLoc[LOC_VICTORY_FLAG_FIRST].x, 6);
+    EXPECT_EQ(+gLoc[LOC_VICTORY_FLAG_FIRST].x, 6);
     // A plain step keeps it.
     gUndoUnit = 0;
     EXPECT_EQ(MoveUnitOneHex(9, 10, 0, 2, 0, 1, 0), 1);
