@@ -3,4 +3,5 @@
 
 #include <cstdint>
 
-void DetonateExplosives(int16_t unit);
+// True when something went off.
+bool DetonateExplosives(int16_t unit);

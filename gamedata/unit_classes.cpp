@@ -235,10 +235,10 @@ constexpr UnitClassRow kUnitClasses[UNIT_CLASS_COUNT] = {
     {"SEAD Aircraft",           UNIT_CATEGORY_ARMOUR,   0, MOVE_AIR,      SHELTER_NONE,                        CLASS_FLAG_OFFMAP_SUPPORT | CLASS_FLAG_OFF_BOARD | CLASS_FLAG_NO_WRECK | CLASS_FLAG_STRIKE_AIRCRAFT}, // 214
     {"Gunship Aircraft",        UNIT_CATEGORY_ARMOUR,   1, MOVE_AIR,      SHELTER_NONE,                        CLASS_FLAG_OFFMAP_SUPPORT | CLASS_FLAG_OFF_BOARD | CLASS_FLAG_NO_WRECK | CLASS_FLAG_STRIKE_AIRCRAFT}, // 215
     {"No Unit - ERROR!",        UNIT_CATEGORY_NONE,     0, MOVE_OVERSNOW, SHELTER_NONE,                        0}, // 216
-    {"MRV APC",                 UNIT_CATEGORY_CARRIER,  1, MOVE_AT_WHEEL, SHELTER_ALWAYS,                      0}, // 217
+    {"MRV APC",                 UNIT_CATEGORY_CARRIER,  1, MOVE_AT_WHEEL, SHELTER_ALWAYS,                      CLASS_FLAG_MINE_RESISTANT}, // 217
     {"Mercenaries",             UNIT_CATEGORY_INFANTRY, 0, MOVE_FOOT,     SHELTER_NONE,                        0}, // 218
-    {"Light MRV APC",           UNIT_CATEGORY_CARRIER,  1, MOVE_AT_WHEEL, SHELTER_ALWAYS,                      0}, // 219
-    {"Heavy MRV APC",           UNIT_CATEGORY_CARRIER,  1, MOVE_AT_WHEEL, SHELTER_ALWAYS,                      0}, // 220
+    {"Light MRV APC",           UNIT_CATEGORY_CARRIER,  1, MOVE_AT_WHEEL, SHELTER_ALWAYS,                      CLASS_FLAG_MINE_RESISTANT}, // 219
+    {"Heavy MRV APC",           UNIT_CATEGORY_CARRIER,  1, MOVE_AT_WHEEL, SHELTER_ALWAYS,                      CLASS_FLAG_MINE_RESISTANT}, // 220
     {"Lt Attack Helicopter",    UNIT_CATEGORY_ARMOUR,   0, MOVE_AIR,      SHELTER_ALWAYS,                      CLASS_FLAG_HELICOPTER | CLASS_FLAG_NO_WRECK}, // 221
     {"COIN Armed Helo",         UNIT_CATEGORY_ARMOUR,   0, MOVE_AIR,      SHELTER_ALWAYS,                      CLASS_FLAG_HELICOPTER | CLASS_FLAG_NO_WRECK}, // 222
     {"COIN Fighter",            UNIT_CATEGORY_ARMOUR,   0, MOVE_AIR,      SHELTER_NONE,                        CLASS_FLAG_OFFMAP_SUPPORT | CLASS_FLAG_OFF_BOARD | CLASS_FLAG_NO_WRECK | CLASS_FLAG_STRIKE_AIRCRAFT}, // 223
@@ -255,8 +255,8 @@ constexpr UnitClassRow kUnitClasses[UNIT_CLASS_COUNT] = {
     {"Guerrilla Scout",         UNIT_CATEGORY_INFANTRY, 0, MOVE_FOOT,     SHELTER_NONE,                        0}, // 234
     {"Guerrilla Sniper",        UNIT_CATEGORY_INFANTRY, 0, MOVE_FOOT,     SHELTER_NONE,                        CLASS_FLAG_NO_WRECK}, // 235
     {"Guerrilla Rocket",        UNIT_CATEGORY_GUN,      0, MOVE_FOOT,     SHELTER_NONE,                        CLASS_FLAG_SMOKE | CLASS_FLAG_ARTILLERY_SMOKE | CLASS_FLAG_OFF_BOARD | CLASS_FLAG_NOT_HQ_SPOTTER}, // 236
-    {"MRV IFV",                 UNIT_CATEGORY_CARRIER,  1, MOVE_AT_WHEEL, SHELTER_ALWAYS,                      0}, // 237
-    {"MRV Light IFV",           UNIT_CATEGORY_CARRIER,  1, MOVE_AT_WHEEL, SHELTER_ALWAYS,                      0}, // 238
+    {"MRV IFV",                 UNIT_CATEGORY_CARRIER,  1, MOVE_AT_WHEEL, SHELTER_ALWAYS,                      CLASS_FLAG_MINE_RESISTANT}, // 237
+    {"MRV Light IFV",           UNIT_CATEGORY_CARRIER,  1, MOVE_AT_WHEEL, SHELTER_ALWAYS,                      CLASS_FLAG_MINE_RESISTANT}, // 238
     {"Hovercraft",              UNIT_CATEGORY_CARRIER,  1, MOVE_AMPHIB,   SHELTER_ALWAYS,                      CLASS_FLAG_NO_WIRE}, // 239
     {"Marine Heavy Infantry",   UNIT_CATEGORY_INFANTRY, 0, MOVE_FOOT,     SHELTER_NONE,                        0}, // 240
     {"Marine Scout",            UNIT_CATEGORY_INFANTRY, 0, MOVE_FOOT,     SHELTER_NONE,                        0}, // 241

@@ -93,6 +93,8 @@ constexpr uint32_t CLASS_FLAG_SNOW_MOVER = 1u << 24; // ski troops and the snow 
 constexpr uint32_t CLASS_FLAG_TROOP_AIRCRAFT = 1u << 25;
 // Fighter-bombers, SEAD, gunship and COIN aircraft: keep their target or mission while moving.
 constexpr uint32_t CLASS_FLAG_STRIKE_AIRCRAFT = 1u << 26;
+// Mine-protected vehicles: a mine meets armour 7, and their passengers are rarely hurt.
+constexpr uint32_t CLASS_FLAG_MINE_RESISTANT = 1u << 27;
 
 extern const std::array<const char*, UNIT_CLASS_COUNT> gUnitClassName;
 extern const std::array<uint8_t, UNIT_CLASS_COUNT> gUnitClassCategory; // UNIT_CATEGORY_*

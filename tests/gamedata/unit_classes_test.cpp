@@ -149,6 +149,7 @@ TEST(UnitClassTable, MovementGroups) {
         {CLASS_FLAG_SNOW_MOVER, {162, 163, 164, 165, 166, 167, 168, 169}},
         {CLASS_FLAG_TROOP_AIRCRAFT, {60, 61}},
         {CLASS_FLAG_STRIKE_AIRCRAFT, {44, 214, 215, 223}},
+        {CLASS_FLAG_MINE_RESISTANT, {217, 219, 220, 237, 238}},
     };
     for (const Group& g : groups) {
         std::vector<int> have;
