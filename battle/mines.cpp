@@ -65,11 +65,7 @@ static void HurtFirstPassenger(int16_t vehicle, bool resistant) {
     if (first < 0 || first >= MAX_UNITS) return;
     UnloadUnit(vehicle, 0, 25, 10, -1);
     UnitRec& p = gUnit[first];
-    int lost = resistant ? (RandomBelow(99) <= 33 ? RandomBelow(3) : 0) : RandomBelow(10);
-    if (lost > p.men) lost = p.men;
-    p.men = static_cast<uint8_t>(p.men - lost);
-    p.damage = static_cast<int16_t>(p.damage + lost);
-    p.casualties = AddSaturated(p.casualties, lost);
+    LoseMen(first, resistant ? (RandomBelow(99) <= 33 ? RandomBelow(3) : 0) : RandomBelow(10));
     p.status = UNIT_STATUS_PINNED;
     p.movePointsUsed = 99;
     UpdateUnitFigureIcon(first);
@@ -111,11 +107,7 @@ static void FootOnMine(int16_t unit, int16_t x, int16_t y) {
     UnitRec& u = gUnit[unit];
     if (UnitClassHas(u.unitClass, CLASS_FLAG_MOTORCYCLE) && u.loadLink >= 0)
         UnloadUnit(unit, 0, 25, 10, -1);
-    int t = RandomBelow(2) + 1;
-    if (t > u.men) t = u.men;
-    u.men = static_cast<uint8_t>(u.men - t);
-    u.damage = static_cast<int16_t>(u.damage + t);
-    u.casualties = AddSaturated(u.casualties, t);
+    const int t = LoseMen(unit, RandomBelow(2) + 1);
     u.status = UNIT_STATUS_PINNED;
     u.movePointsUsed = 99;
     if (t <= 0) return;

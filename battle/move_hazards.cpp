@@ -41,6 +41,16 @@ uint8_t AddSaturated(uint8_t value, int add) {
     return static_cast<uint8_t>(total > 255 ? 255 : (total < 0 ? 0 : total));
 }
 
+int LoseMen(int16_t unit, int lost) {
+    if (unit < 0 || unit >= MAX_UNITS || lost <= 0) return 0;
+    UnitRec& u = gUnit[unit];
+    if (lost > u.men) lost = u.men;
+    u.men = static_cast<uint8_t>(u.men - lost);
+    u.damage = static_cast<int16_t>(u.damage + lost);
+    u.casualties = AddSaturated(u.casualties, lost);
+    return lost;
+}
+
 void PlaceWreckMarker(int16_t unit, int16_t picture) {
     if (unit < 0 || unit >= MAX_UNITS) return;
     MapObjectRec& wreck = gLoc[unit + WRECK_OBJECT_OFFSET];
@@ -313,10 +323,7 @@ void WireCrossingCasualties(int16_t chance, int16_t unit) {
         int t = 1;
         if (RandomBelow(99) > u.experience && RandomBelow(99) > 75) ++t;
         if (RandomBelow(250) < u.suppression) ++t;
-        if (t > u.men) t = u.men;
-        u.men = static_cast<uint8_t>(u.men - t);
-        u.damage = static_cast<int16_t>(u.damage + t);
-        u.casualties = AddSaturated(u.casualties, t);
+        t = LoseMen(unit, t);
         if (u.landingState != 1) UpdateUnitFigureIcon(unit);
         ScrollViewToCursor();
         const TextStateRec saved = SaveTextState();

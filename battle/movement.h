@@ -29,3 +29,6 @@ void WireCrossingCasualties(int16_t chance, int16_t unit);
 void PlaceWreckMarker(int16_t unit, int16_t picture);
 // Adds to a byte count, held at 255.
 uint8_t AddSaturated(uint8_t value, int add);
+// The unit loses men (at most those it has): men, damage and casualties (held at 255) follow.
+// Returns the men lost.
+int LoseMen(int16_t unit, int lost);

@@ -3,6 +3,7 @@
 // (see map_effects.h).
 #include "battle/map_effects.h"
 #include "battle/move_undo.h"
+#include "battle/movement.h"
 #include "battle/unit_queries.h"
 #include "combat/destroy_unit.h"
 #include "combat/message_pause.h"
@@ -199,11 +200,8 @@ void BuildingCollapseCasualties(int16_t x, int16_t y, int16_t maxLosses) {
         if (!u.inUse || gLoc[i].x != x || gLoc[i].y != y || u.men == 0 ||
             gUnitClassMoveType[u.unitClass] != MOVE_FOOT)
             continue;
-        int k = RandomBelow(static_cast<int16_t>(maxLosses + 1));
-        if (k > u.men - 1) k = u.men - 1; // never the last man
-        u.men = static_cast<uint8_t>(u.men - k);
-        u.damage = static_cast<int16_t>(u.damage + k);
-        u.casualties = static_cast<uint8_t>(u.casualties + k > 255 ? 255 : u.casualties + k);
+        const int k = RandomBelow(static_cast<int16_t>(maxLosses + 1));
+        LoseMen(static_cast<int16_t>(i), k < u.men ? k : u.men - 1); // never the last man
     }
 }
 

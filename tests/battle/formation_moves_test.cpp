@@ -17,18 +17,12 @@ namespace {
 
 constexpr int INFANTRY = 1, LIGHT_TANK = 12;
 
-std::vector<std::string> gPrinted;
-
-void RecordText(VfxPane, int, int, const uint8_t*, const char* text) {
-    gPrinted.emplace_back(text);
-}
-
 class FormationMoves : public ::testing::Test {
 protected:
     void SetUp() override {
         MakeMoveBattle(40, 40);
         gPrinted.clear();
-        SetTextDrawHook(RecordText);
+        SetTextDrawHook(RecordPrintedText);
         gWaitsEnabled = 0;
     }
     void TearDown() override {
@@ -95,9 +89,7 @@ TEST_F(FormationMoves, ATankReversesAtTripleCost) {
     gPrinted.clear();
     EXPECT_EQ(ReverseUnit(0, 0, 1), 0);
     EXPECT_EQ(+gLoc[0].x, 9);
-    bool said = false;
-    for (const std::string& s : gPrinted) said |= s.find("could not reverse") != std::string::npos;
-    EXPECT_TRUE(said);
+    EXPECT_TRUE(Printed("could not reverse"));
     // Infantry never reverses.
     PlaceMover(1, 12, 12, 0, INFANTRY);
     EXPECT_EQ(ReverseUnit(1, 0, 0), 0);
@@ -109,9 +101,7 @@ TEST_F(FormationMoves, ARoutedUnitRetreatsAlongItsPathAndExitsTheMap) {
     RetreatUnit(0, 1, 10);
     EXPECT_EQ(+u.offMap, 1);
     EXPECT_EQ(+gLoc[0].x, -1);
-    bool exits = false;
-    for (const std::string& s : gPrinted) exits |= s.find("EXITS MAP") != std::string::npos;
-    EXPECT_TRUE(exits);
+    EXPECT_TRUE(Printed("EXITS MAP"));
     // A pinned unit at the edge stays on the map.
     UnitRec& p = PlaceMover(1, 4, 12, 0, INFANTRY, 40);
     p.status = UNIT_STATUS_PINNED;

@@ -17,24 +17,12 @@ namespace {
 
 constexpr int INFANTRY = 1, LIGHT_TANK = 12, MEDIUM_TRUCK = 27, COMMANDO = 83;
 
-std::vector<std::string> gPrinted;
-
-void RecordText(VfxPane, int, int, const uint8_t*, const char* text) {
-    gPrinted.emplace_back(text);
-}
-
-bool Printed(const char* part) {
-    for (const std::string& s : gPrinted)
-        if (s.find(part) != std::string::npos) return true;
-    return false;
-}
-
 class MoveStep : public ::testing::Test {
 protected:
     void SetUp() override {
         MakeMoveBattle();
         gPrinted.clear();
-        SetTextDrawHook(RecordText);
+        SetTextDrawHook(RecordPrintedText);
         gWaitsEnabled = 0;
     }
     void TearDown() override {

@@ -2,11 +2,15 @@
 // class sets when it is made (movement class, vehicle and air flags), no links, a speed.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "ai/hex_path.h"
 #include "battle/move_undo.h"
 #include "battle/movement.h"
 #include "gamedata/preferences.h"
 #include "gamedata/unit_classes.h"
+#include "shell/text_output.h"
 #include "tests/fixtures/game_tables.h"
 
 inline UnitRec& PlaceMover(int unit, int x, int y, int side, int unitClass, int speed = 20) {
@@ -46,4 +50,17 @@ inline void MakeMoveBattle(int width = 20, int height = 20) {
     gBogDivisor = 60;
     gUndoUnit = -1;
     gMoveInterrupted = 0;
+}
+
+// The texts the game prints while a test runs (SetTextDrawHook(RecordPrintedText)).
+inline std::vector<std::string> gPrinted;
+
+inline void RecordPrintedText(VfxPane, int, int, const uint8_t*, const char* text) {
+    gPrinted.emplace_back(text);
+}
+
+inline bool Printed(const char* part) {
+    for (const std::string& s : gPrinted)
+        if (s.find(part) != std::string::npos) return true;
+    return false;
 }
