@@ -9,6 +9,7 @@
 #include "battle/move_undo.h"
 #include "battle/movement.h"
 #include "gamedata/preferences.h"
+#include "gamedata/transport_loading.h"
 #include "gamedata/unit_classes.h"
 #include "shell/text_output.h"
 #include "tests/fixtures/game_tables.h"
