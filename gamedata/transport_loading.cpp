@@ -3,6 +3,7 @@
 // file can neither loop nor run off the table.
 #include "gamedata/transport_loading.h"
 
+#include "ai/hex_path.h"
 #include "battle/bail_out_crew.h"
 #include "battle/map_effects.h"
 #include "battle/move_undo.h"
@@ -273,8 +274,59 @@ static bool FormationPassenger(const UnitRec& p, int16_t unit, int16_t side) {
            p.reinfTurn == 0 && p.auxStatus != AUX_FIXED;
 }
 
-// Not built yet. Units are not put into their transports automatically.
-void LoadFormationIntoTransports(int16_t, int16_t, uint8_t) {}
+// Whether P stays on foot: staff and observers when staff is kept, guns in a beach landing, and
+// elsewhere the units marked never to be loaded.
+static bool KeptOnFoot(const UnitRec& p, uint8_t keepStaff, bool wholeSide) {
+    const uint8_t category = gUnitClassCategory[p.unitClass];
+    if (keepStaff && (UnitClassHas(p.unitClass, CLASS_FLAG_STAFF) ||
+                      category == UNIT_CATEGORY_GUN || category == UNIT_CATEGORY_SUPPORT))
+        return true;
+    if (gBeach == 1)
+        return p.unitClass == UNIT_CLASS_HQ || category == UNIT_CATEGORY_GUN ||
+               (wholeSide && category == UNIT_CATEGORY_SUPPORT);
+    return p.noAutoLoad == 1;
+}
+
+static bool CandidateCarrier(int16_t c, int16_t side, int16_t formation, bool airOnly) {
+    const UnitRec& u = gUnit[c];
+    if (!u.inUse || u.side != side || u.carrier >= 0 || !u.isVehicle ||
+        u.status >= UNIT_STATUS_ABANDONED || gLoc[c].x < 0 || u.auxStatus == AUX_FIXED)
+        return false;
+    if (formation >= 0 && u.formation != formation) return false;
+    if (airOnly) return UnitClassHas(u.unitClass, CLASS_FLAG_AIR_TRANSPORT);
+    if (!UnitClassHas(u.unitClass, CLASS_FLAG_TRANSPORT)) return false;
+    if (gBeach || gWideRiver)
+        return UnitClassHas(u.unitClass, CLASS_FLAG_WATER_TRANSPORT) || u.waterSpeed > 0;
+    return true;
+}
+
+// Loads every fit passenger (of the formation, or of the whole side with formation -1) into the
+// nearest candidate carrier that takes it.
+static void LoadIntoTransports(int16_t side, int16_t formation, uint8_t keepStaff, bool airOnly) {
+    static PathNodeRec order[MAX_UNITS];
+    const int count = gUnitCount < MAX_UNITS ? gUnitCount : MAX_UNITS;
+    for (int16_t p = 0; p < count; ++p) {
+        const UnitRec& pu = gUnit[p];
+        if (formation >= 0 && pu.formation != formation) continue;
+        if (!pu.inUse || pu.side != side || pu.carrier >= 0 || pu.isVehicle ||
+            pu.status >= UNIT_STATUS_ABANDONED || gLoc[p].x < 0 || pu.airborne ||
+            pu.reinfTurn != 0 || pu.auxStatus == AUX_FIXED)
+            continue;
+        if (KeptOnFoot(pu, keepStaff, formation < 0)) continue;
+        int16_t n = 0;
+        for (int16_t c = 0; c < count; ++c)
+            if (c != p && CandidateCarrier(c, side, formation, airOnly))
+                n = InsertPathNodeSorted(0, 0, c, n, static_cast<int16_t>(UnitDistance(p, c)),
+                                         order);
+        for (int16_t k = 0; k < n && gUnit[p].carrier < 0; ++k)
+            TryLoadIntoCarrier(order[k].direction, p);
+    }
+}
+
+void LoadFormationIntoTransports(int16_t side, int16_t formation, uint8_t keepStaff) {
+    if (!FormationIndexValid(formation)) return;
+    LoadIntoTransports(side, formation, keepStaff, false);
+}
 
 void LoadFormationsIntoTransports(int16_t side, uint8_t keepStaff) {
     if (side < 0 || side > 1) return;
@@ -285,9 +337,10 @@ void LoadFormationsIntoTransports(int16_t side, uint8_t keepStaff) {
             LoadFormationIntoTransports(side, f, keepStaff);
 }
 
-// Not built yet. Only the formations are loaded.
-void LoadSideIntoTransports(int16_t side, uint8_t keepStaff, uint8_t) {
+void LoadSideIntoTransports(int16_t side, uint8_t keepStaff, uint8_t airOnly) {
     LoadFormationsIntoTransports(side, keepStaff);
+    if (side < 0 || side > 1) return;
+    LoadIntoTransports(side, -1, keepStaff, airOnly != 0);
 }
 
 int16_t FindTransportInHex(int16_t side, int16_t formation, int16_t x, int16_t y) {

@@ -29,6 +29,7 @@ constexpr uint8_t UNIT_CLASS_LANDING_BARGE = 41;
 constexpr uint8_t UNIT_CLASS_FIGHTER_BOMBER = 44;
 constexpr uint8_t UNIT_CLASS_BARGE_CARRIER = 48;
 constexpr uint8_t UNIT_CLASS_CREW = 54;
+constexpr uint8_t UNIT_CLASS_HQ = 55;
 constexpr uint8_t UNIT_CLASS_AMMO_CARRIER = 56;
 constexpr uint8_t UNIT_CLASS_WAGON = 109;
 constexpr uint8_t UNIT_CLASS_DEMOLITION = 134;
@@ -95,6 +96,13 @@ constexpr uint32_t CLASS_FLAG_TROOP_AIRCRAFT = 1u << 25;
 constexpr uint32_t CLASS_FLAG_STRIKE_AIRCRAFT = 1u << 26;
 // Mine-protected vehicles: a mine meets armour 7, and their passengers are rarely hurt.
 constexpr uint32_t CLASS_FLAG_MINE_RESISTANT = 1u << 27;
+// Automatic loading at deployment: staff and observer teams stay on foot when staff is kept; the
+// classes that take passengers; those of them that cross water in a beach landing or over a wide
+// river; and the air transports of an airborne loading.
+constexpr uint32_t CLASS_FLAG_STAFF = 1u << 28;
+constexpr uint32_t CLASS_FLAG_TRANSPORT = 1u << 29;
+constexpr uint32_t CLASS_FLAG_WATER_TRANSPORT = 1u << 30;
+constexpr uint32_t CLASS_FLAG_AIR_TRANSPORT = 1u << 31;
 
 extern const std::array<const char*, UNIT_CLASS_COUNT> gUnitClassName;
 extern const std::array<uint8_t, UNIT_CLASS_COUNT> gUnitClassCategory; // UNIT_CATEGORY_*

@@ -231,3 +231,34 @@ TEST_F(TransportLoading, LoadSizesAndChainLimits) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TransportLoading, FormationsBoardTheirNearestTransports) {
+    gForm[2].inUse = 1;
+    gForm[2].side = 0;
+    const auto member = [](UnitRec& u) -> UnitRec& {
+        u.formation = 2;
+        return u;
+    };
+    member(PlaceMover(0, 5, 5, 0, MEDIUM_TRUCK)).carryCapacity = 30;
+    member(PlaceMover(1, 12, 5, 0, MEDIUM_TRUCK)).carryCapacity = 30;
+    member(PlaceMover(2, 11, 5, 0, INFANTRY)).men = 8;
+    member(PlaceMover(3, 6, 5, 0, INFANTRY)).men = 8;
+    member(PlaceMover(4, 6, 6, 0, UNIT_CLASS_HQ)).men = 4;
+    PlaceMover(5, 6, 6, 0, INFANTRY).formation = 7; // another formation's squad
+    gScenario.mission[0] = MISSION_DEFEND;
+    LoadFormationsIntoTransports(0, 1);
+    EXPECT_EQ(+gUnit[2].carrier, -1) << "a defender loads nothing";
+    gScenario.mission[0] = MISSION_ASSAULT;
+    LoadFormationsIntoTransports(0, 1);
+    EXPECT_EQ(+gUnit[2].carrier, 1);
+    EXPECT_EQ(+gUnit[3].carrier, 0);
+    EXPECT_EQ(+gUnit[4].carrier, -1) << "staff kept on foot";
+    EXPECT_EQ(+gUnit[5].carrier, -1);
+    // The whole side: the other formation's squad finds room too.
+    LoadSideIntoTransports(0, 1, 0);
+    EXPECT_GE(+gUnit[5].carrier, 0);
+}
+
+} // namespace

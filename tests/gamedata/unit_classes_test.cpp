@@ -150,6 +150,13 @@ TEST(UnitClassTable, MovementGroups) {
         {CLASS_FLAG_TROOP_AIRCRAFT, {60, 61}},
         {CLASS_FLAG_STRIKE_AIRCRAFT, {44, 214, 215, 223}},
         {CLASS_FLAG_MINE_RESISTANT, {217, 219, 220, 237, 238}},
+        {CLASS_FLAG_STAFF, {45, 55, 63, 143, 147, 164, 229, 235, 242, 243, 249}},
+        {CLASS_FLAG_TRANSPORT,
+         {23,  24,  25,  26,  27,  28,  32,  33,  34,  41,  42,  47,  49,  53,
+          60,  61,  120, 121, 122, 123, 124, 125, 126, 127, 136, 138, 167, 183,
+          187, 188, 204, 205, 217, 219, 220, 237, 238, 239, 245, 251}},
+        {CLASS_FLAG_WATER_TRANSPORT, {33, 34, 41, 42, 47, 53, 60, 61, 204, 205}},
+        {CLASS_FLAG_AIR_TRANSPORT, {47, 53, 60, 61, 204, 205}},
     };
     for (const Group& g : groups) {
         std::vector<int> have;
