@@ -6,13 +6,16 @@
 #include "battle/movement.h"
 #include "battle/unit_queries.h"
 #include "combat/destroy_unit.h"
+#include "combat/indirect_fire.h"
 #include "combat/message_pause.h"
 #include "gamedata/game_state.h"
 #include "gamedata/map_access.h"
+#include "gamedata/type_cache.h"
 #include "gamedata/unit_classes.h"
 #include "shell/animate_shot.h"
 #include "shell/feature_tiles.h"
 #include "shell/hex_geometry.h"
+#include "shell/map_drawing.h"
 #include "shell/map_view.h"
 #include "shell/object_location.h"
 #include "shell/palette_indices.h"
@@ -205,6 +208,113 @@ void BuildingCollapseCasualties(int16_t x, int16_t y, int16_t maxLosses) {
     }
 }
 
-// Not built yet. Shots leave the ground as it is and fire does not spread.
-void ApplyShellToTerrain(int16_t, int16_t, int16_t, int16_t) {}
-void SpreadFire(int16_t, int16_t, int16_t) {}
+constexpr int16_t BIG_DEMOLITION = 999, MEDIUM_DEMOLITION = 888;
+constexpr int16_t FIRST_NO_TERRAIN_WEAPON = 500;
+constexpr uint8_t WEAPON_CLASS_NO_TERRAIN = 12;
+constexpr uint8_t WEAPON_CLASS_BLAST = 11;
+constexpr int16_t FIRE_FIRST_FRAME = 20;
+
+static bool IsIncendiaryClass(uint8_t weaponClass) {
+    return weaponClass == 8 || weaponClass == 9 || weaponClass == 18;
+}
+
+static void SetBurning(int16_t x, int16_t y, int frames) {
+    const int i = HexIndex(x, y);
+    gBlock[i].smoke = HEX_SMOKE_BURNING;
+    gSmoke[i] = static_cast<int16_t>(32 * TILES_PER_FILE + FIRE_FIRST_FRAME + RandomBelow(frames));
+    gSmokeLayerOn = 1;
+}
+
+// A building whose picture lies in the paved layer with no road tile over it falls in: smoke,
+// its ruin, the rubble tile, losses to the men inside, rough ground.
+static bool CollapseBuilding(int16_t x, int16_t y, uint32_t building, int16_t smoke,
+                             int16_t strength) {
+    const int i = HexIndex(x, y);
+    if (!(gBlock[i].flags & building) || gPaved[i] == TILE_NONE || gRoad[i] != TILE_NONE)
+        return false;
+    AddSmokeToHex(x, y, smoke);
+    DestroyHexStructure(x, y, strength);
+    gRoad[i] = gPaved[i];
+    BuildingCollapseCasualties(x, y, 3);
+    gBlock[i].flags = (gBlock[i].flags & ~building) | HEX_ROUGH;
+    gCursorX = x;
+    gCursorY = y;
+    ScrollViewToCursor();
+    gImpactSound = COLLAPSE_SOUND;
+    AnimateShot(x, y, x, y, 1, 1500, -1);
+    return true;
+}
+
+void ApplyShellToTerrain(int16_t x, int16_t y, int16_t weapon, int16_t blastStructures) {
+    if (IsHexOnMapBorder(x, y) || gIndirectFire) return;
+    const int resistance = 150 + (gSeason == 2 ? 100 : 0) + (gClimate == 3 ? 30 : 0);
+    uint8_t weaponClass;
+    int warhead;
+    bool demolition = false;
+    if (weapon == BIG_DEMOLITION) {
+        DestroyHexStructure(x, y, 50);
+        weaponClass = 9;
+        warhead = 50;
+    } else if (weapon == MEDIUM_DEMOLITION) {
+        DestroyHexStructure(x, y, 30);
+        weaponClass = WEAPON_CLASS_BLAST;
+        warhead = 30;
+    } else {
+        const WeaponRec* w =
+            weapon >= 0 && weapon < FIRST_NO_TERRAIN_WEAPON ? WeaponAt(weapon) : nullptr;
+        if (!w || w->weaponClass == WEAPON_CLASS_NO_TERRAIN) return;
+        weaponClass = w->weaponClass;
+        warhead = w->warhead;
+        demolition = weaponClass == WEAPON_CLASS_BLAST && warhead > 5 && w->range < 2 &&
+                     w->kill[AMMO_HE] > 9;
+    }
+    const uint32_t f = HexAt(x, y)->flags;
+    if (IsIncendiaryClass(weaponClass)) {
+        int h = warhead <= 12 ? 10 : (warhead <= 40 ? 30 : 60);
+        if (f & HEX_STONE_BUILDING) h += 5;
+        if (f & HEX_WOOD_BUILDING) h += 10;
+        if (f & HEX_TREES) h += 10;
+        if (RandomBelow(100) <= h)
+            SetBurning(x, y, 10);
+        else
+            AddSmokeToHex(x, y, 15);
+        gSmokeLayerOn = 1;
+        return;
+    }
+    if (blastStructures == 1 || demolition)
+        DestroyHexStructure(x, y, static_cast<int16_t>(warhead));
+    if ((f & (HEX_ROAD | HEX_PAVED_ROAD)) && weapon > 0) return;
+    if (warhead < 2) return;
+    if (((f & HEX_STONE_BUILDING) &&
+         RandomBelow(static_cast<int16_t>(resistance + 40)) < warhead) ||
+        ((f & HEX_TREES) && RandomBelow(static_cast<int16_t>(resistance)) < warhead) ||
+        ((f & HEX_WOOD_BUILDING) && RandomBelow(static_cast<int16_t>(resistance)) < warhead)) {
+        SetBurning(x, y, 36);
+        return;
+    }
+    if (warhead < 5 || weaponClass == 8 || weaponClass == 9) return;
+    bool collapsed = false;
+    if ((f & HEX_STONE_BUILDING) && RandomBelow(150) < warhead)
+        collapsed = CollapseBuilding(x, y, HEX_STONE_BUILDING, 40, 99);
+    else if ((f & HEX_WOOD_BUILDING) && RandomBelow(90) < warhead)
+        collapsed = CollapseBuilding(x, y, HEX_WOOD_BUILDING, 20, 99);
+    if (!collapsed) return;
+    PauseForMessage();
+    SpreadFire(x, y, weapon);
+}
+
+void SpreadFire(int16_t x, int16_t y, int16_t weapon) {
+    int warhead = weapon == BIG_DEMOLITION ? 50 : (weapon == MEDIUM_DEMOLITION ? 30 : 0);
+    if (const WeaponRec* w =
+            weapon >= 0 && weapon < FIRST_NO_TERRAIN_WEAPON ? WeaponAt(weapon) : nullptr)
+        warhead = w->warhead;
+    if (warhead < 5) return;
+    for (int16_t d = 0; d < 6; ++d) {
+        int16_t nx, ny;
+        StepHexInDirection(d, 1, x, y, &nx, &ny);
+        if (IsHexOnMapBorder(nx, ny) || RandomBelow(100) >= warhead) continue;
+        const uint32_t f = gBlock[HexIndex(nx, ny)].flags;
+        CollapseBuilding(nx, ny, (f & HEX_STONE_BUILDING) ? HEX_STONE_BUILDING : HEX_WOOD_BUILDING,
+                         40, -1);
+    }
+}

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/unit_queries.h"
+#include "gamedata/type_cache.h"
 #include "shell/text_output.h"
 #include "tests/battle/mover_fixture.h"
 
@@ -201,6 +202,46 @@ TEST_F(MapEffects, CollapseSparesTheLastMan) {
         EXPECT_EQ(gUnit[2].men, 3); // vehicles are not hurt
         EXPECT_EQ(gUnit[1].casualties, 3 - gUnit[1].men);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MapEffects, ShellsOnTerrain) {
+    std::memset(gWeaponCache, 0, sizeof gWeaponCache);
+    gWeaponCache[3] = {};
+    gWeaponCache[3].weaponClass = 9; // incendiary
+    gWeaponCache[3].warhead = 60;
+    gWeaponCache[4].weaponClass = 1;
+    gWeaponCache[4].warhead = 30;
+    int burning = 0, collapsed = 0;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        MakeMoveBattle();
+        SeedRandom(seed);
+        TestHex(10, 10).flags = HEX_WOOD_BUILDING;
+        ApplyShellToTerrain(10, 10, 3, 0);
+        burning += TestHex(10, 10).smoke == HEX_SMOKE_BURNING;
+        EXPECT_GE(TestHex(10, 10).smoke, 15);
+        // A heavy shell brings down a building whose picture is in the paved layer.
+        TestHex(12, 12).flags = HEX_STONE_BUILDING;
+        gPaved[HexIndex(12, 12)] = 47 * TILES_PER_FILE;
+        PlaceMover(0, 12, 12, 0, 1).men = 2;
+        ApplyShellToTerrain(12, 12, 4, 0);
+        if (TestHex(12, 12).flags & HEX_ROUGH) {
+            ++collapsed;
+            EXPECT_EQ(TestHex(12, 12).flags & HEX_STONE_BUILDING, 0u);
+            EXPECT_GE(gUnit[0].men, 1);
+        }
+    }
+    EXPECT_GT(burning, 15);
+    EXPECT_GT(collapsed, 0);
+    // Weapons 500 and above (but the demolitions) and indirect fire leave the ground alone.
+    MakeMoveBattle();
+    TestHex(10, 10).flags = HEX_WOOD_BUILDING;
+    ApplyShellToTerrain(10, 10, 600, 1);
+    EXPECT_EQ(+TestHex(10, 10).smoke, 0);
+    std::memset(gWeaponCache, 0, sizeof gWeaponCache);
 }
 
 } // namespace
