@@ -17,6 +17,7 @@
 #include "gamedata/preferences.h"
 #include "gamedata/transport_loading.h"
 #include "gamedata/unit_classes.h"
+#include "platform/vfx/vfx.h"
 #include "shell/animate_shot.h"
 #include "shell/hex_geometry.h"
 #include "shell/map_view.h"
@@ -25,7 +26,9 @@
 #include "shell/pane_slots.h"
 #include "shell/random.h"
 #include "shell/sound.h"
+#include "shell/startup.h"
 #include "shell/text_output.h"
+#include "shell/waits.h"
 
 constexpr int16_t MINE_SOUND = 24;
 constexpr int16_t MINE_DETECTED_SOUND = 1;
@@ -227,7 +230,222 @@ int16_t TriggerDemolitions(int16_t unit) {
     return result;
 }
 
-// Not built yet. The engineers clear nothing at the end of turn.
-void ClearMines(int16_t) {}
-void ClearDragonTeeth(int16_t) {}
-void ClearWire(int16_t) {}
+// The engineers at the end of turn. Each kind of obstacle has its own hex test, its workers, its
+// effort, its object and its removal; the walk over the side's units is shared.
+enum ObstacleKind { OBSTACLE_MINES, OBSTACLE_TEETH, OBSTACLE_WIRE };
+
+static bool HexHoldsObstacle(ObstacleKind kind, int16_t x, int16_t y) {
+    if (!HexOnMap(x, y)) return false;
+    switch (kind) {
+    case OBSTACLE_MINES:
+        return GetHexPlane(gMineDetect, x, y) == 1 && !IsHexOnMapBorder(x, y);
+    case OBSTACLE_TEETH:
+        return GetHexPlane(gDragon, x, y) == 1;
+    case OBSTACLE_WIRE:
+        return GetHexPlane(gWire, x, y) == 1;
+    }
+    return false;
+}
+
+static bool MayWork(ObstacleKind kind, const UnitRec& u) {
+    const bool infantry = gUnitClassCategory[u.unitClass] == UNIT_CATEGORY_INFANTRY;
+    switch (kind) {
+    case OBSTACLE_MINES:
+        return u.unitClass == UNIT_CLASS_MINECLEAR_TANK ||
+               u.unitClass == UNIT_CLASS_ENGINEER_TANK || infantry;
+    case OBSTACLE_TEETH:
+        return IsEngineerClassNumber(u.unitClass);
+    case OBSTACLE_WIRE:
+        return IsEngineerClassNumber(u.unitClass) || infantry;
+    }
+    return false;
+}
+
+static int Effort(ObstacleKind kind, const UnitRec& u) {
+    int e = u.men * u.experience / 10;
+    const bool engineer = IsEngineerClassNumber(u.unitClass);
+    switch (kind) {
+    case OBSTACLE_MINES:
+        if (u.unitClass == UNIT_CLASS_MINECLEAR_TANK)
+            e = 250;
+        else if (u.unitClass == UNIT_CLASS_ENGINEER_TANK)
+            e = 150;
+        else if (engineer)
+            e *= 4;
+        break;
+    case OBSTACLE_TEETH:
+        if (u.unitClass == UNIT_CLASS_ENGINEER_TANK)
+            e = 300;
+        else if (u.unitClass == UNIT_CLASS_MINECLEAR_TANK)
+            e = 100;
+        break;
+    case OBSTACLE_WIRE:
+        if (u.unitClass == UNIT_CLASS_ENGINEER_TANK)
+            e += 85;
+        else if (u.unitClass == UNIT_CLASS_MINECLEAR_TANK)
+            e += 60;
+        else if (engineer)
+            e += 40;
+        else
+            e /= 2;
+        if (RandomBelow(80) < u.experience) e += 20;
+        break;
+    }
+    const bool moved = kind == OBSTACLE_WIRE ? u.hexesMoved > 1 : u.hexesMoved > 0;
+    if (moved || u.status != UNIT_STATUS_READY) e /= 2;
+    if (kind == OBSTACLE_WIRE && e < 1) e = 1;
+    return e;
+}
+
+static int16_t ObstacleObject(ObstacleKind kind, int16_t x, int16_t y) {
+    if (kind == OBSTACLE_TEETH) {
+        for (int16_t i = LOC_DRAGONS_TEETH_FIRST; i <= LOC_DRAGONS_TEETH_LAST; ++i)
+            if (gLoc[i].x == x && gLoc[i].y == y) return i;
+        return -1;
+    }
+    for (int16_t i = LOC_MINE_FIRST; i <= LOC_MINE_LAST; ++i)
+        if (gLoc[i].x == x && gLoc[i].y == y &&
+            (kind == OBSTACLE_WIRE) == (gLoc[i].turretFacing > 1000))
+            return i;
+    return -1;
+}
+
+constexpr int16_t TEETH_PICTURE = 1421, TEETH_MANY_PICTURE = 1423;
+
+// Removes what the effort clears; returns the count cleared and whether the obstacle is gone.
+static int ClearObstacle(ObstacleKind kind, const UnitRec& u, int effort, int16_t object, int16_t x,
+                         int16_t y, bool* gone) {
+    MapObjectRec& o = gLoc[object];
+    int cleared = 0;
+    *gone = false;
+    if (kind == OBSTACLE_WIRE) {
+        if (RandomBelow(static_cast<int16_t>(effort + 1)) <= RandomBelow(50)) return 0;
+        int k = 1;
+        bool tankRoll = false;
+        if (u.unitClass == UNIT_CLASS_ENGINEER_TANK && RandomBelow(99) > 25) {
+            ++k;
+            tankRoll = true;
+            if (RandomBelow(99) < u.experience) ++k;
+        } else if (u.unitClass == UNIT_CLASS_MINECLEAR_TANK && RandomBelow(99) > 50) {
+            ++k;
+            tankRoll = true;
+        }
+        if (!tankRoll && IsEngineerClassNumber(u.unitClass) && RandomBelow(99) < u.experience / 2)
+            ++k;
+        o.turretFacing = static_cast<int16_t>(o.turretFacing - k);
+        if (o.turretFacing < 1001) {
+            SetHexPlane(gWire, x, y, 0);
+            o.turretFacing = -1;
+            RemoveObjectFromMap(object);
+            *gone = true;
+        }
+        return k;
+    }
+    for (int e = effort; e > 0 && !*gone; e /= 2) {
+        const bool works = RandomBelow(static_cast<int16_t>(e + 1)) > RandomBelow(50) &&
+                           (kind != OBSTACLE_MINES || RandomBelow(80) < u.morale) &&
+                           RandomBelow(100) > u.suppression;
+        if (!works) continue;
+        ++cleared;
+        o.turretFacing = static_cast<int16_t>(o.turretFacing > 0 ? o.turretFacing - 1 : 0);
+        const int left = o.turretFacing;
+        if (kind == OBSTACLE_MINES) {
+            o.sprite = static_cast<int16_t>(MINEFIELD_PICTURE + (left / 10 < 3 ? left / 10 : 3));
+            if (RandomBelow(10) >= left) {
+                SetHexPlane(gMine, x, y, 0);
+                SetHexPlane(gMineDetect, x, y, 0);
+                RemoveObjectFromMap(object);
+                *gone = true;
+            }
+        } else {
+            o.sprite = static_cast<int16_t>((left < 10 ? TEETH_PICTURE : TEETH_MANY_PICTURE) +
+                                            RandomBelow(2));
+            if (left < RandomBelow(5) + 5) {
+                SetHexPlane(gDragon, x, y, 0);
+                RemoveObjectFromMap(object);
+                *gone = true;
+            }
+        }
+    }
+    return cleared;
+}
+
+static void ReportClearing(ObstacleKind kind, const UnitRec& u, int cleared, bool gone, int left) {
+    switch (kind) {
+    case OBSTACLE_MINES:
+        if (gone)
+            PrintTextAt(18, 4, "%.15s CLEARS A PATH THROUGH THE MINES", u.name);
+        else if (cleared > 1)
+            PrintTextAt(18, 4, "%.15s CLEARS %d MINES (%d)", u.name, cleared, left);
+        else
+            PrintTextAt(18, 4, "%.15s CLEARS 1 MINE (%d)", u.name, left);
+        break;
+    case OBSTACLE_TEETH:
+        if (cleared > 1)
+            PrintTextAt(18, 4, "%.15s CLEARS %d DRAGON TEETH", u.name, cleared);
+        else
+            PrintTextAt(18, 4, "%.15s CLEARS 1 DRAGONS TOOTH", u.name);
+        break;
+    case OBSTACLE_WIRE:
+        if (gone)
+            PrintTextAt(18, 4, "%.15s CLEARS A PATH THROUGH THE WIRE", u.name);
+        else if (cleared > 1)
+            PrintTextAt(18, 4, "%.15s CLEARS %d STRANDS OF WIRE", u.name, cleared);
+        else
+            PrintTextAt(18, 4, "%.15s CLEARS 1 STRAND OF WIRE", u.name);
+        break;
+    }
+}
+
+static void EngineersClear(ObstacleKind kind, int16_t side) {
+    if (gScreenWidth == 640)
+        DrawActionIcon(PANE_SLOT_FULL, 0, 0);
+    else if (gPanes[PANE_SLOT_FULL])
+        VfxWipePane(gPanes[PANE_SLOT_FULL], PALETTE_BLACK);
+    gTextBackColour = -1;
+    gCurrentTextPane = PANE_SLOT_MESSAGE;
+    const int count = gUnitCount < MAX_UNITS ? gUnitCount : MAX_UNITS;
+    for (int16_t i = 0; i < count; ++i) {
+        UnitRec& u = gUnit[i];
+        if (!u.inUse || u.side != side) continue;
+        int16_t x = gLoc[i].x, y = gLoc[i].y;
+        if (IsEngineerClassNumber(u.unitClass) && !HexHoldsObstacle(kind, x, y))
+            StepHexInDirection(WrapDirection(gLoc[i].hullFacing), 1, x, y, &x, &y);
+        if (gLoc[i].side != side || u.status > UNIT_STATUS_PINNED ||
+            !HexHoldsObstacle(kind, x, y) || !MayWork(kind, u))
+            continue;
+        const int effort = Effort(kind, u);
+        const int16_t object = ObstacleObject(kind, x, y);
+        if (object < 0) continue;
+        bool gone = false;
+        const int cleared = ClearObstacle(kind, u, effort, object, x, y, &gone);
+        if (kind == OBSTACLE_MINES && cleared == 0 &&
+            RandomBelow(200) < gLoc[object].turretFacing && RandomBelow(100) > u.experience)
+            EnterMinefield(x, y, i);
+        CentreViewOnHex(x, y, 0, ViewSideForMessages());
+        if (kind != OBSTACLE_WIRE || cleared > 0) ClearMessagePane();
+        if (cleared == 0) continue;
+        gUndoUnit = -1;
+        ReportClearing(kind, u, cleared, gone, gLoc[object].turretFacing);
+        AiReactBombardHex(x, y, 75, gCurrentSide);
+        if (kind == OBSTACLE_WIRE)
+            PumpAndPresent();
+        else
+            PumpAndPresentPane(PANE_SLOT_FULL);
+        if (kind != OBSTACLE_TEETH) DelayMs(2000);
+        PauseForMessage();
+        if (kind != OBSTACLE_WIRE) ClearMessagePane();
+    }
+}
+
+void ClearMines(int16_t side) {
+    EngineersClear(OBSTACLE_MINES, side);
+}
+
+void ClearDragonTeeth(int16_t side) {
+    EngineersClear(OBSTACLE_TEETH, side);
+}
+
+void ClearWire(int16_t side) {
+    EngineersClear(OBSTACLE_WIRE, side);
+}

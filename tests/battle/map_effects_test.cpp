@@ -245,3 +245,44 @@ TEST_F(MapEffects, ShellsOnTerrain) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MapEffects, EngineersClearWireMinesAndTeeth) {
+    int wireGone = 0, minesCleared = 0, teethCleared = 0;
+    for (uint32_t seed = 1; seed <= 30; ++seed) {
+        MakeMoveBattle();
+        SeedRandom(seed);
+        UnitRec& e = PlaceMover(0, 10, 10, 0, ENGINEER);
+        e.morale = 80;
+        e.experience = 70;
+        gLoc[0].hullFacing = 0; // facing (11, 10)
+        gWire[HexIndex(11, 10)] = 1;
+        gLoc[LOC_MINE_FIRST] = {11, 10, 0, 1425, -1, 5, 1002, 0, 2, 0, 0};
+        ClearWire(0);
+        wireGone += gWire[HexIndex(11, 10)] == 0;
+        // Mines on its own hex, known.
+        gMine[HexIndex(10, 10)] = gMineDetect[HexIndex(10, 10)] = 1;
+        gLoc[LOC_MINE_FIRST + 1] = {10, 10, 0, 1427, -1, 5, 12, 0, 2, 0, 0};
+        ClearMines(0);
+        minesCleared += gLoc[LOC_MINE_FIRST + 1].turretFacing < 12 || gMine[HexIndex(10, 10)] == 0;
+        // Teeth ahead of it: only engineers work on them.
+        gDragon[HexIndex(10, 9)] = 1;
+        gLoc[0].hullFacing = 5;
+        gLoc[LOC_DRAGONS_TEETH_FIRST] = {10, 9, 0, 1423, -1, 5, 12, 0, 2, 0, 0};
+        ClearDragonTeeth(0);
+        teethCleared += gLoc[LOC_DRAGONS_TEETH_FIRST].turretFacing < 12;
+    }
+    EXPECT_GT(wireGone, 0);
+    EXPECT_GT(minesCleared, 10);
+    EXPECT_GT(teethCleared, 10);
+    // An infantry squad never works on teeth.
+    MakeMoveBattle();
+    PlaceMover(0, 10, 9, 0, INFANTRY).experience = 90;
+    gDragon[HexIndex(10, 9)] = 1;
+    gLoc[LOC_DRAGONS_TEETH_FIRST] = {10, 9, 0, 1423, -1, 5, 12, 0, 2, 0, 0};
+    ClearDragonTeeth(0);
+    EXPECT_EQ(+gLoc[LOC_DRAGONS_TEETH_FIRST].turretFacing, 12);
+}
+
+} // namespace
