@@ -17,19 +17,9 @@ namespace {
 
 constexpr int INFANTRY = 1, LIGHT_TANK = 12;
 
-class FormationMoves : public ::testing::Test {
+class FormationMoves : public MoverTest {
 protected:
-    void SetUp() override {
-        MakeMoveBattle(40, 40);
-        gPrinted.clear();
-        SetTextDrawHook(RecordPrintedText);
-        gWaitsEnabled = 0;
-    }
-    void TearDown() override {
-        SetTextDrawHook(nullptr);
-        gWaitsEnabled = 1;
-        ResetGameTables();
-    }
+    FormationMoves() : MoverTest(40, 40) {}
     static void TenTanks(int side) {
         gForm[3].inUse = 1;
         gForm[3].side = static_cast<int16_t>(side);

@@ -17,19 +17,8 @@ namespace {
 
 constexpr int INFANTRY = 1, LIGHT_TANK = 12, MEDIUM_TRUCK = 27, COMMANDO = 83;
 
-class MoveStep : public ::testing::Test {
+class MoveStep : public MoverTest {
 protected:
-    void SetUp() override {
-        MakeMoveBattle();
-        gPrinted.clear();
-        SetTextDrawHook(RecordPrintedText);
-        gWaitsEnabled = 0;
-    }
-    void TearDown() override {
-        SetTextDrawHook(nullptr);
-        gWaitsEnabled = 1;
-        ResetGameTables();
-    }
     static bool At(int unit, int x, int y) { return gLoc[unit].x == x && gLoc[unit].y == y; }
 };
 

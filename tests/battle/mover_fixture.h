@@ -2,6 +2,8 @@
 // class sets when it is made (movement class, vehicle and air flags), no links, a speed.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -65,3 +67,23 @@ inline bool Printed(const char* part) {
         if (s.find(part) != std::string::npos) return true;
     return false;
 }
+
+// A movement test: a clean battle of the size given, the printed texts recorded, no waits.
+class MoverTest : public ::testing::Test {
+protected:
+    explicit MoverTest(int width = 20, int height = 20) : width_(width), height_(height) {}
+    void SetUp() override {
+        MakeMoveBattle(width_, height_);
+        gPrinted.clear();
+        SetTextDrawHook(RecordPrintedText);
+        gWaitsEnabled = 0;
+    }
+    void TearDown() override {
+        SetTextDrawHook(nullptr);
+        gWaitsEnabled = 1;
+        ResetGameTables();
+    }
+
+private:
+    int width_, height_;
+};
