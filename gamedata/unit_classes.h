@@ -22,13 +22,20 @@ constexpr uint8_t UNIT_CATEGORY_OFFMAP = 7;
 // Class numbers other modules name.
 constexpr uint8_t UNIT_CLASS_FORTIFICATIONS = 0;
 constexpr uint8_t UNIT_CLASS_AREA_SAM = 16;
+constexpr uint8_t UNIT_CLASS_HALFTRACK = 24;
+constexpr uint8_t UNIT_CLASS_MINECLEAR_TANK = 36;
+constexpr uint8_t UNIT_CLASS_ENGINEER_TANK = 37;
+constexpr uint8_t UNIT_CLASS_LANDING_BARGE = 41;
 constexpr uint8_t UNIT_CLASS_FIGHTER_BOMBER = 44;
 constexpr uint8_t UNIT_CLASS_BARGE_CARRIER = 48;
 constexpr uint8_t UNIT_CLASS_CREW = 54;
+constexpr uint8_t UNIT_CLASS_HQ = 55;
 constexpr uint8_t UNIT_CLASS_AMMO_CARRIER = 56;
 constexpr uint8_t UNIT_CLASS_WAGON = 109;
 constexpr uint8_t UNIT_CLASS_DEMOLITION = 134;
 constexpr uint8_t UNIT_CLASS_MOTORISED_INF_SECTION = 148;
+constexpr uint8_t UNIT_CLASS_SNOW_VEHICLE = 167;
+constexpr uint8_t UNIT_CLASS_HOVERCRAFT = 239;
 
 // gUnitClassShelter: whether the class carries its passengers under armour
 // (UnitRec.sheltersPassengers); some classes do so only when the type is built for it.
@@ -69,6 +76,33 @@ constexpr uint32_t CLASS_FLAG_NO_RAFT = 1u << 14;
 // assaulting a beach may.
 constexpr uint32_t CLASS_FLAG_NOT_HQ_SPOTTER = 1u << 15;
 constexpr uint32_t CLASS_FLAG_LANDING_SPOTTER = 1u << 16;
+// Movement: cannot cross barbed wire (cavalry, landing craft and river boats, motorcycles, the
+// wagon, bicycles, pack animals, the hovercraft).
+constexpr uint32_t CLASS_FLAG_NO_WIRE = 1u << 17;
+// Commando and ranger infantry: cheaper wire and impassable ground, fewer wire losses.
+constexpr uint32_t CLASS_FLAG_COMMANDO = 1u << 18;
+// Motorcycles and the wagon: moved as vehicles even on foot.
+constexpr uint32_t CLASS_FLAG_WHEELED_INFANTRY = 1u << 19;
+constexpr uint32_t CLASS_FLAG_MOTORCYCLE = 1u << 20; // never bog, pass mines as foot units
+// Impassable ground without a road: never entered (cavalry, motorcycles), or at a surcharge of 20
+// (bicycles, pack animals).
+constexpr uint32_t CLASS_FLAG_NO_IMPASSABLE = 1u << 21;
+constexpr uint32_t CLASS_FLAG_IMPASSABLE_SURCHARGE = 1u << 22;
+constexpr uint32_t CLASS_FLAG_BICYCLE = 1u << 23;
+constexpr uint32_t CLASS_FLAG_SNOW_MOVER = 1u << 24; // ski troops and the snow vehicle
+// Paratroop and transport aircraft: a vehicle or gun boarding one leaves its crew as a unit.
+constexpr uint32_t CLASS_FLAG_TROOP_AIRCRAFT = 1u << 25;
+// Fighter-bombers, SEAD, gunship and COIN aircraft: keep their target or mission while moving.
+constexpr uint32_t CLASS_FLAG_STRIKE_AIRCRAFT = 1u << 26;
+// Mine-protected vehicles: a mine meets armour 7, and their passengers are rarely hurt.
+constexpr uint32_t CLASS_FLAG_MINE_RESISTANT = 1u << 27;
+// Automatic loading at deployment: staff and observer teams stay on foot when staff is kept; the
+// classes that take passengers; those of them that cross water in a beach landing or over a wide
+// river; and the air transports of an airborne loading.
+constexpr uint32_t CLASS_FLAG_STAFF = 1u << 28;
+constexpr uint32_t CLASS_FLAG_TRANSPORT = 1u << 29;
+constexpr uint32_t CLASS_FLAG_WATER_TRANSPORT = 1u << 30;
+constexpr uint32_t CLASS_FLAG_AIR_TRANSPORT = 1u << 31;
 
 extern const std::array<const char*, UNIT_CLASS_COUNT> gUnitClassName;
 extern const std::array<uint8_t, UNIT_CLASS_COUNT> gUnitClassCategory; // UNIT_CATEGORY_*
@@ -81,6 +115,8 @@ extern const std::array<const char*, 8> gMoveTypeName;
 // True when shots at the target (a unit 0..999 or a pseudo target above 1000) are resolved as
 // shots at a soft target rather than at armour.
 bool IsSoftTarget(int16_t target);
+// Every flag of the class at once, for a rule that asks several of them in a hot loop.
+uint32_t UnitClassFlags(uint8_t unitClass);
 // True when the class has every flag of flags (CLASS_FLAG_*); a table lookup, cheap to ask.
 bool UnitClassHas(uint8_t unitClass, uint32_t flags);
 // Aircraft and helicopters: the classes whose movement type is MOVE_AIR.

@@ -1,6 +1,7 @@
 // Turning a point of the map pane into a hex, and a click into the cursor hex and the unit of its
 // stack whose band of the hex the click fell in. A repeated click on the same hex and band keeps
 // the earlier selection: there is no cycling through a stack.
+#include "ai/hex_path.h"
 #include "gamedata/data_paths.h"
 #include "gamedata/map_access.h"
 #include "shell/hex_geometry.h"
@@ -90,8 +91,10 @@ bool PickHexUnderMouse() {
     if (!gLeftClick) return false;
     int16_t x, y;
     if (!PickWithClick(gCurrentSide, true, &x, &y)) return false;
-    // A click beside every unit's band still picks the first unit standing on the hex.
-    if (gSelectedUnit < 0 && !IsHexOnMapBorder(x, y) && !IsShiftHeld())
+    // A click beside every unit's band still picks the first unit standing on the hex, when the
+    // occupancy map counts one there.
+    if (gSelectedUnit < 0 && !IsHexOnMapBorder(x, y) && gHexOccupancy[HexIndex(x, y)] != 0 &&
+        !IsShiftHeld())
         gSelectedUnit = FindPickedUnit(x, y, 0, gCurrentSide, true);
     return true;
 }

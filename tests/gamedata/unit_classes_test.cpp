@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "gamedata/game_state.h"
 #include "gamedata/unit_classes.h"
@@ -127,6 +128,50 @@ TEST(UnitClassPredicates, EngineerClasses) {
     EXPECT_FALSE(IsEngineerClass(3));
     EXPECT_FALSE(IsEngineerClass(-1));
     EXPECT_FALSE(IsEngineerClass(MAX_UNITS));
+}
+
+// The movement groups as the move cost, the move step and the mines ask them: each flag set on
+// exactly these classes, and the air classes those that move in the air.
+TEST(UnitClassTable, MovementGroups) {
+    struct Group {
+        uint32_t flag;
+        std::vector<int> classes;
+    } groups[] = {
+        {CLASS_FLAG_NO_WIRE,
+         {3, 41, 42, 43, 46, 49, 109, 150, 172, 179, 182, 187, 188, 197, 198, 199, 239}},
+        {CLASS_FLAG_COMMANDO,
+         {83, 84, 85, 86, 87, 88, 111, 114, 145, 146, 147, 246, 247, 248, 249, 250}},
+        {CLASS_FLAG_WHEELED_INFANTRY, {49, 109, 187, 188}},
+        {CLASS_FLAG_MOTORCYCLE, {49, 187, 188}},
+        {CLASS_FLAG_NO_IMPASSABLE, {3, 49, 150, 187, 188}},
+        {CLASS_FLAG_IMPASSABLE_SURCHARGE, {172, 179, 182}},
+        {CLASS_FLAG_BICYCLE, {172, 179}},
+        {CLASS_FLAG_SNOW_MOVER, {162, 163, 164, 165, 166, 167, 168, 169}},
+        {CLASS_FLAG_TROOP_AIRCRAFT, {60, 61}},
+        {CLASS_FLAG_STRIKE_AIRCRAFT, {44, 214, 215, 223}},
+        {CLASS_FLAG_MINE_RESISTANT, {217, 219, 220, 237, 238}},
+        {CLASS_FLAG_STAFF, {45, 55, 63, 143, 147, 164, 229, 235, 242, 243, 249}},
+        {CLASS_FLAG_TRANSPORT,
+         {23,  24,  25,  26,  27,  28,  32,  33,  34,  41,  42,  47,  49,  53,
+          60,  61,  120, 121, 122, 123, 124, 125, 126, 127, 136, 138, 167, 183,
+          187, 188, 204, 205, 217, 219, 220, 237, 238, 239, 245, 251}},
+        {CLASS_FLAG_WATER_TRANSPORT, {33, 34, 41, 42, 47, 53, 60, 61, 204, 205}},
+        {CLASS_FLAG_AIR_TRANSPORT, {47, 53, 60, 61, 204, 205}},
+    };
+    for (const Group& g : groups) {
+        std::vector<int> have;
+        for (int c = 0; c < UNIT_CLASS_COUNT; ++c)
+            if (UnitClassHas(static_cast<uint8_t>(c), g.flag)) have.push_back(c);
+        EXPECT_EQ(have, g.classes) << g.flag;
+    }
+    std::vector<int> air;
+    for (int c = 0; c < UNIT_CLASS_COUNT; ++c)
+        if (IsAirClass(static_cast<uint8_t>(c))) air.push_back(c);
+    EXPECT_EQ(air, (std::vector<int>{44, 47, 50, 53, 60, 61, 62, 203, 204, 205, 214, 215, 221, 222,
+                                     223, 253}));
+    EXPECT_STREQ(gUnitClassName[UNIT_CLASS_HOVERCRAFT], "Hovercraft");
+    EXPECT_STREQ(gUnitClassName[UNIT_CLASS_LANDING_BARGE], "Landing Barge");
+    EXPECT_EQ(gUnitClassMoveType[UNIT_CLASS_HALFTRACK], MOVE_TRACK);
 }
 
 } // namespace

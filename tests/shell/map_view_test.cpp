@@ -3,6 +3,7 @@
 // scroll steps by arrow keys and screen edges.
 #include <gtest/gtest.h>
 
+#include "ai/hex_path.h"
 #include "gamedata/data_paths.h"
 #include "platform/win32/win32.h"
 #include "shell/map_view.h"
@@ -190,6 +191,28 @@ TEST_F(MapViewTest, ARepeatedClickKeepsTheSelectionAndAClickOutsideIsLeftAlone) 
     LeftClickAt(600, 100);
     EXPECT_FALSE(PickHexUnderMouse());
     EXPECT_EQ(gLeftClick, 1) << "a click beside the map is not the map's";
+}
+
+// A unit whose stack band the click missed (its hex not restacked) is still picked, but only
+// where the occupancy map counts a unit.
+TEST_F(MapViewTest, AClickOutsideEveryBandPicksThroughTheOccupancyMap) {
+    PlaceTestUnit(3, 12, 24);
+    gLoc[3].stackCount = 0;
+    SetZoomLevel(4);
+    gViewX = 10;
+    gViewY = 21;
+    int fx, fy;
+    PointInHex(12, 24, 40, &fx, &fy);
+    std::fill(std::begin(gHexOccupancy), std::end(gHexOccupancy), 0);
+    LeftClickAt(fx, fy);
+    ASSERT_TRUE(PickHexUnderMouse());
+    EXPECT_EQ(gSelectedUnit, -1) << "the occupancy map counts nobody here";
+    BuildHexOccupancyMap(0);
+    PointInHex(12, 24, 60, &fx, &fy);
+    LeftClickAt(fx, fy);
+    ASSERT_TRUE(PickHexUnderMouse());
+    EXPECT_EQ(gSelectedUnit, 3);
+    std::fill(std::begin(gHexOccupancy), std::end(gHexOccupancy), 0);
 }
 
 TEST_F(MapViewTest, ShiftMovesTheCursorButPicksNoUnitAndHiddenEnemiesAreNotPicked) {

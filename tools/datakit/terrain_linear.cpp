@@ -58,6 +58,15 @@ int KitRoadJoins(int frame) {
     return JoinsOf(kRoadRows, std::size(kRoadRows), frame);
 }
 
+// A blown bridge moves its deck pieces on 6 frames and the stone end pieces on 8: frames 44..46
+// are the broken decks of 38..40, and 50, 51 (drawn from 52 on, as 102 and 103) the broken ends of
+// 42, 43. The piece a broken frame was, -1 for any other frame.
+static int BrokenBridgeOf(int frame) {
+    if (frame >= 44 && frame <= 46) return frame - 6;
+    if (frame == 50 || frame == 51) return frame - 8;
+    return -1;
+}
+
 static bool IsRoadBridge(int frame) {
     return (frame >= 38 && frame <= 40) || frame == 42 || frame == 43;
 }
@@ -241,7 +250,8 @@ KitImageRec DrawChannelTile(const KitTerrainFileRec& file, int frame) {
 KitImageRec DrawRoadTile(const KitTerrainFileRec& file, int frame) {
     KitImageRec img = MakeHexImage();
     const bool second = frame >= 52; // paved roads, or tramlines in the rail file
-    const int base = second ? frame - 52 : frame;
+    const int broken = BrokenBridgeOf(second ? frame - 52 : frame);
+    const int base = broken >= 0 ? broken : (second ? frame - 52 : frame);
     const int joins = KitRoadJoins(base);
     if (!joins) return img;
     const uint32_t seed = KitHash(file.file, uint32_t(frame), 4);
@@ -253,6 +263,11 @@ KitImageRec DrawRoadTile(const KitTerrainFileRec& file, int frame) {
     ForCourse(course, [&](int x, int y, const PathHitRec& h) {
         const double a = std::fabs(h.across);
         int c = -1;
+        // A broken deck has fallen in the middle: a gap of dark water, jagged at its ends.
+        if (broken >= 0 && std::fabs(h.along - 28.0) < 9.0 + (KitHash(x, y, seed) % 3)) {
+            if (a < 7.5) PutKitPixel(&img, x, y, a < 5.0 ? PAL_NEAR_BLACK : PAL_EARTH);
+            return;
+        }
         if (bridge) {
             if (a < 6.5)
                 c = stoneDeck ? PAL_STONE : (int(h.along) % 3 == 0 ? PAL_EARTH : PAL_TIMBER);

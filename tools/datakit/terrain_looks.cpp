@@ -134,7 +134,8 @@ int KitTerrainFrameCount(int file) {
         return KIT_GROUND_FIRST + 1;
     case ROLE_ROAD:
     case ROLE_RAIL:
-        return 102;
+        return 104; // up to the broken stone-bridge ends, 102 and 103
+
     case ROLE_HEDGE:
     case ROLE_TRENCH:
         return 23;

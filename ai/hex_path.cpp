@@ -1,0 +1,149 @@
+// The hex path search and the occupancy map (see hex_path.h). A least-cost search that always
+// expands the open entry with the largest remaining budget, first in first out among equal
+// budgets, neighbours in direction order. The open list keeps that order in one list per budget,
+// and its limits are sized for the largest map, so that a route across a whole 160 x 200 map is
+// found wherever one exists; each hex's cost is asked once a search.
+#include "ai/hex_path.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "battle/move_cost.h"
+#include "gamedata/map_access.h"
+#include "shell/hex_geometry.h"
+
+uint8_t gHexOccupancy[MAP_HEX_COUNT];
+PathStepRec gPathSteps[PATH_MAX_STEPS];
+
+static int16_t gPathCost[MAP_HEX_COUNT]; // largest budget a hex was entered with, -1 unvisited
+static uint8_t gPathDir[MAP_HEX_COUNT];  // direction of the step into the hex on its best route
+static int16_t gHexCostCache[MAP_HEX_COUNT];
+static uint32_t gHexCostStamp[MAP_HEX_COUNT]; // search number of the cached cost
+static uint32_t gSearchNumber = 0;
+
+// The open list: one first-in-first-out list per remaining budget. Costs are never negative, so
+// the largest budget still open only falls during a search and the lists are taken from the top
+// down. An improvement adds an entry; a hex improves a few times at most and each expansion adds
+// at most six, so six entries a hex bound the list on any map.
+constexpr int OPEN_CAPACITY = 6 * MAP_HEX_COUNT;
+constexpr int BUDGET_LISTS = 32768;
+
+struct OpenEntryRec {
+    PathNodeRec node;
+    int32_t next; // next entry of the same budget, -1 none
+};
+static OpenEntryRec gOpen[OPEN_CAPACITY];
+static int32_t gBudgetHead[BUDGET_LISTS];
+static int32_t gBudgetTail[BUDGET_LISTS];
+
+void BuildHexOccupancyMap(int16_t side) {
+    std::fill(std::begin(gHexOccupancy), std::end(gHexOccupancy), 0);
+    const int count = gUnitCount < MAX_UNITS ? gUnitCount : MAX_UNITS;
+    for (int i = 0; i < count; ++i) {
+        const MapObjectRec& at = gLoc[i];
+        if (IsHexOnMapBorder(at.x, at.y)) continue;
+        uint8_t& n = gHexOccupancy[HexIndex(at.x, at.y)];
+        ++n;
+        if (at.side == side && gControlMode == static_cast<uint16_t>(side) &&
+            gUnit[i].status > UNIT_STATUS_ROUTED)
+            ++n;
+    }
+}
+
+int16_t InsertPathNodeSorted(int16_t x, int16_t y, int16_t direction, int16_t count, int16_t budget,
+                             PathNodeRec* list) {
+    int lo = 0, hi = count + 1;
+    while (hi > lo + 1) {
+        const int mid = lo + (hi - lo + 1) / 2;
+        if (list[mid - 1].budget < budget)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    for (int i = count; i > lo; --i) list[i] = list[i - 1];
+    list[lo] = {x, y, budget, direction};
+    return static_cast<int16_t>(count + 1);
+}
+
+static int16_t CachedCost(int16_t x, int16_t y, int16_t unit) {
+    const int index = HexIndex(x, y);
+    if (gHexCostStamp[index] != gSearchNumber) {
+        gHexCostStamp[index] = gSearchNumber;
+        gHexCostCache[index] = GetHexMoveCost(x, y, unit, 0);
+    }
+    return gHexCostCache[index];
+}
+
+int16_t FindHexPath(int16_t unit, int16_t budget, int16_t x0, int16_t y0, int16_t x1, int16_t y1) {
+    if (x0 == x1 && y0 == y1) return 0;
+    if (IsHexOnMapBorder(x0, y0) || IsHexOnMapBorder(x1, y1)) return -1;
+    if (HexDistance(x0, y0, x1, y1) == 1) {
+        if (GetHexMoveCost(x1, y1, unit, 0) >= MOVE_COST_IMPASSABLE) return -1;
+        gPathSteps[0] = {x1, y1};
+        return 1;
+    }
+    std::fill(std::begin(gPathCost), std::end(gPathCost), -1);
+    if (++gSearchNumber == 0) {
+        std::fill(std::begin(gHexCostStamp), std::end(gHexCostStamp), 0);
+        gSearchNumber = 1;
+    }
+    BuildHexOccupancyMap(gCurrentSide);
+    const int width = MapWidth(), height = MapHeight();
+    std::fill(std::begin(gBudgetHead), std::end(gBudgetHead), -1);
+    int used = 0;
+    const auto add = [&used](int16_t x, int16_t y, int16_t left, int16_t d) {
+        if (used >= OPEN_CAPACITY) return false;
+        gOpen[used] = {{x, y, left, d}, -1};
+        if (gBudgetHead[left] < 0)
+            gBudgetHead[left] = used;
+        else
+            gOpen[gBudgetTail[left]].next = used;
+        gBudgetTail[left] = used;
+        ++used;
+        return true;
+    };
+    if (budget < 0) return -1;
+    add(x0, y0, budget, 0);
+    int top = budget;
+    const int expansionLimit = width * height;
+    int expansions = 0;
+    bool reached = false;
+    while (top >= 0) {
+        const int32_t e = gBudgetHead[top];
+        if (e < 0) {
+            --top;
+            continue;
+        }
+        gBudgetHead[top] = gOpen[e].next;
+        const PathNodeRec n = gOpen[e].node;
+        const int index = HexIndex(n.x, n.y);
+        if (gPathCost[index] > n.budget) continue; // stale
+        if (++expansions > expansionLimit) return -1;
+        gPathCost[index] = n.budget;
+        gPathDir[index] = static_cast<uint8_t>(n.direction);
+        if (n.x == x1 && n.y == y1) {
+            reached = true;
+            break;
+        }
+        for (int16_t d = 0; d < 6; ++d) {
+            int16_t nx, ny;
+            StepHexInDirection(d, 1, n.x, n.y, &nx, &ny);
+            if (nx <= 0 || nx >= width - 1 || ny <= 0 || ny >= height - 1) continue;
+            const int16_t left = static_cast<int16_t>(n.budget - CachedCost(nx, ny, unit));
+            int16_t& best = gPathCost[HexIndex(nx, ny)];
+            if (best < left) {
+                best = left;
+                if (!add(nx, ny, left, d)) return -1;
+            }
+        }
+    }
+    if (!reached && gPathCost[HexIndex(x1, y1)] < 0) return -1;
+    int16_t x = x1, y = y1, steps = 0;
+    while ((x != x0 || y != y0) && steps < PATH_MAX_STEPS) {
+        gPathSteps[steps++] = {x, y};
+        StepHexInDirection(WrapDirection(static_cast<int16_t>(gPathDir[HexIndex(x, y)] + 3)), 1, x,
+                           y, &x, &y);
+        if (IsHexOnMapBorder(x, y)) return -1;
+    }
+    return steps;
+}

@@ -1,0 +1,38 @@
+// The cheapest route for one unit between two hexes, and the map of how many units stand on each
+// hex, whose counts the move cost reads as congestion. The computer's moves and deployment, the
+// orders screens and the move step use them.
+#pragma once
+
+#include <cstdint>
+
+#include "gamedata/game_state.h"
+
+constexpr int PATH_MAX_STEPS = 260;
+constexpr int PATH_OPEN_LIMIT = 798;
+constexpr int PATH_EXPANSION_LIMIT = 32000;
+
+struct PathStepRec {
+    int16_t x;
+    int16_t y;
+};
+
+// An open-list entry; direction is a 16-bit payload to other users of the sorted insert.
+struct PathNodeRec {
+    int16_t x;
+    int16_t y;
+    int16_t budget;
+    int16_t direction;
+};
+
+extern uint8_t gHexOccupancy[MAP_HEX_COUNT];
+// The last route: step 0 the destination, the last step written the hex next to the start.
+extern PathStepRec gPathSteps[PATH_MAX_STEPS];
+
+// Counts the units on each hex off the border; a unit of the argument side that is the single
+// computer side counts twice when abandoned or destroyed.
+void BuildHexOccupancyMap(int16_t side);
+// 0 same hex, 1..260 steps written, -1 no route.
+int16_t FindHexPath(int16_t unit, int16_t budget, int16_t x0, int16_t y0, int16_t x1, int16_t y1);
+// Inserts in ascending budget order, ahead of equal budgets; returns count + 1.
+int16_t InsertPathNodeSorted(int16_t x, int16_t y, int16_t direction, int16_t count, int16_t budget,
+                             PathNodeRec* list);

@@ -1,0 +1,89 @@
+// Movers for the movement tests: a unit placed with the fixtures' PlaceTestUnit and given what its
+// class sets when it is made (movement class, vehicle and air flags), no links, a speed.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ai/hex_path.h"
+#include "battle/move_undo.h"
+#include "battle/movement.h"
+#include "gamedata/preferences.h"
+#include "gamedata/transport_loading.h"
+#include "gamedata/unit_classes.h"
+#include "shell/text_output.h"
+#include "tests/fixtures/game_tables.h"
+
+inline UnitRec& PlaceMover(int unit, int x, int y, int side, int unitClass, int speed = 20) {
+    PlaceTestUnit(unit, x, y, side, unitClass);
+    UnitRec& u = gUnit[unit];
+    const uint8_t c = static_cast<uint8_t>(unitClass);
+    u.moveClass = gUnitClassMoveType[c];
+    u.isVehicle = u.moveClass != MOVE_FOOT;
+    u.airborne = IsAirClass(c);
+    u.carrier = u.loadLink = u.crewLink = -1;
+    u.target = -1;
+    u.lastMoveDir = LAST_MOVE_NONE;
+    for (int s = 0; s < 4; ++s) u.weapon[s] = -1;
+    u.speed = static_cast<uint8_t>(speed);
+    u.men = 10;
+    u.size = 3;
+    u.experience = 50;
+    std::snprintf(u.name, sizeof u.name, "Unit %d", unit);
+    return u;
+}
+
+// A clean battle: plain 20 x 20 map, side 0 human against the computer on side 1, turn 1,
+// breakdowns and mines on, no animation.
+inline void MakeMoveBattle(int width = 20, int height = 20) {
+    ResetGameTables();
+    MakeTestMap(width, height);
+    gControlMode = CONTROL_P2_COMPUTER;
+    gCurrentSide = 0;
+    gScenario.turn = 1;
+    gScenario.visibility = 10;
+    for (uint8_t& x : gScenario.vhX) x = 222;
+    for (uint8_t& y : gScenario.vhY) y = 222;
+    for (uint8_t& o : gScenario.vhOwner) o = 2;
+    gPref[PREF_BREAK] = 1;
+    gPref[PREF_MINES] = 1;
+    gPref[PREF_ANIMATION] = 0;
+    gBogDivisor = 60;
+    gUndoUnit = -1;
+    gMoveInterrupted = 0;
+}
+
+// The texts the game prints while a test runs (SetTextDrawHook(RecordPrintedText)).
+inline std::vector<std::string> gPrinted;
+
+inline void RecordPrintedText(VfxPane, int, int, const uint8_t*, const char* text) {
+    gPrinted.emplace_back(text);
+}
+
+inline bool Printed(const char* part) {
+    for (const std::string& s : gPrinted)
+        if (s.find(part) != std::string::npos) return true;
+    return false;
+}
+
+// A movement test: a clean battle of the size given, the printed texts recorded, no waits.
+class MoverTest : public ::testing::Test {
+protected:
+    explicit MoverTest(int width = 20, int height = 20) : width_(width), height_(height) {}
+    void SetUp() override {
+        MakeMoveBattle(width_, height_);
+        gPrinted.clear();
+        SetTextDrawHook(RecordPrintedText);
+        gWaitsEnabled = 0;
+    }
+    void TearDown() override {
+        SetTextDrawHook(nullptr);
+        gWaitsEnabled = 1;
+        ResetGameTables();
+    }
+
+private:
+    int width_, height_;
+};
