@@ -26,7 +26,7 @@
 #include "shell/pane_slots.h"
 #include "shell/random.h"
 #include "shell/sound.h"
-#include "shell/startup.h"
+#include "shell/startup_layout.h"
 #include "shell/text_output.h"
 #include "shell/waits.h"
 
