@@ -2,3 +2,4 @@
 #include "battle/movement.h"
 
 int16_t gBogDivisor;
+uint8_t gMoveInterrupted = 0;

@@ -69,6 +69,8 @@ constexpr uint32_t CLASS_FLAG_NO_RAFT = 1u << 14;
 // assaulting a beach may.
 constexpr uint32_t CLASS_FLAG_NOT_HQ_SPOTTER = 1u << 15;
 constexpr uint32_t CLASS_FLAG_LANDING_SPOTTER = 1u << 16;
+// Gliders and transport aircraft: an undamaged one still to land keeps the battle going.
+constexpr uint32_t CLASS_FLAG_AIR_LANDING = 1u << 17;
 
 extern const std::array<const char*, UNIT_CLASS_COUNT> gUnitClassName;
 extern const std::array<uint8_t, UNIT_CLASS_COUNT> gUnitClassCategory; // UNIT_CATEGORY_*
@@ -86,6 +88,8 @@ bool UnitClassHas(uint8_t unitClass, uint32_t flags);
 // Aircraft and helicopters: the classes whose movement type is MOVE_AIR.
 bool IsAirClass(uint8_t unitClass);
 bool IsHelicopterClass(uint8_t unitClass);
+// Fighter-bombers, bombers, SEAD and gunship aircraft: air units that fly strikes from off the map.
+bool IsStrikeAircraftClass(uint8_t unitClass);
 bool IsObserverClass(uint8_t unitClass);
 // True for the 12 engineer classes (the engineer tanks among them).
 bool IsEngineerClass(int16_t unit);
