@@ -107,7 +107,13 @@ bool DeploySide(int side) {
     return Turn() <= 98;
 }
 
+// Both sides dig in once a battle's deployment is over, on every path (a resumed side-1
+// deployment has dug in already when side 0 deploys in the same call).
+bool gDugInThisCall = false;
+
 void DigInBothSides() {
+    if (gDugInThisCall) return;
+    gDugInThisCall = true;
     Step("DigInSideUnits(0)");
     DigInSideUnits(0);
     Step("DigInSideUnits(1)");
@@ -450,11 +456,6 @@ void ShowBadPhase() {
 
 } // namespace
 
-bool IsBattlePhaseKnown(int phase) {
-    return (phase >= BATTLE_PHASE_SETUP && phase <= BATTLE_PHASE_PBEM_DEPLOY) ||
-           phase == BATTLE_PHASE_PBEM_SAVE;
-}
-
 void ReadBattleTestSwitches() {
     if (const char* seed = std::getenv("KORVAN_SEED"); seed && *seed) {
         SeedRandom(static_cast<uint32_t>(std::strtoul(seed, nullptr, 10)));
@@ -474,6 +475,7 @@ void RunBattle() {
         ReadBattleTestSwitches();
         switchesRead = true;
     }
+    gDugInThisCall = false;
     if (!IsBattlePhaseKnown(Phase())) {
         ShowBadPhase();
         return;

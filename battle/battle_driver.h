@@ -25,8 +25,6 @@ bool BattleContinues();
 void AutoSavePbemGame(int side, bool force);
 // Writes saved-game slot 0 and its title ">> Auto-Saved Game" unless a password is set.
 void AutoSaveGame(int side);
-// True for a phase RunBattle can resume (the values of BATTLE_PHASE_*).
-bool IsBattlePhaseKnown(int phase);
 
 // Test switches, read from the environment once by the first RunBattle: KORVAN_SEED=N seeds the
 // random source and stops every clock reseed; KORVAN_END_SAVE=N writes saved-game slot N when a
