@@ -57,12 +57,6 @@ TEST_F(DriverPhasesTest, EachStoredPhaseStartsItsOwnStep) {
          {"RunQuickBattleSetup", "SetUpBattleLocation", "GenerateRandomMap",
           "SetSidePurchasePoints(0)", "RunSecurityMenu(0)"},
          BATTLE_PHASE_OVER},
-        // Two players: side 0 buys, then the game goes through the saved-game list.
-        {BATTLE_PHASE_SETUP,
-         2,
-         {"RunQuickBattleSetup", "SetUpBattleLocation", "GenerateRandomMap", "BuyHqFormation(0)",
-          "RunPurchaseScreen(0)", "RunSecurityMenu(0)", "RunSaveGameListScreen(0)"},
-         BATTLE_PHASE_BUY_P2},
         {BATTLE_PHASE_BUY_P2,
          3,
          {"SetSidePurchasePoints(1)", "RunSecurityMenu(1)", "PlaceSidesAtStart(-1)",

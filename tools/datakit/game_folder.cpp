@@ -32,4 +32,5 @@ void WriteGameFolder(const KitOutput& out) {
     WritePickLists(out);
     WriteUnitArt(out);
     WriteFlagIcons(out);
+    WritePhaseScenes(out);
 }

@@ -27,3 +27,4 @@ void WriteOobFiles(const KitOutput& out);        // oob_compile.cpp: game data/o
 void WritePickLists(const KitOutput& out);       // picklists.cpp: game data/picklists/
 void WriteUnitArt(const KitOutput& out);         // unit_art.cpp: unit pictures and map icons
 void WriteFlagIcons(const KitOutput& out);       // flags.cpp: emblems and the small map flags
+void WritePhaseScenes(const KitOutput& out); // phase_scenes.cpp: phase-menu scenes, result texts
