@@ -151,6 +151,16 @@ bool ConfirmExit(const char* question) {
     return yes;
 }
 
+// EXIT GAME: on "y" the battle ends at turn 99 without its report; true closes the menu.
+bool ExitGame(const char* question) {
+    gBattleQuit = 0;
+    if (!ConfirmExit(question)) return false;
+    gScenario.turn = 99;
+    gBattleQuit = 1;
+    gSpecialBattle = 0;
+    return true;
+}
+
 void SaveFromMenu() {
     if (IsPbemGameInProgress()) {
         const TextStateRec saved = SaveTextState();
@@ -199,12 +209,7 @@ bool ActOnOrders(int id, int side) {
     case ORDERS_QUIT:
         return true;
     case ORDERS_EXIT_GAME:
-        gBattleQuit = 0;
-        if (!ConfirmExit("DO YOU REALLY WANT TO END THE GAME?  Y/N ")) return false;
-        gScenario.turn = 99;
-        gBattleQuit = 1;
-        gSpecialBattle = 0;
-        return true;
+        return ExitGame("DO YOU REALLY WANT TO END THE GAME?  Y/N ");
     default:
         return false;
     }
@@ -229,12 +234,7 @@ bool ActOnDeploy(int id, int side) {
     case DEPLOY_QUIT:
         return true;
     case DEPLOY_EXIT_GAME:
-        gBattleQuit = 0;
-        if (!ConfirmExit("DO YOU REALLY WANT TO END THE GAME ? Y/N ")) return false;
-        gScenario.turn = 99;
-        gBattleQuit = 1;
-        gSpecialBattle = 0;
-        return true;
+        return ExitGame("DO YOU REALLY WANT TO END THE GAME ? Y/N ");
     case DEPLOY_MISSION:
         CloseMenu(&gPhaseMenu);
         PrintBattleHeader(side);

@@ -52,6 +52,16 @@ struct ListScreenRec {
 
 ButtonMenuRec gListMenu;
 
+// The blocks of a saved game: the full list and the recorder's, and for a PBEM game its own.
+void SavedGameBlockList(int32_t* list, int pbem) {
+    std::memcpy(list, gFullSaveBlockList, sizeof(int32_t) * SAVE_BLOCK_ROWS);
+    for (int32_t id : {48, 49, 50}) AddSaveBlockId(id, list);
+    if (pbem) {
+        AddSaveBlockId(55, list);
+        AddSaveBlockId(58, list);
+    }
+}
+
 void GameTitle(int slot, char* out, int pbem) {
     ReadSaveComment(slot, pbem);
     std::memcpy(out, gSaveComment, SAVE_TITLE_BYTES);
@@ -131,13 +141,8 @@ bool SaveIntoSlot(int slot, int pbem) {
     if (!AskForTitle(title)) return false;
     gPbemSlot = slot;
     int32_t list[SAVE_BLOCK_ROWS];
-    std::memcpy(list, gFullSaveBlockList, sizeof list);
-    for (int32_t id : {48, 49, 50}) AddSaveBlockId(id, list);
-    if (pbem) {
-        AddSaveBlockId(55, list);
-        AddSaveBlockId(58, list);
-        UpdatePbemLedger(slot, 0, 0, 0, -1);
-    }
+    SavedGameBlockList(list, pbem);
+    if (pbem) UpdatePbemLedger(slot, 0, 0, 0, -1);
     if (!WriteSaveFile(pbem ? SAVE_KIND_PBEM : SAVE_KIND_GAME, slot, 0, list)) return false;
     std::memset(gSaveComment, 0, sizeof gSaveComment);
     std::memcpy(gSaveComment, title, std::strlen(title));
@@ -253,12 +258,7 @@ void ShowLoadFailureBox() {
 bool LoadSavedGame(int slot, int pbem) {
     ReseedRandomFromClock();
     int32_t list[SAVE_BLOCK_ROWS];
-    std::memcpy(list, gFullSaveBlockList, sizeof list);
-    for (int32_t id : {48, 49, 50}) AddSaveBlockId(id, list);
-    if (pbem) {
-        AddSaveBlockId(55, list);
-        AddSaveBlockId(58, list);
-    }
+    SavedGameBlockList(list, pbem);
     if (!ReadSaveFile(pbem ? SAVE_KIND_PBEM : SAVE_KIND_GAME, slot, 0, list)) {
         ShowLoadFailureBox();
         return false;
