@@ -6,7 +6,7 @@
 #include "battle/move_cost.h"
 #include "battle/move_hazards.h"
 #include "battle/movement.h"
-#include "battle/select_unit_record.h"
+#include "battle/unit_queries.h"
 #include "combat/message_pause.h"
 #include "gamedata/game_state.h"
 #include "gamedata/map_access.h"

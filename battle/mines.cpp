@@ -4,7 +4,7 @@
 #include "battle/bail_out_crew.h"
 #include "battle/map_effects.h"
 #include "battle/move_hazards.h"
-#include "battle/move_undo.h"
+#include "battle/unit_queries.h"
 #include "battle/movement.h"
 #include "battle/update_morale_state.h"
 #include "combat/destroy_unit.h"

@@ -111,7 +111,7 @@ int16_t GetHexMoveCost(int16_t x, int16_t y, int16_t unit, uint8_t forMove) {
     const int16_t ground = gTerId[index];
     const uint8_t cls = u.unitClass;
     const bool hover = cls == UNIT_CLASS_HOVERCRAFT;
-    const uint32_t classFlags = UnitClassFlags(cls);
+    const uint64_t classFlags = UnitClassFlags(cls);
     const auto has = [classFlags](uint32_t flag) { return (classFlags & flag) != 0; };
     const int move = u.moveClass == MOVE_OVERSNOW
                          ? MOVE_TRACK

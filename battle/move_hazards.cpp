@@ -5,7 +5,7 @@
 #include "ai/ai_react_bombard_hex.h"
 #include "battle/map_effects.h"
 #include "battle/move_cost.h"
-#include "battle/move_undo.h"
+#include "battle/unit_queries.h"
 #include "battle/movement.h"
 #include "battle/update_morale_state.h"
 #include "combat/destroy_unit.h"

@@ -8,7 +8,6 @@
 #include "battle/map_effects.h"
 #include "battle/move_cost.h"
 #include "battle/move_hazards.h"
-#include "battle/move_undo.h"
 #include "battle/unit_queries.h"
 #include "combat/update_unit_figure_icon.h"
 #include "combat/update_unit_spotting.h"

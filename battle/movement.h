@@ -8,7 +8,8 @@
 #include <cstdint>
 
 extern int16_t gBogDivisor;      // bogging chance = terrain value / gBogDivisor; 60 from start-up
-extern uint8_t gMoveInterrupted; // set by the fire code when a unit is fired on
+// alias gStopRequest: set when a unit is fired on; the set-up screen sets it when cancelled.
+extern uint8_t gMoveInterrupted;
 
 constexpr uint8_t LAST_MOVE_NONE = 9;
 constexpr int16_t ASSAULT_BOAT_OOB_TYPE = 246;

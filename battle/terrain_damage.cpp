@@ -2,9 +2,8 @@
 // lost), craters and ruins growing through their stages, and the losses in collapsing buildings
 // (see map_effects.h).
 #include "battle/map_effects.h"
-#include "battle/move_undo.h"
-#include "battle/movement.h"
 #include "battle/unit_queries.h"
+#include "battle/movement.h"
 #include "combat/destroy_unit.h"
 #include "combat/indirect_fire.h"
 #include "combat/message_pause.h"

@@ -1,5 +1,5 @@
 // Victory hexes taken by moving or unloading units, and their flag objects (see movement.h).
-#include "battle/move_undo.h"
+#include "battle/unit_queries.h"
 #include "battle/movement.h"
 #include "gamedata/game_state.h"
 #include "gamedata/nation_flags.h"

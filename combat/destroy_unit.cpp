@@ -1,15 +1,18 @@
-// Destroys a unit: its men, its passengers, its wreck and the bookkeeping of the kill (see
-// destroy_unit.h).
+// Destroying a unit (see destroy_unit.h).
 #include "combat/destroy_unit.h"
 
 #include "gamedata/game_state.h"
-#include "shell/object_location.h"
 
-// Not built yet. The unit is marked destroyed and taken off the map, without wreck, passengers or
-// credit.
-void DestroyUnit(int16_t unit, int16_t, int16_t) {
+// Not built yet. Only the unit's own record: status, men, damage and revealed; no charges, no
+// passengers, no wreck, no experience. Callers that take the unit off the map do so themselves.
+void DestroyUnit(int16_t unit, int, int16_t) {
     if (unit < 0 || unit >= MAX_UNITS) return;
-    gUnit[unit].status = UNIT_STATUS_DESTROYED;
-    gUnit[unit].men = 0;
-    RemoveObjectFromMap(unit);
+    UnitRec& u = gUnit[unit];
+    if (!u.inUse || u.status >= UNIT_STATUS_DESTROYED) return;
+    u.status = UNIT_STATUS_DESTROYED;
+    u.casualties = static_cast<uint8_t>(u.casualties + u.men > 255 ? 255 : u.casualties + u.men);
+    u.men = 0;
+    u.damage = u.cost;
+    u.hexesMoved = 0;
+    gLoc[unit].hidden = 0;
 }

@@ -3,4 +3,6 @@
 
 #include <cstdint>
 
+// Mode 1 both ways with reaction fire, mode 3 only whom the unit sees; includeRouted counts others
+// up to Routed, else Retreating.
 void UpdateUnitSpotting(int16_t unit, int16_t mode, uint8_t includeRouted);

@@ -118,6 +118,11 @@ constexpr int BATTLE_PHASE_ENDING = 8;
 constexpr int BATTLE_PHASE_REPORT = 9;
 constexpr int BATTLE_PHASE_PBEM_DEPLOY = 10;
 constexpr int BATTLE_PHASE_PBEM_SAVE = -34; // stored as the byte 0xDE
+// True for a phase the battle driver can resume.
+constexpr bool IsBattlePhaseKnown(int phase) {
+    return (phase >= BATTLE_PHASE_SETUP && phase <= BATTLE_PHASE_PBEM_DEPLOY) ||
+           phase == BATTLE_PHASE_PBEM_SAVE;
+}
 
 // gScenario.mission
 constexpr int MISSION_ASSAULT = 0;

@@ -14,3 +14,6 @@ int ResetLedgerFileTime() {
 
 // Not built yet. The live counters stay as they are.
 void RestorePbemCounters(int) {}
+
+// Not built yet. No ledger is kept.
+void UpdatePbemLedger(int, int, int, int, int) {}

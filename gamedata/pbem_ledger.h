@@ -15,3 +15,6 @@ void CreateLedgerFile();
 int ResetLedgerFileTime();
 // Copies the counters a PBEM file carried in gPbemBlock into the live counters (slot 0..249).
 void RestorePbemCounters(int slot);
+// Adds the counts to the player's record of the slot (0..249) and rewrites the ledger; nothing
+// for another slot or while no password is set.
+void UpdatePbemLedger(int slot, int side, int loads, int quits, int mark);

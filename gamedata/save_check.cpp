@@ -215,7 +215,26 @@ bool CheckPasswords(CheckRec& c, int kind) {
     return true;
 }
 
+// A single battle (no campaign's) resumes at its stored phase: one outside the driver's table
+// would leave it nowhere to go.
+bool CheckBattlePhase(CheckRec& c, int kind) {
+    const uint8_t* scenario = c.staged.bytes[37];
+    if (!scenario || kind == SAVE_KIND_MAP || kind == SAVE_KIND_CAMPAIGN_BATTLE ||
+        kind == SAVE_KIND_CAMPAIGN_MAP)
+        return true;
+    const ScenarioRec* s = reinterpret_cast<const ScenarioRec*>(scenario);
+    if (s->battleKind != 0 || IsBattlePhaseKnown(s->battlePhase)) return true;
+    return Fail(c, "the battle phase %d is unknown", s->battlePhase);
+}
+
 } // namespace
+
+void NormaliseHomeEdges() {
+    uint8_t* edge = gScenario.homeEdge;
+    const bool equal = (edge[0] != 0) == (edge[1] != 0);
+    edge[0] = edge[0] != 0 ? 1 : 0;
+    edge[1] = equal ? static_cast<uint8_t>(1 - edge[0]) : (edge[1] != 0 ? 1 : 0);
+}
 
 const uint8_t* StagedOrLive(const StagedGameRec& staged, int id) {
     if (id > 0 && id <= SAVE_MAX_BLOCK_ID && staged.bytes[id]) return staged.bytes[id];
@@ -227,5 +246,5 @@ bool CheckStagedGame(const StagedGameRec& staged, int kind, char* fault, size_t 
     CheckRec c{staged, fault, faultSize};
     return CheckMapSize(c) && CheckUnits(c) && CheckFormations(c) && CheckLeaders(c) &&
            CheckMapObjects(c) && CheckHexes(c) && CheckStrings(c) && CheckRecorder(c) &&
-           CheckPasswords(c, kind);
+           CheckPasswords(c, kind) && CheckBattlePhase(c, kind);
 }

@@ -20,3 +20,7 @@ const uint8_t* StagedOrLive(const StagedGameRec& staged, int id);
 
 // True when the staged game may replace the current one; otherwise fault says what is wrong.
 bool CheckStagedGame(const StagedGameRec& staged, int kind, char* fault, size_t faultSize);
+
+// After a load: each home-edge byte 0 or 1 (non-zero is the right edge), and the two sides on
+// different edges (equal bytes: side 1 takes the edge side 0 does not).
+void NormaliseHomeEdges();

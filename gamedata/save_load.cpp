@@ -289,6 +289,7 @@ int ReadSaveFile(int kind, int slot, int second, const int32_t* list) {
     if (!TakeRecorderBuffers(load)) return 0;
 
     ApplyStagedBlocks(load, kind);
+    if (load.staged.bytes[37]) NormaliseHomeEdges();
     ApplyFixUps(kind, slot, keptPref);
     return 1;
 }

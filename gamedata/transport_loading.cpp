@@ -6,7 +6,7 @@
 #include "ai/hex_path.h"
 #include "battle/bail_out_crew.h"
 #include "battle/map_effects.h"
-#include "battle/move_undo.h"
+#include "battle/unit_queries.h"
 #include "battle/movement.h"
 #include "battle/update_morale_state.h"
 #include "combat/destroy_unit.h"

@@ -13,6 +13,7 @@ constexpr int WEAPON_CACHE_SIZE = 500;
 
 // Weapon classes the unit set-up tests (WeaponRec.weaponClass).
 constexpr uint8_t WEAPON_CLASS_ATGM = 13;
+constexpr uint8_t WEAPON_CLASS_MINELETS = 15;
 constexpr uint8_t WEAPON_CLASS_TA_ATGM = 20; // top attack
 constexpr uint8_t WEAPON_CLASS_DC_ATGM = 21;
 

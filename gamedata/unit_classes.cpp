@@ -12,7 +12,7 @@ struct UnitClassRow {
     uint8_t turreted;
     uint8_t moveType;
     uint8_t shelter;
-    uint32_t flags;
+    uint64_t flags;
 };
 
 // clang-format off
@@ -65,7 +65,7 @@ constexpr UnitClassRow kUnitClasses[UNIT_CLASS_COUNT] = {
     {"Fighter-Bomber",          UNIT_CATEGORY_ARMOUR,   0, MOVE_AIR,      SHELTER_NONE,                        CLASS_FLAG_OFFMAP_SUPPORT | CLASS_FLAG_OFF_BOARD | CLASS_FLAG_NO_WRECK | CLASS_FLAG_STRIKE_AIRCRAFT}, // 44
     {"Sniper",                  UNIT_CATEGORY_INFANTRY, 0, MOVE_FOOT,     SHELTER_NONE,                        CLASS_FLAG_NO_WRECK | CLASS_FLAG_STAFF}, // 45
     {"LCG",                     UNIT_CATEGORY_OFFMAP,   1, MOVE_BARGE,    SHELTER_NONE,                        CLASS_FLAG_WARHEAD_SMOKE | CLASS_FLAG_NO_WIRE}, // 46
-    {"Glider",                  UNIT_CATEGORY_CARRIER,  0, MOVE_AIR,      SHELTER_NONE,                        CLASS_FLAG_TRANSPORT | CLASS_FLAG_WATER_TRANSPORT | CLASS_FLAG_AIR_TRANSPORT}, // 47
+    {"Glider",                  UNIT_CATEGORY_CARRIER,  0, MOVE_AIR,      SHELTER_NONE,                        CLASS_FLAG_TRANSPORT | CLASS_FLAG_WATER_TRANSPORT | CLASS_FLAG_AIR_TRANSPORT | CLASS_FLAG_AIR_LANDING}, // 47
     {"Barge-Carrier",           UNIT_CATEGORY_SOFT,     0, MOVE_WHEEL,    SHELTER_NONE,                        0}, // 48
     {"Motorcycle",              UNIT_CATEGORY_INFANTRY, 0, MOVE_WHEEL,    SHELTER_NONE,                        CLASS_FLAG_NO_SMOKE | CLASS_FLAG_NO_WRECK | CLASS_FLAG_NO_RAFT | CLASS_FLAG_NO_WIRE | CLASS_FLAG_WHEELED_INFANTRY | CLASS_FLAG_MOTORCYCLE | CLASS_FLAG_NO_IMPASSABLE | CLASS_FLAG_TRANSPORT}, // 49
     {"Light Aircraft",          UNIT_CATEGORY_ARMOUR,   0, MOVE_AIR,      SHELTER_NONE,                        CLASS_FLAG_OFFMAP_SUPPORT | CLASS_FLAG_NO_WRECK}, // 50
@@ -78,8 +78,8 @@ constexpr UnitClassRow kUnitClasses[UNIT_CLASS_COUNT] = {
     {"FO Vehicle",              UNIT_CATEGORY_ARMOUR,   1, MOVE_TRACK,    SHELTER_WITH_HULL_ARMOUR,            CLASS_FLAG_OBSERVER | CLASS_FLAG_WARHEAD_SMOKE}, // 57
     {"Scout",                   UNIT_CATEGORY_INFANTRY, 0, MOVE_FOOT,     SHELTER_NONE,                        0}, // 58
     {"KRV Tank",                UNIT_CATEGORY_ARMOUR,   1, MOVE_TRACK,    SHELTER_WITH_SMALL_LOAD,             CLASS_FLAG_WARHEAD_SMOKE}, // 59
-    {"Paratroop Transport",     UNIT_CATEGORY_SOFT,     0, MOVE_AIR,      SHELTER_NONE,                        CLASS_FLAG_NO_WRECK | CLASS_FLAG_TROOP_AIRCRAFT | CLASS_FLAG_TRANSPORT | CLASS_FLAG_WATER_TRANSPORT | CLASS_FLAG_AIR_TRANSPORT}, // 60
-    {"Transport Aircraft",      UNIT_CATEGORY_SOFT,     0, MOVE_AIR,      SHELTER_NONE,                        CLASS_FLAG_NO_WRECK | CLASS_FLAG_TROOP_AIRCRAFT | CLASS_FLAG_TRANSPORT | CLASS_FLAG_WATER_TRANSPORT | CLASS_FLAG_AIR_TRANSPORT}, // 61
+    {"Paratroop Transport",     UNIT_CATEGORY_SOFT,     0, MOVE_AIR,      SHELTER_NONE,                        CLASS_FLAG_NO_WRECK | CLASS_FLAG_TROOP_AIRCRAFT | CLASS_FLAG_TRANSPORT | CLASS_FLAG_WATER_TRANSPORT | CLASS_FLAG_AIR_TRANSPORT | CLASS_FLAG_AIR_LANDING}, // 60
+    {"Transport Aircraft",      UNIT_CATEGORY_SOFT,     0, MOVE_AIR,      SHELTER_NONE,                        CLASS_FLAG_NO_WRECK | CLASS_FLAG_TROOP_AIRCRAFT | CLASS_FLAG_TRANSPORT | CLASS_FLAG_WATER_TRANSPORT | CLASS_FLAG_AIR_TRANSPORT | CLASS_FLAG_AIR_LANDING}, // 61
     {"Level Bomber",            UNIT_CATEGORY_ARMOUR,   0, MOVE_AIR,      SHELTER_NONE,                        CLASS_FLAG_OFFMAP_SUPPORT | CLASS_FLAG_OFF_BOARD | CLASS_FLAG_NO_WRECK}, // 62
     {"Forward Observer",        UNIT_CATEGORY_INFANTRY, 0, MOVE_FOOT,     SHELTER_NONE,                        CLASS_FLAG_OBSERVER | CLASS_FLAG_NO_WRECK | CLASS_FLAG_STAFF}, // 63
     {"Medium Infantry",         UNIT_CATEGORY_INFANTRY, 0, MOVE_FOOT,     SHELTER_NONE,                        0}, // 64
@@ -311,16 +311,21 @@ bool IsSoftTarget(int16_t target) {
     return u.armour[ARMOUR_ROW_SIDE_HULL][AMMO_AP] == 0;
 }
 
-uint32_t UnitClassFlags(uint8_t unitClass) {
+uint64_t UnitClassFlags(uint8_t unitClass) {
     return kUnitClasses[unitClass].flags;
 }
 
-bool UnitClassHas(uint8_t unitClass, uint32_t flags) {
+bool UnitClassHas(uint8_t unitClass, uint64_t flags) {
     return (kUnitClasses[unitClass].flags & flags) == flags;
 }
 
 bool IsAirClass(uint8_t unitClass) {
     return kUnitClasses[unitClass].moveType == MOVE_AIR;
+}
+
+bool IsStrikeAircraftClass(uint8_t unitClass) {
+    return IsAirClass(unitClass) &&
+           UnitClassHas(unitClass, CLASS_FLAG_OFFMAP_SUPPORT | CLASS_FLAG_OFF_BOARD);
 }
 
 bool IsHelicopterClass(uint8_t unitClass) {

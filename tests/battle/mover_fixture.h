@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ai/hex_path.h"
-#include "battle/move_undo.h"
+#include "battle/unit_queries.h"
 #include "battle/movement.h"
 #include "gamedata/preferences.h"
 #include "gamedata/transport_loading.h"

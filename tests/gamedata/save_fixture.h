@@ -62,6 +62,10 @@ inline void PopulateGame(uint32_t seed) {
     gMaxX = 120;
     gMaxY = 150;
     OldgAllowed = OldgSpent = 0;
+    // A battle the driver can resume, its sides on the two edges.
+    gScenario.battlePhase = BATTLE_PHASE_TURN_P2;
+    gScenario.homeEdge[0] = 1;
+    gScenario.homeEdge[1] = 0;
     std::memset(&gEmail, 0, sizeof gEmail);
     for (int i = 0; i < MAX_UNITS; ++i) {
         UnitRec& u = gUnit[i];

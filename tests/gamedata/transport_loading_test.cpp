@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "battle/move_undo.h"
+#include "battle/unit_queries.h"
 #include "tests/battle/mover_fixture.h"
 
 namespace {

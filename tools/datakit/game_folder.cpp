@@ -35,4 +35,5 @@ void WriteGameFolder(const KitOutput& out) {
     WriteTabPictures(out);
     WriteTrovikNames(out);
     WriteGameGuide(out);
+    WritePhaseScenes(out);
 }

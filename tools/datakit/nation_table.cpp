@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "gamedata/nation_names.h"
+
 std::vector<std::vector<std::string>> SplitKitSource(const std::string& text) {
     std::vector<std::vector<std::string>> lines;
     size_t start = 0;
@@ -42,15 +44,17 @@ bool ReadKitNations(const KitOutput& out, std::vector<KitNationRec>* nations) {
         KitNationRec& nation = (*nations)[n];
         nation.nameList = tokens[1];
         nation.rankSet = tokens[2];
-        if (tokens.size() >= 6) {
-            if (std::sscanf(tokens[3].c_str(), "%d/%d", &nation.firstMonth, &nation.firstYear) != 2 ||
-                std::sscanf(tokens[4].c_str(), "%d/%d", &nation.lastMonth, &nation.lastYear) != 2) {
-                KitFail("nations.txt: bad date range for nation " + tokens[0]);
-                return false;
-            }
-            for (size_t i = 5; i < tokens.size(); ++i)
-                nation.name += (i > 5 ? " " : "") + tokens[i];
-        }
+    }
+    // Names and date ranges: the game's table, so that the files and the game agree.
+    for (int n = 0; n < KIT_NATIONS; ++n) {
+        KitNationRec& nation = (*nations)[n];
+        const NationDateRangeRec r = NationDateRange(n);
+        nation.firstMonth = r.firstMonth;
+        nation.firstYear = r.firstYear;
+        nation.lastMonth = r.lastMonth;
+        nation.lastYear = r.lastYear;
+        nation.name = NationName(n);
+        while (!nation.name.empty() && nation.name.back() == ' ') nation.name.pop_back();
     }
     return true;
 }

@@ -1,6 +1,6 @@
-// The kit's table of nations (data/nations.txt): for each nation number 0..99 the name list its
-// leader names come from, the rank set of its rank abbreviations, its date range and its name. Also the small text
-// helpers the kit's readers of data/ share.
+// The kit's table of nations: for each nation number 0..99 the name list its leader names come
+// from and the rank set of its rank abbreviations (data/nations.txt), with its date range and name
+// from the game's own nation table. Also the small text helpers the kit's readers of data/ share.
 #pragma once
 
 #include <string>

@@ -578,3 +578,11 @@ void WriteUnitArt(const KitOutput& out) {
         WriteKitFile(out, name, EncodeIlbmPbm(px.data(), PIC_W, PIC_H, KitPalette()));
     }
 }
+
+void DrawKitSideView(const KitCanvas& c, const KitCatalogueRec& cat, const KitTypeRec& t) {
+    DrawSideView(c, cat, t);
+}
+
+std::vector<uint8_t> KitPicturePixels(const KitCanvas& c) {
+    return PicturePixels(c);
+}

@@ -19,3 +19,10 @@ int KitUnitWinterIcon(const KitTypeRec& t);
 int KitUnitDesertIcon(const KitTypeRec& t);
 // The turret sprite of an icon, -1 when its kind has no turret.
 int KitIconTurretSprite(int icon);
+
+struct KitCanvas;
+constexpr int KIT_PICTURE_W = 160;
+constexpr int KIT_PICTURE_H = 80;
+// A type's side view on a 160 x 80 canvas (sky and ground included), and the canvas' pixels.
+void DrawKitSideView(const KitCanvas& c, const KitCatalogueRec& cat, const KitTypeRec& t);
+std::vector<uint8_t> KitPicturePixels(const KitCanvas& c);

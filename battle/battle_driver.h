@@ -1,0 +1,38 @@
+// The battle driver: RunBattle plays one battle as a phase machine over gScenario.battlePhase,
+// from its set-up through both purchases, the start lines, both deployments and the turn loop to
+// its end, returning at every hand-over; the main menu calls it for a new battle and for every
+// resumed game that is not a campaign battle. Also the end test BattleContinues (the campaign
+// drivers call it too) and the two automatic saves.
+#pragma once
+
+#include <cstdint>
+
+extern int32_t gOrdersConfirmed;       // alias gTurnCompleted: 1 after END TURN
+extern uint8_t gBattleQuit;            // alias gPlayerQuit: 1 after EXIT GAME was confirmed
+extern uint8_t gComputerTurnInterrupt; // a key was pressed during the computer's orders
+extern uint8_t gPurchaseMode;          // who buys side 0: 1 a human unless gCompBuy[0], 2 a human
+extern uint8_t gUseLoadedMap;          // 1 = the battle's map comes from the saved map list
+extern int32_t gPbemSlot;              // e-mail game slot 0..249, -1 none
+// Side 1's points in percent of what side 0 spent, by side 1's mission.
+extern const int16_t gPointsRatio[4];
+// Side 0's least computer purchase points, by side 0's mission.
+extern const int16_t gComputerMinimumPoints[4];
+
+void RunBattle();
+// False when the battle is over; may raise the turn limit by one and writes gMapFlags 3 and 4.
+bool BattleContinues();
+// Writes the e-mail game's slot when force is set or side 1 has a password.
+void AutoSavePbemGame(int side, bool force);
+// Writes saved-game slot 0 and its title ">> Auto-Saved Game" unless a password is set.
+void AutoSaveGame(int side);
+
+// Test switches, read from the environment once by the first RunBattle: KORVAN_SEED=N seeds the
+// random source and stops every clock reseed; KORVAN_END_SAVE=N writes saved-game slot N when a
+// battle ends. Tests call it again after changing the environment.
+void ReadBattleTestSwitches();
+extern int gEndSaveSlot; // -1 none
+
+// A hook that sees every call the driver makes into another service, with the phase and turn at
+// the call; tests record the order with it.
+using BattleTraceHook = void (*)(int phase, int turn, const char* call);
+extern BattleTraceHook gBattleTraceHook;

@@ -1,0 +1,10 @@
+// The PBEM security menu (see security_menu.h).
+#include "battle/security_menu.h"
+
+// Not built yet. No password is ever set.
+void RunSecurityMenu(int) {}
+
+// Not built yet. Every side passes.
+bool CheckPlayerPassword(int) {
+    return true;
+}

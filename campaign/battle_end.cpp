@@ -1,0 +1,12 @@
+// The end of a battle (see battle_end.h).
+#include "campaign/battle_end.h"
+
+#include "gamedata/game_state.h"
+
+// Not built yet. Clears the forced result as the real one does; no points, no report.
+void FinishBattle() {
+    gCheatResult = 0;
+}
+
+// Not built yet. No report is shown.
+void ShowBattleReport() {}

@@ -1,0 +1,7 @@
+// Air units at the start of the battle: the battle driver calls StartTurnAirUnits once, at turn 0,
+// before both sides' battle-start plans.
+#pragma once
+
+// Clears the spotting matrix, hides every unit on the map and takes pending air units (gliders,
+// light aircraft, transports) off the map with their passengers.
+void StartTurnAirUnits();

@@ -1,0 +1,99 @@
+// Whole battles of two computer sides, run headless: the order of the driver's calls, the
+// placement at the start lines, the end of the battle, and one seed giving one saved game.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "battle/battle_driver.h"
+#include "battle/start_lines.h"
+#include "shell/random.h"
+#include "tests/battle/battle_fixture.h"
+
+namespace {
+
+std::vector<char> FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+} // namespace
+
+TEST_F(ComputerBattleTest, FromTheStartLinesToTheEndInTheDriversOrder) {
+    gScenario.battlePhase = BATTLE_PHASE_DEPLOY_START;
+    RunBattle();
+
+    for (int u = 0; u < gUnitCount; ++u) {
+        SCOPED_TRACE(u);
+        EXPECT_EQ(+gLoc[u].x, gUnit[u].side == 0 ? 1 : 38);
+        EXPECT_EQ(+gUnit[u].status, UNIT_STATUS_READY);
+        EXPECT_EQ(+gLoc[u].hidden, 1);
+    }
+    EXPECT_EQ(+gLoc[0].y, 1);
+    EXPECT_EQ(+gLoc[1].y, 2);
+    EXPECT_EQ(+gScenario.battlePhase, BATTLE_PHASE_OVER);
+    EXPECT_GT(+gScenario.turn, +gScenario.turnLimit) << "the turns run to the limit and beyond it";
+    ASSERT_EQ(CallsNamed("FinishBattle").size(), 1u);
+    EXPECT_EQ(gBattleCalls.back().call, "FinishBattle");
+    EXPECT_TRUE(CallsNamed("RunOrdersPhaseMenu").empty());
+
+    // Placement, both deployments, the dig-in, the start of the battle, then each turn's halves.
+    const std::vector<BattleCallRec> opening = {
+        {7, 0, "PlaceSidesAtStart(-1)"}, {1, 0, "DeployComputerSide(1)"},
+        {2, 0, "DeployComputerSide(0)"}, {3, 0, "DigInSideUnits(0)"},
+        {3, 0, "DigInSideUnits(1)"},     {3, 0, "StartTurnAirUnits"},
+        {3, 0, "PlanAiBattleStart(0)"},  {3, 0, "RunSpottingRuns(0)"},
+        {3, 0, "PlanAiBattleStart(1)"},  {3, 0, "RunSpottingRuns(1)"},
+        {3, 0, "RunEndOfTurn(0)"},       {3, 0, "RunEndOfTurn(1)"},
+        {3, 1, "RunComputerTurn(0)"},    {3, 1, "RunEndOfTurn(0)"},
+        {4, 1, "RunComputerTurn(1)"},    {4, 1, "RunEndOfTurn(1)"},
+        {3, 2, "RunComputerTurn(0)"},
+    };
+    ASSERT_GE(gBattleCalls.size(), opening.size());
+    EXPECT_EQ(std::vector<BattleCallRec>(gBattleCalls.begin(), gBattleCalls.begin() + 17), opening);
+    // Every turn after the first: side 0's half at phase 3, side 1's at phase 4.
+    const std::vector<BattleCallRec> turns = CallsNamed("RunComputerTurn");
+    for (size_t i = 0; i < turns.size(); ++i) {
+        EXPECT_EQ(turns[i].phase, i % 2 == 0 ? 3 : 4) << turns[i];
+        EXPECT_EQ(turns[i].turn, 1 + static_cast<int>(i / 2)) << turns[i];
+    }
+}
+
+TEST_F(ComputerBattleTest, ANewBattleWithNothingBoughtEndsAtTurnTwo) {
+    // The set-up removes the old forces, and the purchases buy nothing yet.
+    gScenario.battlePhase = BATTLE_PHASE_SETUP;
+    RunBattle();
+    EXPECT_EQ(CountSideUnits(-1), 0);
+    std::vector<int> phases;
+    for (const BattleCallRec& c : gBattleCalls)
+        if (phases.empty() || phases.back() != c.phase) phases.push_back(c.phase);
+    EXPECT_EQ(phases, (std::vector<int>{0, 6, 7, 1, 2, 3, 5}));
+    EXPECT_EQ(+gScenario.turn, 2);
+    EXPECT_EQ(+gScenario.battlePhase, BATTLE_PHASE_OVER);
+    EXPECT_EQ(CallsNamed("FinishBattle").size(), 1u);
+}
+
+TEST_F(ComputerBattleTest, OneSeedTwiceSavesOneGame) {
+    ::setenv("KORVAN_SEED", "4242", 1);
+    ::setenv("KORVAN_END_SAVE", "7", 1);
+    std::vector<char> saves[2];
+    const ScenarioRec start = gScenario;
+    std::vector<UnitRec> units(gUnit, gUnit + MAX_UNITS);
+    for (std::vector<char>& save : saves) {
+        gScenario = start;
+        std::copy(units.begin(), units.end(), gUnit);
+        ResetMapObjects();
+        CountSideUnits(-1);
+        SeedRandom(99); // whatever came before, the switch decides
+        ReadBattleTestSwitches();
+        gScenario.battlePhase = BATTLE_PHASE_DEPLOY_START;
+        RunBattle();
+        EXPECT_EQ(gRandomClockReseedEnabled, 0);
+        save = FileBytes(folder.root + "/saved games/qvsv007.dat");
+        ASSERT_FALSE(save.empty()) << "KORVAN_END_SAVE writes the slot when the battle ends";
+    }
+    ::unsetenv("KORVAN_SEED");
+    ::unsetenv("KORVAN_END_SAVE");
+    EXPECT_EQ(saves[0], saves[1]);
+}

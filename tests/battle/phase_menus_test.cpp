@@ -1,0 +1,220 @@
+// The phase menus and the save list on the headless display, in a private copy of the kit's
+// folder: the deployment menu's buttons, saving from it under a generated title, the orders menu
+// against the computer, EXIT GAME, and a saved deployment resumed through the loader.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "battle/battle_driver.h"
+#include "battle/battle_setup.h"
+#include "battle/phase_menus.h"
+#include "gamedata/save_container.h"
+#include "gamedata/save_lists.h"
+#include "gamedata/save_titles.h"
+#include "platform/backend/headless.h"
+#include "platform/paths/paths.h"
+#include "shell/button_menus.h"
+#include "tests/battle/battle_fixture.h"
+#include "tests/fixtures/display.h"
+#include "tests/fixtures/kit_folder.h"
+
+namespace {
+
+class PhaseMenuTest : public GameDisplayTest {
+protected:
+    void PrepareGameFolder() override {
+        kit = std::make_unique<PrivateGameFolder>("menus");
+        paths::SetGameRoot(kit->root);
+    }
+    void SetUp() override {
+        GameDisplayTest::SetUp();
+        if (HasFatalFailure()) return;
+        ResetGameTables();
+        MakeTestMap(40, 30);
+        for (uint8_t& owner : gScenario.vhOwner) owner = 2;
+        gControlMode = CONTROL_P2_COMPUTER;
+        gCompBuy[1] = gCompDeploy[1] = 1;
+        gScenario.nation[0] = 12;
+        gScenario.nation[1] = 44;
+        gScenario.month = 6;
+        gScenario.year = 85;
+        gScenario.turnLimit = 5;
+        gBattleCalls.clear();
+        gBattleTraceHook = RecordBattleCall;
+    }
+    void TearDown() override {
+        gBattleTraceHook = nullptr;
+        ResetGameTables();
+        GameDisplayTest::TearDown();
+    }
+    std::string Saved(const char* name) const { return kit->root + "/saved games/" + name; }
+    std::string Shot(const char* name) const { return std::string(KORVAN_BINARY_DIR) + "/" + name; }
+    std::unique_ptr<PrivateGameFolder> kit;
+};
+
+} // namespace
+
+TEST_F(PhaseMenuTest, SavingFromTheDeploymentMenuUnderAGeneratedTitle) {
+    headless::WaitForButton(DEPLOY_QUIT);
+    headless::Shot(Shot("deploy_menu.png").c_str());
+    headless::ClickButton(DEPLOY_SAVE_GAME);
+    headless::WaitForButton(MENU_ESCAPE); // the list is up
+    headless::Shot(Shot("save_list.png").c_str());
+    headless::ClickButton(3); // its second row: slot 1
+    headless::WaitPresents(2);
+    headless::Shot(Shot("save_name.png").c_str());
+    headless::WaitPresents(2);
+    headless::Key(VK_RETURN, 13);
+    headless::WaitPresents(2);
+    headless::ClickButton(DEPLOY_QUIT);
+    EXPECT_TRUE(RunDeployPhaseMenu(0));
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    EXPECT_TRUE(std::filesystem::exists(Saved("qvsv001.dat")));
+    ReadSaveComment(1, 0);
+    EXPECT_STREQ(gSaveComment, "T0, U.S vs Ger, 6/1985\x01");
+    EXPECT_EQ(gPbemSlot, 1);
+}
+
+TEST_F(PhaseMenuTest, EscInTheNameSavesNothing) {
+    headless::ClickButton(DEPLOY_SAVE_GAME);
+    headless::WaitForButton(MENU_ESCAPE);
+    headless::ClickButton(4);
+    headless::WaitPresents(2);
+    headless::Key(VK_ESCAPE, 27);
+    headless::ClickButton(MENU_ESCAPE); // the list's EXIT
+    headless::WaitPresents(2);
+    headless::ClickButton(DEPLOY_QUIT);
+    EXPECT_TRUE(RunDeployPhaseMenu(0));
+    EXPECT_FALSE(std::filesystem::exists(Saved("qvsv002.dat")));
+    EXPECT_FALSE(std::filesystem::exists(Saved("qvsv002.cmt")));
+}
+
+TEST_F(PhaseMenuTest, StartTurnSavesSlotZeroAndEndsThePhase) {
+    gScenario.turn = 1;
+    headless::WaitForButton(ORDERS_QUIT);
+    headless::Shot(Shot("orders_menu.png").c_str());
+    headless::ClickButton(ORDERS_START_TURN);
+    EXPECT_TRUE(RunOrdersPhaseMenu(0));
+    ReadSaveComment(0, 0);
+    EXPECT_STREQ(gSaveComment, ">> Auto-Saved Game");
+    EXPECT_EQ(gOrdersConfirmed, 1);
+    // Against the computer the menu shows on turns 0 and 1 only.
+    std::filesystem::remove(Saved("qvsv000.cmt"));
+    gScenario.turn = 2;
+    EXPECT_TRUE(RunOrdersPhaseMenu(0));
+    EXPECT_TRUE(std::filesystem::exists(Saved("qvsv000.cmt"))) << "the orders screen at once";
+}
+
+TEST_F(PhaseMenuTest, ExitGameAsksAndEndsAtTurn99) {
+    gScenario.turn = 1;
+    headless::ClickButton(ORDERS_EXIT_GAME);
+    headless::WaitPresents(1);
+    headless::Key('N', 'n');
+    headless::ClickButton(ORDERS_EXIT_GAME);
+    headless::WaitPresents(1);
+    headless::Key('Y', 'y');
+    EXPECT_TRUE(RunOrdersPhaseMenu(0));
+    EXPECT_EQ(+gScenario.turn, 99);
+    EXPECT_EQ(gBattleQuit, 1);
+}
+
+TEST_F(PhaseMenuTest, ASavedDeploymentResumesAtItsMenuWithItsFilters) {
+    gScenario.battlePhase = BATTLE_PHASE_DEPLOY_B;
+    gExtraBlock.opFireFilter[2][1] = 5;
+    gExtraBlock.artilleryProgramme[1][3] = 8;
+    gScenario.menLostTotal[0] = 33;
+    headless::ClickButton(DEPLOY_SAVE_GAME);
+    headless::WaitForButton(MENU_ESCAPE);
+    headless::ClickButton(3);
+    headless::WaitPresents(2);
+    headless::Key(VK_RETURN, 13);
+    headless::WaitPresents(2);
+    headless::ClickButton(DEPLOY_QUIT);
+    ASSERT_TRUE(RunDeployPhaseMenu(0));
+
+    // Another game in memory, then the saved one loaded and started as START does.
+    std::memset(&gExtraBlock, 0, sizeof gExtraBlock);
+    gScenario.battlePhase = BATTLE_PHASE_TURN_P2;
+    gScenario.menLostTotal[0] = 0;
+    ASSERT_TRUE(LoadSavedGame(1, 0));
+    EXPECT_EQ(+gScenario.battlePhase, BATTLE_PHASE_DEPLOY_B);
+    PrepareUnitsForBattle();
+    gBattleCalls.clear();
+    headless::ClickButton(DEPLOY_QUIT);
+    headless::WaitForButton(ORDERS_QUIT); // the orders menu of turn 1
+    headless::ClickButton(ORDERS_START_TURN);
+    RunBattle();
+    ASSERT_GE(gBattleCalls.size(), 1u);
+    EXPECT_EQ(gBattleCalls[0], (BattleCallRec{BATTLE_PHASE_DEPLOY_B, 0, "RunDeployPhaseMenu(0)"}));
+    EXPECT_EQ(CallsNamed("RunOrdersPhaseMenu(0)").size(), 1u);
+    EXPECT_EQ(CallsNamed("FinishBattle").size(), 1u);
+    EXPECT_EQ(+gExtraBlock.opFireFilter[2][1], 5);
+    EXPECT_EQ(+gExtraBlock.artilleryProgramme[1][3], 8);
+    EXPECT_EQ(+gScenario.menLostTotal[0], 33);
+}
+
+TEST_F(PhaseMenuTest, ADamagedSaveIsRefusedAndTheGameStaysAsItWas) {
+    std::filesystem::create_directories(kit->root + "/saved games");
+    std::ofstream(Saved("qvsv005.dat"), std::ios::binary) << "QVRTS_SAVE_V100 damaged";
+    gScenario.turn = 6;
+    EXPECT_FALSE(LoadSavedGame(5, 0));
+    EXPECT_EQ(+gScenario.turn, 6);
+    EXPECT_NE(std::string(gSaveFault).find("QvSv005.dat"), std::string::npos) << gSaveFault;
+    headless::Shot(Shot("load_failure.png").c_str());
+}
+
+TEST_F(PhaseMenuTest, LeavingTheMapListGeneratesTheMap) {
+    gUseLoadedMap = 1;
+    gControlMode = CONTROL_BOTH_COMPUTER;
+    gCompBuy[0] = gCompDeploy[0] = 1;
+    headless::ClickButton(MENU_ESCAPE);
+    gScenario.battlePhase = BATTLE_PHASE_SETUP;
+    RunBattle();
+    gUseLoadedMap = 0;
+    std::vector<std::string> names;
+    for (const BattleCallRec& c : gBattleCalls) names.push_back(c.call);
+    const auto list = std::find(names.begin(), names.end(), "RunLoadMapListScreen");
+    ASSERT_NE(list, names.end());
+    EXPECT_EQ(*(list + 1), "GenerateRandomMap");
+}
+
+TEST_F(PhaseMenuTest, TwoPlayersHandOverThroughTheSavedGameListAndBothDigIn) {
+    gControlMode = CONTROL_BOTH_HUMAN;
+    gCompBuy[1] = gCompDeploy[1] = 0;
+    struct Leg {
+        int phase;
+        int phaseAfter;
+        const char* lastCall;
+    };
+    // Side 0's purchase; side 1's purchase and deployment; side 0's deployment and the battle.
+    const Leg legs[] = {
+        {BATTLE_PHASE_SETUP, BATTLE_PHASE_BUY_P2, "RunSaveGameListScreen(0)"},
+        {BATTLE_PHASE_BUY_P2, BATTLE_PHASE_DEPLOY_START, "RunSaveGameListScreen(0)"},
+        {BATTLE_PHASE_DEPLOY_START, BATTLE_PHASE_OVER, "FinishBattle"}};
+    for (const Leg& leg : legs) {
+        SCOPED_TRACE(leg.phase);
+        if (leg.phase == BATTLE_PHASE_BUY_P2) {
+            headless::WaitForButton(DEPLOY_MISSION);
+            headless::ClickButton(DEPLOY_QUIT);
+        }
+        if (leg.phase != BATTLE_PHASE_DEPLOY_START) {
+            headless::WaitForButton(26); // the list's last row
+            headless::ClickButton(MENU_ESCAPE);
+        } else {
+            headless::WaitForButton(DEPLOY_MISSION);
+            headless::ClickButton(DEPLOY_QUIT);
+            headless::WaitForButton(ORDERS_QUIT);
+            headless::ClickButton(ORDERS_START_TURN);
+        }
+        gScenario.battlePhase = static_cast<int8_t>(leg.phase);
+        gBattleCalls.clear();
+        RunBattle();
+        EXPECT_EQ(headless::PendingSteps(), 0);
+        EXPECT_EQ(+gScenario.battlePhase, leg.phaseAfter);
+        ASSERT_FALSE(gBattleCalls.empty());
+        EXPECT_EQ(gBattleCalls.back().call, leg.lastCall);
+    }
+    EXPECT_EQ(CallsNamed("DigInSideUnits").size(), 2u);
+}
