@@ -50,7 +50,7 @@ protected:
         GameDisplayTest::TearDown();
     }
     std::string Saved(const char* name) const { return kit->root + "/saved games/" + name; }
-    std::string Shot(const char* name) const { return std::string(KORVAN_BINARY_DIR) + "/" + name; }
+    std::string Shot(const char* name) const { return TestShotPath(name); }
     std::unique_ptr<PrivateGameFolder> kit;
 };
 
