@@ -110,6 +110,7 @@ void DrawEdgeLayer() {
     std::copy(start, start + LEVELS, next);
     for (int k = 0; k < count; ++k)
         if (levelOf[k] >= 0) order[next[levelOf[k]]++] = static_cast<int16_t>(k);
+    TileFileMemoRec memo;
     for (int n = 0; n < start[LEVELS]; ++n) {
         const ViewCellRec& c = cells[order[n]];
         const EdgeRec* edge = &gEdge[c.index]; // the cells' hexes are on the map
@@ -117,6 +118,6 @@ void DrawEdgeLayer() {
         const bool marked = gBlock[c.index].mark != 0;
         // A tile that cannot be drawn ends the hex's tiles.
         for (int t = 0; t < tiles; ++t)
-            if (!DrawTerrainTile(edge->tile[t], c.sx, c.sy, marked)) break;
+            if (!DrawTerrainTile(edge->tile[t], c.sx, c.sy, marked, &memo)) break;
     }
 }

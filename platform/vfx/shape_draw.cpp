@@ -86,20 +86,25 @@ static void DrawRows(const VfxTargetRec& t, const VfxShapeRec& s, int64_t left, 
     }
 }
 
-static void DrawShapeThrough(VfxPane pane, const void* table, int n, int x, int y,
+static bool DrawShapeThrough(VfxPane pane, const void* table, int n, int x, int y,
                              const uint8_t* colours) {
     VfxShapeRec s;
     VfxTargetRec t;
-    if (!VfxResolvePane(pane, &t) || !VfxFindShape(table, n, &s)) return;
-    DrawRows(t, s, t.originX + x - s.xOrigin, t.originY + y - s.yOrigin, colours);
+    if (VfxResolvePane(pane, &t) && VfxFindShape(table, n, &s)) {
+        DrawRows(t, s, t.originX + x - s.xOrigin, t.originY + y - s.yOrigin, colours);
+        return true;
+    }
+    // Nothing drawn: the table may still hold a shape n (a damaged one, or the pane is off its
+    // window); the count says.
+    return n >= 0 && n < VfxShapeCount(table);
 }
 
-void VfxDrawShape(VfxPane pane, const void* table, int n, int x, int y) {
-    DrawShapeThrough(pane, table, n, x, y, nullptr);
+bool VfxDrawShape(VfxPane pane, const void* table, int n, int x, int y) {
+    return DrawShapeThrough(pane, table, n, x, y, nullptr);
 }
 
-void VfxDrawShapeTranslated(VfxPane pane, const void* table, int n, int x, int y) {
-    DrawShapeThrough(pane, table, n, x, y, gTranslation);
+bool VfxDrawShapeTranslated(VfxPane pane, const void* table, int n, int x, int y) {
+    return DrawShapeThrough(pane, table, n, x, y, gTranslation);
 }
 
 // A shape too large for the store of unpacked shapes is read as plain pixel rows (255 where
