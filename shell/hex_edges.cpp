@@ -99,10 +99,11 @@ void DrawEdgeLayer() {
     const int count = DrawnViewCells(&cells);
     int start[LEVELS + 1] = {};
     for (int k = 0; k < count; ++k) {
-        const int level = GroundTypeRow(gTerId[cells[k].index]).level;
-        // Hexes with no edge tiles are left out here, in the cells' own order.
+        // Hexes with no edge tiles are left out here, in the cells' own order, before their
+        // ground is looked up.
         const bool edged = gEdge[cells[k].index].count > 0;
-        levelOf[k] = static_cast<int8_t>(edged && level >= 0 && level < LEVELS ? level : -1);
+        const int level = edged ? GroundTypeRow(gTerId[cells[k].index]).level : -1;
+        levelOf[k] = static_cast<int8_t>(level >= 0 && level < LEVELS ? level : -1);
         if (levelOf[k] >= 0) ++start[levelOf[k] + 1];
     }
     for (int level = 0; level < LEVELS; ++level) start[level + 1] += start[level];

@@ -164,9 +164,18 @@ static void Turn(int rotation, double* sine, double* cosine) {
         *cosine = quarter[r / 900][1];
         return;
     }
-    double a = r * (std::numbers::pi / 1800.0);
-    *sine = std::sin(a);
-    *cosine = std::cos(a);
+    // Each turn's pair is worked out the first time it is asked for and kept (a unit's sprites
+    // are drawn at a handful of turns, over and over).
+    static double kept[3600][2];
+    static bool known[3600];
+    if (!known[r]) {
+        const double a = r * (std::numbers::pi / 1800.0);
+        kept[r][0] = std::sin(a);
+        kept[r][1] = std::cos(a);
+        known[r] = true;
+    }
+    *sine = kept[r][0];
+    *cosine = kept[r][1];
 }
 
 void VfxDrawShapeTransformed(VfxPane pane, const void* table, int n, int x, int y, void*,
