@@ -17,22 +17,20 @@ void VfxSetShapeTranslation(const uint8_t* colourTable) {
 }
 
 // A run's bytes copied whole; runs are short (a tile's row), so in fixed-size pieces the compiler
-// makes plain moves of, not through a library call.
+// makes plain moves of, not through a library call. From 4 to 16 bytes, two pieces that overlap in
+// the middle (writing those bytes twice) serve for every length.
 static inline void CopyRun(uint8_t* to, const uint8_t* from, size_t n) {
-    if (n >= 64) {
+    if (n > 16) {
         std::memcpy(to, from, n);
-        return;
-    }
-    for (; n >= 8; n -= 8, to += 8, from += 8) std::memcpy(to, from, 8);
-    if (n >= 4) {
+    } else if (n >= 8) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + n - 8, from + n - 8, 8);
+    } else if (n >= 4) {
         std::memcpy(to, from, 4);
-        to += 4, from += 4, n -= 4;
+        std::memcpy(to + n - 4, from + n - 4, 4);
+    } else {
+        for (size_t k = 0; k < n; ++k) to[k] = from[k];
     }
-    if (n >= 2) {
-        std::memcpy(to, from, 2);
-        to += 2, from += 2, n -= 2;
-    }
-    if (n) *to = *from;
 }
 
 // Draws the shape's rows with the top-left at window (left, top), each pixel through the
