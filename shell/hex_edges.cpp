@@ -99,10 +99,11 @@ void DrawEdgeLayer() {
     const int count = DrawnViewCells(&cells);
     int start[LEVELS + 1] = {};
     for (int k = 0; k < count; ++k) {
-        const int level = GroundTypeRow(gTerId[cells[k].index]).level;
-        // Hexes with no edge tiles are left out here, in the cells' own order.
+        // Hexes with no edge tiles are left out here, in the cells' own order, before their
+        // ground is looked up.
         const bool edged = gEdge[cells[k].index].count > 0;
-        levelOf[k] = static_cast<int8_t>(edged && level >= 0 && level < LEVELS ? level : -1);
+        const int level = edged ? GroundTypeRow(gTerId[cells[k].index]).level : -1;
+        levelOf[k] = static_cast<int8_t>(level >= 0 && level < LEVELS ? level : -1);
         if (levelOf[k] >= 0) ++start[levelOf[k] + 1];
     }
     for (int level = 0; level < LEVELS; ++level) start[level + 1] += start[level];
@@ -110,6 +111,7 @@ void DrawEdgeLayer() {
     std::copy(start, start + LEVELS, next);
     for (int k = 0; k < count; ++k)
         if (levelOf[k] >= 0) order[next[levelOf[k]]++] = static_cast<int16_t>(k);
+    TileFileMemoRec memo;
     for (int n = 0; n < start[LEVELS]; ++n) {
         const ViewCellRec& c = cells[order[n]];
         const EdgeRec* edge = &gEdge[c.index]; // the cells' hexes are on the map
@@ -117,6 +119,6 @@ void DrawEdgeLayer() {
         const bool marked = gBlock[c.index].mark != 0;
         // A tile that cannot be drawn ends the hex's tiles.
         for (int t = 0; t < tiles; ++t)
-            if (!DrawTerrainTile(edge->tile[t], c.sx, c.sy, marked)) break;
+            if (!DrawTerrainTile(edge->tile[t], c.sx, c.sy, marked, &memo)) break;
     }
 }

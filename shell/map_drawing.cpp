@@ -54,16 +54,24 @@ static const uint8_t* TileShape(int tile, int* frame) {
     return table;
 }
 
-bool DrawTerrainTile(int tile, int sx, int sy, bool translated) {
-    int frame;
-    const uint8_t* table = TileShape(tile, &frame);
-    if (!table) return false;
-    if (translated) {
-        VfxDrawShapeTranslated(MapPane(), table, frame, sx, sy);
-    } else {
-        VfxDrawShape(MapPane(), table, frame, sx, sy);
+bool DrawTerrainTile(int tile, int sx, int sy, bool translated, TileFileMemoRec* memo) {
+    const int t = static_cast<int16_t>(tile); // 0xFFFF and every other negative id: no tile
+    if (t < 0) return false;
+    const int file = t / TILES_PER_FILE;
+    if (memo->file != file || !memo->table) {
+        memo->table = ZoomedTerrainTable(file);
+        memo->file = file;
+        if (!memo->table) return false;
     }
-    return true;
+    // The draw says whether the table holds the frame, as counting it would.
+    if (translated)
+        return VfxDrawShapeTranslated(MapPane(), memo->table, t % TILES_PER_FILE, sx, sy);
+    return VfxDrawShape(MapPane(), memo->table, t % TILES_PER_FILE, sx, sy);
+}
+
+bool DrawTerrainTile(int tile, int sx, int sy, bool translated) {
+    TileFileMemoRec memo;
+    return DrawTerrainTile(tile, sx, sy, translated, &memo);
 }
 
 // Calls draw(hex index, sx, sy) for every view cell whose hex is on the map and shares a flag with
@@ -81,23 +89,26 @@ template <class Draw> static void ForEachViewCell(uint32_t mask, Draw draw) {
 // The cells' hexes are on the map: their planes are read at the hex's own index; a negative tile
 // id draws nothing.
 void DrawTileLayer(const uint16_t (&layer)[MAP_HEX_COUNT], uint32_t mask) {
+    TileFileMemoRec memo;
     ForEachViewCell(mask, [&](int hex, int sx, int sy) {
         if (static_cast<int16_t>(layer[hex]) >= 0)
-            DrawTerrainTile(layer[hex], sx, sy, gBlock[hex].mark != 0);
+            DrawTerrainTile(layer[hex], sx, sy, gBlock[hex].mark != 0, &memo);
     });
 }
 
 void DrawTileLayer(const int16_t (&layer)[MAP_HEX_COUNT], uint32_t mask) {
+    TileFileMemoRec memo;
     ForEachViewCell(mask, [&](int hex, int sx, int sy) {
-        if (layer[hex] >= 0) DrawTerrainTile(layer[hex], sx, sy, gBlock[hex].mark != 0);
+        if (layer[hex] >= 0) DrawTerrainTile(layer[hex], sx, sy, gBlock[hex].mark != 0, &memo);
     });
 }
 
 void DrawTileShadowLayer(const uint16_t (&layer)[MAP_HEX_COUNT], uint32_t mask) {
     const int8_t* offset = TILE_SHADOW_OFFSET[CurrentZoomIndex()];
+    TileFileMemoRec memo;
     ForEachViewCell(mask, [&](int hex, int sx, int sy) {
         if (static_cast<int16_t>(layer[hex]) >= 0)
-            DrawTerrainTile(layer[hex], sx + offset[0], sy + offset[1], true);
+            DrawTerrainTile(layer[hex], sx + offset[0], sy + offset[1], true, &memo);
     });
 }
 

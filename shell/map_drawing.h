@@ -24,6 +24,14 @@ void RedrawMapView(int present, int side);
 // map, through the current translation table when translated is set; false when the tile cannot
 // be drawn (no such file, frame or level-4 source).
 bool DrawTerrainTile(int tile, int sx, int sy, bool translated);
+// The table of the last tile file a pass of tiles drew from, so the resource cache is asked once
+// for each run of tiles from one file, not for every tile. Good only within one pass, while
+// nothing else loads or frees files: each pass starts with a fresh one.
+struct TileFileMemoRec {
+    int file = -1;
+    const uint8_t* table = nullptr;
+};
+bool DrawTerrainTile(int tile, int sx, int sy, bool translated, TileFileMemoRec* memo);
 void DrawTileLayer(const uint16_t (&layer)[MAP_HEX_COUNT], uint32_t mask);
 void DrawTileLayer(const int16_t (&layer)[MAP_HEX_COUNT], uint32_t mask);
 void DrawTileShadowLayer(const uint16_t (&layer)[MAP_HEX_COUNT], uint32_t mask);

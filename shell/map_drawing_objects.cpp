@@ -269,7 +269,7 @@ void DrawMapTexts() {
     const int w = MapWidth(), h = MapHeight();
     for (int x = 0; x < w; x++)
         for (int y = 0; y < h; y++) {
-            const int label = HexAt(x, y)->label;
+            const int label = gBlock[HexIndex(x, y)].label; // (x, y) is on the map
             if (label == 0 || label >= MAP_TEXT_LABELS) continue;
             int cx, cy;
             HexCentreToScreen(x - gViewX, y - gViewY, &cx, &cy);

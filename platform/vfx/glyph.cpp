@@ -2,6 +2,7 @@
 // bitmap drawn through a 256-byte colour table, a result of 255 left undrawn.
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/vfx/font_format.h"
@@ -18,12 +19,36 @@ static bool Damaged(const void* font, const char* why) {
     return false;
 }
 
+// The bytes of registered buffers from a few fonts on, so a glyph needs no search of the
+// registry; an entry goes when its buffer is registered or forgotten (VfxDropImageCaches).
+struct FontBoundRec {
+    const void* font;
+    size_t limit;
+};
+constexpr int FONT_BOUNDS = 16;
+static FontBoundRec gFontBounds[FONT_BOUNDS];
+
+void VfxDropFontBounds(const void* base, size_t bytes) {
+    const uintptr_t from = reinterpret_cast<uintptr_t>(base);
+    for (FontBoundRec& f : gFontBounds)
+        if (f.font && reinterpret_cast<uintptr_t>(f.font) - from < bytes) f = {};
+}
+
+static size_t FontBytes(const void* font) {
+    FontBoundRec& kept =
+        gFontBounds[(reinterpret_cast<uintptr_t>(font) >> 4) % uintptr_t(FONT_BOUNDS)];
+    if (kept.font == font) return kept.limit;
+    const size_t limit = VfxImageBytesFrom(font);
+    if (limit != SIZE_MAX) kept = {font, limit};
+    return limit;
+}
+
 // Checks the header and the character's entry against the image's bounds.
 static bool FindGlyph(const void* font, int character, GlyphRec* out) {
     *out = {nullptr, 0, 0};
     if (!font) return false;
     const uint8_t* p = static_cast<const uint8_t*>(font);
-    size_t limit = VfxImageBytesFrom(font);
+    size_t limit = FontBytes(font);
     if (limit < FONT_HEADER_BYTES) return Damaged(font, "shorter than its header");
     if (std::memcmp(p, FONT_MAGIC, 4) != 0) return Damaged(font, "not a font image");
     // An image of no registered buffer is bounded by the size it states.

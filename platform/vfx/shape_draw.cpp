@@ -17,22 +17,20 @@ void VfxSetShapeTranslation(const uint8_t* colourTable) {
 }
 
 // A run's bytes copied whole; runs are short (a tile's row), so in fixed-size pieces the compiler
-// makes plain moves of, not through a library call.
+// makes plain moves of, not through a library call. From 4 to 16 bytes, two pieces that overlap in
+// the middle (writing those bytes twice) serve for every length.
 static inline void CopyRun(uint8_t* to, const uint8_t* from, size_t n) {
-    if (n >= 64) {
+    if (n > 16) {
         std::memcpy(to, from, n);
-        return;
-    }
-    for (; n >= 8; n -= 8, to += 8, from += 8) std::memcpy(to, from, 8);
-    if (n >= 4) {
+    } else if (n >= 8) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + n - 8, from + n - 8, 8);
+    } else if (n >= 4) {
         std::memcpy(to, from, 4);
-        to += 4, from += 4, n -= 4;
+        std::memcpy(to + n - 4, from + n - 4, 4);
+    } else {
+        for (size_t k = 0; k < n; ++k) to[k] = from[k];
     }
-    if (n >= 2) {
-        std::memcpy(to, from, 2);
-        to += 2, from += 2, n -= 2;
-    }
-    if (n) *to = *from;
 }
 
 // Draws the shape's rows with the top-left at window (left, top), each pixel through the
@@ -86,20 +84,25 @@ static void DrawRows(const VfxTargetRec& t, const VfxShapeRec& s, int64_t left, 
     }
 }
 
-static void DrawShapeThrough(VfxPane pane, const void* table, int n, int x, int y,
+static bool DrawShapeThrough(VfxPane pane, const void* table, int n, int x, int y,
                              const uint8_t* colours) {
     VfxShapeRec s;
     VfxTargetRec t;
-    if (!VfxResolvePane(pane, &t) || !VfxFindShape(table, n, &s)) return;
-    DrawRows(t, s, t.originX + x - s.xOrigin, t.originY + y - s.yOrigin, colours);
+    if (VfxResolvePane(pane, &t) && VfxFindShape(table, n, &s)) {
+        DrawRows(t, s, t.originX + x - s.xOrigin, t.originY + y - s.yOrigin, colours);
+        return true;
+    }
+    // Nothing drawn: the table may still hold a shape n (a damaged one, or the pane is off its
+    // window); the count says.
+    return n >= 0 && n < VfxShapeCount(table);
 }
 
-void VfxDrawShape(VfxPane pane, const void* table, int n, int x, int y) {
-    DrawShapeThrough(pane, table, n, x, y, nullptr);
+bool VfxDrawShape(VfxPane pane, const void* table, int n, int x, int y) {
+    return DrawShapeThrough(pane, table, n, x, y, nullptr);
 }
 
-void VfxDrawShapeTranslated(VfxPane pane, const void* table, int n, int x, int y) {
-    DrawShapeThrough(pane, table, n, x, y, gTranslation);
+bool VfxDrawShapeTranslated(VfxPane pane, const void* table, int n, int x, int y) {
+    return DrawShapeThrough(pane, table, n, x, y, gTranslation);
 }
 
 // A shape too large for the store of unpacked shapes is read as plain pixel rows (255 where
@@ -159,9 +162,18 @@ static void Turn(int rotation, double* sine, double* cosine) {
         *cosine = quarter[r / 900][1];
         return;
     }
-    double a = r * (std::numbers::pi / 1800.0);
-    *sine = std::sin(a);
-    *cosine = std::cos(a);
+    // Each turn's pair is worked out the first time it is asked for and kept (a unit's sprites
+    // are drawn at a handful of turns, over and over).
+    static double kept[3600][2];
+    static bool known[3600];
+    if (!known[r]) {
+        const double a = r * (std::numbers::pi / 1800.0);
+        kept[r][0] = std::sin(a);
+        kept[r][1] = std::cos(a);
+        known[r] = true;
+    }
+    *sine = kept[r][0];
+    *cosine = kept[r][1];
 }
 
 void VfxDrawShapeTransformed(VfxPane pane, const void* table, int n, int x, int y, void*,

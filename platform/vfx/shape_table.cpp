@@ -29,6 +29,7 @@ struct CountedTableRec {
 struct FoundShapeRec {
     const void* table;
     int n;
+    int count; // of the table when the shape was checked
     uint32_t offset;
     VfxShapeRec shape;
     uint8_t header[sizeof(ShapeHeaderRec)];
@@ -53,6 +54,7 @@ void VfxDropImageCaches(const void* base, size_t bytes) {
     for (FoundShapeRec& f : gFoundShapes)
         if (f.table && Within(f.table, base, bytes)) f = {};
     VfxDropUnpackedShapes(base, bytes);
+    VfxDropFontBounds(base, bytes);
 }
 
 static int CheckedTableCount(const void* table, size_t* limit);
@@ -113,17 +115,22 @@ static bool RowsFit(const uint8_t* rows, size_t bytes, int width, int height, bo
 }
 
 bool VfxFindShape(const void* table, int n, VfxShapeRec* out) {
-    size_t limit = 0;
-    int count = TableCount(table, &limit);
-    if (count < 0 || n < 0 || n >= count) return false;
+    if (!table || n < 0) return false;
     const uint8_t* p = static_cast<const uint8_t*>(table);
-    uint32_t offset = VfxGetU32(p + 12 + 8 * size_t(n));
+    // A shape kept from this table with the count, directory entry and header it was checked with
+    // needs no look at the table's own entry: the count it holds still admits n.
     FoundShapeRec& kept = gFoundShapes[Slot(table, n, FOUND_SHAPES)];
-    if (kept.table == table && kept.n == n && kept.offset == offset &&
-        std::memcmp(p + offset, kept.header, sizeof kept.header) == 0) {
+    if (kept.table == table && kept.n == n && int32_t(VfxGetU32(p + 4)) == kept.count &&
+        std::memcmp(p, SHAPE_TABLE_TAG, 4) == 0 &&
+        VfxGetU32(p + 12 + 8 * size_t(n)) == kept.offset &&
+        std::memcmp(p + kept.offset, kept.header, sizeof kept.header) == 0) {
         *out = kept.shape;
         return true;
     }
+    size_t limit = 0;
+    int count = TableCount(table, &limit);
+    if (count < 0 || n >= count) return false;
+    uint32_t offset = VfxGetU32(p + 12 + 8 * size_t(n));
     if (offset > limit || limit - offset < sizeof(ShapeHeaderRec)) {
         return Damaged(table, "shape past the end");
     }
@@ -143,7 +150,7 @@ bool VfxFindShape(const void* table, int n, VfxShapeRec* out) {
         return Damaged(table, "shape rows run past their bounds");
     }
     if (limit != SIZE_MAX) {
-        kept = {table, n, offset, *out, {}};
+        kept = {table, n, count, offset, *out, {}};
         std::memcpy(kept.header, s, sizeof kept.header);
     }
     return true;

@@ -65,9 +65,11 @@ int VfxCheckFont(const void* font);
 int VfxShapeCount(const void* table);
 int32_t VfxShapeSize(const void* table, int n);   // width << 16 | height
 int32_t VfxShapeOrigin(const void* table, int n); // x origin << 16 | (y origin & 0xFFFF)
-void VfxDrawShape(VfxPane pane, const void* table, int n, int x, int y);
+// The two plain draws say whether the table holds a shape n (so a caller need not count first);
+// that shape may still draw nothing, being damaged or off the pane.
+bool VfxDrawShape(VfxPane pane, const void* table, int n, int x, int y);
 void VfxSetShapeTranslation(const uint8_t* colourTable);
-void VfxDrawShapeTranslated(VfxPane pane, const void* table, int n, int x, int y);
+bool VfxDrawShapeTranslated(VfxPane pane, const void* table, int n, int x, int y);
 // Rotation in tenths of a degree, clockwise; scales in 16.16 (negative mirrors); flags bit 0
 // draws through the translation table. The work buffer is not needed and may be null.
 void VfxDrawShapeTransformed(VfxPane pane, const void* table, int n, int x, int y, void* work,

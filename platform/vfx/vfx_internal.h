@@ -39,10 +39,12 @@ bool VfxResolvePane(const VfxPaneRec* pane, VfxTargetRec* out);
 // when p lies in no registered buffer (the image is then read as it stands).
 size_t VfxImageBytesFrom(const void* p);
 // Drops everything the library keeps about images lying in [base, base + bytes) (found shapes,
-// counted tables, unpacked shapes): called whenever a buffer is registered or forgotten, since the
-// owner frees it afterwards and another image may later sit at the same address.
+// counted tables, unpacked shapes, font bounds): called whenever a buffer is registered or
+// forgotten, since the owner frees it afterwards and another image may later sit at the same
+// address.
 void VfxDropImageCaches(const void* base, size_t bytes);
 void VfxDropUnpackedShapes(const void* base, size_t bytes);
+void VfxDropFontBounds(const void* base, size_t bytes);
 // Says once per image address on stderr that the image is damaged and is not drawn.
 void VfxReportDamaged(const void* image, const char* kind, const char* why);
 

@@ -114,4 +114,25 @@ TEST(VfxGlyph, DamagedFontsDrawNothing) {
     }
 }
 
+// A buffer forgotten and registered again shorter at the same address: the glyph now past its end
+// must not be drawn from what the library kept of the first registration.
+TEST(VfxGlyph, AFontAtTheAddressOfAForgottenOneIsBoundedAfresh) {
+    std::vector<uint8_t> buffer = MakeFont(kGlyphs);
+    std::vector<uint8_t> table = ColourTable(5);
+    VfxRegisterImageBytes(buffer.data(), buffer.size());
+    VfxCanvas first(4, 4);
+    VfxDrawGlyph(first.full, 0, 0, buffer.data(), 'A', table.data());
+    EXPECT_NE(first.Picture(), "....\n....\n....\n....\n");
+    VfxForgetImageBytes(buffer.data());
+
+    VfxRegisterImageBytes(buffer.data(), buffer.size() - 4); // 'i' and the end of 'A' cut off
+    VfxCanvas second(4, 4);
+    testing::internal::CaptureStderr();
+    VfxDrawGlyph(second.full, 0, 0, buffer.data(), 'A', table.data());
+    std::string said = testing::internal::GetCapturedStderr();
+    VfxForgetImageBytes(buffer.data());
+    EXPECT_EQ(second.Picture(), "....\n....\n....\n....\n");
+    EXPECT_NE(said.find("damaged font"), std::string::npos);
+}
+
 } // namespace

@@ -304,14 +304,25 @@ TEST(VfxShape, DamagedTablesDrawNothingAndSaySoOnce) {
         testing::internal::CaptureStderr();
         EXPECT_EQ(VfxShapeCount(table.data()), c.countOk ? 1 : 0) << c.name;
         EXPECT_EQ(VfxShapeSize(table.data(), 0), 0) << c.name;
-        VfxDrawShape(back.full, table.data(), 0, 0, 0);
-        VfxDrawShapeTranslated(back.full, table.data(), 0, 0, 0);
+        // The plain draws say whether the table holds the shape, damaged or not, as the count does.
+        EXPECT_EQ(VfxDrawShape(back.full, table.data(), 0, 0, 0), c.countOk) << c.name;
+        EXPECT_EQ(VfxDrawShapeTranslated(back.full, table.data(), 0, 0, 0), c.countOk) << c.name;
         VfxDrawShapeTransformed(back.full, table.data(), 0, 4, 4, nullptr, 450, 65536, 65536, 0);
         std::string said = testing::internal::GetCapturedStderr();
         EXPECT_EQ(back.Copy(), std::vector<uint8_t>(64, 0)) << c.name;
         EXPECT_NE(said.find("damaged shape table"), std::string::npos) << c.name;
         EXPECT_EQ(said.find("damaged"), said.rfind("damaged")) << c.name << ": " << said;
     }
+    // A sound table holds shape 0 only, drawn or not (a pane off its window draws nothing).
+    VfxImage table(good);
+    VfxCanvas back(8, 8);
+    VfxPaneRec off = *back.full;
+    off.left = off.right = 100;
+    EXPECT_TRUE(VfxDrawShape(back.full, table.data(), 0, 0, 0));
+    EXPECT_TRUE(VfxDrawShape(&off, table.data(), 0, 0, 0));
+    EXPECT_FALSE(VfxDrawShape(back.full, table.data(), 1, 0, 0));
+    EXPECT_FALSE(VfxDrawShape(back.full, table.data(), -1, 0, 0));
+    EXPECT_FALSE(VfxDrawShapeTranslated(back.full, nullptr, 0, 0, 0));
 }
 
 } // namespace
