@@ -56,11 +56,7 @@ protected:
         GameDisplayTest::TearDown();
     }
     static void Paint(int x, int y, int16_t ground, uint32_t flags = 0, int16_t height = 0) {
-        gTerId[HexIndex(x, y)] = ground;
-        gTerrain[HexIndex(x, y)] =
-            static_cast<uint16_t>(gGroundTypes[ground].tileFile * 250 + 31 + (x + y) % 10);
-        TestHex(x, y).flags |= flags;
-        TestHex(x, y).height = height;
+        PaintTestHex(x, y, ground, flags, height);
     }
     // The first type of the class in the resident file of nation 2 (it has a hovercraft).
     static int16_t TypeOfClass(int unitClass) {

@@ -99,11 +99,7 @@ struct MapDrawingTest : GameDisplayTest {
     }
 
     static void Paint(int x, int y, int16_t ground, uint32_t flags = 0, int16_t height = 0) {
-        gTerId[HexIndex(x, y)] = ground;
-        gTerrain[HexIndex(x, y)] =
-            static_cast<uint16_t>(gGroundTypes[ground].tileFile * 250 + 31 + (x + y) % 10);
-        TestHex(x, y).flags |= flags;
-        TestHex(x, y).height = height;
+        PaintTestHex(x, y, ground, flags, height);
     }
     // A hill, a lake, a road and a few units of both sides, all inside the view of every zoom.
     static void PaintBattlefield() {
