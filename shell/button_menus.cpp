@@ -392,7 +392,9 @@ static bool MakePictureButton(ButtonMenuRec* menu, int id, int x, int y, const u
     b->hotkey = Clamp16(hotkey);
     b->shape = shape;
     for (int s = 0; s < BUTTON_FRAME_COUNT; s++) b->frames[s] = Clamp16(frame + s);
-    std::snprintf(b->caption, sizeof b->caption, "%s", caption ? caption : "");
+    // A longer caption is cut to the button's buffer.
+    std::snprintf(b->caption, sizeof b->caption, "%.*s", int(sizeof b->caption) - 1,
+                  caption ? caption : "");
     DrawButton(menu, b, 0);
     return true;
 }
