@@ -38,9 +38,6 @@
 #include "shell/random.h"
 #include "shell/screen_layout.h"
 #include "shell/startup.h"
-#include "shell/startup_layout.h"
-#include "shell/startup_settings.h"
-#include "shell/startup_timers.h"
 #include "shell/text_output.h"
 
 int32_t gOrdersConfirmed = 0;

@@ -21,9 +21,7 @@
 #include "shell/object_location.h"
 #include "shell/random.h"
 #include "shell/startup.h"
-#include "shell/startup_layout.h"
 #include "shell/startup_settings.h"
-#include "shell/startup_timers.h"
 
 uint8_t gFixedHomeEdges = 0;
 

@@ -26,8 +26,6 @@
 #include "shell/screen_layout.h"
 #include "shell/startup.h"
 #include "shell/startup_data.h"
-#include "shell/startup_layout.h"
-#include "shell/startup_settings.h"
 #include "shell/startup_timers.h"
 #include "shell/status_line.h"
 #include "shell/text_output.h"

@@ -10,10 +10,7 @@
 #include "gamedata/preferences.h"
 #include "gamedata/save_titles.h"
 #include "platform/backend/headless.h"
-#include "shell/startup.h"
-#include "shell/startup_layout.h"
 #include "shell/startup_settings.h"
-#include "shell/startup_timers.h"
 #include "tests/battle/battle_fixture.h"
 #include "tests/fixtures/temp_folder.h"
 
