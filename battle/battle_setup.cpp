@@ -5,7 +5,7 @@
 
 #include "ai/computer_player.h"
 #include "combat/update_unit_figure_icon.h"
-#include "frontend/battle_setup_screen.h"
+#include "frontend/purchase_screen.h"
 #include "gamedata/game_state.h"
 #include "gamedata/map_access.h"
 #include "gamedata/preferences.h"

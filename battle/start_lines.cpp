@@ -1,10 +1,10 @@
 // Start-line placement and the deep-water check (see start_lines.h).
 #include "battle/start_lines.h"
 
-#include "combat/formation_hqs.h"
 #include "combat/destroy_unit.h"
+#include "combat/formation_hqs.h"
 #include "combat/update_unit_figure_icon.h"
-#include "frontend/battle_setup_screen.h"
+#include "frontend/purchase_screen.h"
 #include "gamedata/game_state.h"
 #include "gamedata/map_access.h"
 #include "gamedata/type_cache.h"

@@ -1,4 +1,4 @@
-// The set-up and purchase screens of a new battle (see battle_setup_screen.h).
+// The set-up screens of a new battle (see battle_setup_screen.h).
 #include "frontend/battle_setup_screen.h"
 
 // Not built yet. The set-up keeps the start-up values and is never cancelled.
@@ -6,20 +6,3 @@ void RunQuickBattleSetup() {}
 
 // Not built yet. The location stays as the start-up left it.
 void SetUpBattleLocation() {}
-
-// Not built yet. Buys nothing and is never left with EXIT.
-bool RunPurchaseScreen(int) {
-    return true;
-}
-
-// Not built yet. No panel is shown.
-void ShowUnitListPanel(int, int16_t, int, int, int) {}
-
-// Not built yet. No landing craft are offered.
-void OfferLandingCraft(int) {}
-
-// Not built yet. No side gives artillery points.
-bool ComputeArtilleryOverloadVp(int, int32_t* points) {
-    if (points) *points = 0;
-    return false;
-}

@@ -1,9 +1,8 @@
-// The screens of a new battle's set-up and purchase: the quick battle set-up, the battle location,
-// the purchase screen and its unit list, landing craft and the artillery overload points. The
-// battle driver calls them in its set-up and purchase phases.
+// The screens of a new battle's set-up: the quick battle set-up and the battle location. The battle
+// driver calls them in its set-up phase.
 #pragma once
 
-#include <cstdint>
+#include "frontend/purchase_screen.h"
 
 // The set-up screen (nations, date, missions, control, map kind); sets gMoveInterrupted to 1 when
 // the player cancels.
@@ -11,11 +10,3 @@ void RunQuickBattleSetup();
 // Chooses the location from the nations and date: season, climate, name, visibility, gBeach and
 // gWideRiver.
 void SetUpBattleLocation();
-// The side's purchase; false when the player leaves it with EXIT.
-bool RunPurchaseScreen(int side);
-// The unit list panel of the purchase screens from the unit given.
-void ShowUnitListPanel(int mode, int16_t unit, int a, int b, int c);
-// In a beach-landing battle, offers landing craft for the side's units.
-void OfferLandingCraft(int side);
-// The artillery victory points the side gives the opponent, into points; returns a flag.
-bool ComputeArtilleryOverloadVp(int side, int32_t* points);

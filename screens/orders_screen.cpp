@@ -1,4 +1,4 @@
-// The orders and deployment screens (see orders_screen.h).
+// The orders screen (see orders_screen.h).
 #include "screens/orders_screen.h"
 
 #include "battle/battle_driver.h"
@@ -12,9 +12,3 @@ void RunOrdersScreen(int side) {
     gOrdersConfirmed = 1;
     gOrdersPhaseDone = 1;
 }
-
-// Not built yet. The units stay where the placement put them.
-void RunDeploymentScreen(int) {}
-
-// Not built yet. Nobody digs in.
-void DigInSideUnits(int) {}

@@ -1,7 +1,8 @@
-// The orders screen of a side's turn, the deployment screen, the battle-start dig-in and the move
-// range display. The battle driver and the phase menus open them.
+// The orders screen of a side's turn and the move range display. The battle driver and the phase
+// menus open them.
 #pragma once
 
+#include "screens/deployment_screen.h"
 #include "screens/show_move_range.h"
 
 #include <cstdint>
@@ -11,7 +12,3 @@ extern uint8_t gOrdersPhaseDone; // alias gOrdersEnded: set on every return of t
 // The side's orders phase; saves the game on entry and at END TURN (AutoSaveGame) and sets
 // gOrdersConfirmed to 1 after END TURN, 0 when it ends the battle another way.
 void RunOrdersScreen(int side);
-// The side's deployment on the map.
-void RunDeploymentScreen(int side);
-// Digs in the side's units at the start of the battle.
-void DigInSideUnits(int side);
