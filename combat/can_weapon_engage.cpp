@@ -1,7 +1,89 @@
-// Whether a slot's weapon may engage a target (see weapon_engage.h).
+// Whether a slot's weapon may engage a target (see can_weapon_engage.h). A soft target that only
+// anti-armour rounds could engage is thinned out for the computer's side, so that it does not
+// spend missiles on infantry in the open.
 #include "combat/can_weapon_engage.h"
 
-// Not built yet. Every present weapon may engage: only range and the line of fire decide.
-bool CanWeaponEngage(int16_t, int16_t, int16_t) {
-    return true;
+#include "combat/spotting_range.h"
+#include "combat/weapon_classes.h"
+#include "combat/weapon_slots.h"
+#include "gamedata/game_state.h"
+#include "gamedata/map_access.h"
+#include "gamedata/unit_classes.h"
+#include "shell/random.h"
+
+static bool IsComputerSide(int side) {
+    return gControlMode == side || gControlMode == CONTROL_BOTH_COMPUTER;
+}
+
+// Step 6: the computer's side thins out soft targets engaged without HE.
+static bool ThinForComputer(int16_t unit, int16_t target, const WeaponRec& w) {
+    const UnitRec& t = gUnit[target];
+    const uint8_t cat = gUnitClassCategory[t.unitClass];
+    if (!IsComputerSide(gUnit[unit].side) ||
+        (cat != UNIT_CATEGORY_INFANTRY && cat != UNIT_CATEGORY_SUPPORT))
+        return true;
+    if (w.weaponClass == WEAPON_CLASS_HESH) return true;
+    const int d = UnitDistance(unit, target);
+    const bool atgm = IsAtgmWeaponClass(w.weaponClass);
+    const uint32_t flags =
+        HexOnMap(gLoc[target].x, gLoc[target].y) ? HexAt(gLoc[target].x, gLoc[target].y)->flags : 0;
+    if (t.dugIn == 1 || (flags & (HEX_STONE_BUILDING | HEX_WOOD_BUILDING))) {
+        bool ok = true;
+        if (d > 15 && RandomBelow(99) < 80) ok = false;
+        if (ok && d > 25 && RandomBelow(99) < 50) ok = false;
+        if (atgm) ok = d <= 10 && RandomBelow(99) > 85;
+        if (d <= 3) ok = true;
+        return ok;
+    }
+    if (atgm) return false;
+    return RandomBelow(99) >= (d <= 5 ? 33 : 66);
+}
+
+bool CanWeaponEngage(int16_t unit, int16_t target, int16_t slot) {
+    if (unit < 0 || unit >= MAX_UNITS || slot < 0 || slot >= WEAPON_SLOTS) return false;
+    const UnitRec& u = gUnit[unit];
+    const int wi = u.weapon[slot];
+    if (!IsWeaponIndex(wi)) return false;
+    const WeaponRec& w = gWeaponCache[wi];
+    const uint8_t* rounds = u.ammo[slot];
+    const bool he = rounds[AMMO_HE] > 0;
+    const bool anyRound = he || rounds[AMMO_AP] || rounds[AMMO_SABOT] || rounds[AMMO_HEAT];
+    bool result = false;
+    if (target == TARGET_SMOKE && u.smokeAmmo > 0) return true;
+    if (target == TARGET_DIRECT_SMOKE && u.smokeAmmo > 0) {
+        if (slot == 0 || w.warhead > 3) return true;
+    } else if ((target == TARGET_BOMBARD || target == TARGET_HEX) && he) {
+        return true;
+    } else if (target == TARGET_CLUSTER_BOMBARD && rounds[AMMO_AP] > 0) {
+        return true;
+    } else if (!IsSoftTarget(target)) {
+        return anyRound;
+    } else {
+        const bool unitTarget = target >= 0 && target < MAX_UNITS;
+        if (he) {
+            result = true;
+        } else if (unitTarget) {
+            const UnitRec& t = gUnit[target];
+            const uint8_t cat = gUnitClassCategory[t.unitClass];
+            if (!t.isVehicle &&
+                (cat == UNIT_CATEGORY_GUN || cat == UNIT_CATEGORY_INFANTRY ||
+                 cat == UNIT_CATEGORY_SUPPORT) &&
+                w.kill[AMMO_HE] != 0) {
+                result =
+                    rounds[AMMO_HEAT] >= 5 || (rounds[AMMO_HEAT] == 0 && rounds[AMMO_AP] >= 5 &&
+                                               w.pen[AMMO_AP] == AP_PEN_IS_HEAT);
+                if (result) result = ThinForComputer(unit, target, w);
+            }
+        }
+        if (unitTarget) {
+            const UnitRec& t = gUnit[target];
+            if ((rounds[AMMO_HEAT] || rounds[AMMO_AP] || rounds[AMMO_SABOT]) &&
+                ((t.isVehicle && !t.airborne) || IsHelicopterClass(t.unitClass)))
+                result = true;
+        }
+    }
+    if (!result && target == TARGET_HEX && slot == 0 && rounds[AMMO_HE] == 0 &&
+        rounds[AMMO_HEAT] >= 5)
+        result = true;
+    return result;
 }

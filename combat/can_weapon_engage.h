@@ -1,5 +1,6 @@
-// Whether a slot's weapon may engage a target at all (ammunition, target kind, air or ground), the
-// question the fire order and the fire range ask before range and line of sight.
+// Whether a slot's weapon and its rounds suit a target at all (ammunition, target kind, air or
+// ground): the question the fire order, the fire range, the hit chance survey and the computer ask
+// before range and line of sight. The target is a unit 0..999 or a TARGET_* pseudo target.
 #pragma once
 
 #include <cstdint>

@@ -2,6 +2,8 @@
 // blown bridge that destroys every unit on it, mines (off, hovercraft, a field of 3 keeps 2), the
 // ready engineer's 2 % chance against a demolition, and collapses that spare the last man.
 #include "battle/map_effects.h"
+#include "battle/update_morale_state.h"
+#include "gamedata/preferences.h"
 
 #include <gtest/gtest.h>
 
@@ -140,11 +142,15 @@ TEST_F(MapEffects, Mines) {
         SeedRandom(seed);
         UnitRec& u = MinedHex(INFANTRY);
         u.hexesMoved = 5;
+        u.morale = 20;
         EnterMinefield(10, 10, 0);
         if (gMineDetect[HexIndex(10, 10)] == 0 && gMine[HexIndex(10, 10)] == 1) continue;
         ++fired;
         EXPECT_LT(u.men, 10);
-        EXPECT_EQ(u.status, UNIT_STATUS_PINNED);
+        // The mine pins the unit, then the suppression it adds sets the status by its morale.
+        EXPECT_GT(u.suppression, 0);
+        EXPECT_EQ(u.status, gPref[PREF_MORALE] ? MoraleStatusFor(u.suppression, u.morale)
+                                               : UNIT_STATUS_READY);
         if (gMine[HexIndex(10, 10)]) {
             EXPECT_EQ(+gLoc[LOC_MINE_FIRST].turretFacing, 2);
         }

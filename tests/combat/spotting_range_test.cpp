@@ -91,6 +91,7 @@ TEST_F(SpottingRange, FireRangeByReachOfUsableWeapons) {
     gWeaponCache[4].range = 4;
     gUnit[0].weapon[0] = 3;
     gUnit[0].weapon[1] = 4;
+    gUnit[0].ammo[0][AMMO_HE] = gUnit[0].ammo[1][AMMO_HE] = 10; // rounds that can fire at a hex
     gUnit[0].slotPresent[1] = 1;
     EXPECT_EQ(GetFireRange(0, 1, 0), RANGE_NONE); // the long weapon is not present
     gUnit[0].slotPresent[0] = 1;

@@ -1,0 +1,27 @@
+// The unit-class sets that the fire, damage and morale rules name: aircraft kinds, snipers,
+// machine guns, rocket launchers and the like. Each set is one table row in combat_classes.cpp
+// and one predicate here, so a rule asks by name and never repeats a list of class numbers.
+#pragma once
+
+#include <cstdint>
+
+// 44, 62, 214, 215, 223, 253 (bombers, fighter-bombers, SEAD, gunship, COIN): fire from the air.
+bool IsAttackAircraftClass(uint8_t c);
+// 44, 62, 214, 223, 253: the attack aircraft of the fire order's own checks (no gunship).
+bool IsStrikerClass(uint8_t c);
+// Attack aircraft and gliders, light aircraft and transports.
+bool IsFixedWingClass(uint8_t c);
+// Fixed-wing classes whose morale never changes (the glider is always Ready instead).
+bool IsMoraleFreeAircraftClass(uint8_t c);
+// 44, 214, 223: may fire with no shots left and use the air range gate.
+bool IsAirFirerClass(uint8_t c);
+bool IsSniperClass(uint8_t c);
+// Machine-gun teams and the grenade launcher: 4, 7, 144, 149, 176, 177, 193, 194, 254.
+bool IsMachineGunClass(uint8_t c);
+bool IsRocketLauncherClass(uint8_t c);    // 137, 151, 236
+bool IsBomberClass(uint8_t c);            // 44, 223, 253, 62, 214: bombing runs
+bool IsStrafingClass(uint8_t c);          // 44, 223, 214, 215
+bool IsMountedClass(uint8_t c);           // 3, 49, 187, 188: cavalry and motorcycles
+bool IsMotorcycleClass(uint8_t c);        // 49, 187, 188
+bool IsAntiAircraftFirerClass(uint8_t c); // 8, 16, 22, 29, 30, 128, 181
+bool IsInfantryAntiTankClass(uint8_t c);  // 2, 142, 146, 165, 244
