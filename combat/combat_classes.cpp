@@ -51,3 +51,9 @@ bool IsAntiAircraftFirerClass(uint8_t c) {
 bool IsInfantryAntiTankClass(uint8_t c) {
     return In(c, {2, 142, 146, 165, 244});
 }
+bool IsMortarFirerClass(uint8_t c) {
+    return In(c, {5, 38, 133, 152, 153, 200, 201, 202, 255});
+}
+bool IsLargeSoftClass(uint8_t c) {
+    return In(c, {49, 187, 188, 150, 182, 109, 0, 3});
+}

@@ -25,3 +25,8 @@ bool IsMountedClass(uint8_t c);           // 3, 49, 187, 188: cavalry and motorc
 bool IsMotorcycleClass(uint8_t c);        // 49, 187, 188
 bool IsAntiAircraftFirerClass(uint8_t c); // 8, 16, 22, 29, 30, 128, 181
 bool IsInfantryAntiTankClass(uint8_t c);  // 2, 142, 146, 165, 244
+// Mortars and the like, whose plunging fire finds no hull-down cover: 5, 38, 133, 152, 153,
+// 200, 201, 202, 255.
+bool IsMortarFirerClass(uint8_t c);
+// Large soft targets besides the vehicles: 0, 3, 49, 109, 150, 182, 187, 188.
+bool IsLargeSoftClass(uint8_t c);

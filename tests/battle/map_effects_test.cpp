@@ -178,13 +178,20 @@ TEST_F(MapEffects, Mines) {
 }
 
 TEST_F(MapEffects, AReadyEngineerRarelySetsOffADemolition) {
+    constexpr int16_t kChargeWeapon = 9;
+    gWeaponCache[kChargeWeapon] = WeaponRec{};
+    gWeaponCache[kChargeWeapon].weaponClass = 25; // explosives
+    gWeaponCache[kChargeWeapon].warhead = 2;
     int engineer = 0, tank = 0;
     for (uint32_t seed = 1; seed <= 400; ++seed) {
         for (int k = 0; k < 2; ++k) {
             MakeMoveBattle();
             SeedRandom(seed);
             PlaceMover(0, 10, 10, 0, k ? LIGHT_TANK : ENGINEER).hexesMoved = 1;
-            PlaceMover(1, 10, 10, 1, UNIT_CLASS_DEMOLITION);
+            UnitRec& charge = PlaceMover(1, 10, 10, 1, UNIT_CLASS_DEMOLITION);
+            charge.weapon[0] = kChargeWeapon; // the demolition's charge, ready to go off
+            charge.slotPresent[0] = 1;
+            charge.ammo[0][AMMO_HE] = 1;
             gLoc[1].hidden = 1;
             const int16_t went = TriggerDemolitions(0);
             (k ? tank : engineer) += went;
@@ -193,6 +200,7 @@ TEST_F(MapEffects, AReadyEngineerRarelySetsOffADemolition) {
     EXPECT_LT(engineer, 20); // about 2 in 100
     EXPECT_GT(engineer, 0);
     EXPECT_GT(tank, 250); // 76 in 100
+    gWeaponCache[kChargeWeapon] = WeaponRec{};
 }
 
 TEST_F(MapEffects, CollapseSparesTheLastMan) {

@@ -40,7 +40,7 @@ TEST_F(StartLinesTest, ColumnsAndFacingsFollowSideZerosEdge) {
         EXPECT_EQ(+gLoc[a].x, c.column0);
         EXPECT_EQ(+gLoc[b].x, c.column1);
         EXPECT_EQ(+gLoc[a].hullFacing, c.facing0);
-        EXPECT_EQ(+gLoc[b].turretFacing, c.facing1);
+        EXPECT_EQ(+gLoc[b].hullFacing, c.facing1); // a foot unit's figure keeps no turret
         EXPECT_EQ(+gUnit[b].hullAngle, HexDirectionDegrees(static_cast<int16_t>(c.facing1)));
         EXPECT_EQ(+gLoc[a].y, 1);
         EXPECT_EQ(+gLoc[b].y, 1);

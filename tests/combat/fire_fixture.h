@@ -7,6 +7,8 @@
 
 #include <cstring>
 
+#include "combat/fire_order.h"
+#include "combat/hit_chance.h"
 #include "gamedata/preferences.h"
 #include "gamedata/type_cache.h"
 #include "shell/text_output.h"
@@ -53,6 +55,15 @@ inline void ArmSlot(int unit, int s, int w, uint8_t he, uint8_t ap = 0) {
     u.ammo[s][AMMO_AP] = ap;
 }
 
+// The fire order's globals as the program starts.
+inline void ResetFireGlobals() {
+    gFireDone = 0;
+    gCurrentFirer = -1;
+    gFirerPanicStop = gAreaFireOrder = gLaunchReaction = gChosenWeaponSlot = gSlotRoundSpent = 0;
+    gShotAmmoKind = AMMO_HE;
+    gHitChanceDisplay = 0;
+}
+
 class FireTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -65,11 +76,13 @@ protected:
         gWaitsEnabled = 0;
         gRandomClockReseedEnabled = 0;
         SeedRandom(11);
+        ResetFireGlobals();
     }
     void TearDown() override {
         std::memset(gWeaponCache, 0, sizeof gWeaponCache);
         std::memset(gPref, 0, sizeof gPref);
         gWaitsEnabled = 1;
+        ResetFireGlobals();
         ResetGameTables();
     }
 };

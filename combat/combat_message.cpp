@@ -1,0 +1,58 @@
+// Combat messages (see combat_message.h).
+#include "combat/combat_message.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+#include "shell/palette_indices.h"
+#include "shell/pane_slots.h"
+#include "shell/text_output.h"
+
+static void PrintIn(int ink, int x, int y, const char* format, va_list args) {
+    char line[160];
+    std::vsnprintf(line, sizeof line, format, args);
+    const TextStateRec saved = SaveTextState();
+    gCurrentTextPane = PANE_SLOT_MESSAGE;
+    gTextBackColour = -1;
+    gColourTables[0][FONT_PIXEL_INK] = static_cast<uint8_t>(ink);
+    PrintStringAt(x, y, line);
+    PumpAndPresent();
+    RestoreTextState(saved, TEXT_STATE_INK);
+}
+
+void ShowCombatMessage(int x, int y, const char* format, ...) {
+    ClearMessagePane();
+    va_list args;
+    va_start(args, format);
+    PrintIn(PALETTE_ALERT, x, y, format, args);
+    va_end(args);
+}
+
+void AddCombatLine(int x, int y, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    PrintIn(PALETTE_ALERT, x, y, format, args);
+    va_end(args);
+}
+
+void AddCombatLineInk(int ink, int x, int y, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    PrintIn(ink, x, y, format, args);
+    va_end(args);
+}
+
+void AppendCombatText(const char* format, ...) {
+    char line[160];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    const TextStateRec saved = SaveTextState();
+    gCurrentTextPane = PANE_SLOT_MESSAGE;
+    gTextBackColour = -1;
+    gColourTables[0][FONT_PIXEL_INK] = PALETTE_ALERT;
+    PrintTextAtCursor("%s", line);
+    PumpAndPresent();
+    RestoreTextState(saved, TEXT_STATE_INK);
+}
