@@ -38,6 +38,7 @@ protected:
         GameDisplayTest::SetUp();
         if (HasFatalFailure()) return;
         ResetGameTables();
+        MakeTestMap(40, 30); // a game state the container saves and loads
         gDrawnTexts.clear();
         SetTextDrawHook(RecordDrawnText);
     }
@@ -56,6 +57,11 @@ protected:
     bool Drew(const std::string& text) const {
         for (const DrawnTextRec& t : gDrawnTexts)
             if (t.text == text) return true;
+        return false;
+    }
+    bool DrewStarting(const std::string& text) const {
+        for (const DrawnTextRec& t : gDrawnTexts)
+            if (t.text.rfind(text, 0) == 0) return true;
         return false;
     }
     // How many pages the pager began: its first line at the top of its pane.
