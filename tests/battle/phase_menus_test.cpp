@@ -46,6 +46,7 @@ protected:
     }
     void TearDown() override {
         gBattleTraceHook = nullptr;
+        gBattleAnswerHook = nullptr;
         ResetGameTables();
         GameDisplayTest::TearDown();
     }
@@ -217,4 +218,44 @@ TEST_F(PhaseMenuTest, TwoPlayersHandOverThroughTheSavedGameListAndBothDigIn) {
         EXPECT_EQ(gBattleCalls.back().call, leg.lastCall);
     }
     EXPECT_EQ(CallsNamed("DigInSideUnits").size(), 2u);
+}
+
+TEST_F(PhaseMenuTest, ThreeWrongPasswordsLeaveTheBattleUnsaved) {
+    gAnswerCalls.clear();
+    gBattleAnswerHook = AnswerForTest;
+    gEmail.password[0][0] = 'k';
+    struct Case {
+        const char* name;
+        int phase, turn;
+        const char* menu;
+    };
+    const Case cases[] = {
+        {"side 0's orders", BATTLE_PHASE_TURN_P1, 1, "RunOrdersPhaseMenu(0)"},
+        {"side 0's deployment", BATTLE_PHASE_DEPLOY_B, 0, "RunDeployPhaseMenu(0)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gPasswordAnswers = {false, false, false, true};
+        gAnswerCalls.clear();
+        gBattleCalls.clear();
+        gScenario.battlePhase = static_cast<int8_t>(c.phase);
+        gScenario.turn = static_cast<int8_t>(c.turn);
+        RunBattle();
+        EXPECT_EQ(gAnswerCalls, std::vector<std::string>(3, "CheckPlayerPassword(0)"));
+        ASSERT_FALSE(gBattleCalls.empty());
+        EXPECT_EQ(gBattleCalls.back().call, c.menu) << "nothing runs after the menu";
+        EXPECT_EQ(+gScenario.battlePhase, c.phase);
+        EXPECT_EQ(+gScenario.turn, c.turn);
+        EXPECT_FALSE(std::filesystem::exists(Saved("qvsv000.dat")));
+        EXPECT_FALSE(std::filesystem::exists(kit->root + "/pbem games/qveml000.dat"));
+    }
+    // The third try right opens the menu.
+    gPasswordAnswers = {false, false, true};
+    gAnswerCalls.clear();
+    gScenario.battlePhase = BATTLE_PHASE_DEPLOY_B;
+    gScenario.turn = 0;
+    headless::ClickButton(DEPLOY_QUIT);
+    EXPECT_TRUE(RunDeployPhaseMenu(0));
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    EXPECT_EQ(gAnswerCalls.size(), 3u);
 }
