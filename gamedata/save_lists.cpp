@@ -2,6 +2,7 @@
 // page with their titles, PREVIOUS, NEXT and EXIT, and three scenes of the phase menus' table.
 #include "gamedata/save_lists.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -476,7 +477,11 @@ void ShowLoadFailureBox() {
     gTextBackColour = -1;
     gColourTables[0][FONT_PIXEL_INK] = PALETTE_BLACK;
     PrintTextCentred(0, 0, 260, 14, "Save game failed to load !!!\n");
-    PrintTextCentred(0, 13, 260, 27, "%.60s", gSaveFault);
+    // The fault cut to the box, so that its start (the file) shows.
+    char fault[61] = {};
+    std::memcpy(fault, gSaveFault, std::min(std::strlen(gSaveFault), sizeof fault - 1));
+    for (size_t n = std::strlen(fault); n > 0 && TextPixelWidth(fault) > 254; --n) fault[n - 1] = 0;
+    PrintTextCentred(0, 13, 260, 27, "%s", fault);
     PumpAndPresentPane(slot);
     PresentScreen();
     DelayMsOrKey(1000);

@@ -3,6 +3,7 @@
 // against the computer, EXIT GAME, and a saved deployment resumed through the loader.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -160,10 +161,29 @@ TEST_F(PhaseMenuTest, ADamagedSaveIsRefusedAndTheGameStaysAsItWas) {
     std::filesystem::create_directories(kit->root + "/saved games");
     std::ofstream(Saved("qvsv005.dat"), std::ios::binary) << "QVRTS_SAVE_V100 damaged";
     gScenario.turn = 6;
+    headless::WaitPresents(1); // the box, shot while it waits
+    headless::Shot(Shot("load_failure.png").c_str());
     EXPECT_FALSE(LoadSavedGame(5, 0));
+    EXPECT_EQ(headless::PendingSteps(), 0);
     EXPECT_EQ(+gScenario.turn, 6);
     EXPECT_NE(std::string(gSaveFault).find("QvSv005.dat"), std::string::npos) << gSaveFault;
-    headless::Shot(Shot("load_failure.png").c_str());
+}
+
+TEST_F(PhaseMenuTest, AFailedSaveKeepsTheListAndTheOldTitle) {
+    std::filesystem::create_directories(Saved("qvsv003.dat")); // cannot be replaced by a file
+    std::memset(gSaveComment, 0, sizeof gSaveComment);
+    std::strcpy(gSaveComment, "Old title");
+    WriteSaveComment(3, 0);
+    headless::ClickButton(5); // slot 3
+    headless::WaitPresents(2);
+    headless::Type(" and more");
+    headless::Key(VK_RETURN, 13);
+    headless::ClickButton(MENU_ESCAPE); // the list is still up
+    RunSaveGameListScreen(0);
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    ReadSaveComment(3, 0);
+    EXPECT_STREQ(gSaveComment, "Old title");
+    EXPECT_TRUE(std::filesystem::is_directory(Saved("qvsv003.dat")));
 }
 
 TEST_F(PhaseMenuTest, LeavingTheMapListGeneratesTheMap) {
