@@ -242,8 +242,13 @@ void DrawSymbol(const KitCanvas& c, const FlagRec& f, int x, int y, int w, int h
     }
     if (m == "2stars" || m == "3stars") {
         const int n = m[0] - '0';
-        for (int i = 0; i < n; ++i)
-            DrawStar(c, x + w * (i + 1.0) / (n + 1), y + h / 2.0, h * 0.16, k);
+        for (int i = 0; i < n; ++i) {
+            if (f.at == 'h') { // one above the other at the hoist
+                DrawStar(c, x + w * 0.13, y + h * (i + 1.0) / (n + 1), h * 0.13, k);
+            } else {
+                DrawStar(c, x + w * (i + 1.0) / (n + 1), y + h / 2.0, h * 0.16, k);
+            }
+        }
     }
     if (m == "china") {
         DrawStar(c, x + w * 0.17, y + h * 0.27, h * 0.17, k);

@@ -647,11 +647,13 @@ void DrawBoat(const KitCanvas& c, const KitSideFigures& f, const PaintRec& p) {
 
 void DrawSite(const KitCanvas& c, const KitSideFigures& f, const PaintRec& p) {
     Shadow(c, 40, 120);
-    FillRect(c, 40, GROUND - 8, 120, GROUND, p.dark);
+    FillRect(c, 40, GROUND - 8, 120, GROUND, p.body);
+    FillRect(c, 40, GROUND - 8, 120, GROUND - 7, p.light);
     for (int i = 0; i < std::max(1, f.tubes); ++i)
         Bar(c, 56 + i * 10, GROUND - 8, 90 + i * 10, GROUND - 34, 3, PAL_WHITE);
     Line(c, 112, GROUND - 8, 112, GROUND - 24, PAL_NEAR_BLACK);
     FillEllipse(c, 112, GROUND - 28, 7, 4, PALETTE_GREY_7); // the radar dish
+    Camouflage(c, p, static_cast<uint32_t>(f.tubes), 0, 0, PIC_W, GROUND + 2);
 }
 
 } // namespace
@@ -713,6 +715,12 @@ KitSideFigures KitSideViewFigures(const KitCatalogueRec& cat, const KitTypeRec& 
         }
         f.tubes = guided + (k == ART_ROCKET_VEHICLE ? 3 + size : 0);
         if (k == ART_SAM_VEHICLE && f.tubes == 0) f.tubes = 2;
+        // Only turrets, casemates and carriers show a gun; only tracked hulls a swimming bow.
+        const bool showsGun = f.turretW > 0 || k == ART_SP_GUN || k == ART_TRACKED_APC ||
+                              k == ART_WHEELED_APC || k == ART_AMPHIB || k == ART_HALFTRACK ||
+                              k == ART_SCOUT_CAR;
+        if (!showsGun) f.barrel = f.bore = f.machineGun = 0;
+        if (!f.tracked) f.amphibious = 0;
         return f;
     }
     if (k == ART_TOWED_GUN || k == ART_AA_GUN || k == ART_MORTAR) {
