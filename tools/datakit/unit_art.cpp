@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "platform/vfx/ilbm_write.h"
 #include "platform/vfx/shape_file.h"
@@ -93,8 +94,11 @@ constexpr PaintRec kPaint[3] = {
 struct TurnRec {
     const KitCanvas* c;
     double cx, cy, cosA, sinA;
+    // The kinds are drawn in units of a 32-pixel sprite and scaled up to fill the hex of the
+    // level-4 view (52 pixels across) as far as a stack of units leaves room.
+    static constexpr double kScale = 1.5;
     KitPoint At(double x, double y) const {
-        return {cx + x * cosA - y * sinA, cy + x * sinA + y * cosA};
+        return {cx + kScale * (x * cosA - y * sinA), cy + kScale * (x * sinA + y * cosA)};
     }
     void Box(double x0, double y0, double x1, double y1, int colour) const {
         const KitPoint p[4] = {At(x0, y0), At(x1, y0), At(x1, y1), At(x0, y1)};
@@ -109,7 +113,7 @@ struct TurnRec {
     }
     void Disc(double x, double y, double r, int colour) const {
         const KitPoint p = At(x, y);
-        FillDisc(*c, p.x, p.y, r, colour);
+        FillDisc(*c, p.x, p.y, r * kScale, colour);
     }
 };
 
@@ -306,12 +310,51 @@ void DrawTurretTop(const TurnRec& d, ArtKind k, const PaintRec& p) {
     d.Disc(-1, 0, r, p.light);
 }
 
-constexpr int SPRITE = 32;
+// The outline of a paint scheme's sprites: near black or white, whichever stands further from
+// the ground tones its season's maps are made of (grass and town, snow, sand), so that every
+// sprite keeps a rim that shows on any of them.
+int OutlineColour(int scheme) {
+    static const std::vector<int> kGrounds[3] = {
+        {PAL_GRASS, PAL_GRASS + 2, PAL_GRASS + 4, PAL_GRASS + 7, PAL_ASPHALT, PAL_CONCRETE},
+        {PAL_SNOW, PAL_SNOW + 2, PAL_SNOW + 5, PAL_ASPHALT, PAL_CONCRETE},
+        {PAL_SAND, PAL_SAND + 3, PAL_SAND + 7, PAL_ASPHALT, PAL_CONCRETE},
+    };
+    const uint8_t* rgb = KitPalette();
+    const auto luma = [&](int i) {
+        return 0.299 * rgb[3 * i] + 0.587 * rgb[3 * i + 1] + 0.114 * rgb[3 * i + 2];
+    };
+    int best = PAL_NEAR_BLACK;
+    double bestGap = -1;
+    for (int candidate : {PAL_NEAR_BLACK, PAL_WHITE}) {
+        double gap = 1e9;
+        for (int g : kGrounds[scheme]) gap = std::min(gap, std::fabs(luma(candidate) - luma(g)));
+        if (gap > bestGap) bestGap = gap, best = candidate;
+    }
+    return best;
+}
+
+// A one-pixel rim of the colour around everything drawn on the canvas.
+void OutlineSprite(const KitCanvas& c, int colour) {
+    const auto solid = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < c.w && y < c.h &&
+               VfxReadPixel(c.pane, x, y) != PALETTE_TRANSPARENT;
+    };
+    std::vector<std::pair<int, int>> rim;
+    for (int y = 0; y < c.h; ++y)
+        for (int x = 0; x < c.w; ++x)
+            if (!solid(x, y) &&
+                (solid(x - 1, y) || solid(x + 1, y) || solid(x, y - 1) || solid(x, y + 1)))
+                rim.push_back({x, y});
+    for (const auto& [x, y] : rim) FillRect(c, x, y, x + 1, y + 1, colour);
+}
+
+constexpr int SPRITE = 50;
 constexpr double kFrameAngle[3] = {-60, 0, 60}; // up, side, down
 
 // One frame of a kind's hull or turret. A kind without a turret keeps a one-pixel placeholder in
 // the turret files (its icons name no turret sprite), so every kind keeps its frame numbers.
-std::vector<uint8_t> DrawSprite(ArtKind k, int frame, const PaintRec& p, bool turret) {
+std::vector<uint8_t> DrawSprite(ArtKind k, int frame, int scheme, bool turret) {
+    const PaintRec& p = kPaint[scheme];
     if (turret && !Turreted(k)) {
         KitCanvas dot = OpenCanvas(1, 1);
         FillRect(dot, 0, 0, 1, 1, PALETTE_SHADOW);
@@ -327,6 +370,7 @@ std::vector<uint8_t> DrawSprite(ArtKind k, int frame, const PaintRec& p, bool tu
     } else {
         DrawHullTop(d, k, p);
     }
+    OutlineSprite(c, OutlineColour(scheme));
     std::vector<uint8_t> shape = EncodeCanvas(c, SPRITE / 2, SPRITE / 2);
     CloseCanvas(&c);
     return shape;
@@ -356,8 +400,7 @@ void WriteUnitArt(const KitOutput& out) {
             std::vector<std::vector<uint8_t>> shapes;
             for (int k = 0; k < ART_KINDS; ++k)
                 for (int f = 0; f < 3; ++f)
-                    shapes.push_back(
-                        DrawSprite(static_cast<ArtKind>(k), f, kPaint[scheme], turret));
+                    shapes.push_back(DrawSprite(static_cast<ArtKind>(k), f, scheme, turret));
             char name[64];
             std::snprintf(name, sizeof name, "game data/graphics/icon%04d.shp",
                           ICON_FILE_SUMMER + scheme + turret * ICON_TURRET_FILES);
