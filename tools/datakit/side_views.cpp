@@ -769,26 +769,6 @@ KitSideFigures KitSideViewFigures(const KitCatalogueRec& cat, const KitTypeRec& 
     return f;
 }
 
-namespace {
-
-// A one-pixel dark outline around everything drawn on the figure's canvas but its shadow.
-void Outline(const KitCanvas& v) {
-    const auto solid = [&](int x, int y) {
-        if (x < 0 || y < 0 || x >= PIC_W || y >= PIC_H) return false;
-        const int p = VfxReadPixel(v.pane, x, y);
-        return p != PALETTE_TRANSPARENT && p != PALETTE_SHADOW;
-    };
-    std::vector<std::pair<int, int>> edge;
-    for (int y = 0; y < PIC_H; ++y)
-        for (int x = 0; x < PIC_W; ++x)
-            if (!solid(x, y) &&
-                (solid(x - 1, y) || solid(x + 1, y) || solid(x, y - 1) || solid(x, y + 1)))
-                edge.push_back({x, y});
-    for (const auto& [x, y] : edge) FillRect(v, x, y, x + 1, y + 1, PAL_NEAR_BLACK);
-}
-
-} // namespace
-
 void DrawKitSideView(const KitCanvas& c, const KitCatalogueRec& cat, const KitTypeRec& t) {
     const KitSideFigures f = KitSideViewFigures(cat, t);
     const PaintRec p = PaintOf(f.scheme);
@@ -817,7 +797,7 @@ void DrawKitSideView(const KitCanvas& c, const KitCatalogueRec& cat, const KitTy
     } else if (k == ART_SAM_SITE) {
         DrawSite(v, f, p);
     }
-    Outline(v);
+    OutlineCanvas(v, PAL_NEAR_BLACK, PALETTE_SHADOW); // the shadow keeps no rim
     for (int y = 0; y < PIC_H; ++y)
         for (int x = 0; x < PIC_W; ++x) {
             const int px = VfxReadPixel(v.pane, x, y);

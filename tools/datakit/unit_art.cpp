@@ -333,21 +333,6 @@ int OutlineColour(int scheme) {
     return best;
 }
 
-// A one-pixel rim of the colour around everything drawn on the canvas.
-void OutlineSprite(const KitCanvas& c, int colour) {
-    const auto solid = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x < c.w && y < c.h &&
-               VfxReadPixel(c.pane, x, y) != PALETTE_TRANSPARENT;
-    };
-    std::vector<std::pair<int, int>> rim;
-    for (int y = 0; y < c.h; ++y)
-        for (int x = 0; x < c.w; ++x)
-            if (!solid(x, y) &&
-                (solid(x - 1, y) || solid(x + 1, y) || solid(x, y - 1) || solid(x, y + 1)))
-                rim.push_back({x, y});
-    for (const auto& [x, y] : rim) FillRect(c, x, y, x + 1, y + 1, colour);
-}
-
 constexpr int SPRITE = 50;
 constexpr double kFrameAngle[3] = {-60, 0, 60}; // up, side, down
 
@@ -370,7 +355,7 @@ std::vector<uint8_t> DrawSprite(ArtKind k, int frame, int scheme, bool turret) {
     } else {
         DrawHullTop(d, k, p);
     }
-    OutlineSprite(c, OutlineColour(scheme));
+    OutlineCanvas(c, OutlineColour(scheme));
     std::vector<uint8_t> shape = EncodeCanvas(c, SPRITE / 2, SPRITE / 2);
     CloseCanvas(&c);
     return shape;
