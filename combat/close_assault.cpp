@@ -45,20 +45,14 @@ constexpr int16_t EXPLOSION_SOUND = 4;
 constexpr uint8_t ASSAULT_BOAT_CLASS = 42;
 constexpr uint8_t CREW_CLASS = 54;
 
-static bool In(int c, std::initializer_list<int> set) {
-    for (int v : set)
-        if (v == c) return true;
-    return false;
-}
-
 static bool IsEngineerAssaultClass(uint8_t c) {
-    return In(c, {20, 140, 141, 145, 166, 170, 171, 174, 195, 250});
+    return InClassSet(c, {20, 140, 141, 145, 166, 170, 171, 174, 195, 250});
 }
 static bool IsSupportAssaultClass(uint8_t c) {
-    return In(c, {54, 55, 63, 229, 243});
+    return InClassSet(c, {54, 55, 63, 229, 243});
 }
 static bool IsObserverAssaultClass(uint8_t c) {
-    return In(c, {63, 229, 243});
+    return InClassSet(c, {63, 229, 243});
 }
 
 static void Reveal(int16_t unit, int below) {
@@ -209,7 +203,7 @@ static AssaultWeapons SurveyWeapons(const UnitRec& a, int side, int top, bool fo
     return r;
 }
 
-void ResolveCloseAssault(int16_t A, int16_t D, uint8_t fromFireOrder) {
+void ResolveCloseAssault(int16_t A, int16_t D, int16_t fromFireOrder) {
     if (A < 0 || A >= MAX_UNITS || D < 0 || D >= MAX_UNITS) return;
     UnitRec& a = gUnit[A];
     UnitRec& d = gUnit[D];
@@ -398,7 +392,8 @@ void ResolveCloseAssault(int16_t A, int16_t D, uint8_t fromFireOrder) {
     if (best < 0 && !eliteNation) P *= 0.66;
     if (dist == 0 || a.hexesMoved == 0) P *= 1.5;
     if (hidden) P *= 2;
-    if (a.damage > a.men / 2 || (a.men < 3 && !In(a.unitClass, {2, 142, 146, 244}))) P *= 0.75;
+    if (a.damage > a.men / 2 || (a.men < 3 && !InClassSet(a.unitClass, {2, 142, 146, 244})))
+        P *= 0.75;
     if (d.status != UNIT_STATUS_READY || d.dugIn) P *= 2;
     if (top == 0) {
         P *= 2;
@@ -445,7 +440,8 @@ void ResolveCloseAssault(int16_t A, int16_t D, uint8_t fromFireOrder) {
         PauseForMessage();
         CarrierHitCasualties(D, 50);
         DestroyUnit(D, 1, A);
-    } else if (r < 2 * power && !In(d.unitClass, {0, 42, 134}) && d.speed > 0 && !d.airborne) {
+    } else if (r < 2 * power && !InClassSet(d.unitClass, {0, 42, 134}) && d.speed > 0 &&
+               !d.airborne) {
         AnimateShot(gLoc[A].x, gLoc[A].y, gLoc[D].x, gLoc[D].y, 1, picture, -1);
         AddCombatLine(280, 14, "%.15s IMMOBILISED >>>>>", d.name);
         Reveal(A, 3);

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 // fromFireOrder 1 when the fire order called it (the assault then never falls back on firing).
-void ResolveCloseAssault(int16_t attacker, int16_t defender, uint8_t fromFireOrder);
+void ResolveCloseAssault(int16_t attacker, int16_t defender, int16_t fromFireOrder);
 void ResolveFailedAssault(int16_t unit, int16_t mode, int16_t enemy);
 // True when the unit dispersed or surrendered (it is then destroyed).
 bool CheckSurrenderOrDisperse(int16_t unit, int16_t enemy, uint8_t checkSurrender);

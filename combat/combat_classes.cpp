@@ -3,57 +3,51 @@
 
 #include <initializer_list>
 
-static bool In(uint8_t c, std::initializer_list<int> set) {
-    for (int v : set)
-        if (v == c) return true;
-    return false;
-}
-
 bool IsAttackAircraftClass(uint8_t c) {
-    return In(c, {44, 62, 214, 215, 223, 253});
+    return InClassSet(c, {44, 62, 214, 215, 223, 253});
 }
 bool IsStrikerClass(uint8_t c) {
-    return In(c, {44, 62, 214, 223, 253});
+    return InClassSet(c, {44, 62, 214, 223, 253});
 }
 bool IsFixedWingClass(uint8_t c) {
-    return In(c, {44, 47, 50, 60, 61, 62, 214, 215, 223, 253});
+    return InClassSet(c, {44, 47, 50, 60, 61, 62, 214, 215, 223, 253});
 }
 bool IsMoraleFreeAircraftClass(uint8_t c) {
-    return In(c, {44, 50, 60, 61, 62, 214, 215, 223, 253});
+    return InClassSet(c, {44, 50, 60, 61, 62, 214, 215, 223, 253});
 }
 bool IsAirFirerClass(uint8_t c) {
-    return In(c, {44, 214, 223});
+    return InClassSet(c, {44, 214, 223});
 }
 bool IsSniperClass(uint8_t c) {
-    return In(c, {45, 143, 147, 164, 235, 242, 249});
+    return InClassSet(c, {45, 143, 147, 164, 235, 242, 249});
 }
 bool IsMachineGunClass(uint8_t c) {
-    return In(c, {4, 7, 144, 149, 176, 177, 193, 194, 254});
+    return InClassSet(c, {4, 7, 144, 149, 176, 177, 193, 194, 254});
 }
 bool IsRocketLauncherClass(uint8_t c) {
-    return In(c, {137, 151, 236});
+    return InClassSet(c, {137, 151, 236});
 }
 bool IsBomberClass(uint8_t c) {
-    return In(c, {44, 223, 253, 62, 214});
+    return InClassSet(c, {44, 223, 253, 62, 214});
 }
 bool IsStrafingClass(uint8_t c) {
-    return In(c, {44, 223, 214, 215});
+    return InClassSet(c, {44, 223, 214, 215});
 }
 bool IsMountedClass(uint8_t c) {
-    return In(c, {3, 49, 187, 188});
+    return InClassSet(c, {3, 49, 187, 188});
 }
 bool IsMotorcycleClass(uint8_t c) {
-    return In(c, {49, 187, 188});
+    return InClassSet(c, {49, 187, 188});
 }
 bool IsAntiAircraftFirerClass(uint8_t c) {
-    return In(c, {8, 16, 22, 29, 30, 128, 181});
+    return InClassSet(c, {8, 16, 22, 29, 30, 128, 181});
 }
 bool IsInfantryAntiTankClass(uint8_t c) {
-    return In(c, {2, 142, 146, 165, 244});
+    return InClassSet(c, {2, 142, 146, 165, 244});
 }
 bool IsMortarFirerClass(uint8_t c) {
-    return In(c, {5, 38, 133, 152, 153, 200, 201, 202, 255});
+    return InClassSet(c, {5, 38, 133, 152, 153, 200, 201, 202, 255});
 }
 bool IsLargeSoftClass(uint8_t c) {
-    return In(c, {49, 187, 188, 150, 182, 109, 0, 3});
+    return InClassSet(c, {49, 187, 188, 150, 182, 109, 0, 3});
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 // 44, 62, 214, 215, 223, 253 (bombers, fighter-bombers, SEAD, gunship, COIN): fire from the air.
 bool IsAttackAircraftClass(uint8_t c);
@@ -30,3 +31,10 @@ bool IsInfantryAntiTankClass(uint8_t c);  // 2, 142, 146, 165, 244
 bool IsMortarFirerClass(uint8_t c);
 // Large soft targets besides the vehicles: 0, 3, 49, 109, 150, 182, 187, 188.
 bool IsLargeSoftClass(uint8_t c);
+
+// True when the class (or any small number) is one of the set: for the rules' one-off lists.
+inline bool InClassSet(int c, std::initializer_list<int> set) {
+    for (int v : set)
+        if (v == c) return true;
+    return false;
+}

@@ -124,6 +124,19 @@ static void FiringHeader(int16_t unit, int16_t t, bool unitTarget, int range, ui
     PrintRangeLine(u.target, range);
 }
 
+// The header of the first slot that fires at a unit; false under a stand-off attack, which
+// shows its own line and launches nothing.
+static bool OpenFiringHeader(int16_t unit, int16_t t, int range, const WeaponRec& w) {
+    FiringHeader(unit, t, true, range, w.weaponClass);
+    if (gStandoffAttack) {
+        AddCombatLine(18, 24, "STANDOFF ATTACK : %.15s", w.name);
+        DelayMs(1000);
+        return false;
+    }
+    ShortPauseForMessage();
+    return true;
+}
+
 static bool IsDirectSmokeInfantry(uint8_t c) {
     const uint8_t cat = gUnitClassCategory[c];
     if (cat == UNIT_CATEGORY_INFANTRY) return c != 66 && c != 148 && c != 173;
@@ -617,15 +630,7 @@ static int SlotLoop(OrderRec& o, bool& refused) {
         }
         gMoveInterrupted = 1;
         if (soft) {
-            if (!o.fired) {
-                FiringHeader(unit, t, true, range, wc);
-                if (gStandoffAttack) {
-                    AddCombatLine(18, 24, "STANDOFF ATTACK : %.15s", w.name);
-                    DelayMs(1000);
-                } else {
-                    ShortPauseForMessage();
-                }
-            }
+            if (!o.fired) OpenFiringHeader(unit, t, range, w);
             FireAtSoftTarget(unit, static_cast<int16_t>(s), t);
             TurnToFaceHiddenFirer(t, unit);
             o.fired = true;
@@ -645,14 +650,7 @@ static int SlotLoop(OrderRec& o, bool& refused) {
             continue;
         }
         if (!o.fired) {
-            FiringHeader(unit, t, true, range, wc);
-            if (gStandoffAttack) {
-                AddCombatLine(18, 24, "STANDOFF ATTACK : %.15s", w.name);
-                DelayMs(1000);
-            } else {
-                ShortPauseForMessage();
-                Launch(unit, w, range, true);
-            }
+            if (OpenFiringHeader(unit, t, range, w)) Launch(unit, w, range, true);
         } else {
             Launch(unit, w, range, false);
         }

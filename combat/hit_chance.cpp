@@ -21,12 +21,6 @@
 uint8_t gShotAmmoKind = AMMO_HE;
 uint8_t gHitChanceDisplay = 0;
 
-static bool In(int c, std::initializer_list<int> set) {
-    for (int v : set)
-        if (v == c) return true;
-    return false;
-}
-
 static uint32_t HexFlagsOf(int16_t unit) {
     const MapObjectRec& at = gLoc[unit];
     return HexOnMap(at.x, at.y) ? HexAt(at.x, at.y)->flags : 0;
@@ -126,7 +120,7 @@ static int SizeLevel(int16_t unit, int16_t target, const WeaponRec& w, const Cha
     }
     if (t.isVehicle || t.airborne || border) return level;
     if (t.leavesWreck == 0) {
-        if (In(t.unitClass, {45, 63, 143, 147, 164, 229, 235, 242, 243, 249})) level -= 1;
+        if (InClassSet(t.unitClass, {45, 63, 143, 147, 164, 229, 235, 242, 243, 249})) level -= 1;
         if (t.experience >= 91 && !u.offBoard)
             level -= 1;
         else if (t.experience < 60)
@@ -145,7 +139,7 @@ static int SizeLevel(int16_t unit, int16_t target, const WeaponRec& w, const Cha
     }
     if (k.tm == 0 && (flags & kStillCover)) level -= (k.R > 3 && !u.offBoard) ? 2 : 1;
     if (k.tm > 0 && (flags & (HEX_PAVED_ROAD | HEX_STONE_BRIDGE | HEX_MUD | HEX_SWAMP))) level += 1;
-    const bool mgFirer = In(u.unitClass, {0, 4, 144, 149, 176, 177, 193, 194, 254}) ||
+    const bool mgFirer = InClassSet(u.unitClass, {0, 4, 144, 149, 176, 177, 193, 194, 254}) ||
                          (w.weaponClass == WEAPON_CLASS_5 && w.warhead == 1);
     if (mgFirer && w.weaponClass != WEAPON_CLASS_SMALL_ARMS && k.tm > 1) level += 2;
     return level;
@@ -255,13 +249,14 @@ int16_t ComputeHitChance(int16_t unit, int16_t weapon, int16_t target, int16_t r
     const bool saShort = smallArms && w.range < 4 && w.kill[AMMO_HE] > 4;
     const bool saLong = smallArms && w.kill[AMMO_HE] > 1 && w.range >= 4;
     const bool saLongHeavy = saLong && w.kill[AMMO_HE] > 2;
-    const bool apAsHeat = k.wh > 1 && In(cls, {2, 3, 26}) && t.isVehicle && w.range >= 4 &&
+    const bool apAsHeat = k.wh > 1 && InClassSet(cls, {2, 3, 26}) && t.isVehicle && w.range >= 4 &&
                           w.range <= 29 && w.pen[AMMO_AP] == AP_PEN_IS_HEAT && w.accuracy < 11;
     const int altitude = t.heliAltitude;
     const bool targetFlying = k.targetAir && altitude > 0;
 
     // Step 3: air targets in the air.
-    if (targetFlying && !In(u.unitClass, {8, 22, 29, 128, 181}) && cls != WEAPON_CLASS_SAM) {
+    if (targetFlying && !InClassSet(u.unitClass, {8, 22, 29, 128, 181}) &&
+        cls != WEAPON_CLASS_SAM) {
         k.fc = 0;
         k.acc = altitude > 1 ? k.acc / 4 : k.acc / 2;
         if (t.speed > 8) k.acc /= 2;
@@ -525,8 +520,9 @@ int16_t ComputeHitChance(int16_t unit, int16_t weapon, int16_t target, int16_t r
     if (!k.guided) chance = std::clamp(chance, 1, 100 - R / 5);
     // Step 30: blast.
     const bool bothGround = !u.airborne && !t.airborne;
-    if (k.wh > 3 && R < 22 && chance < 2 * k.wh + 10 && !gIndirectFire && !In(cls, {8, 9, 18}) &&
-        u.hexesMoved == 0 && gShotAmmoKind == AMMO_HE && bothGround) {
+    if (k.wh > 3 && R < 22 && chance < 2 * k.wh + 10 && !gIndirectFire &&
+        !InClassSet(cls, {8, 9, 18}) && u.hexesMoved == 0 && gShotAmmoKind == AMMO_HE &&
+        bothGround) {
         int b;
         if (!t.dugIn)
             b = (k.wh - 3) * 3 + (7 - R / 3) + 2 * k.wh;

@@ -40,12 +40,6 @@ constexpr uint32_t kCoverFlags = HEX_HOLE | HEX_TREES | HEX_FIELD | HEX_STONE_BU
                                  HEX_IMPASSABLE | HEX_HEDGEROW | HEX_TRENCH | HEX_SNOWDRIFT |
                                  HEX_SOFT_SAND | HEX_SWAMP | HEX_WOOD_BUILDING | HEX_VOLCANIC_SAND;
 
-static bool In(int c, std::initializer_list<int> set) {
-    for (int v : set)
-        if (v == c) return true;
-    return false;
-}
-
 static uint32_t FlagsAt(int16_t x, int16_t y) {
     return HexOnMap(x, y) ? HexAt(x, y)->flags : 0;
 }
@@ -313,8 +307,8 @@ void ResolveHeEffect(int16_t unit, int16_t kill, int16_t warhead, int16_t streng
                    gUnitClassCategory[gUnit[firer].unitClass] == UNIT_CATEGORY_INFANTRY) {
             const int before = cas;
             const uint8_t fc = gUnit[firer].unitClass;
-            if (In(fc, {75,  79,  83,  84,  85,  86,  87,  88,  96,  98,  99,  100,
-                        101, 111, 117, 141, 142, 145, 146, 229, 244, 246, 247, 250}))
+            if (InClassSet(fc, {75,  79,  83,  84,  85,  86,  87,  88,  96,  98,  99,  100,
+                                101, 111, 117, 141, 142, 145, 146, 229, 244, 246, 247, 250}))
                 ++cas;
             if (fc == 118 && RandomOneToN(3) == 1) ++cas;
             const int nation = gScenario.nation[gUnit[firer].side];
@@ -323,7 +317,7 @@ void ResolveHeEffect(int16_t unit, int16_t kill, int16_t warhead, int16_t streng
                 won = RandomOneToN(4) == 1;
             else if (nation == 12 || nation == 34)
                 won = RandomOneToN(10) == 1;
-            else if (In(nation, {7, 11, 13, 18, 30, 44, 65}))
+            else if (InClassSet(nation, {7, 11, 13, 18, 30, 44, 65}))
                 won = RandomOneToN(6) == 1;
             if (won)
                 ++cas;
@@ -463,7 +457,7 @@ void ResolveHeEffect(int16_t unit, int16_t kill, int16_t warhead, int16_t streng
         !(u.suppression - s0 >= 6 || cas > 0 || u.hexesMoved > 0))
         return;
     if (u.men == 0 || u.landingState || u.status >= UNIT_STATUS_ROUTED ||
-        In(u.unitClass, {0, 3, 49, 150, 182, 187, 188}))
+        InClassSet(u.unitClass, {0, 3, 49, 150, 182, 187, 188}))
         return;
     const int limit = std::min(50, static_cast<int>(u.experience * 0.6));
     if (RandomOneToN(5) < 4 || dist >= 30 || RandomBelow(120) >= limit) return;

@@ -90,7 +90,8 @@ int16_t ChooseAmmoForTarget(int16_t u, int16_t s, int16_t t, uint8_t* good, int1
                 const int row = gHitSlotArmourRow[slot];
                 const int plate = gHitSlotLocation[slot];
                 a = SlopedArmourThickness(target.armour[row][column],
-                                          plate < 6 ? static_cast<int16_t>(target.slope[plate]) : int16_t{0});
+                                          plate < 6 ? static_cast<int16_t>(target.slope[plate])
+                                                    : int16_t{0});
             } else {
                 a = target.armour[std::clamp<int>(location, 0, 8)][column];
             }

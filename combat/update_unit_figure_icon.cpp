@@ -1,6 +1,7 @@
 // The map picture of a foot, gun or support unit by the men it has left (see
 // update_unit_figure_icon.h): full strength at 13 men or more, one step thinner per man lost.
 #include "combat/update_unit_figure_icon.h"
+#include "combat/combat_classes.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -8,17 +9,11 @@
 #include "gamedata/game_state.h"
 #include "gamedata/unit_classes.h"
 
-static bool In(int c, std::initializer_list<int> set) {
-    for (int v : set)
-        if (v == c) return true;
-    return false;
-}
-
 void UpdateUnitFigureIcon(int16_t unit) {
     if (unit < 0 || unit >= gUnitCount || unit >= MAX_UNITS || !gUnit[unit].inUse) return;
     const UnitRec& u = gUnit[unit];
     const uint8_t c = u.unitClass;
-    if (In(c, {49, 172, 179, 187, 188})) return;
+    if (InClassSet(c, {49, 172, 179, 187, 188})) return;
     const uint8_t cat = gUnitClassCategory[c];
     if (cat != UNIT_CATEGORY_INFANTRY && cat != UNIT_CATEGORY_GUN && cat != UNIT_CATEGORY_SUPPORT)
         return;
@@ -43,9 +38,9 @@ void UpdateUnitFigureIcon(int16_t unit) {
     }
     o.turretSprite = -1;
     o.turretFacing = 0;
-    if (In(c, {2, 29, 142, 146, 165, 206, 207, 208, 209, 212, 213, 244}))
+    if (InClassSet(c, {2, 29, 142, 146, 165, 206, 207, 208, 209, 212, 213, 244}))
         o.sprite = static_cast<int16_t>(base + 42);
-    else if (In(c, {4, 7, 144, 149, 176, 177, 193, 194, 254}))
+    else if (InClassSet(c, {4, 7, 144, 149, 176, 177, 193, 194, 254}))
         o.sprite = static_cast<int16_t>(base + 60);
     else if (c == 3 || c == 150)
         o.sprite = static_cast<int16_t>(base + 57 - 3 * std::min(n / 4, 2));

@@ -11,12 +11,6 @@
 #include "gamedata/preferences.h"
 #include "gamedata/unit_classes.h"
 
-static bool In(int c, std::initializer_list<int> set) {
-    for (int v : set)
-        if (v == c) return true;
-    return false;
-}
-
 static bool UnitOk(int16_t unit) {
     return unit >= 0 && unit < gUnitCount && unit < MAX_UNITS;
 }
@@ -69,8 +63,8 @@ double SlotRateOfFire(int16_t unit, int16_t slot) {
 }
 
 static bool NoFireAfterUnloadClass(uint8_t c) {
-    return In(c, {4,   5,   6,   7,   8,   9,   16,  29,  144, 149, 151, 152, 153, 154, 157,
-                  158, 176, 177, 184, 193, 194, 196, 200, 201, 202, 236, 252, 254, 255});
+    return InClassSet(c, {4,   5,   6,   7,   8,   9,   16,  29,  144, 149, 151, 152, 153, 154, 157,
+                          158, 176, 177, 184, 193, 194, 196, 200, 201, 202, 236, 252, 254, 255});
 }
 
 int16_t GetShotsAvailable(int16_t unit, int16_t slot, uint8_t ignoreMovement) {
@@ -89,10 +83,10 @@ int16_t GetShotsAvailable(int16_t unit, int16_t slot, uint8_t ignoreMovement) {
     }
     double s = SlotRateOfFire(unit, slot), m = s;
     if (u.target == TARGET_BOMBARD && u.firedNoMove == 0) {
-        if (In(u.unitClass, {31, 137, 151, 236, 245})) {
+        if (InClassSet(u.unitClass, {31, 137, 151, 236, 245})) {
             s *= 3;
             m *= 3;
-        } else if (In(u.unitClass, {5, 38, 133, 153, 200, 201, 202, 255})) {
+        } else if (InClassSet(u.unitClass, {5, 38, 133, 153, 200, 201, 202, 255})) {
             s *= 1.5;
             m *= 1.5;
         } else {
@@ -114,7 +108,7 @@ int16_t GetShotsAvailable(int16_t unit, int16_t slot, uint8_t ignoreMovement) {
         if (s < 1) s = 1;
     }
     if (!ignoreMovement && u.speed > 0 && moveShoot &&
-        !In(u.unitClass, {44, 47, 60, 61, 62, 214, 215, 223, 253})) {
+        !InClassSet(u.unitClass, {44, 47, 60, 61, 62, 214, 215, 223, 253})) {
         const int moved = u.movePointsUsed - u.firedNoMove;
         if (moved > 0) s -= m * moved / u.speed * (u.stabiliser > 0 ? 1.0 / 3 : 0.5);
     }
@@ -137,7 +131,8 @@ int16_t GetShotsAvailable(int16_t unit, int16_t slot, uint8_t ignoreMovement) {
             if (n > 1 && u.hexesMoved > 2 * u.stabiliser) n -= 1;
         }
     }
-    if (cls == WEAPON_CLASS_MINELETS && !In(u.unitClass, {31, 137, 151, 210, 236, 245})) n = 1;
+    if (cls == WEAPON_CLASS_MINELETS && !InClassSet(u.unitClass, {31, 137, 151, 210, 236, 245}))
+        n = 1;
     n -= u.shotsThisTurn;
     return static_cast<int16_t>(n < 0 ? 0 : n);
 }
@@ -164,8 +159,9 @@ bool CanSlotReachTarget(int16_t unit, int16_t target, int16_t slot) {
     if (!IsHelicopterClass(t.unitClass)) return false;
     if (t.heliAltitude == HELI_LANDED) return true;
     if (cls == WEAPON_CLASS_SMALL_ARMS && d < 3 && w->warhead < 2 && w->range > 3) return true;
-    if (IsHelicopterClass(u.unitClass) && d <= 10 && In(cls, {1, 2, 3, 11, 19})) return true;
-    if (In(cls, {8, 9, 16, 17, 18})) return false;
+    if (IsHelicopterClass(u.unitClass) && d <= 10 && InClassSet(cls, {1, 2, 3, 11, 19}))
+        return true;
+    if (InClassSet(cls, {8, 9, 16, 17, 18})) return false;
     if (t.hexesMoved == 0) return true;
     if (t.hexesMoved < u.stabiliser / 2 && u.hexesMoved == 0 && w->range > 10 &&
         t.heliAltitude < HELI_HIGH)
@@ -178,7 +174,7 @@ void GetFiringMovementCost(int16_t unit, int16_t slot) {
     if (!UnitOk(unit) || slot < 0 || slot >= WEAPON_SLOTS) return;
     if (!gPref[PREF_MOVE_SHOOT]) return;
     UnitRec& u = gUnit[unit];
-    if (In(u.unitClass, {10, 31, 44, 47, 60, 61, 155, 156, 223})) return;
+    if (InClassSet(u.unitClass, {10, 31, 44, 47, 60, 61, 155, 156, 223})) return;
     if (HexOnMap(gLoc[unit].x, gLoc[unit].y) &&
         (HexAt(gLoc[unit].x, gLoc[unit].y)->flags & HEX_WATER))
         return;
