@@ -3,6 +3,7 @@
 // title, what Esc and a refused password leave, what LOAD reads, and each kind's entries.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -124,6 +125,40 @@ TEST_F(SaveListScreenTest, ATournamentSaveThePasswordScreenAbortsWritesNothing) 
     EXPECT_TRUE(Drew("Tournament-1 (empty)"));
     EXPECT_FALSE(std::filesystem::exists(Path("tournaments/qvtscn001.dat")));
     EXPECT_FALSE(std::filesystem::exists(Path("Tournaments/QvTScn001.dat")));
+}
+
+TEST_F(SaveListScreenTest, NextIsOfferedUpToTheLastPageOfEachList) {
+    struct Case {
+        int pbem;
+        int pages;
+        const char* lastSlot;
+    };
+    const Case cases[] = {{1, 10, "249"}, {0, 40, "999"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pbem ? "PBEM games" : "saved games");
+        gDrawnTexts.clear();
+        for (int i = 1; i < c.pages; ++i) headless::ClickButton(101);
+        headless::WaitPresents(1);
+        headless::ClickButton(MENU_ESCAPE);
+        RunSaveGameListScreen(c.pbem);
+        EXPECT_EQ(headless::PendingSteps(), 0);
+        // One drawing a page from its title on, with the button redraws that follow it.
+        const std::string title = c.pbem ? "PBEM GAME LIST" : "SAVE GAME LIST";
+        std::vector<std::vector<std::string>> pages;
+        for (const DrawnTextRec& t : gDrawnTexts) {
+            if (t.text == title) pages.emplace_back();
+            if (!pages.empty()) pages.back().push_back(t.text);
+        }
+        ASSERT_EQ(pages.size(), static_cast<size_t>(c.pages));
+        auto has = [](const std::vector<std::string>& page, const char* text) {
+            return std::find(page.begin(), page.end(), text) != page.end();
+        };
+        for (size_t i = 0; i < pages.size(); ++i) {
+            EXPECT_EQ(has(pages[i], "NEXT"), i + 1 < pages.size()) << "page " << i;
+            EXPECT_EQ(has(pages[i], "PREVIOUS"), i > 0) << "page " << i;
+        }
+        EXPECT_TRUE(Drew(c.lastSlot));
+    }
 }
 
 TEST_F(SaveListScreenTest, TheListPanelShowsEachKindsTitlesAndEmptyEntries) {
