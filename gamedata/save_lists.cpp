@@ -8,7 +8,6 @@
 
 #include "battle/battle_driver.h"
 #include "battle/phase_menus.h"
-#include "battle/security_menu.h"
 #include "frontend/side_styles.h"
 #include "gamedata/data_paths.h"
 #include "gamedata/game_state.h"
@@ -275,10 +274,6 @@ NamedSave SaveUnderTitle(const TitleKindRec& titles, int slot, const char* promp
     std::memcpy(titles.buffer, title, std::strlen(title));
     titles.write(slot);
     return NamedSave::Saved;
-}
-
-bool AskTournamentPassword() {
-    return SetPlayer2InitialPassword(0);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "battle/battle_driver.h"
 #include "campaign/user_campaign.h"
 #include "frontend/list_type_panel.h"
 #include "gamedata/game_state.h"
@@ -113,18 +114,33 @@ TEST_F(SaveListScreenTest, ADamagedScenarioShowsTheFailureBoxAndTheListStays) {
     EXPECT_TRUE(Drew("Save game failed to load !!!\n"));
 }
 
-TEST_F(SaveListScreenTest, ATournamentSaveThePasswordScreenAbortsWritesNothing) {
-    headless::WaitForButton(MENU_ESCAPE);
-    headless::Shot(TestShotPath("tournament_save_list.png").c_str());
-    headless::ClickButton(ROW_FIRST + 1);
-    headless::WaitPresents(2);
-    headless::Key(VK_RETURN, 13); // "Tournament-1 (empty)" as it reads
-    headless::ClickButton(MENU_ESCAPE);
-    RunTournamentSaveListScreen();
-    EXPECT_EQ(headless::PendingSteps(), 0);
-    EXPECT_TRUE(Drew("Tournament-1 (empty)"));
-    EXPECT_FALSE(std::filesystem::exists(Path("tournaments/qvtscn001.dat")));
-    EXPECT_FALSE(std::filesystem::exists(Path("Tournaments/QvTScn001.dat")));
+TEST_F(SaveListScreenTest, ATournamentIsSavedOnlyOncePlayerTwoSetThePassword) {
+    struct Case {
+        bool password;
+        const char* title; // the title file after the save
+    };
+    const Case cases[] = {{false, "Tournament-1 (empty)"}, {true, "Tournament-1 (empty) Final"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.password ? "set" : "aborted");
+        gBattleAnswerHook = c.password ? [](const char*, int) { return true; }
+                                       : [](const char*, int) { return false; };
+        gDrawnTexts.clear();
+        headless::WaitForButton(MENU_ESCAPE);
+        if (c.password) headless::Shot(TestShotPath("tournament_save_list.png").c_str());
+        headless::ClickButton(ROW_FIRST + 1);
+        headless::WaitPresents(2);
+        headless::Type(" Final"); // behind the title as it reads
+        headless::Key(VK_RETURN, 13);
+        if (!c.password) headless::ClickButton(MENU_ESCAPE); // the list stays
+        RunTournamentSaveListScreen();
+        gBattleAnswerHook = nullptr;
+        EXPECT_EQ(headless::PendingSteps(), 0);
+        EXPECT_TRUE(Drew("Tournament-1 (empty)"));
+        EXPECT_EQ(std::filesystem::exists(Path("tournaments/qvtscn001.dat")), c.password);
+        EXPECT_EQ(Drew("Tourney Saved OK!"), c.password);
+        ReadTournamentComment(1);
+        EXPECT_STREQ(gTournamentComment, c.title);
+    }
 }
 
 TEST_F(SaveListScreenTest, NextIsOfferedUpToTheLastPageOfEachList) {
