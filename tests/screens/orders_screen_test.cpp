@@ -112,7 +112,7 @@ TEST_F(OrdersScreenTest, SelectMoveLookAndEndTheTurn) {
     headless::Click(tx, ty); // the tank: selected
     headless::WaitPresents(2);
     headless::Shot(TestShotPath("orders_selected.png").c_str());
-    headless::Click(mx, my); // one hex east
+    headless::Click(mx, my);    // one hex east
     headless::WaitPresents(10); // past the redraw, which drops clicks
     headless::Shot(TestShotPath("orders_moved.png").c_str());
     headless::Click(ex, ey, 1); // the enemy: range and hit chance
