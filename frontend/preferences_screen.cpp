@@ -2,4 +2,7 @@
 #include "frontend/preferences_screen.h"
 
 // Not built yet. The preferences stay as they are.
-void RunPreferencesScreen(int, int) {}
+void RunPreferencesScreen(int allEntries, int mapSizeEditable) {
+    (void)allEntries;
+    (void)mapSizeEditable;
+}
