@@ -162,6 +162,7 @@ void FullRedraw(OrdersStateRec& s) {
     ClearActiveMenus();
     ActivateMenu(&gOrdersMenu);
     gMapInfoLine = 1;
+    gChosenWeaponSlot = 0;
     if (s.current >= 0) UpdateUnitSpotting(s.current, 3, 1);
     ClearButtonHelp();
     if (gPanes[PANE_SLOT_FULL]) VfxWipePane(gPanes[PANE_SLOT_FULL], PALETTE_BLACK);
@@ -215,8 +216,10 @@ void Fire(OrdersStateRec& s) {
         return;
     }
     gUnit[u].missionDelay = 0;
+    gAreaFireOrder = gUnit[u].target == TARGET_HEX ? 1 : 0;
     FireUnitAtTarget(u, -1);
     if (gFireDone) UpdateUnitSpotting(u, 2, 0);
+    gAreaFireOrder = 0;
     gUnit[u].missionDelay = 222;
     ShowMoveRange(u);
 }
