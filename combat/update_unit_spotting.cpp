@@ -7,6 +7,7 @@
 
 #include "combat/best_hit_chance.h"
 #include "combat/destroy_unit.h"
+#include "combat/fire_order.h"
 #include "combat/reaction_fire.h"
 #include "combat/spotting.h"
 #include "combat/spotting_range.h"
@@ -15,6 +16,7 @@
 #include "gamedata/unit_classes.h"
 #include "shell/game_heap.h"
 #include "shell/map_view.h"
+#include "shell/random.h"
 #include "shell/recorder.h"
 
 static constexpr int32_t REC_EVENT_LOCATION = 4;
@@ -95,7 +97,12 @@ void UpdateUnitSpotting(int16_t u, int16_t mode, uint8_t includeRouted) {
                 if (RadarSeesStandoff(i, u)) r = 50;
                 if (r < RANGE_NONE) {
                     RevealUnit(u);
-                    const bool fired = DecideReactionFire(i, u) > 0;
+                    // A missile launch is answered only by those close and sharp enough.
+                    bool fired = false;
+                    if (!gLaunchReaction)
+                        fired = DecideReactionFire(i, u) > 0;
+                    else if (RandomBelow(100) <= r && RandomBelow(100) <= other.experience)
+                        fired = DecideReactionFire(i, u) > 0;
                     seen = 1;
                     if (fired && mode == 1) AnswerFire(u, i);
                 }
