@@ -22,9 +22,6 @@ uint8_t gHideWrecks = 0;
 uint8_t gSmokeLayerOn = 0;
 int16_t gSelectedFormation = -1;
 
-// The event the recorder keeps for a redraw of the view (its origin).
-static constexpr int32_t REC_EVENT_VIEW = 8;
-
 // Tile shadows fall down and to the left, further at the larger zoom levels.
 static constexpr int8_t TILE_SHADOW_OFFSET[ZOOM_LEVELS][2] = {{0, 1},  {0, 2},  {-1, 4},
                                                               {-2, 7}, {-2, 8}, {-3, 12}};
