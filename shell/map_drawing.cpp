@@ -5,6 +5,7 @@
 
 #include "gamedata/map_access.h"
 #include "platform/vfx/vfx.h"
+#include "shell/animation.h"
 #include "shell/hex_edges.h"
 #include "shell/map_view.h"
 #include "shell/palette_indices.h"
@@ -158,6 +159,8 @@ static void PaintMapView(int side) {
 
 void RedrawMapView(int present, int side) {
     if (gWaitsEnabled == 0) return;
+    // Effects left to play later finish over the old picture first.
+    if (AnimationsPending()) RunAnimationFrames();
     if (gPresentHook) RecordEvent(REC_EVENT_VIEW);
     // The zoom builder draws and wipes its pane on the drawing page: after a build the view is
     // painted again, now from resident tables (a few times at most, should the cache evict them).
