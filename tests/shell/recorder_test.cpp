@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "gamedata/save_container.h"
 #include "shell/object_location.h"
 #include "shell/pane_slots.h"
 #include "shell/random.h"
@@ -61,6 +62,23 @@ protected:
         ASSERT_TRUE(OpenRecorderChannel(REC_CHANNEL_BYTES, (int16_t)ch, 0));
         std::memcpy(gRecChannelBuffer[ch], bytes.data(), bytes.size());
         SetChannelPositions(ch, (int32_t)bytes.size(), 0);
+    }
+    // A turn as combat and movement show it, under the hooks: moves with redraws, a shot, a sound,
+    // a message, a wipe, a wait, a unit leaving the map.
+    static void PlayScriptedTurn() {
+        SetObjectLocation(1, 6, 6);
+        RedrawMapView(1, 0);
+        gImpactSound = 0;
+        CentreViewOnHex(gLoc[2].x, gLoc[2].y, 1, 0); // as combat shows a shot
+        AnimateShot(-1, -2, 4, 4, 1, 1526, -1);
+        RecordEvent(REC_EVENT_SOUND, 36);
+        PlaySoundEffect(36);
+        WipePaneRecorded(gPanes[PANE_SLOT_MESSAGE], 0);
+        DrawGlyphText(gPanes[PANE_SLOT_MESSAGE], 4, 4, gColourTables[0], "Unit 1 fires");
+        PumpAndPresentPane(PANE_SLOT_MESSAGE);
+        DelayMs(20);
+        SetObjectLocation(3, -1, -1); // a crew that leaves the map
+        RedrawMapView(1, 0);
     }
     template <class T> static void Put(std::vector<uint8_t>& b, T v) {
         const auto* p = reinterpret_cast<const uint8_t*>(&v);
@@ -325,22 +343,7 @@ TEST_F(RecorderTest, AReplayShowsTheOtherTurnAndComesBackToThePresent) {
         FrameLog frames;
         VfxWipePane(gPanes[PANE_SLOT_MESSAGE], 0);
         MarkSounds();
-        auto turn = [] {
-            SetObjectLocation(1, 6, 6);
-            RedrawMapView(1, 0);
-            gImpactSound = 0;
-            CentreViewOnHex(gLoc[2].x, gLoc[2].y, 1, 0); // as combat shows a shot
-            AnimateShot(-1, -2, 4, 4, 1, 1526, -1);
-            RecordEvent(REC_EVENT_SOUND, 36);
-            PlaySoundEffect(36);
-            WipePaneRecorded(gPanes[PANE_SLOT_MESSAGE], 0);
-            DrawGlyphText(gPanes[PANE_SLOT_MESSAGE], 4, 4, gColourTables[0], "Unit 1 fires");
-            PumpAndPresentPane(PANE_SLOT_MESSAGE);
-            DelayMs(20);
-            SetObjectLocation(3, -1, -1); // a crew that leaves the map
-            RedrawMapView(1, 0);
-        };
-        turn();
+        PlayScriptedTurn();
         live = FrameLog::Distinct();
         liveSounds = NewSounds();
     }
@@ -394,6 +397,34 @@ TEST_F(RecorderTest, AReplayWithTheOpponentsChannelClosedDoesNothing) {
     ReplayOtherSideTurn(0);
     EXPECT_FALSE(IsChannelUsable(REC_SCRATCH_CHANNEL));
     EXPECT_EQ(headless::LastFrame(nullptr, nullptr).size(), before);
+}
+
+// The channels travel in a saved game and in a PBEM file: the loaded game replays the same frames.
+TEST_F(RecorderTest, ChannelsSurviveASavedGameAndAPbemRoundTrip) {
+    StartRecordingChannel(1);
+    SetRecorderHooks(1);
+    PlayScriptedTurn();
+    SetRecorderHooks(0);
+    DisableChannelRecording(1);
+    auto replayFrames = [] {
+        FrameLog frames;
+        VfxWipePane(gPanes[PANE_SLOT_MESSAGE], 0);
+        ReplayOtherSideTurn(0);
+        return FrameLog::Distinct();
+    };
+    const auto before = replayFrames();
+    const std::vector<uint8_t> recorded = Recorded(1);
+    ASSERT_FALSE(recorded.empty());
+    for (int kind : {SAVE_KIND_GAME, SAVE_KIND_PBEM}) {
+        const int32_t* list = kind == SAVE_KIND_GAME ? gGameSaveBlockList : gPbemSaveBlockList;
+        paths::SetGameRoot(root); // saves go to the test's own folder
+        ASSERT_EQ(WriteSaveFile(kind, 3, 0, list), 1) << gSaveFault;
+        CloseChannels();
+        ASSERT_EQ(ReadSaveFile(kind, 3, 0, list), 1) << gSaveFault;
+        paths::SetGameRoot(SharedGameFolder());
+        EXPECT_EQ(Recorded(1), recorded) << kind;
+        EXPECT_TRUE(replayFrames() == before) << kind;
+    }
 }
 
 } // namespace
