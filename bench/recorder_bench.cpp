@@ -74,31 +74,28 @@ struct RecorderScene {
     }
 };
 
-void BM_RecordLocationEventOnTwoChannels(benchmark::State& state) {
+// One event of the type after another (index k modulo the table), the channels rewound before
+// they fill.
+void RecordRepeatedly(benchmark::State& state, int32_t type, int32_t table, int32_t rewindAfter) {
     RecorderScene scene;
     if (!scene.ready) return state.SkipWithError("no heap for the channels");
     int32_t k = 0;
     for (auto _ : state) {
-        RecordEvent(REC_EVENT_LOCATION, k);
-        if (++k == 100000) {
+        RecordEvent(type, k % table);
+        if (++k == rewindAfter) {
             k = 0;
             RecorderScene::Rewind();
         }
     }
 }
+
+void BM_RecordLocationEventOnTwoChannels(benchmark::State& state) {
+    RecordRepeatedly(state, REC_EVENT_LOCATION, MAX_MAP_OBJECTS, 100000);
+}
 BENCHMARK(BM_RecordLocationEventOnTwoChannels);
 
 void BM_RecordUnitEventOnTwoChannels(benchmark::State& state) {
-    RecorderScene scene;
-    if (!scene.ready) return state.SkipWithError("no heap for the channels");
-    int32_t k = 0;
-    for (auto _ : state) {
-        RecordEvent(REC_EVENT_UNIT, k % MAX_UNITS);
-        if (++k == 20000) {
-            k = 0;
-            RecorderScene::Rewind();
-        }
-    }
+    RecordRepeatedly(state, REC_EVENT_UNIT, MAX_UNITS, 20000);
 }
 BENCHMARK(BM_RecordUnitEventOnTwoChannels);
 

@@ -19,6 +19,7 @@
 #include "shell/resource_cache.h"
 #include "shell/startup_settings.h"
 #include "shell/zoomed_terrain.h"
+#include "tests/fixtures/kit_palette.h"
 #include "tests/shell/recorder_fixture.h"
 
 namespace {
@@ -204,12 +205,7 @@ TEST_F(AnimationTest, AMissingEffectFileShowsNothingAndTheShotGoesOn) {
 TEST_F(AnimationTest, StripsOfFourShotsToLookAt) {
     const std::string folder = std::string(KORVAN_BINARY_DIR) + "/anim_strips";
     std::filesystem::create_directories(folder);
-    void* palette = ReadFileToBuffer("game data/pictures/interface/palette.lbm", nullptr);
-    ASSERT_NE(palette, nullptr);
-    uint8_t rgb[768];
-    ASSERT_TRUE(VfxReadIlbmPalette(palette, rgb));
-    for (int i = 0; i < 256; i++) VfxSetPaletteEntry(i, rgb + 3 * i, 0);
-    GameHeapFree(palette);
+    ASSERT_TRUE(UseKitPalette());
     for (int x = 0; x < gMaxX; x++)
         for (int y = 0; y < gMaxY; y++) PaintTestHex(x, y, 1);
     const struct {
