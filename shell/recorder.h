@@ -48,7 +48,8 @@ extern uint8_t* gRecChannelBuffer[REC_CHANNEL_COUNT]; // game-heap blocks, null 
 // 1 once an event did not fit a channel: that channel takes nothing more until its write
 // position is set again, so its stream never has a hole in it.
 extern uint8_t gRecChannelRefused[REC_CHANNEL_COUNT];
-extern uint8_t gRecPlaying; // 1 while a channel plays back; nothing is recorded meanwhile
+// 1 while a channel plays back (or a loaded game is fixed up); nothing is recorded meanwhile.
+extern uint8_t gRecPlaying;
 
 // True when the channel (0..3) is open and holds a buffer.
 bool IsChannelUsable(int channel);

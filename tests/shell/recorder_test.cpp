@@ -403,16 +403,26 @@ TEST_F(RecorderTest, AReplayWithTheOpponentsChannelClosedDoesNothing) {
 TEST_F(RecorderTest, ChannelsSurviveASavedGameAndAPbemRoundTrip) {
     StartRecordingChannel(1);
     SetRecorderHooks(1);
-    PlayScriptedTurn();
+    size_t turnFrames;
+    {
+        FrameLog frames;
+        VfxWipePane(gPanes[PANE_SLOT_MESSAGE], 0);
+        PlayScriptedTurn();
+        turnFrames = FrameLog::Distinct().size();
+    }
     SetRecorderHooks(0);
     DisableChannelRecording(1);
-    auto replayFrames = [] {
+    // The frames of the other turn (the load places flag markers, so the present differs).
+    auto replayFrames = [turnFrames] {
         FrameLog frames;
         VfxWipePane(gPanes[PANE_SLOT_MESSAGE], 0);
         ReplayOtherSideTurn(0);
-        return FrameLog::Distinct();
+        auto shown = FrameLog::Distinct();
+        if (shown.size() > turnFrames) shown.resize(turnFrames);
+        return shown;
     };
     const auto before = replayFrames();
+    ASSERT_EQ(before.size(), turnFrames);
     const std::vector<uint8_t> recorded = Recorded(1);
     ASSERT_FALSE(recorded.empty());
     for (int kind : {SAVE_KIND_GAME, SAVE_KIND_PBEM}) {
