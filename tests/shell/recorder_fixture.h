@@ -20,6 +20,7 @@
 #include "shell/map_drawing.h"
 #include "shell/map_view.h"
 #include "shell/map_view_reset.h"
+#include "shell/overview_map.h"
 #include "shell/recorder.h"
 #include "shell/sound.h"
 #include "shell/startup.h"
@@ -60,6 +61,9 @@ protected:
         ResetMapView();
         SetZoomLevel(4);
         gViewSide = 0;
+        gOverviewDisabled = 1; // as at start-up, whatever a test before left
+        gShowUnitLabels = 0;
+        gCursorHidden = 0;
         gPref[PREF_ANIMATION] = 1;
         gPref[PREF_SOUND] = 1;
         gPref[PREF_SOUND_VOL] = 4;
