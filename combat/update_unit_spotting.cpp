@@ -19,7 +19,6 @@
 #include "shell/random.h"
 #include "shell/recorder.h"
 
-static constexpr int32_t REC_EVENT_LOCATION = 4;
 static constexpr uint8_t UNIT_CLASS_FORWARD_OBSERVER_HQ = 46; // answers fire at its formation
 // Fixed-wing aircraft that radar sees from afar during a stand-off attack.
 static constexpr uint8_t kRadarFixedWing[] = {44, 60, 61, 62, 214, 223, 253};
