@@ -266,6 +266,7 @@ void ScatterFields(int16_t a) {
         int16_t u = S16(RandomOneToN(2) + 2);
         int16_t x = 0, y = 0;
         FindPatchCentre(u, &sum, o, &x, &y);
+        ++sum;
         const bool grassland = RandomBelow(100) < a;
         if (!grassland) {
             if (cropChange) {
