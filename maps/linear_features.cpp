@@ -317,9 +317,18 @@ int16_t LayHedgeSegment(int16_t x0, int16_t y0, int16_t x1, int16_t y1, int16_t 
 }
 
 void RetileAllRoads() {
+    RetileRoadsIn(1, 1, static_cast<int16_t>(MapWidth() - 2),
+                  static_cast<int16_t>(MapHeight() - 2));
+}
+
+void RetileRoadsIn(int16_t x0, int16_t y0, int16_t x1, int16_t y1) {
     static constexpr FeatureKind kKinds[] = {FEATURE_PAVED_ROAD, FEATURE_ROAD, FEATURE_RAILWAY};
-    for (int16_t x = 1; x <= MapWidth() - 2; ++x) {
-        for (int16_t y = 1; y <= MapHeight() - 2; ++y) {
+    if (x0 < 1) x0 = 1;
+    if (y0 < 1) y0 = 1;
+    if (x1 > MapWidth() - 2) x1 = static_cast<int16_t>(MapWidth() - 2);
+    if (y1 > MapHeight() - 2) y1 = static_cast<int16_t>(MapHeight() - 2);
+    for (int16_t x = x0; x <= x1; ++x) {
+        for (int16_t y = y0; y <= y1; ++y) {
             for (FeatureKind kind : kKinds) {
                 if (!HexHasFeature(kind, x, y)) continue;
                 const uint16_t t = ChooseFeatureTile(kind, x, y, nullptr);

@@ -61,6 +61,9 @@ int16_t LayHedgeSegment(int16_t x0, int16_t y0, int16_t x1, int16_t y1, int16_t 
 
 // Re-chooses every road, paved road and railway piece of the map from its neighbours.
 void RetileAllRoads();
+// The same over the inner hexes of columns x0..x1 and rows y0..y1: a piece depends only on its
+// neighbours, so a change in a square needs the square and its ring re-chosen, no more.
+void RetileRoadsIn(int16_t x0, int16_t y0, int16_t x1, int16_t y1);
 // Takes a building off the hex: flags, obstacle height, density and its tile.
 void RemoveBuildingFromHex(int16_t x, int16_t y);
 // Trees along a road hex's sides, by the generation's tree level.

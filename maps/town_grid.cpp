@@ -294,7 +294,7 @@ void PlaceCityGrid(int16_t x, int16_t y, int16_t r) {
             }
         }
     }
-    RetileAllRoads();
+    RetileRoadsIn(S16(x - r - 1), S16(y - r - 1), S16(x + r + 1), S16(y + r + 1));
     if (b != 0) {
         for (int i = x - r; i <= x + r; ++i)
             for (int j = y - r; j <= y + r; ++j)
