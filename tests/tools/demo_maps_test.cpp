@@ -1,6 +1,5 @@
-// The kit's demonstration maps: a fresh game folder gets all six with their titles, written
-// byte for byte as the kit writes them alone; a slot that holds a map keeps it; each reads back
-// as a map of its size.
+// The kit's demonstration maps (the fresh game folder's copies are compared with the kit's own
+// in game_folder_test): a slot that holds a map keeps it; each reads back as a map of its size.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -31,26 +30,6 @@ struct DemoFolder {
 };
 
 } // namespace
-
-TEST(DemoMaps, AFreshFolderGetsSixMapsAsTheKitWritesThemAlone) {
-    DemoFolder alone, fresh;
-    WriteDemoMaps(KitOutput{alone.root, KitDefaultDataDir()});
-    WriteGameFolder(KitOutput{fresh.root, KitDefaultDataDir()});
-    ASSERT_FALSE(KitFailed());
-    for (int slot = 90; slot <= 95; ++slot) {
-        for (const char* ext : {"dat", "cmt"}) {
-            const fs::path a = fs::path(alone.root) / DemoFile(slot, ext);
-            const fs::path b = fs::path(fresh.root) / DemoFile(slot, ext);
-            ASSERT_TRUE(fs::is_regular_file(a)) << a;
-            ASSERT_TRUE(fs::is_regular_file(b)) << b;
-            const std::vector<uint8_t> ba = ReadBytes(a), bb = ReadBytes(b);
-            size_t at = 0;
-            while (at < ba.size() && at < bb.size() && ba[at] == bb[at]) ++at;
-            EXPECT_TRUE(ba == bb) << DemoFile(slot, ext) << " differs from byte " << at << " of "
-                                  << ba.size() << " / " << bb.size();
-        }
-    }
-}
 
 TEST(DemoMaps, APlayersMapInASlotIsKept) {
     DemoFolder folder;
