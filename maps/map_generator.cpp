@@ -20,6 +20,7 @@
 #include "maps/map_reset.h"
 #include "maps/relief.h"
 #include "maps/road_network.h"
+#include "maps/terrain_paint.h"
 #include "maps/town_grid.h"
 #include "maps/water.h"
 #include "platform/win32/cursor_kinds.h"
@@ -35,32 +36,10 @@ char gRiverWidthDigit = '7';
 
 void AdjustGroundTypeForLocation() {
     if (gGroundType != 36) return;
-    switch (gScenario.locationId) {
-    case 20:
-    case 34:
-    case 72:
-    case 145:
-    case 148:
-    case 153:
-    case 155:
-    case 159:
-    case 161:
-    case 171:
-    case 174:
+    if (IsRockyDesertRegion(gScenario.locationId))
         gGroundType = RandomBelow(99) < 50 ? 334 : 534;
-        break;
-    case 140:
-    case 143:
-    case 146:
-    case 150:
-    case 151:
-    case 154:
-    case 162:
+    else if (IsCoastalDesertRegion(gScenario.locationId))
         gGroundType = 350;
-        break;
-    default:
-        break;
-    }
 }
 
 void AdjustGroundTypeForSeason() {
