@@ -160,6 +160,9 @@ static void MakeWideRiver() {
 void GenerateRandomMap(int16_t streams, int16_t hillDensity, int16_t urbanisation,
                        int16_t treeLevel, int16_t maxHillHeight, int16_t hillBaseSize,
                        int16_t grassLevel, int16_t roughLevel) {
+    // The map stays within the sizes the tables and the screens know.
+    gMaxX = gMaxX < MAP_MIN_SIZE ? MAP_MIN_SIZE : (gMaxX > MAP_MAX_X ? MAP_MAX_X : gMaxX);
+    gMaxY = gMaxY < MAP_MIN_SIZE ? MAP_MIN_SIZE : (gMaxY > MAP_MAX_Y ? MAP_MAX_Y : gMaxY);
     RequestFullRedraw();
     SetCursorKind(CURSOR_HOURGLASS);
     gGenTreeLevel = treeLevel;

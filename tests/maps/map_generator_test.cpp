@@ -188,6 +188,23 @@ TEST_F(GeneratorTest, TheLargestMapGrowsTownsAndTrees) {
     EXPECT_EQ(gBuiltUpMap, 1) << "fifteen sections make a built-up map";
 }
 
+TEST_F(GeneratorTest, TheMapSizeStaysInItsRange) {
+    struct Case {
+        int w, h, wantW, wantH;
+    };
+    const Case cases[] = {{5, 300, 20, 200}, {400, -3, 160, 20}, {60, 40, 60, 40}};
+    for (const Case& c : cases) {
+        ResetForGeneration();
+        gMaxX = c.w;
+        gMaxY = c.h;
+        gSeason = SEASON_SUMMER;
+        SeedRandom(2);
+        GenerateRandomMap(2, 2, 2, 2, 2, 2, 20, 20);
+        EXPECT_EQ(gMaxX, c.wantW);
+        EXPECT_EQ(gMaxY, c.wantH);
+    }
+}
+
 TEST_F(GeneratorTest, RequestsAreConsumedAndRecorded) {
     gMaxX = 40;
     gMaxY = 40;

@@ -22,6 +22,7 @@
 #include "maps/map_hash.h"
 #include "maps/region_season.h"
 #include "platform/backend/png.h"
+#include "platform/paths/paths.h"
 #include "platform/vfx/shape_file.h"
 #include "platform/vfx/vfx.h"
 #include "shell/game_heap.h"
@@ -225,11 +226,8 @@ int main(int argc, char** argv) {
         if (!ok) return 1;
     }
     if (o.slot >= 0) {
-        const std::filesystem::path here = std::filesystem::current_path();
-        std::filesystem::current_path(o.out);
-        const int saved = WriteSaveFile(SAVE_KIND_MAP, o.slot, 0, gMapSaveBlockList);
-        std::filesystem::current_path(here);
-        if (!saved) {
+        paths::SetGameRoot(o.out);
+        if (!WriteSaveFile(SAVE_KIND_MAP, o.slot, 0, gMapSaveBlockList)) {
             std::fprintf(stderr, "mapgen: %s\n", gSaveFault);
             return 1;
         }
