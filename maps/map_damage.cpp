@@ -97,13 +97,15 @@ bool BlockedForCover(int16_t x, int16_t y) {
     return (HexAt(x, y)->flags & (HEX_WATER | HEX_STREAM | HEX_SWAMP)) != 0;
 }
 
-bool FreeForHedge(int16_t x, int16_t y) {
+// A hex a new hedgerow may take; the field pass also keeps off the fields themselves.
+bool FreeForHedge(int16_t x, int16_t y, bool besideFields) {
     if (IsHexOnMapBorder(x, y)) return false;
     const HexRec* h = HexAt(x, y);
     if (h->height < 0) return false;
     constexpr uint32_t kNo = HEX_ROAD | HEX_STONE_BUILDING | HEX_WOOD_BUILDING | HEX_PAVED_ROAD |
-                             HEX_PAVED | HEX_RAILWAY | HEX_TRAMLINE | HEX_FIELD | HEX_WATER |
-                             HEX_STREAM | HEX_SWAMP;
+                             HEX_PAVED | HEX_RAILWAY | HEX_TRAMLINE | HEX_WATER | HEX_STREAM |
+                             HEX_SWAMP;
+    if (besideFields && (h->flags & HEX_FIELD)) return false;
     return (h->flags & kNo) == 0 && gTownMask[HexIndex(x, y)] == 0 &&
            GetHexPlane(gRiver, x, y) == TILE_NONE;
 }
@@ -248,19 +250,28 @@ void AddFieldBoundaries(int16_t mode) {
     });
 }
 
-void AddFieldHedgerows() {
+// The hedgerow passes: the free neighbours of every hex `grows` accepts are marked, the marks
+// thinned (more often beside roads), and every marked hex made a hedgerow and re-tiled.
+template <class Grows> static void GrowHedgerows(bool besideFields, Grows grows) {
     static uint8_t mark[MAP_HEX_COUNT];
     for (int i = 0; i < MAP_HEX_COUNT; ++i) mark[i] = (gBlock[i].flags & HEX_HEDGEROW) ? 1 : 0;
-    ForInnerHexes([](int16_t x, int16_t y) {
-        if ((HexAt(x, y)->flags & HEX_FIELD) == 0) return;
+    ForInnerHexes([&](int16_t x, int16_t y) {
+        if (!grows(HexAt(x, y)->flags)) return;
         for (int16_t k = 0; k < 6; ++k) {
             int16_t nx = x, ny = y;
             StepHexInDirection(k, 1, x, y, &nx, &ny);
-            if (FreeForHedge(nx, ny)) mark[HexIndex(nx, ny)] = 1;
+            if (FreeForHedge(nx, ny, besideFields)) mark[HexIndex(nx, ny)] = 1;
         }
     });
     ForInnerHexes([](int16_t x, int16_t y) {
-        if (mark[HexIndex(x, y)] && RandomBelow(99) < 1) mark[HexIndex(x, y)] = 0;
+        if (!mark[HexIndex(x, y)]) return;
+        int c = (HexAt(x, y)->flags & HEX_PAVED_ROAD) ? 3 : 1;
+        for (int16_t k = 0; k < 6 && c == 1; ++k) {
+            int16_t nx = x, ny = y;
+            StepHexInDirection(k, 1, x, y, &nx, &ny);
+            if (HexAt(nx, ny)->flags & HEX_ROAD) c = 3;
+        }
+        if (RandomBelow(99) < c) mark[HexIndex(x, y)] = 0;
     });
     ForInnerHexes([](int16_t x, int16_t y) {
         if (mark[HexIndex(x, y)]) LayFeatureHex(FEATURE_HEDGEROW, x, y);
@@ -272,9 +283,26 @@ void AddFieldHedgerows() {
     });
 }
 
+void AddFieldHedgerows() {
+    GrowHedgerows(true, [](uint32_t flags) { return (flags & HEX_FIELD) != 0; });
+}
+
+void AddRoadsideHedgerows(uint8_t alongPaved, uint8_t alongRoads) {
+    GrowHedgerows(false, [=](uint32_t flags) {
+        return (alongRoads && (flags & HEX_ROAD)) || (alongPaved && (flags & HEX_PAVED_ROAD));
+    });
+}
+
 void AddRoadsideCover() {
     if (gMapDamageRequest == 255) return;
     const CoverGroundsRec g = CoverGrounds();
+    if (gRoadCode == 1) {
+        if (RandomBelow(30) < 5)
+            AddRoadsideHedgerows(0, 1);
+        else
+            AddRoadsideHedgerows(1, 1);
+        return;
+    }
     ForInnerHexes([&](int16_t x, int16_t y) {
         if ((HexAt(x, y)->flags & (HEX_PAVED_ROAD | HEX_ROAD)) == 0) return;
         for (int16_t k = 0; k < 6; ++k) {

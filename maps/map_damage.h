@@ -11,6 +11,8 @@ void RoughenSteepSlopes();
 void ApplyMapDamage();
 void AddFieldBoundaries(int16_t mode);
 void AddFieldHedgerows();
+// Hedgerows beside the roads (alongRoads) and paved roads (alongPaved).
+void AddRoadsideHedgerows(uint8_t alongPaved, uint8_t alongRoads);
 void AddRoadsideCover();
 void RaiseRoadEmbankments(int16_t mode);
 void ScatterFeatureDamage(int16_t passes, int16_t fromColumn, int16_t toColumn);
