@@ -306,12 +306,9 @@ void MakeBattleMap() {
     // A battle without a chosen map (none asked for, or the list left) gets a generated one.
     gScenario.scenarioFlag = 0;
     SetCursorKind(CURSOR_HOURGLASS);
-    static constexpr MapRegionRec kNoRegion = {};
-    const MapRegionRec* r = FindBattleRegion(static_cast<int16_t>(gScenario.locationId));
-    if (!r) r = &kNoRegion;
+    const GeneratorLevelsRec levels = LoadRegionGenerator(gScenario.locationId);
     Step("GenerateRandomMap");
-    GenerateRandomMap(r->level[0], r->level[1], r->level[2], r->level[3], r->level[4], r->level[5],
-                      r->grass, r->rough);
+    GenerateRandomMap(levels);
     SetCursorKind(CURSOR_ARROW);
 }
 

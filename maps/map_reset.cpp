@@ -2,6 +2,8 @@
 // size, so a map that grows later starts from plain ground; the border works on the map as sized.
 #include "maps/map_reset.h"
 
+#include <cstring>
+
 #include "gamedata/map_access.h"
 #include "maps/ground_tiles.h"
 #include "maps/ground_types.h"
@@ -30,6 +32,9 @@ void ResetWholeMap() {
             hex.label = 0;
         }
     }
+    // No edges or labels are left from an earlier map, on or off this map's size.
+    std::memset(gEdge, 0, sizeof gEdge);
+    std::memset(gMapText, 0, sizeof gMapText);
     ResetMapBorder();
     RequestFullRedraw();
 }

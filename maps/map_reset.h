@@ -4,7 +4,8 @@
 #pragma once
 
 // Takes every map object but the units off the map and makes all 160 x 200 hexes plain ground of
-// gGroundType at height 0 with no features; then ResetMapBorder and a full redraw request.
+// gGroundType at height 0 with no features, edges or map labels; then ResetMapBorder and a full
+// redraw request.
 void ResetWholeMap();
 // ResetWholeMap, for the campaign drivers before a battle map is generated.
 void ResetMapBeforeGeneration();

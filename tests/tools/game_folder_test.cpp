@@ -20,8 +20,9 @@ static std::map<std::string, std::vector<uint8_t>> Snapshot(const std::string& r
 
 // The one fresh run of the kit in the tests, compared with the folder the build wrote. Beside the
 // kit's files that folder may hold the programs' own, and a settings file kept from an earlier
-// build; the fresh settings file is compared with the one the kit writes alone. The fresh run
-// reads data/ as it is now, so sources changed since the build show here as differences.
+// build; the fresh settings file and demonstration maps are compared with the ones the kit writes
+// alone. The fresh run reads data/ as it is now, so sources changed since the build show here as
+// differences.
 TEST(GameFolder, TwoRunsGiveTheSameBytes) {
     const std::string second = MakeTempFolder("kit2");
     ASSERT_FALSE(second.empty());
@@ -36,6 +37,21 @@ TEST(GameFolder, TwoRunsGiveTheSameBytes) {
         << KIT_SETTINGS_FILE << " differs between runs";
     a.erase(KIT_SETTINGS_FILE);
     b.erase(KIT_SETTINGS_FILE);
+    // The demonstration maps too are written only into empty slots: the fresh ones are compared
+    // with the kit's maps written alone.
+    const std::string alone = MakeTempFolder("kit-demo-maps");
+    ASSERT_FALSE(alone.empty());
+    fs::create_directories(fs::path(alone) / "maps");
+    WriteDemoMaps(KitOutput{alone, KitDefaultDataDir()});
+    const auto demo = Snapshot(alone);
+    fs::remove_all(alone);
+    for (const auto& [name, bytes] : demo) {
+        if (bytes == std::vector<uint8_t>{'/'}) continue;
+        ASSERT_EQ(b.count(name), 1u) << name << " is not written by a new run";
+        EXPECT_TRUE(b[name] == bytes) << name << " differs from the kit's own write";
+        a.erase(name);
+        b.erase(name);
+    }
     const char* const rebuild = " (build again: the game_folder target writes it anew)";
     std::vector<std::string> notWritten;
     for (const auto& [name, bytes] : a)

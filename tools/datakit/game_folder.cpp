@@ -37,4 +37,5 @@ void WriteGameFolder(const KitOutput& out) {
     WriteTrovikNames(out);
     WriteGameGuide(out);
     WritePhaseScenes(out);
+    WriteDemoMaps(out);
 }

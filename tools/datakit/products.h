@@ -32,3 +32,4 @@ void WriteTabPictures(const KitOutput& out);     // tab_pictures.cpp: the launch
 void WriteTrovikNames(const KitOutput& out);     // trovik_names.cpp: trovik/tkkrv.ini
 void WriteGameGuide(const KitOutput& out);       // game_guide.cpp: game notes/korvanguide.htm
 void WritePhaseScenes(const KitOutput& out); // phase_scenes.cpp: phase-menu scenes, result texts
+void WriteDemoMaps(const KitOutput& out);    // demo_maps.cpp: maps/qvmap90.dat .. qvmap95.dat

@@ -1,0 +1,272 @@
+// The generator's parts on small fixtures: region rows and the season draw, truncated fractions,
+// the sector grid's bounds, the piece choosers, the footprints, terrain codes, the relief's bad
+// input and a map saved and read back.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "gamedata/map_access.h"
+#include "gamedata/save_container.h"
+#include "maps/building_tiles.h"
+#include "maps/fractions.h"
+#include "maps/ground_types.h"
+#include "maps/linear_features.h"
+#include "maps/map_hash.h"
+#include "maps/map_reset.h"
+#include "maps/relief.h"
+#include "maps/terrain_paint.h"
+#include "shell/feature_tiles.h"
+#include "shell/game_heap.h"
+#include "shell/hex_geometry.h"
+#include "tests/fixtures/temp_folder.h"
+#include "tests/maps/generator_fixture.h"
+
+namespace {
+
+TEST_F(GeneratorTest, TellingRegionRowsAreExact) {
+    const RegionGenRow& n = RegionGeneratorRow(62);
+    EXPECT_EQ(n.urbanisation, 4);
+    EXPECT_EQ(n.fieldLevel, 900);
+    const MapRegionRec& m = RegionMapRow(62);
+    EXPECT_EQ(m.month, 6);
+    EXPECT_EQ(m.year, 44);
+    EXPECT_EQ(m.climate, 25);
+    EXPECT_EQ(m.terModCode, 1);
+    EXPECT_EQ(m.riverMud, 30);
+    EXPECT_EQ(m.orchards, 10);
+    EXPECT_EQ(RegionMapRow(240).marsh, 60);
+    EXPECT_EQ(RegionMapRow(42).terModCode, 7);
+    EXPECT_EQ(RegionMapRow(136).mapKind, REGION_MAP_RIVER);
+    EXPECT_STREQ(gRegionNames[100], "Iwo Jima");
+    EXPECT_STREQ(gRegionNames[250], "Shatt al-Arab");
+}
+
+TEST_F(GeneratorTest, RegionIdsOutsideTheTableReadRowZero) {
+    for (int id : {-1, 251, 349, 350, 9999}) {
+        EXPECT_EQ(&RegionGeneratorRow(id), &RegionGeneratorRow(0)) << id;
+        EXPECT_EQ(&RegionMapRow(id), &RegionMapRow(0)) << id;
+    }
+    EXPECT_EQ(FindBattleRegion(350), nullptr);
+    EXPECT_NE(FindBattleRegion(349), nullptr);
+}
+
+TEST_F(GeneratorTest, EveryNationStartsItsSearchInsideTheTable) {
+    for (int n = 0; n < REGION_NATION_COUNT; ++n) {
+        EXPECT_GE(gNationFirstRegion[n], 0) << n;
+        EXPECT_LT(gNationFirstRegion[n], BATTLE_REGION_AUTHORED - 1) << n;
+    }
+}
+
+TEST_F(GeneratorTest, WinterChanceAndSeasonFollowTheClimateByte) {
+    struct Case {
+        int region, month, chance;
+    };
+    // 0: climate 50; 3: arid; 4: jungle; 2: temperate without winter.
+    const Case cases[] = {{0, 1, 150}, {0, 3, 50}, {0, 11, 50}, {0, 6, 0},
+                          {3, 1, 0},   {4, 12, 1}, {2, 1, 2}};
+    for (const Case& c : cases)
+        EXPECT_EQ(RegionWinterChance(c.region, c.month), c.chance) << c.region << "/" << c.month;
+    SetSeasonFromRegion(3, 1, 0);
+    EXPECT_EQ(gSeason, SEASON_DESERT);
+    EXPECT_EQ(gClimate, CLIMATE_ARID);
+    SetSeasonFromRegion(4, 1, 0);
+    EXPECT_EQ(gSeason, SEASON_SUMMER);
+    EXPECT_EQ(gClimate, CLIMATE_JUNGLE);
+    SetSeasonFromRegion(0, 1, 0);
+    EXPECT_EQ(gSeason, SEASON_WINTER) << "150 per cent in January";
+    SetSeasonFromRegion(0, 1, 1);
+    EXPECT_EQ(gSeason, SEASON_SUMMER) << "a summer-only location";
+    gMapFlags[MAPFLAG_SCENARIO] = 1;
+    gSeason = SEASON_DESERT;
+    SetSeasonFromRegion(0, 1, 0);
+    EXPECT_EQ(gSeason, SEASON_DESERT) << "an edited scenario keeps its season";
+    EXPECT_EQ(gClimate, 2);
+}
+
+TEST(GeneratorFractions, ProductsAreTruncatedFromExtendedPrecision) {
+    EXPECT_EQ(TruncatedProduct(160, 0.15), 23);
+    EXPECT_EQ(TruncatedProduct(5, 0.6), 2);
+    EXPECT_EQ(TruncatedProduct(100, 0.5), 50);
+    EXPECT_EQ(TruncatedProduct(160, 0.75), 120);
+    EXPECT_EQ(TruncatedProduct(0, 0.66), 0);
+}
+
+TEST_F(GeneratorTest, SectorCellsOutsideTheGridReadZeroAndTakeNoWrite) {
+    SetSector(0, 15, 19, 2);
+    EXPECT_EQ(GetSector(0, 15, 19), 2) << "the grid covers 160 x 200";
+    for (auto [plane, c, r] : {std::tuple{0, -1, 0}, {0, 16, 0}, {1, 0, 20}, {2, 0, 0}}) {
+        SetSector(plane, c, r, 3);
+        EXPECT_EQ(GetSector(plane, c, r), 0);
+    }
+    uint8_t copy[2][SECTOR_COLUMNS][SECTOR_ROWS];
+    std::memcpy(copy, gSector, sizeof copy);
+    SetSector(1, 16, 0, 3);
+    EXPECT_EQ(std::memcmp(copy, gSector, sizeof copy), 0);
+}
+
+TEST_F(GeneratorTest, GuideMarksSpanTheWholeMap) {
+    MakeTestMap(160, 200);
+    SeedRandom(1);
+    ResetObjectivesAndSectors();
+    int marked = 0;
+    for (int c = 0; c < SECTOR_COLUMNS; ++c)
+        for (int r = 0; r < SECTOR_ROWS; ++r) marked += GetSector(0, c, r) != 0;
+    EXPECT_GE(marked, 14) << "a full row of guide marks across the fourteen inner columns";
+    EXPECT_LT(int(gScenario.vhX[0]), 160);
+    EXPECT_LT(int(gScenario.vhY[0]), 200);
+    EXPECT_EQ(int(gScenario.vhX[1]), 222);
+}
+
+// A road through the middle hex of a 3-hex line is straight; a lone piece lies east to west.
+TEST_F(GeneratorTest, ChoosersJoinTheNeighboursThatCarryTheKind) {
+    MakeTestMap(20, 20);
+    struct Case {
+        std::vector<int> joins; // directions of the neighbours with a road
+        uint16_t code;
+    };
+    const Case cases[] = {
+        {{}, 936},     {{0}, 936},       {{0, 3}, 936},       {{1, 4}, 952},
+        {{3, 1}, 941}, {{0, 1, 3}, 949}, {{0, 2, 3, 5}, 938},
+    };
+    for (const Case& c : cases) {
+        MakeTestMap(20, 20);
+        for (int d : c.joins) {
+            int16_t nx = 10, ny = 10;
+            StepHexInDirection(static_cast<int16_t>(d), 1, 10, 10, &nx, &ny);
+            SetHexPlane(gRoad, nx, ny, FeaturePieceTile(FEATURE_ROAD, 936));
+        }
+        EXPECT_EQ(ChooseRoadTile(10, 10, nullptr), FeaturePieceTile(FEATURE_ROAD, c.code))
+            << c.joins.size() << " joins";
+    }
+    // A road over water carries a bridge piece.
+    MakeTestMap(20, 20);
+    HexAt(10, 10)->height = -3;
+    SetHexPlane(gRoad, 11, 10, FeaturePieceTile(FEATURE_ROAD, 936));
+    EXPECT_EQ(ChooseRoadTile(10, 10, nullptr), FeaturePieceTile(FEATURE_ROAD, 974));
+}
+
+TEST_F(GeneratorTest, ASegmentRunsFromEndToEndAndBridgesWater) {
+    MakeTestMap(30, 20);
+    for (int y = 0; y < 20; ++y) {
+        HexAt(15, y)->height = -3;
+        HexAt(15, y)->flags = HEX_WATER;
+        SetHexPlane(gTerId, 15, y, GROUND_OPEN_WATER);
+    }
+    LayRoadSegment(1, 10, 28, 10, -1);
+    for (int x = 1; x <= 28; ++x) {
+        ASSERT_TRUE(HexHasFeature(FEATURE_ROAD, static_cast<int16_t>(x), 10)) << x;
+        if (x == 15)
+            EXPECT_TRUE(HexAt(x, 10)->flags & HEX_WOOD_BRIDGE);
+        else
+            EXPECT_TRUE(HexAt(x, 10)->flags & HEX_ROAD) << x;
+    }
+    EXPECT_EQ(LayTrenchSegment(5, 5, 5, 0, -1), -1) << "a trench walked onto the border";
+}
+
+TEST_F(GeneratorTest, FootprintsGiveAndTakeBuildingFlags) {
+    MakeTestMap(20, 20);
+    // A wooden block of frame 11 covers its own hex and the east neighbour.
+    SetHexPlane(gPaved, 6, 5, gGroundTypes[45].tileFile * TILES_PER_FILE + 11);
+    // A stray flag without a tile goes.
+    HexAt(12, 12)->flags = HEX_STONE_BUILDING;
+    HexAt(12, 12)->obstacleHeight = 20;
+    // A stone block anchored at frame 3 reads footprint row 12 (cells 5 and 6): on an even row
+    // the middle row is one column west.
+    SetHexPlane(gPaved, 4, 10, gGroundTypes[46].tileFile * TILES_PER_FILE + 3);
+    ApplyBuildingFootprints();
+    EXPECT_TRUE(HexAt(6, 5)->flags & HEX_WOOD_BUILDING);
+    EXPECT_TRUE(HexAt(7, 5)->flags & HEX_WOOD_BUILDING);
+    EXPECT_FALSE(HexAt(8, 5)->flags & HEX_WOOD_BUILDING);
+    EXPECT_EQ(uint32_t{HexAt(12, 12)->flags}, 0u);
+    EXPECT_EQ(int(HexAt(12, 12)->obstacleHeight), 0);
+    EXPECT_TRUE(HexAt(4, 11)->flags & HEX_STONE_BUILDING);
+    EXPECT_TRUE(HexAt(5, 11)->flags & HEX_STONE_BUILDING);
+    EXPECT_FALSE(HexAt(4, 10)->flags & HEX_STONE_BUILDING);
+}
+
+TEST_F(GeneratorTest, TerrainCodesOnTheBorderAndOffTheTableDoNothing) {
+    MakeTestMap(20, 20);
+    const uint64_t before = HashMapTables();
+    PaintTerrainOnHex(0, 5, TERRAIN_WATER);
+    PaintTerrainOnHex(5, 19, TERRAIN_WATER);
+    PaintTerrainOnHex(5, 5, 6);
+    PaintTerrainOnHex(5, 5, 86);
+    PaintTerrainOnHex(5, 5, 20);
+    EXPECT_EQ(HashMapTables(), before);
+    PaintTerrainOnHex(1, 1, TERRAIN_WATER);
+    EXPECT_EQ(int(HexAt(1, 1)->height), -3);
+    EXPECT_EQ(uint32_t{HexAt(1, 1)->flags}, HEX_WATER);
+    // Trees stay off a road; a road on water is a wooden bridge.
+    HexAt(3, 3)->flags = HEX_ROAD;
+    PaintTerrainOnHex(3, 3, TERRAIN_TREES);
+    EXPECT_EQ(GetHexPlane(gField, 3, 3), TILE_NONE);
+    PaintTerrainOnHex(1, 1, TERRAIN_ROAD);
+    EXPECT_TRUE(HexAt(1, 1)->flags & HEX_WOOD_BRIDGE);
+}
+
+TEST_F(GeneratorTest, TrenchesSpendTheSidesAllowance) {
+    MakeTestMap(20, 20);
+    gCurrentSide = 1;
+    struct Case {
+        int16_t allowance, left;
+        bool laid;
+    };
+    const Case cases[] = {{0, 0, false}, {3, 2, true}, {-1, -1, true}};
+    for (const Case& c : cases) {
+        MakeTestMap(20, 20);
+        gMineBuy2[1] = c.allowance;
+        PaintTerrainOnHex(5, 5, TERRAIN_TRENCH);
+        EXPECT_EQ(gMineBuy2[1], c.left);
+        EXPECT_EQ((HexAt(5, 5)->flags & HEX_TRENCH) != 0, c.laid);
+    }
+    gMineBuy2[1] = 3;
+    PaintTerrainOnHex(5, 5, TERRAIN_TRENCH);
+    EXPECT_EQ(gMineBuy2[1], 3) << "a hex that has its trench costs nothing";
+    gMineBuy2[1] = 0;
+    gCurrentSide = 0;
+}
+
+TEST_F(GeneratorTest, ReliefIgnoresBadLevels) {
+    MakeTestMap(40, 40);
+    const uint64_t flat = HashMapTables();
+    SeedRandom(2);
+    RaiseHills(-3, 5, 4);
+    RaiseHills(4, -2, 4);
+    RaiseLowRises(-1);
+    DressHillSlopes(-5);
+    EXPECT_EQ(HashMapTables(), flat);
+    RaiseHills(3, 3, 0); // base size 0 counts as 1
+    int top = 0;
+    for (int i = 0; i < MAP_HEX_COUNT; ++i) top = std::max<int>(top, gBlock[i].height);
+    EXPECT_GT(top, 0);
+    EXPECT_LE(top, 40) << "level 3 at most";
+}
+
+class GeneratorSaveTest : public TempGameRoot {
+protected:
+    void SetUp() override {
+        TempGameRoot::SetUp();
+        ReleaseGameHeap();
+        ASSERT_TRUE(InitGameHeap(40'000'000));
+        ResetForGeneration();
+    }
+    void TearDown() override {
+        ReleaseGameHeap();
+        ResetForGeneration();
+        gRandomClockReseedEnabled = 1;
+        TempGameRoot::TearDown();
+    }
+};
+
+TEST_F(GeneratorSaveTest, AGeneratedMapReadsBackTableByTable) {
+    GenerateTestMap({62, 60, 40, -1, 6, 8});
+    const uint64_t generated = HashMapTables();
+    ASSERT_EQ(WriteSaveFile(SAVE_KIND_MAP, 7, 0, gMapSaveBlockList), 1) << gSaveFault;
+    ResetWholeMap();
+    gMaxX = gMaxY = 20;
+    ASSERT_NE(HashMapTables(), generated);
+    ASSERT_EQ(ReadSaveFile(SAVE_KIND_MAP, 7, 0, gMapLoadBlockList), 1) << gSaveFault;
+    EXPECT_EQ(HashMapTables(), generated);
+}
+
+} // namespace
