@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "battle/formation_moves.h"
 #include "battle/move_cost.h"
 #include "frontend/init_bought_unit.h"
 #include "gamedata/data_paths.h"
@@ -20,10 +21,13 @@
 #include "platform/paths/paths.h"
 #include "platform/vfx/vfx.h"
 #include "shell/game_heap.h"
+#include "shell/hex_geometry.h"
 #include "shell/map_drawing.h"
 #include "shell/map_view.h"
 #include "shell/map_view_reset.h"
 #include "shell/object_location.h"
+#include "shell/startup_settings.h"
+#include "shell/text_output.h"
 #include "tests/battle/mover_fixture.h"
 #include "tests/fixtures/display.h"
 #include "tests/fixtures/kit_folder.h"
@@ -144,6 +148,51 @@ TEST_F(MovementScene, FourUnitsWalkTheirRoutes) {
     EXPECT_GT(gUnit[hover].speed, 0);
     EXPECT_TRUE(Printed("Structure Collapses"));
     EXPECT_TRUE(gScenario.vhOwner[0] == 0 || gLoc[squad].x < 16);
+}
+
+// The fire code stops a move by raising gMoveInterrupted while a unit walks (the view follows the
+// mover and is presented after every step): the formation's first mover stops after its first hex
+// and the others stay where they are; without the interruption both reach their places.
+TEST_F(MovementScene, AnInterruptionStopsAFormationMoveAfterTheStepItCameIn) {
+    for (const bool interrupt : {true, false}) {
+        MakeMoveBattle(40, 30);
+        gScenario.nation[0] = gScenario.nation[1] = 2;
+        ResetWholeMap();
+        ResetMapView();
+        for (int x = 1; x < 39; ++x)
+            for (int y = 1; y < 29; ++y) Paint(x, y, 1);
+        gForm[3].inUse = 1;
+        const int16_t first = Buy(13, 4, 8, 0), second = Buy(13, 4, 12, 0);
+        ASSERT_GE(first, 0);
+        ASSERT_GE(second, 0);
+        for (const int16_t u : {first, second}) {
+            gUnit[u].formation = 3;
+            gUnit[u].speed = 40;
+            gUnit[u].movePointsUsed = 0;
+        }
+        gUnit[first].formSlot = 0;
+        gUnit[second].formSlot = 1;
+        const int32_t delay = UnitMoveDelay;
+        UnitMoveDelay = 0;
+        SetPresentHook(interrupt ? +[](int) { gMoveInterrupted = 1; } : nullptr);
+        MoveFormationToHex(3, 12, 10);
+        SetPresentHook(nullptr);
+        UnitMoveDelay = delay;
+        // The higher unit moves first.
+        const int16_t mover = first > second ? first : second,
+                      other = first > second ? second : first;
+        const int16_t otherY = other == first ? 8 : 12, moverY = mover == first ? 8 : 12;
+        if (interrupt) {
+            EXPECT_EQ(HexDistance(4, moverY, gLoc[mover].x, gLoc[mover].y), 1)
+                << "the mover stops after its first hex";
+            EXPECT_EQ(+gLoc[other].x, 4) << "the next mover never starts";
+            EXPECT_EQ(+gLoc[other].y, otherY);
+        } else {
+            // Grass is dear for a tank: each takes its place in the shape round the hex.
+            EXPECT_LE(HexDistance(12, 10, gLoc[mover].x, gLoc[mover].y), 2);
+            EXPECT_LE(HexDistance(12, 10, gLoc[other].x, gLoc[other].y), 2);
+        }
+    }
 }
 
 } // namespace
