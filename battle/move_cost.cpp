@@ -99,6 +99,11 @@ static int16_t FromHeight(int16_t unit, uint8_t forMove) {
     return HexAt(gLoc[unit].x, gLoc[unit].y)->height;
 }
 
+// Only the slope of a road hex is measured from the expanded hex.
+bool MoveCostDependsOnFromHex(int16_t x, int16_t y) {
+    return HexOnMap(x, y) && (gBlock[HexIndex(x, y)].flags & HEX_SLOPE) != 0;
+}
+
 int16_t GetHexMoveCost(int16_t x, int16_t y, int16_t unit, uint8_t forMove) {
     if (unit < 0 || unit >= MAX_UNITS) return I;
     // Border rows and columns are refused alike: nothing may stand where it cannot move on.
