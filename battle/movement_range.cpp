@@ -15,6 +15,9 @@ namespace {
 constexpr int OPEN_CAPACITY = 6 * MAP_HEX_COUNT;
 constexpr int COST_LISTS = 32768;
 constexpr int16_t NOT_ASKED = -32768;
+// A budget this large floods much of the map: the costs are asked first in one sweep in memory
+// order, which reads the map's tables far faster than the order of the flood does.
+constexpr int SWEEP_BUDGET = 1000;
 
 struct OpenRec {
     int32_t hex;
@@ -52,6 +55,13 @@ int FloodMoveRange(int16_t unit, int budget, int16_t (&leastCost)[MAP_HEX_COUNT]
     add(start, 0);
     const int width = MapWidth(), height = MapHeight();
     const CostFromHexRec saved = gCostFromHex;
+    if (budget >= SWEEP_BUDGET) {
+        gCostFromHex.set = 0; // kept only where the hex one comes from makes no difference
+        for (int16_t x = 0; x < width; ++x)
+            for (int16_t y = 0; y < height; ++y)
+                if (!MoveCostDependsOnFromHex(x, y))
+                    gHexCost[HexIndex(x, y)] = GetHexMoveCost(x, y, unit, 0);
+    }
     int reached = 0;
     for (int cost = 0; cost <= budget; ++cost)
         for (int32_t e = gHead[cost]; e >= 0; e = gOpen[e].next) {
