@@ -87,12 +87,17 @@ protected:
     }
 };
 
-TEST_F(MovementScene, FourUnitsWalkTheirRoutes) {
-    MakeMoveBattle(40, 30);
+// A reset map of the size with the view on it; both sides of the kit's nation 2; no waits.
+void StartScene(int width, int height) {
+    MakeMoveBattle(width, height);
     gScenario.nation[0] = gScenario.nation[1] = 2;
     gWaitsEnabled = 0;
     ResetWholeMap();
     ResetMapView();
+}
+
+TEST_F(MovementScene, FourUnitsWalkTheirRoutes) {
+    StartScene(40, 30);
     for (int x = 1; x < 39; ++x)
         for (int y = 1; y < 29; ++y) Paint(x, y, 1);
     for (int x = 2; x < 30; ++x) {
@@ -160,10 +165,8 @@ TEST_F(MovementScene, FourUnitsWalkTheirRoutes) {
 // and the others stay where they are; without the interruption both reach their places.
 TEST_F(MovementScene, AnInterruptionStopsAFormationMoveAfterTheStepItCameIn) {
     for (const bool interrupt : {true, false}) {
-        MakeMoveBattle(40, 30);
-        gScenario.nation[0] = gScenario.nation[1] = 2;
-        ResetWholeMap();
-        ResetMapView();
+        StartScene(40, 30);
+        gWaitsEnabled = 1; // the view follows the mover and is presented
         for (int x = 1; x < 39; ++x)
             for (int y = 1; y < 29; ++y) Paint(x, y, 1);
         gForm[3].inUse = 1;
@@ -226,11 +229,7 @@ void Ground(int x, int y, int16_t ground, uint32_t flags = 0, int16_t height = 0
 
 // Grass over the whole map and a lake of deep water across columns 9 to 11.
 void GrassAndLake() {
-    MakeMoveBattle(30, 20);
-    gScenario.nation[0] = gScenario.nation[1] = 2;
-    gWaitsEnabled = 0;
-    ResetWholeMap();
-    ResetMapView();
+    StartScene(30, 20);
     for (int x = 1; x < 29; ++x)
         for (int y = 1; y < 19; ++y)
             if (x >= 9 && x <= 11)
@@ -282,11 +281,7 @@ TEST_F(MovementScene, BoatsAndBargesTakeToTheWater) {
 // Ten tanks move to a dear hex and spread on their slots; a routed squad retreats off the map
 // at the side edge; a tank backs a hex without turning, at triple cost.
 TEST_F(MovementScene, AFormationSpreadsARoutedUnitExitsAndATankReverses) {
-    MakeMoveBattle(30, 20);
-    gScenario.nation[0] = gScenario.nation[1] = 2;
-    gWaitsEnabled = 0;
-    ResetWholeMap();
-    ResetMapView();
+    StartScene(30, 20);
     for (int x = 1; x < 29; ++x)
         for (int y = 1; y < 19; ++y) Ground(x, y, 1, (x + y) % 4 ? 0 : HEX_FIELD);
     gForm[3].inUse = 1;

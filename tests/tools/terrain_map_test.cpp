@@ -98,6 +98,25 @@ bool In(int colour, int first, int last) {
     return colour >= first && colour <= last;
 }
 
+// Unit u of side u % 2 on (x, y): a tank, truck or helicopter by u % 3 at its own angles, in
+// formation u / 3, whose first unit leads it.
+void PlaceFramedUnit(int u, int x, int y) {
+    static const int kIcons[] = {100, 133, 166};
+    PlaceTestUnit(u, x, y, u % 2);
+    UnitRec& unit = gUnit[u];
+    unit.icon = uint16_t(kIcons[u % 3]);
+    unit.hullAngle = int16_t(u * 47 % 360);
+    unit.turretAngle = int16_t(u * 71 % 360);
+    unit.carrier = -1;
+    unit.formation = int16_t(u / 3);
+    unit.formSlot = uint8_t(u % 3);
+    gForm[u / 3].hqUnit = int16_t(u / 3 * 3);
+    gForm[u / 3].higherHq = 0;
+    SetUnitIconFrames(u % 2, u);
+    gLoc[u].hidden = 0;
+    SetObjectLocation(int16_t(u), int16_t(x), int16_t(y));
+}
+
 } // namespace
 
 TEST_F(TerrainMapTest, ABattlefieldIsDrawnFromTheKitsArt) {
@@ -162,23 +181,8 @@ TEST_F(TerrainMapTest, FramesAtEveryZoomLevelStayPixelForPixelTheSame) {
         0x673ad352121aa3ebull, 0x978a48a4f4c5dc19ull, 0x6075e59747fc4998ull,
         0xd9476438c43b1a6dull, 0xb4dd87fabcd368c7ull, 0x1c295978f5af1889ull};
     PaintBattlefield();
+    for (int u = 0; u < 36; ++u) PlaceFramedUnit(u, 2 + u % 9, 1 + u / 9 * 2 + u % 2);
     static const int kIcons[] = {100, 133, 166};
-    for (int u = 0; u < 36; ++u) {
-        const int x = 2 + u % 9, y = 1 + u / 9 * 2 + u % 2;
-        PlaceTestUnit(u, x, y, u % 2);
-        UnitRec& unit = gUnit[u];
-        unit.icon = uint16_t(kIcons[u % 3]);
-        unit.hullAngle = int16_t(u * 47 % 360);
-        unit.turretAngle = int16_t(u * 71 % 360);
-        unit.carrier = -1;
-        unit.formation = int16_t(u / 3);
-        unit.formSlot = uint8_t(u % 3);
-        gForm[u / 3].hqUnit = int16_t(u / 3 * 3);
-        gForm[u / 3].higherHq = 0;
-        SetUnitIconFrames(u % 2, u);
-        gLoc[u].hidden = 0;
-        SetObjectLocation(int16_t(u), int16_t(x), int16_t(y));
-    }
     for (int u = 36; u < 42; ++u) { // stacks of two and three on one hex each
         PlaceTestUnit(u, 5 + u % 2, 9, 0);
         gUnit[u].icon = uint16_t(kIcons[u % 3]);
@@ -247,22 +251,9 @@ void PaintWideBattlefield() {
         std::snprintf(gMapText[k], MAP_TEXT_LENGTH, "Village %d", k);
     }
     BuildHexEdges();
-    static const int kIcons[] = {100, 133, 166};
     for (int u = 0; u < 300; ++u) {
         const int x = 3 + u * 7 % 114, y = 2 + u * 13 % 116 / 2 * 2 + u % 2;
-        PlaceTestUnit(u, x, y, u % 2);
-        UnitRec& unit = gUnit[u];
-        unit.icon = uint16_t(kIcons[u % 3]);
-        unit.hullAngle = int16_t(u * 47 % 360);
-        unit.turretAngle = int16_t(u * 71 % 360);
-        unit.carrier = -1;
-        unit.formation = int16_t(u / 3);
-        unit.formSlot = uint8_t(u % 3);
-        gForm[u / 3].hqUnit = int16_t(u / 3 * 3);
-        gForm[u / 3].higherHq = 0;
-        SetUnitIconFrames(u % 2, u);
-        gLoc[u].hidden = 0;
-        SetObjectLocation(int16_t(u), int16_t(u % 5 ? x : x + 1), int16_t(y));
+        PlaceFramedUnit(u, u % 5 ? x : x + 1, y);
     }
     for (int n = 0; n < 20; ++n) {
         const int object = n % 2 ? 6221 + n : 5222 + n; // craters and burning wrecks
