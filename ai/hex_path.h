@@ -25,6 +25,9 @@ struct PathNodeRec {
 };
 
 extern uint8_t gHexOccupancy[MAP_HEX_COUNT];
+// 1 where the occupancy map counted a demolition charge, so the move cost walks the units only
+// there.
+extern uint8_t gHexDemolitions[MAP_HEX_COUNT];
 // The last route: step 0 the destination, the last step written the hex next to the start.
 extern PathStepRec gPathSteps[PATH_MAX_STEPS];
 

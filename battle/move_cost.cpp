@@ -69,10 +69,10 @@ bool IsComputerSide(int16_t side) {
 }
 
 bool KnownDemolitionAtHex(int16_t side, int16_t x, int16_t y) {
-    // The occupancy map says whether anything stands here at all; most hexes hold nothing, so
-    // the unit walk is skipped for them (a charge counts there like any unit; border hexes, which
-    // it never counts, the move cost refuses before it asks).
-    if (HexOnMap(x, y) && gHexOccupancy[HexIndex(x, y)] == 0) return false;
+    // The occupancy map says whether a charge stands here at all; most hexes hold none, so the
+    // unit walk is skipped for them (border hexes, which it never counts, the move cost refuses
+    // before it asks).
+    if (HexOnMap(x, y) && gHexDemolitions[HexIndex(x, y)] == 0) return false;
     const int count = gUnitCount < MAX_UNITS ? gUnitCount : MAX_UNITS;
     for (int i = 0; i < count; ++i) {
         const UnitRec& u = gUnit[i];
@@ -97,6 +97,11 @@ static bool FrozenStreams() {
 static int16_t FromHeight(int16_t unit, uint8_t forMove) {
     if (!forMove && gCostFromHex.set) return HexAt(gCostFromHex.x, gCostFromHex.y)->height;
     return HexAt(gLoc[unit].x, gLoc[unit].y)->height;
+}
+
+// Only the slope of a road hex is measured from the expanded hex.
+bool MoveCostDependsOnFromHex(int16_t x, int16_t y) {
+    return HexOnMap(x, y) && (gBlock[HexIndex(x, y)].flags & HEX_SLOPE) != 0;
 }
 
 int16_t GetHexMoveCost(int16_t x, int16_t y, int16_t unit, uint8_t forMove) {

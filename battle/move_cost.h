@@ -17,6 +17,9 @@ struct CostFromHexRec {
 extern CostFromHexRec gCostFromHex;
 
 int16_t GetHexMoveCost(int16_t x, int16_t y, int16_t unit, uint8_t forMove);
+// Whether the planning cost of (x, y) depends on the hex the unit comes from (gCostFromHex): a
+// planner may keep a hex's cost for the whole of a search only where it does not.
+bool MoveCostDependsOnFromHex(int16_t x, int16_t y);
 // A demolition charge (class 134) in use on (x, y) of the side or not hidden.
 bool KnownDemolitionAtHex(int16_t side, int16_t x, int16_t y);
 bool IsSnowMovementUnit(int16_t unit);

@@ -29,6 +29,7 @@
 #include "shell/startup.h"
 #include "shell/startup_data.h"
 #include "shell/startup_layout.h"
+#include "shell/startup_settings.h"
 #include "shell/text_output.h"
 #include "shell/zoomed_terrain.h"
 
@@ -210,12 +211,16 @@ void BM_ScrollMapViewOneHex(benchmark::State& state) {
     BattleScene scene(int(state.range(0)), int(state.range(1)));
     if (!scene.ready) return state.SkipWithError("the game did not start on the kit's folder");
     scene.Look(int(state.range(2)));
+    RedrawMapView(0, 0);
+    const int32_t speed = ScrollSpeed;
+    ScrollSpeed = 0;
     int step = 1;
     for (auto _ : state) {
-        gViewX = int16_t(gViewX + step);
+        ScrollView(step, 0);
         step = -step;
         RedrawMapView(0, 0);
     }
+    ScrollSpeed = speed;
 }
 BENCHMARK(BM_ScrollMapViewOneHex)->Apply(ScreenSizes);
 

@@ -1,17 +1,18 @@
 // Speed of movement planning on the largest map with 500 units: the move-range flood of a tracked
-// computer unit (a least-cost expansion through the planning move cost, the expanded hex given in
-// gCostFromHex), the move cost itself, and the path search corner to corner and over 20 hexes.
+// computer unit (FloodMoveRange: a least-cost expansion through the planning move cost, the
+// expanded hex given in gCostFromHex), the move cost itself, and the path search corner to corner
+// and over 20 hexes.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <queue>
 #include <vector>
 
 #include "ai/hex_path.h"
 #include "battle/move_cost.h"
+#include "battle/movement_range.h"
 #include "gamedata/map_access.h"
 #include "gamedata/unit_classes.h"
 #include "shell/hex_geometry.h"
@@ -64,51 +65,18 @@ void MixedMap() {
     BuildHexOccupancyMap(1);
 }
 
-// The reach of a unit within a budget: the least cost to every hex, -1 beyond.
-std::vector<int16_t> gReach(MAP_HEX_COUNT);
-
-int FloodMoveRange(int16_t unit, int budget) {
-    std::fill(gReach.begin(), gReach.end(), -1);
-    using Entry = std::pair<int, int>;
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
-    const int start = HexIndex(gLoc[unit].x, gLoc[unit].y);
-    gReach[start] = 0;
-    open.push({0, start});
-    int reached = 0;
-    while (!open.empty()) {
-        const auto [cost, index] = open.top();
-        open.pop();
-        if (cost > gReach[index]) continue;
-        ++reached;
-        const int16_t x = static_cast<int16_t>(index / MAP_COLUMN_STRIDE),
-                      y = static_cast<int16_t>(index % MAP_COLUMN_STRIDE);
-        gCostFromHex = {1, x, y};
-        for (int16_t d = 0; d < 6; ++d) {
-            int16_t nx, ny;
-            StepHexInDirection(d, 1, x, y, &nx, &ny);
-            if (!HexOnMap(nx, ny)) continue;
-            const int next = cost + GetHexMoveCost(nx, ny, unit, 0);
-            if (next > budget) continue;
-            const int ni = HexIndex(nx, ny);
-            if (gReach[ni] < 0 || next < gReach[ni]) {
-                gReach[ni] = static_cast<int16_t>(next);
-                open.push({next, ni});
-            }
-        }
-    }
-    gCostFromHex.set = 0;
-    return reached;
-}
+// The least cost of every hex the unit reaches, -1 beyond.
+int16_t gReach[MAP_HEX_COUNT];
 
 void BM_MoveRangeAllowance(benchmark::State& state) {
     MixedMap();
-    for (auto _ : state) benchmark::DoNotOptimize(FloodMoveRange(kTank, 40));
+    for (auto _ : state) benchmark::DoNotOptimize(FloodMoveRange(kTank, 40, gReach));
 }
 BENCHMARK(BM_MoveRangeAllowance)->Unit(benchmark::kMicrosecond);
 
 void BM_MoveRangeWholeMap(benchmark::State& state) {
     MixedMap();
-    for (auto _ : state) benchmark::DoNotOptimize(FloodMoveRange(kTank, 32000));
+    for (auto _ : state) benchmark::DoNotOptimize(FloodMoveRange(kTank, 32000, gReach));
 }
 BENCHMARK(BM_MoveRangeWholeMap)->Unit(benchmark::kMillisecond);
 

@@ -8,6 +8,8 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 #include "bench/bench_state.h"
 #include "platform/backend/backend_internal.h"
 #include "platform/vfx/vfx.h"
@@ -65,5 +67,27 @@ void BM_PresentFrame(benchmark::State& state) {
     for (auto _ : state) scene.Present(frame++);
 }
 BENCHMARK(BM_PresentFrame)->ArgName("scale")->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// Our part of a present alone: the frame converted through the palette and scaled into an output
+// 1, 2 or 3 times its size.
+void BM_ScaleFrame(benchmark::State& state) {
+    const int scale = int(state.range(0));
+    std::vector<uint8_t> frame(size_t(kWidth) * kHeight);
+    for (size_t i = 0; i < frame.size(); ++i) frame[i] = uint8_t(i * 7 / 5);
+    uint32_t colours[256];
+    for (int i = 0; i < 256; ++i) colours[i] = 0xFF000000u | uint32_t(i * 0x010203);
+    std::vector<uint32_t> out(size_t(kWidth * scale) * size_t(kHeight * scale));
+    for (auto _ : state) {
+        backend::detail::ScaleFrameNearest(frame.data(), kWidth, kHeight, kWidth, colours,
+                                           out.data(), kWidth * scale, kHeight * scale,
+                                           kWidth * scale * 4);
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(BM_ScaleFrame)->ArgName("scale")->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/vfx/vfx.h"
 #include "shell/animation.h"
 #include "shell/hex_edges.h"
+#include "shell/map_scroll_redraw.h"
 #include "shell/map_view.h"
 #include "shell/palette_indices.h"
 #include "shell/pane_slots.h"
@@ -164,11 +165,14 @@ void RedrawMapView(int present, int side) {
     if (gPresentHook) RecordEvent(REC_EVENT_VIEW);
     // The zoom builder draws and wipes its pane on the drawing page: after a build the view is
     // painted again, now from resident tables (a few times at most, should the cache evict them).
-    for (int pass = 0; pass < 3; pass++) {
-        const int32_t built = gZoomBuildCount;
-        PaintMapView(side);
-        if (gZoomBuildCount == built) break;
-    }
+    // After a scroll only the strips that came into view are painted, on the kept paint.
+    if (!RepaintMapViewAfterScroll(side, PaintMapView))
+        for (int pass = 0; pass < 3; pass++) {
+            const int32_t built = gZoomBuildCount;
+            PaintMapView(side);
+            if (gZoomBuildCount == built) break;
+        }
+    KeepMapViewPaint(side);
     if (present) PumpAndPresentPane(PANE_SLOT_MAP);
     StartPaletteCycling();
 }

@@ -1,6 +1,8 @@
 // The objects of the map view: unit sprites (hull and turret rotated on their own, stacks spread
 // down the hex), wrecks, markers, target points, flags, map features, the shadows of ground and
 // air units, unit labels and map texts. Only what the viewing side may see is drawn.
+#include <cstdio>
+
 #include "gamedata/map_access.h"
 #include "gamedata/preferences.h"
 #include "gamedata/unit_bookkeeping.h"
@@ -224,6 +226,19 @@ static TextStateRec TakeLabelTextState(int colour) {
     return saved;
 }
 
+// A label centred on a pane point, rounded as PrintTextCentred rounds a point of the pane, but
+// drawn where it falls for a point left of or above the pane too (the centring routine would take a
+// negative point for a fixed position and show a label of a hex out of view inside the pane).
+static int HalfDown(int v) {
+    return v >= 0 ? v / 2 : -((1 - v) / 2);
+}
+
+static void PrintLabelCentredOn(int x, int y, const char* text) {
+    std::snprintf(gTextBuffer, TEXT_BUFFER_SIZE, "%s", text);
+    PrintStringAt(HalfDown(2 * x - TextPixelWidth(gTextBuffer)),
+                  HalfDown(2 * y - FontHeight(gCurrentFont)), gTextBuffer);
+}
+
 // The label colour of a unit relative to the selected formation, or 0 when it gets no label.
 static uint8_t LabelColour(int unit) {
     const int selected = gSelectedFormation;
@@ -259,7 +274,10 @@ void DrawUnitLabel(int side, int unit) {
     if (form.hqUnit == unit)
         suffix = form.commandLevel == 1 ? "-CO" : (form.commandLevel == 3 ? "-BN" : "-PL");
     const TextStateRec saved = TakeLabelTextState(colour);
-    PrintTextCentred(x, y, x, y, "%s%d%s", GetFormationLetter(u.formation), u.formSlot, suffix);
+    char label[32];
+    std::snprintf(label, sizeof label, "%s%d%s", GetFormationLetter(u.formation), u.formSlot,
+                  suffix);
+    PrintLabelCentredOn(x, y, label);
     RestoreTextState(saved, LABEL_TEXT_STATE);
 }
 
@@ -273,7 +291,9 @@ void DrawMapTexts() {
             if (label == 0 || label >= MAP_TEXT_LABELS) continue;
             int cx, cy;
             HexCentreToScreen(x - gViewX, y - gViewY, &cx, &cy);
-            PrintTextCentred(cx, cy, cx, cy, "%.*s", MAP_TEXT_LENGTH, gMapText[label]);
+            char text[MAP_TEXT_LENGTH + 1];
+            std::snprintf(text, sizeof text, "%.*s", MAP_TEXT_LENGTH, gMapText[label]);
+            PrintLabelCentredOn(cx, cy, text);
         }
     RestoreTextState(saved, LABEL_TEXT_STATE);
 }

@@ -7,6 +7,7 @@
 #include "gamedata/map_access.h"
 #include "platform/vfx/vfx.h"
 #include "platform/win32/win32.h"
+#include "shell/map_scroll_redraw.h"
 #include "shell/palette_indices.h"
 #include "shell/pane_slots.h"
 #include "shell/startup.h"
@@ -105,6 +106,12 @@ bool ViewCellInfo(int i, int j, int* x, int* y, int* sx, int* sy) {
 static ViewCellRec gDrawnCells[MAP_HEX_COUNT];
 static int gDrawnCellCount = 0;
 static int32_t gDrawnCellsKey[7] = {-1, -1, -1, -1, -1, -1, -1};
+// The columns and rows a redraw of part of the pane keeps to, and the cells of them.
+static struct {
+    bool on;
+    int i0, i1, j0, j1;
+} gCellLimit = {};
+static ViewCellRec gLimitedCells[MAP_HEX_COUNT];
 
 int DrawnViewCells(const ViewCellRec** cells) {
     const int32_t key[7] = {gViewX, gViewY, gViewWidth, gViewHeight, CurrentZoomIndex(),
@@ -126,8 +133,27 @@ int DrawnViewCells(const ViewCellRec** cells) {
                                                   sy};
             }
     }
-    *cells = gDrawnCells;
-    return gDrawnCellCount;
+    if (!gCellLimit.on) {
+        *cells = gDrawnCells;
+        return gDrawnCellCount;
+    }
+    int n = 0;
+    for (int k = 0; k < gDrawnCellCount; k++) {
+        const ViewCellRec& c = gDrawnCells[k];
+        if (c.i >= gCellLimit.i0 && c.i <= gCellLimit.i1 && c.j >= gCellLimit.j0 &&
+            c.j <= gCellLimit.j1)
+            gLimitedCells[n++] = c;
+    }
+    *cells = gLimitedCells;
+    return n;
+}
+
+void LimitDrawnViewCells(int i0, int i1, int j0, int j1) {
+    gCellLimit = {true, i0, i1, j0, j1};
+}
+
+void UnlimitDrawnViewCells() {
+    gCellLimit.on = false;
 }
 
 void ClampView() {
@@ -169,6 +195,7 @@ void PumpAndPresentFullPane() {
 
 void RequestFullRedraw() {
     gFullRedraw = 1;
+    ForgetMapViewPaint();
 }
 
 void InitMapPaneRects() {

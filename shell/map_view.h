@@ -62,6 +62,10 @@ struct ViewCellRec {
 // row, those whose hex is on the map only; worked out again only when the view, its zoom or the
 // map's size changed since the last call. Sets *cells; returns their count.
 int DrawnViewCells(const ViewCellRec** cells);
+// While a redraw paints only part of the pane: DrawnViewCells gives only the cells of columns
+// i0..i1 and rows j0..j1, in the same order, until UnlimitDrawnViewCells.
+void LimitDrawnViewCells(int i0, int i1, int j0, int j1);
+void UnlimitDrawnViewCells();
 void HexToScreen(int i, int j, int* sx, int* sy);
 void HexCentreToScreen(int i, int j, int* sx, int* sy);
 // The nearest hex on the map to a frame point inside the slot's rectangle, and the point's height

@@ -5,6 +5,7 @@
 
 #include "gamedata/game_state.h"
 #include "maps/ground_types.h"
+#include "shell/map_scroll_redraw.h"
 #include "shell/map_view.h"
 
 void ResetMapView() {
@@ -15,4 +16,5 @@ void ResetMapView() {
     gCursorX = gCursorY = 1;
     gCursorHidden = 0;
     gCursorShape = static_cast<int16_t>(gGroundTypes[0].tileFile * TILES_PER_FILE + 1);
+    ForgetMapViewPaint(); // a new map: no earlier paint shows it
 }

@@ -4,6 +4,7 @@
 #include "shell/hex_geometry.h"
 #include "shell/input.h"
 #include "shell/map_drawing.h"
+#include "shell/map_scroll_redraw.h"
 #include "shell/map_view.h"
 #include "shell/object_location.h"
 #include "shell/overview_map.h"
@@ -25,6 +26,7 @@ bool ScrollView(int dx, int dy) {
     ClampView();
     const bool moved = gViewX != oldX || gViewY != oldY;
     if (moved) {
+        NoteMapViewScrolled();
         if (dy != 0 && gMaxY > OVERVIEW_ROWS)
             gOverviewY = ClampRange(gOverviewY + dy, 0, gMaxY - OVERVIEW_ROWS);
         if (dx != 0 && gMaxX > OVERVIEW_COLUMNS)

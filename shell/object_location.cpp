@@ -5,6 +5,7 @@
 #include "combat/spotting.h"
 #include "gamedata/map_access.h"
 #include "shell/hex_geometry.h"
+#include "shell/map_scroll_redraw.h"
 #include "shell/recorder.h"
 
 static int16_t StackedUnitCount() {
@@ -37,6 +38,7 @@ void SetObjectLocation(int16_t object, int16_t x, int16_t y) {
     const int16_t oldX = moved.x, oldY = moved.y;
     moved.x = x;
     moved.y = y;
+    ForgetMapViewPaint();
     RestackHex(x, y);
     RestackHex(oldX, oldY);
     RecordEvent(REC_EVENT_LOCATION, static_cast<int32_t>(object));

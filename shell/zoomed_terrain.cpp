@@ -158,6 +158,8 @@ bool BuildZoomedTerrainShapes(int16_t file) {
     LockCacheSlot(group, static_cast<uint32_t>(file));
     LockCacheSlot(sourceGroup, static_cast<uint32_t>(file));
 
+    // A build in the middle of a clipped redraw draws and reads its pane whole.
+    const VfxClipRec clip = VfxSetDrawClip({});
     const int side = BUILD_PANE_SIDE[z];
     VfxPane pane = VfxCreatePane(gDrawWindow, 0, 0, side - 1, side - 1);
     gCurrentTextPane = PANE_SLOT_MESSAGE;
@@ -181,6 +183,7 @@ bool BuildZoomedTerrainShapes(int16_t file) {
         VfxWipePane(pane, PALETTE_BLACK);
         VfxDestroyPane(pane);
     }
+    VfxSetDrawClip(clip);
     if (!table) {
         SetZoomLevel(-1);
         return LoadCachedResource(sourceGroup, static_cast<uint32_t>(file));

@@ -4,6 +4,8 @@
 
 #include <png.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 
@@ -30,7 +32,9 @@ bool WritePng8(const char* path, const uint8_t* pixels, int width, int height, i
     image.width = png_uint_32(width);
     image.height = png_uint_32(height);
     image.format = PNG_FORMAT_RGB;
-    std::string temporary = std::string(path) + ".tmp";
+    // A name of this process's own: two programs writing the same picture at once (a test run
+    // twice in parallel) each finish their own file and the last rename wins.
+    std::string temporary = std::string(path) + "." + std::to_string(getpid()) + ".tmp";
     bool written =
         png_image_write_to_file(&image, temporary.c_str(), 0, rgb.data(), width * 3, nullptr) != 0;
     png_image_free(&image);

@@ -22,7 +22,7 @@ static inline void Plot(const VfxTargetRec& t, int64_t wx, int64_t wy, uint8_t c
 
 void VfxCopyPane(VfxPane source, int sx, int sy, VfxPane target, int tx, int ty, int transparent) {
     VfxTargetRec s, t;
-    if (!VfxResolvePane(source, &s) || !VfxResolvePane(target, &t)) return;
+    if (!VfxResolvePaneArea(source, &s) || !VfxResolvePane(target, &t)) return;
     // Window positions of the first source and target pixel; the copy runs to the source
     // pane's right and bottom edge.
     int64_t srcX = s.originX + sx, srcY = s.originY + sy;
@@ -76,7 +76,7 @@ void VfxWipePane(VfxPane pane, int colour) {
 
 int VfxReadPixel(VfxPane pane, int x, int y) {
     VfxTargetRec t;
-    if (!VfxResolvePane(pane, &t)) return -1;
+    if (!VfxResolvePaneArea(pane, &t)) return -1;
     int64_t wx = t.originX + x, wy = t.originY + y;
     if (wx < t.x0 || wx >= t.x1 || wy < t.y0 || wy >= t.y1) return -1;
     return t.surface.pixels[size_t(wy) * t.surface.pitch + size_t(wx)];

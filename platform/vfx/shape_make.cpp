@@ -101,7 +101,7 @@ static int LastInk(const uint8_t* line, int from, int to, int transparent) {
 
 int VfxMakeShapeFromPane(VfxPane pane, int transparent, int xOrigin, int yOrigin, void* output) {
     VfxTargetRec t;
-    if (!VfxResolvePane(pane, &t)) return 0;
+    if (!VfxResolvePaneArea(pane, &t)) return 0;
     const uint8_t* px = t.surface.pixels;
     const int pitch = t.surface.pitch;
     int left = t.x1, right = t.x0 - 1, top = t.y1, bottom = t.y0 - 1;

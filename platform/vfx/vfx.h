@@ -41,6 +41,16 @@ int VfxLockWindow(VfxWindow window, int mode);
 // show 1 presents the window through the current palette.
 int VfxUnlockWindow(VfxWindow window, int show);
 
+// A clip rectangle of one window (window coordinates, right and bottom exclusive) that every
+// drawing into that window keeps to besides its pane, so a part of a picture can be drawn again
+// exactly as the whole draw would leave it. Reading pixels, the source of a copy and making a shape
+// ignore it. Window 0 sets none. Returns the clip it replaces, for the caller to put back.
+struct VfxClipRec {
+    int32_t window;
+    int32_t x0, y0, x1, y1;
+};
+VfxClipRec VfxSetDrawClip(const VfxClipRec& clip);
+
 // Copies the source pane's area from (sx, sy) to the target at (tx, ty); a transparent colour of
 // 0..255 is skipped, -1 copies everything.
 void VfxCopyPane(VfxPane source, int sx, int sy, VfxPane target, int tx, int ty, int transparent);

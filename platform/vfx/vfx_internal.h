@@ -32,8 +32,11 @@ struct VfxTargetRec {
 };
 
 bool VfxFindSurface(VfxWindow window, VfxSurfaceRec* out);
-// False when the pane is null, its window does not exist or nothing of it lies on the window.
+// False when the pane is null, its window does not exist or nothing of it lies on the window (for
+// drawing: within the draw clip of its window, if one is set). Reading pixels, the source of a copy
+// and making shapes take the pane's whole area.
 bool VfxResolvePane(const VfxPaneRec* pane, VfxTargetRec* out);
+bool VfxResolvePaneArea(const VfxPaneRec* pane, VfxTargetRec* out);
 
 // Bytes that may be read from p on: to the end of the registered buffer holding p, or SIZE_MAX
 // when p lies in no registered buffer (the image is then read as it stands).

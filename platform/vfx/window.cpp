@@ -28,6 +28,7 @@ VfxPaneRec gPanePool[MAX_PANES];
 bool gPaneUsed[MAX_PANES];
 uint8_t gPalette[768];
 std::string gDisplayTitle; // empty: the backend keeps the title the window has
+VfxClipRec gDrawClip{};    // window 0: none
 
 } // namespace
 
@@ -38,7 +39,7 @@ bool VfxFindSurface(VfxWindow window, VfxSurfaceRec* out) {
     return true;
 }
 
-bool VfxResolvePane(const VfxPaneRec* pane, VfxTargetRec* out) {
+bool VfxResolvePaneArea(const VfxPaneRec* pane, VfxTargetRec* out) {
     if (!pane || !VfxFindSurface(pane->window, &out->surface)) return false;
     out->originX = pane->left;
     out->originY = pane->top;
@@ -52,6 +53,22 @@ bool VfxResolvePane(const VfxPaneRec* pane, VfxTargetRec* out) {
     out->x1 = int(x1);
     out->y1 = int(y1);
     return true;
+}
+
+bool VfxResolvePane(const VfxPaneRec* pane, VfxTargetRec* out) {
+    if (!VfxResolvePaneArea(pane, out)) return false;
+    if (gDrawClip.window == 0 || gDrawClip.window != pane->window) return true;
+    out->x0 = std::max(out->x0, gDrawClip.x0);
+    out->y0 = std::max(out->y0, gDrawClip.y0);
+    out->x1 = std::min(out->x1, gDrawClip.x1);
+    out->y1 = std::min(out->y1, gDrawClip.y1);
+    return out->x0 < out->x1 && out->y0 < out->y1;
+}
+
+VfxClipRec VfxSetDrawClip(const VfxClipRec& clip) {
+    const VfxClipRec old = gDrawClip;
+    gDrawClip = clip;
+    return old;
 }
 
 VfxWindow VfxCreateWindow(int width, int height) {

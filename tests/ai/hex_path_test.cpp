@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 #include <queue>
 #include <vector>
@@ -157,6 +158,102 @@ TEST_F(HexPath, RouteCostMatchesAPlainSearch) {
             for (int s = 0; s < r; ++s)
                 cost += GetHexMoveCost(gPathSteps[s].x, gPathSteps[s].y, 0, 0);
             EXPECT_EQ(cost, expected) << seed << " to " << gx << "," << gy;
+        }
+    }
+}
+
+// The search written plainly: every table cleared for each search, the open list kept per budget
+// in std::deque, neighbours by StepHexInDirection. The route FindHexPath gives must be this one,
+// step for step, ties and all.
+int16_t PlainFindHexPath(int16_t unit, int16_t budget, int16_t x0, int16_t y0, int16_t x1,
+                         int16_t y1, std::vector<PathStepRec>* route) {
+    route->clear();
+    if (x0 == x1 && y0 == y1) return 0;
+    if (IsHexOnMapBorder(x0, y0) || IsHexOnMapBorder(x1, y1)) return -1;
+    if (HexDistance(x0, y0, x1, y1) == 1) {
+        if (GetHexMoveCost(x1, y1, unit, 0) >= MOVE_COST_IMPASSABLE) return -1;
+        route->push_back({x1, y1});
+        return 1;
+    }
+    BuildHexOccupancyMap(gCurrentSide);
+    if (budget < 0) return -1;
+    std::vector<int16_t> best(MAP_HEX_COUNT, -1);
+    std::vector<uint8_t> dir(MAP_HEX_COUNT, 0);
+    std::vector<std::deque<PathNodeRec>> open(size_t(budget) + 1);
+    open[size_t(budget)].push_back({x0, y0, budget, 0});
+    const int width = MapWidth(), height = MapHeight();
+    bool reached = false;
+    for (int top = budget; top >= 0 && !reached;) {
+        if (open[size_t(top)].empty()) {
+            --top;
+            continue;
+        }
+        const PathNodeRec n = open[size_t(top)].front();
+        open[size_t(top)].pop_front();
+        const int index = HexIndex(n.x, n.y);
+        if (best[size_t(index)] > n.budget) continue;
+        best[size_t(index)] = n.budget;
+        dir[size_t(index)] = uint8_t(n.direction);
+        if (n.x == x1 && n.y == y1) {
+            reached = true;
+            break;
+        }
+        for (int16_t d = 0; d < 6; ++d) {
+            int16_t nx, ny;
+            StepHexInDirection(d, 1, n.x, n.y, &nx, &ny);
+            if (nx <= 0 || nx >= width - 1 || ny <= 0 || ny >= height - 1) continue;
+            const int16_t left = int16_t(n.budget - GetHexMoveCost(nx, ny, unit, 0));
+            if (best[size_t(HexIndex(nx, ny))] < left) {
+                best[size_t(HexIndex(nx, ny))] = left;
+                open[size_t(left)].push_back({nx, ny, left, d});
+            }
+        }
+    }
+    if (!reached && best[size_t(HexIndex(x1, y1))] < 0) return -1;
+    int16_t x = x1, y = y1;
+    while ((x != x0 || y != y0) && route->size() < size_t(PATH_MAX_STEPS)) {
+        route->push_back({x, y});
+        StepHexInDirection(WrapDirection(int16_t(dir[size_t(HexIndex(x, y))] + 3)), 1, x, y, &x,
+                           &y);
+        if (IsHexOnMapBorder(x, y)) return -1;
+    }
+    return int16_t(route->size());
+}
+
+// Random maps of every kind of ground, walls, units standing about and budgets that run out on
+// the way: the route, not only its cost, is the plain search's.
+TEST_F(HexPath, RoutesAreThePlainSearchsStepForStep) {
+    const uint32_t mixed[] = {HEX_FIELD,  HEX_TREES, HEX_ROAD,           HEX_SWAMP,
+                              HEX_STREAM, HEX_ROUGH, HEX_STONE_BUILDING, HEX_ROAD | HEX_SLOPE,
+                              0,          0};
+    std::vector<PathStepRec> route;
+    for (uint32_t seed = 1; seed <= 8; ++seed) {
+        const int w = 20 + int(seed) * 7, h = 60 - int(seed) * 3;
+        MakeMoveBattle(w, h);
+        SeedRandom(seed + 100);
+        for (int x = 0; x < w; ++x)
+            for (int y = 0; y < h; ++y) {
+                TestHex(x, y).flags = mixed[RandomBelow(10)];
+                TestHex(x, y).height = int16_t(RandomBelow(4));
+                if (RandomBelow(15) == 0) MakeWall(x, y);
+            }
+        for (int u = 1; u < 30; ++u)
+            PlaceMover(int16_t(u), int16_t(1 + RandomBelow(w - 2)), int16_t(1 + RandomBelow(h - 2)),
+                       int16_t(u % 2), LIGHT_TANK);
+        PlaceMover(0, 2, 2, 0, seed % 2 ? LIGHT_TANK : INFANTRY);
+        for (int k = 0; k < 12; ++k) {
+            const int16_t x0 = int16_t(1 + RandomBelow(w - 2)),
+                          y0 = int16_t(1 + RandomBelow(h - 2));
+            const int16_t x1 = int16_t(1 + RandomBelow(w - 2)),
+                          y1 = int16_t(1 + RandomBelow(h - 2));
+            const int16_t budget = int16_t(k % 3 == 0 ? 30 + RandomBelow(60) : 32000);
+            const int16_t expected = PlainFindHexPath(0, budget, x0, y0, x1, y1, &route);
+            const int16_t r = FindHexPath(0, budget, x0, y0, x1, y1);
+            ASSERT_EQ(r, expected) << seed << ": " << x0 << "," << y0 << " to " << x1 << "," << y1;
+            for (int s = 0; s < r; ++s) {
+                EXPECT_EQ(gPathSteps[s].x, route[size_t(s)].x) << seed << " step " << s;
+                EXPECT_EQ(gPathSteps[s].y, route[size_t(s)].y) << seed << " step " << s;
+            }
         }
     }
 }

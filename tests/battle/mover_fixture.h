@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "ai/hex_path.h"
-#include "battle/unit_queries.h"
 #include "battle/movement.h"
+#include "battle/unit_queries.h"
 #include "gamedata/preferences.h"
 #include "gamedata/transport_loading.h"
 #include "gamedata/unit_classes.h"
@@ -36,10 +38,12 @@ inline UnitRec& PlaceMover(int unit, int x, int y, int side, int unitClass, int 
 }
 
 // A clean battle: plain 20 x 20 map, side 0 human against the computer on side 1, turn 1,
-// breakdowns and mines on, no animation.
+// breakdowns and mines on, no animation, no units counted on the occupancy map.
 inline void MakeMoveBattle(int width = 20, int height = 20) {
     ResetGameTables();
     MakeTestMap(width, height);
+    std::fill(std::begin(gHexOccupancy), std::end(gHexOccupancy), 0);
+    std::fill(std::begin(gHexDemolitions), std::end(gHexDemolitions), 0);
     gControlMode = CONTROL_P2_COMPUTER;
     gCurrentSide = 0;
     gScenario.turn = 1;

@@ -98,6 +98,25 @@ bool In(int colour, int first, int last) {
     return colour >= first && colour <= last;
 }
 
+// Unit u of side u % 2 on (x, y): a tank, truck or helicopter by u % 3 at its own angles, in
+// formation u / 3, whose first unit leads it.
+void PlaceFramedUnit(int u, int x, int y) {
+    static const int kIcons[] = {100, 133, 166};
+    PlaceTestUnit(u, x, y, u % 2);
+    UnitRec& unit = gUnit[u];
+    unit.icon = uint16_t(kIcons[u % 3]);
+    unit.hullAngle = int16_t(u * 47 % 360);
+    unit.turretAngle = int16_t(u * 71 % 360);
+    unit.carrier = -1;
+    unit.formation = int16_t(u / 3);
+    unit.formSlot = uint8_t(u % 3);
+    gForm[u / 3].hqUnit = int16_t(u / 3 * 3);
+    gForm[u / 3].higherHq = 0;
+    SetUnitIconFrames(u % 2, u);
+    gLoc[u].hidden = 0;
+    SetObjectLocation(int16_t(u), int16_t(x), int16_t(y));
+}
+
 } // namespace
 
 TEST_F(TerrainMapTest, ABattlefieldIsDrawnFromTheKitsArt) {
@@ -162,23 +181,8 @@ TEST_F(TerrainMapTest, FramesAtEveryZoomLevelStayPixelForPixelTheSame) {
         0x2691df76f66d84c0ull, 0xb16ffba217868db7ull, 0x60b83cb33015dafeull,
         0x45da67ab79255b9eull, 0x92999e038fa29043ull, 0x1225fad108d8fad0ull};
     PaintBattlefield();
+    for (int u = 0; u < 36; ++u) PlaceFramedUnit(u, 2 + u % 9, 1 + u / 9 * 2 + u % 2);
     static const int kIcons[] = {100, 133, 166};
-    for (int u = 0; u < 36; ++u) {
-        const int x = 2 + u % 9, y = 1 + u / 9 * 2 + u % 2;
-        PlaceTestUnit(u, x, y, u % 2);
-        UnitRec& unit = gUnit[u];
-        unit.icon = uint16_t(kIcons[u % 3]);
-        unit.hullAngle = int16_t(u * 47 % 360);
-        unit.turretAngle = int16_t(u * 71 % 360);
-        unit.carrier = -1;
-        unit.formation = int16_t(u / 3);
-        unit.formSlot = uint8_t(u % 3);
-        gForm[u / 3].hqUnit = int16_t(u / 3 * 3);
-        gForm[u / 3].higherHq = 0;
-        SetUnitIconFrames(u % 2, u);
-        gLoc[u].hidden = 0;
-        SetObjectLocation(int16_t(u), int16_t(x), int16_t(y));
-    }
     for (int u = 36; u < 42; ++u) { // stacks of two and three on one hex each
         PlaceTestUnit(u, 5 + u % 2, 9, 0);
         gUnit[u].icon = uint16_t(kIcons[u % 3]);
@@ -210,6 +214,113 @@ TEST_F(TerrainMapTest, FramesAtEveryZoomLevelStayPixelForPixelTheSame) {
         }
         EXPECT_EQ(hash, kFrameHashes[z]) << "zoom " << z;
     }
+    gShowUnitLabels = 0;
+    gSelectedFormation = -1;
+}
+
+namespace {
+
+// A large battlefield of the kit's art for the scrolled redraws: rolling ground (edges), streams,
+// roads, woods, villages, wrecks, craters and labelled units in stacks, spread over the whole map.
+void PaintWideBattlefield() {
+    MakeTestMap(120, 120);
+    ResetWholeMap();
+    ResetMapView();
+    for (int x = 0; x < 120; ++x)
+        for (int y = 0; y < 120; ++y) {
+            const int level = (x / 5 + y / 4) % 6;
+            SetHexGround(int16_t(x), int16_t(y), GroundFamilyMember(1, int16_t(level)));
+            TestHex(x, y).height = int16_t(level * 10);
+            if ((x * 7 + y * 3) % 23 < 4)
+                gField[HexIndex(x, y)] = uint16_t(gGroundTypes[17].tileFile * 250 + (x + y) % 8);
+            if (y % 11 == 5) {
+                gRoad[HexIndex(x, y)] = uint16_t(MapObjectIconId(936));
+                TestHex(x, y).flags |= HEX_ROAD;
+            }
+            if (x % 17 == 8) {
+                gRiver[HexIndex(x, y)] = uint16_t(TerrainIconId(133));
+                TestHex(x, y).flags |= HEX_STREAM;
+            }
+            if ((x / 3 + y / 3) % 9 == 0 && (x + y) % 3) {
+                gPaved[HexIndex(x, y)] = uint16_t(gGroundTypes[51].tileFile * 250 + 30 + x % 6);
+                TestHex(x, y).flags |= HEX_STONE_BUILDING;
+            }
+        }
+    for (int k = 1; k < 8; ++k) {
+        TestHex(k * 15, k * 13).label = uint8_t(k);
+        std::snprintf(gMapText[k], MAP_TEXT_LENGTH, "Village %d", k);
+    }
+    BuildHexEdges();
+    for (int u = 0; u < 300; ++u) {
+        const int x = 3 + u * 7 % 114, y = 2 + u * 13 % 116 / 2 * 2 + u % 2;
+        PlaceFramedUnit(u, u % 5 ? x : x + 1, y);
+    }
+    for (int n = 0; n < 20; ++n) {
+        const int object = n % 2 ? 6221 + n : 5222 + n; // craters and burning wrecks
+        gLoc[object].sprite = int16_t(n % 2 ? 1400 : 1467);
+        gLoc[object].turretSprite = -1;
+        gLoc[object].hullFacing = 5;
+        gLoc[object].hidden = 0;
+        gLoc[object].side = 2;
+        SetObjectLocation(int16_t(object), int16_t(5 + n * 11 % 110), int16_t(4 + n * 29 % 110));
+    }
+    gForm[0].commandLevel = 1;
+    gForm[0].higherHq = -1;
+    gSelectedFormation = 0;
+    gShowUnitLabels = 1;
+}
+
+std::vector<uint8_t> MapPanePixels() {
+    int w, h;
+    const std::vector<uint8_t>& frame = headless::LastFrame(&w, &h);
+    const PaneRectRec& r = gPaneRects[PANE_SLOT_MAP];
+    std::vector<uint8_t> pane;
+    for (int y = r.y0; y < r.y1; ++y)
+        pane.insert(pane.end(), frame.begin() + y * w + r.x0, frame.begin() + y * w + r.x1);
+    return pane;
+}
+
+} // namespace
+
+// A redraw after a scroll paints only the strips that came into view on the last paint moved into
+// place: at every zoom, in each direction, by one hex and by the level's scroll step, its frame
+// must equal the whole paint of the same view pixel for pixel.
+TEST_F(TerrainMapTest, AScrolledRedrawEqualsTheWholePaintAtEveryZoomAndDirection) {
+    PaintWideBattlefield();
+    const int32_t speed = ScrollSpeed;
+    ScrollSpeed = 0;
+    struct Step {
+        int dx, dy;
+    } const steps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}, {2, 0}, {0, -2}};
+    for (int16_t z = 0; z < ZOOM_LEVELS; ++z) {
+        SetZoomLevel(z);
+        gCursorX = 60;
+        gCursorY = 61;
+        CentreViewOnHex(60, 60, 1, 0);
+        for (const Step& s : steps)
+            for (int scale : {1, int(gScrollStep)}) {
+                if (scale > 1 && s.dx != 0 && s.dy != 0) continue;
+                const int16_t oldX = gViewX, oldY = gViewY;
+                RedrawMapView(1, 0); // the paint the scroll starts from
+                ASSERT_TRUE(ScrollView(s.dx * scale, s.dy * scale));
+                RedrawMapView(1, 0);
+                const std::vector<uint8_t> scrolled = MapPanePixels();
+                RequestFullRedraw();
+                RedrawMapView(1, 0);
+                const std::vector<uint8_t> whole = MapPanePixels();
+                ASSERT_EQ(scrolled.size(), whole.size());
+                size_t differ = 0, first = 0;
+                for (size_t k = 0; k < whole.size(); ++k)
+                    if (scrolled[k] != whole[k] && differ++ == 0) first = k;
+                const int pw = gPaneRects[PANE_SLOT_MAP].x1 - gPaneRects[PANE_SLOT_MAP].x0;
+                EXPECT_EQ(differ, 0u)
+                    << "zoom " << z << " step " << s.dx * scale << "," << s.dy * scale
+                    << ": first at " << first % pw << "," << first / pw;
+                gViewX = oldX;
+                gViewY = oldY;
+            }
+    }
+    ScrollSpeed = speed;
     gShowUnitLabels = 0;
     gSelectedFormation = -1;
 }
