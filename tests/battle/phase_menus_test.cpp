@@ -10,6 +10,7 @@
 #include "battle/battle_driver.h"
 #include "battle/battle_setup.h"
 #include "battle/phase_menus.h"
+#include "gamedata/preferences.h"
 #include "gamedata/save_container.h"
 #include "gamedata/save_lists.h"
 #include "gamedata/save_titles.h"
@@ -183,6 +184,8 @@ TEST_F(PhaseMenuTest, LeavingTheMapListGeneratesTheMap) {
 TEST_F(PhaseMenuTest, TwoPlayersHandOverThroughTheSavedGameListAndBothDigIn) {
     gControlMode = CONTROL_BOTH_HUMAN;
     gCompBuy[1] = gCompDeploy[1] = 0;
+    // One point a side buys not even the force HQ, so the battle ends after its first turn.
+    gPref[PREF_POINT0] = gPref[PREF_POINT1] = 1;
     struct Leg {
         int phase;
         int phaseAfter;
