@@ -198,6 +198,7 @@ TEST_F(PhaseMenuTest, TwoPlayersHandOverThroughTheSavedGameListAndBothDigIn) {
         {BATTLE_PHASE_DEPLOY_START, BATTLE_PHASE_OVER, "FinishBattle"}};
     for (const Leg& leg : legs) {
         SCOPED_TRACE(leg.phase);
+        if (leg.phase != BATTLE_PHASE_DEPLOY_START) headless::ClickButton(999); // purchase DONE
         if (leg.phase == BATTLE_PHASE_BUY_P2) {
             headless::WaitForButton(DEPLOY_MISSION);
             headless::ClickButton(DEPLOY_QUIT);

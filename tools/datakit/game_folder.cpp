@@ -19,6 +19,7 @@ void WriteGameFolder(const KitOutput& out) {
     WriteInterfaceShapes(out);
     WriteBackgrounds(out);
     WriteBattleShapes(out);
+    WriteBatbutShapes(out);
     WriteCursors(out);
     WriteSplash(out);
     WriteLeaderNames(out);
