@@ -27,6 +27,7 @@ void WriteGameFolder(const KitOutput& out) {
     WriteSettingsFile(out);
     WriteSounds(out);
     WriteHelpPages(out);
+    WriteFormationTexts(out);
     WriteTerrainFiles(out);
     WriteSpriteFiles(out);
     WriteOobSets(out);

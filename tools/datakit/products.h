@@ -24,6 +24,7 @@ void WriteSpriteFiles(const KitOutput& out);     // sprites_files.cpp: figures, 
 void WriteBackgrounds(const KitOutput& out);     // backgrounds.cpp: background.shp, biglcd*.shp
 void WriteBattleShapes(const KitOutput& out);    // battle_shapes.cpp
 void WriteBatbutShapes(const KitOutput& out);    // batbut_shapes.cpp
+void WriteFormationTexts(const KitOutput& out);  // formation_texts.cpp
 void WriteOobSets(const KitOutput& out);         // oob_sets.cpp: game data/oobs, its two sets
 void WritePickLists(const KitOutput& out);       // picklists.cpp: game data/picklists/
 void WriteUnitArt(const KitOutput& out);         // unit_art.cpp: unit pictures and map icons
