@@ -182,20 +182,7 @@ int PrintList(const FormationScreenRec& s) {
 bool BuildScreen(FormationScreenRec& s) {
     const int nation = gScenario.nation[s.side];
     LoadOobFile(nation);
-    int dx = 0, dy = 0;
-    DefineScreenPanes(&dx, &dy);
-    SetTextWindowRect(66 + dx, 4 + dy, 572 + dx, 20 + dy);
-    DrawBackground(PALETTE_BLACK);
-    CloseMenu(&gFormationMenu);
-    ClearActiveMenus();
-    ClearButtonHelp();
-    std::memset(gButtonTypePicture, 0, sizeof gButtonTypePicture);
-    std::memset(gButtonTypeIndex, 0, sizeof gButtonTypeIndex);
-    ActivateMenu(&gFormationMenu);
-    OpenMenu(&gFormationMenu, 0, 0, -1, "");
-    gCurrentTextPane = PANE_SLOT_FULL;
-    gTextBackColour = -1;
-    SetTextFont(gTextFont);
+    OpenPurchasePage(&gFormationMenu);
     SetUnitListPanelScreen(&gFormationMenu, "BIGLCD.SHP", false);
     s.lastUnit = ShowUnitListPanel(1, s.firstUnit, 1, 1, -1);
     if (!AddClassColumn(s)) return false;

@@ -239,20 +239,7 @@ void BuildScreen(PurchaseScreenRec& s) {
     if (s.firstUnit < 0 || !gUnit[s.firstUnit].inUse || gUnit[s.firstUnit].side != side)
         s.firstUnit = FindFirstUnitOfSide(side);
 
-    int dx = 0, dy = 0;
-    DefineScreenPanes(&dx, &dy);
-    SetTextWindowRect(66 + dx, 4 + dy, 572 + dx, 20 + dy);
-    DrawBackground(PALETTE_BLACK);
-    CloseMenu(&gPurchaseMenu);
-    ClearActiveMenus();
-    ClearButtonHelp();
-    std::memset(gButtonTypePicture, 0, sizeof gButtonTypePicture);
-    std::memset(gButtonTypeIndex, 0, sizeof gButtonTypeIndex);
-    ActivateMenu(&gPurchaseMenu);
-    OpenMenu(&gPurchaseMenu, 0, 0, -1, "");
-    gCurrentTextPane = PANE_SLOT_FULL;
-    gTextBackColour = -1;
-    SetTextFont(gTextFont);
+    OpenPurchasePage(&gPurchaseMenu);
     gCurrentSide = static_cast<int16_t>(side);
     SetUnitListPanelScreen(&gPurchaseMenu, "BIGLCD2.SHP", false);
     s.lastUnit = ShowUnitListPanel(1, s.firstUnit, 1, 1, -1);
@@ -607,6 +594,23 @@ int PickAlliedNation(int side) {
 
 // Not built yet. No landing craft are offered.
 void OfferLandingCraft(int) {}
+
+void OpenPurchasePage(ButtonMenuRec* menu) {
+    int dx = 0, dy = 0;
+    DefineScreenPanes(&dx, &dy);
+    SetTextWindowRect(66 + dx, 4 + dy, 572 + dx, 20 + dy);
+    DrawBackground(PALETTE_BLACK);
+    CloseMenu(menu);
+    ClearActiveMenus();
+    ClearButtonHelp();
+    std::memset(gButtonTypePicture, 0, sizeof gButtonTypePicture);
+    std::memset(gButtonTypeIndex, 0, sizeof gButtonTypeIndex);
+    ActivateMenu(menu);
+    OpenMenu(menu, 0, 0, -1, "");
+    gCurrentTextPane = PANE_SLOT_FULL;
+    gTextBackColour = -1;
+    SetTextFont(gTextFont);
+}
 
 void SetUnitListPanelScreen(ButtonMenuRec* menu, const char* picture, bool withoutHelp) {
     gListMenu = menu;

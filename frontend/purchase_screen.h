@@ -14,6 +14,9 @@ bool RunPurchaseScreen(int side);
 // marked is drawn pressed, and below 0 the buttons delete formations. The last unit shown, -1
 // none.
 int16_t ShowUnitListPanel(int draw, int16_t first, int withButtons, int withPaging, int marked);
+// A purchase screen's page made afresh: the layout, the background, the menu opened empty, no
+// help lines and no hover types.
+void OpenPurchasePage(ButtonMenuRec* menu);
 // The screen whose unit list panel follows: its menu, its panel picture, help lines or none.
 void SetUnitListPanelScreen(ButtonMenuRec* menu, const char* picture, bool withoutHelp);
 // Deletes the unit's formation with refund; the force HQ, auxiliary and (outside a rebuild)
