@@ -2,6 +2,7 @@
 // page with their titles, PREVIOUS, NEXT and EXIT, and three scenes of the phase menus' table.
 #include "gamedata/save_lists.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -29,6 +30,7 @@
 #include "shell/startup_timers.h"
 #include "shell/status_line.h"
 #include "shell/text_output.h"
+#include "shell/text_pager.h"
 #include "shell/waits.h"
 
 namespace {
@@ -53,6 +55,22 @@ struct ListScreenRec {
 
 ButtonMenuRec gListMenu;
 
+// A kind of title file and its buffer.
+struct TitleKindRec {
+    char* buffer;
+    void (*read)(int slot);
+    void (*write)(int slot);
+};
+const TitleKindRec kMapTitles = {gMapComment, ReadMapComment, WriteMapComment};
+const TitleKindRec kScenarioTitles = {gScenarioComment, ReadScenarioComment, WriteScenarioComment};
+const TitleKindRec kTournamentTitles = {gTournamentComment, ReadTournamentComment,
+                                        WriteTournamentComment};
+
+template <const TitleKindRec& K> void ReadTitleOf(int slot, char* out) {
+    K.read(slot);
+    std::memcpy(out, K.buffer, SAVE_TITLE_BYTES);
+}
+
 // The blocks of a saved game: the full list and the recorder's, and for a PBEM game its own.
 void SavedGameBlockList(int32_t* list, int pbem) {
     std::memcpy(list, gFullSaveBlockList, sizeof(int32_t) * SAVE_BLOCK_ROWS);
@@ -68,9 +86,10 @@ void GameTitle(int slot, char* out, int pbem) {
     std::memcpy(out, gSaveComment, SAVE_TITLE_BYTES);
 }
 
-void DrawList(const ListScreenRec& screen, int top, int pictureRow) {
-    int dx = 0, dy = 0;
-    DefineScreenPanes(&dx, &dy);
+// Every list screen's redraw begins so: the panes, the menu, the sheet, the background and the
+// screen's title; the hourglass shows while the rows' titles are read. The layout offsets.
+void BeginListScreen(const char* title, int titleX, int titleY, int* dx, int* dy) {
+    DefineScreenPanes(dx, dy);
     ActivateMenu(&gListMenu);
     LoadButtonShapes("BATTLE.SHP");
     DrawBackground(PALETTE_BLACK);
@@ -80,9 +99,14 @@ void DrawList(const ListScreenRec& screen, int top, int pictureRow) {
     gTextBackColour = -1;
     SetTextFont(gQvFont1 ? gQvFont1 : gTextFont);
     gColourTables[0][FONT_PIXEL_INK] = PALETTE_ALERT;
-    PrintTextAt(screen.titleX, 45, "%s", screen.title);
+    PrintTextAt(titleX, titleY, "%s", title);
     SetTextFont(gTextFont);
     SetCursorKind(CURSOR_HOURGLASS);
+}
+
+void DrawList(const ListScreenRec& screen, int top, int pictureRow) {
+    int dx = 0, dy = 0;
+    BeginListScreen(screen.title, screen.titleX, 45, &dx, &dy);
     char title[SAVE_TITLE_BYTES];
     for (int i = 0; i < ROWS; ++i) {
         gColourTables[0][FONT_PIXEL_INK] = PALETTE_HEADING_2;
@@ -108,11 +132,13 @@ void DrawList(const ListScreenRec& screen, int top, int pictureRow) {
     PresentScreen();
 }
 
-// The name input of a save: true with a title to save under.
-bool AskForTitle(char* title) {
+// The name input of a save, starting from title (cut to what the input takes); true with a title
+// to save under. Esc empties it.
+bool AskForTitle(const char* prompt, char* title) {
+    if (std::strlen(title) >= TITLE_INPUT_BYTES) title[TITLE_INPUT_BYTES - 1] = '\0';
     gCurrentTextPane = PANE_SLOT_FULL;
     gColourTables[0][FONT_PIXEL_INK] = PALETTE_TEXT;
-    PrintTextAt(73, 70, "INPUT A NAME FOR YOUR SAVE FILE\n");
+    PrintTextAt(73, 70, "%s", prompt);
     int dx = 0, dy = 0;
     GetLayoutOffsets(&dx, &dy);
     const int slot = AllocPaneSlot(50 + dx, 90 + dy, 270 + dx, 120 + dy);
@@ -138,8 +164,7 @@ bool SaveIntoSlot(int slot, int pbem) {
     else
         std::memcpy(title, gSaveComment, sizeof title);
     title[TITLE_EDIT_LIMIT] = '\0';
-    if (std::strlen(title) >= TITLE_INPUT_BYTES) title[TITLE_INPUT_BYTES - 1] = '\0';
-    if (!AskForTitle(title)) return false;
+    if (!AskForTitle("INPUT A NAME FOR YOUR SAVE FILE\n", title)) return false;
     gPbemSlot = slot;
     int32_t list[SAVE_BLOCK_ROWS];
     SavedGameBlockList(list, pbem);
@@ -206,25 +231,197 @@ void RunSaveGameListScreen(int pbem) {
 
 bool RunLoadMapListScreen() {
     const ListScreenRec screen = {
-        "LOAD MAP LIST ",
-        400,
-        975,
-        "Previous",
-        333,
-        "Next",
-        470,
-        "Exit",
-        110,
-        [](int slot, char* out) {
-            ReadMapComment(slot);
-            std::memcpy(out, gMapComment, SAVE_TITLE_BYTES);
-        },
+        "LOAD MAP LIST ", 400, 975,    "Previous", 333,
+        "Next",           470, "Exit", 110,        ReadTitleOf<kMapTitles>,
     };
     bool loaded = false;
     RunListScreen(screen, [&loaded](int slot) {
         loaded = ReadSaveFile(SAVE_KIND_MAP, slot, 0, gMapLoadBlockList) != 0;
         return true;
     });
+    return loaded;
+}
+
+namespace {
+
+// The save list of a kind saved under a typed title: the scenario and tournament lists draw the
+// plain background when they open and when they close.
+template <class Act> void RunPlainListScreen(const ListScreenRec& screen, Act act) {
+    DrawBackground(PALETTE_BLACK);
+    RunListScreen(screen, act);
+    DrawBackground(PALETTE_BLACK);
+}
+
+} // namespace
+
+namespace {
+
+enum class NamedSave { Cancelled, Failed, Saved };
+
+// A save under a typed title: the input starts from the slot's title ("Map N" style from
+// emptyFormat when there is none), then the check (null: none), the write, and only after a good
+// write the title file.
+NamedSave SaveUnderTitle(const TitleKindRec& titles, int slot, const char* prompt, int kind,
+                         const int32_t* list, const char* emptyFormat, bool (*check)()) {
+    titles.read(slot);
+    char title[SAVE_TITLE_BYTES];
+    std::memcpy(title, titles.buffer, sizeof title);
+    if (!title[0] && emptyFormat) std::snprintf(title, sizeof title, emptyFormat, slot);
+    if (!AskForTitle(prompt, title)) return NamedSave::Cancelled;
+    if (check && !check()) return NamedSave::Cancelled;
+    if (!WriteSaveFile(kind, slot, 0, list)) return NamedSave::Failed;
+    std::memset(titles.buffer, 0, SAVE_TITLE_BYTES);
+    std::memcpy(titles.buffer, title, std::strlen(title));
+    titles.write(slot);
+    return NamedSave::Saved;
+}
+
+} // namespace
+
+void RunSaveMapListScreen() {
+    const ListScreenRec screen = {
+        "SAVE MAP LIST", 400, 975,    "PREVIOUS", 333,
+        "NEXT",          470, "EXIT", 95,         ReadTitleOf<kMapTitles>,
+    };
+    RunListScreen(screen, [](int slot) {
+        return SaveUnderTitle(kMapTitles, slot, "INPUT A NAME FOR YOUR MAP FILE\n", SAVE_KIND_MAP,
+                              gMapSaveBlockList, "Map %d", nullptr) == NamedSave::Saved;
+    });
+}
+
+void RunScenarioSaveListScreen() {
+    const ListScreenRec screen = {
+        "SCENARIO SAVE LIST",         380, 975, "PREVIOUS", 333, "NEXT", 196, "EXIT", 470,
+        ReadTitleOf<kScenarioTitles>,
+    };
+    RunPlainListScreen(screen, [](int slot) {
+        return SaveUnderTitle(kScenarioTitles, slot, "INPUT A NAME FOR YOUR SCENARIO\n",
+                              SAVE_KIND_SCENARIO, nullptr, nullptr, nullptr) == NamedSave::Saved;
+    });
+}
+
+void RunTournamentSaveListScreen() {
+    const ListScreenRec screen = {
+        "TOURNAMENT SCENARIO SAVE LIST", 320, 975, "PREVIOUS", 333, "NEXT", 196, "EXIT", 470,
+        ReadTitleOf<kTournamentTitles>,
+    };
+    RunPlainListScreen(screen, [](int slot) {
+        const NamedSave result =
+            SaveUnderTitle(kTournamentTitles, slot, "INPUT A NAME FOR YOUR SCENARIO\n",
+                           SAVE_KIND_TOURNAMENT, nullptr, nullptr, AskTournamentPassword);
+        if (result == NamedSave::Failed) DrawBackground(PALETTE_BLACK);
+        if (result != NamedSave::Saved) return false;
+        const TextStateRec saved = SaveTextState();
+        gCurrentTextPane = PANE_SLOT_TEXT_WINDOW;
+        gTextBackColour = PALETTE_PROMPT_BACK;
+        PrintTextAt(16, 1, "Tourney Saved OK!");
+        PresentScreen();
+        Sleep(2);
+        RestoreTextState(saved);
+        return true;
+    });
+}
+
+namespace {
+
+constexpr int16_t ID_ROW = 500, ID_LOAD = 800, ID_BEGINNING = 700, ID_MORE = 701;
+
+// The scenario list's state: the page of rows, the selection and the briefing page shown.
+struct ScenarioListRec {
+    int top;
+    int selected; // slot, -1 none
+    int32_t textStart;
+    int32_t textNext;
+};
+
+void DrawScenarioList(ScenarioListRec* list) {
+    int dx = 0, dy = 0;
+    BeginListScreen("SCENARIO LIST", 407, 40, &dx, &dy);
+    for (int i = 0; i < ROWS; ++i) {
+        const int slot = list->top + i;
+        gColourTables[0][FONT_PIXEL_INK] = PALETTE_HEADING_2;
+        PrintTextAt(300, 60 + 14 * i, "%3.3d", slot);
+        ReadScenarioComment(slot);
+        AddPictureButton(&gListMenu, ID_ROW + i, 333, 60 + 14 * i, gMenuButtonShapes, 10, "%s",
+                         gScenarioComment[0] ? gScenarioComment : "-- Empty --");
+        if (slot == list->selected) SetButtonState(&gListMenu, ID_ROW + i, BUTTON_PRESSED);
+    }
+    SetCursorKind(CURSOR_ARROW);
+    SetTextFont(gQvFont1 ? gQvFont1 : gTextFont);
+    if (list->top > 0)
+        AddPictureButton(&gListMenu, ID_PREVIOUS, 287, 413, gScreenShapes, 253, "PREVIOUS");
+    if (list->top < 975)
+        AddPictureButton(&gListMenu, ID_NEXT, 168, 413, gScreenShapes, 253, "NEXT");
+    AddPictureButton(&gListMenu, ID_EXIT, 470, 413, gScreenShapes, 253, "EXIT");
+    AddPictureButton(&gListMenu, ID_LOAD, 42, 413, gScreenShapes, 253, "LOAD");
+    if (list->selected >= 0) {
+        char path[40];
+        std::snprintf(path, sizeof path, "scenarios/qvscn%3.3d.txt", list->selected);
+        SetTextFont(gTextFont);
+        gColourTables[0][FONT_PIXEL_INK] = PALETTE_TEXT;
+        list->textNext =
+            ShowTextFile(path, 42 + dx, 60 + dy, 280 + dx, 375 + dy, 0, list->textStart);
+        SetTextFont(gQvFont1 ? gQvFont1 : gTextFont);
+        if (list->textStart > 0 && list->textNext >= TEXT_PAGE_END) {
+            AddPictureButton(&gListMenu, ID_BEGINNING, 168, 380, gScreenShapes, 253, "BEGINNING");
+            SetButtonHelp(ID_BEGINNING, "Show text from the start");
+        }
+        if (list->textNext > 0 && list->textNext < TEXT_PAGE_END) {
+            AddPictureButton(&gListMenu, ID_MORE, 42, 380, gScreenShapes, 253, "MORE");
+            SetButtonHelp(ID_MORE, "Show more text");
+        }
+    }
+    SetTextFont(gTextFont);
+    ResetTextColours();
+    PresentScreen();
+}
+
+} // namespace
+
+bool RunScenarioListScreen(int* slot) {
+    *slot = -1;
+    int dx = 0, dy = 0;
+    DefineScreenPanes(&dx, &dy);
+    StopPaletteCycling();
+    ClearMouseClicks();
+    gPendingClick = 0;
+    DrawBackground(PALETTE_BLACK);
+    ScenarioListRec list = {0, -1, 0, TEXT_PAGE_NO_FILE};
+    DrawScenarioList(&list);
+    bool loaded = false;
+    for (;;) {
+        SalPumpMessages();
+        Sleep(5);
+        const int16_t id = PollMenus(1);
+        UpdateStatusLine(0, 0);
+        if (id == ID_EXIT) break;
+        if (id == ID_LOAD) {
+            if (list.selected < 0) continue;
+            if (LoadScenario(list.selected)) {
+                *slot = list.selected;
+                loaded = true;
+                break;
+            }
+        } else if (id == ID_PREVIOUS || id == ID_NEXT) {
+            list.top += id == ID_NEXT ? ROWS : -ROWS;
+            if (list.top < 0) list.top = 0;
+            if (list.top > 975) list.top = 975;
+            list.selected = -1;
+        } else if (id >= ID_ROW && id < ID_ROW + ROWS) {
+            list.selected = list.top + id - ID_ROW;
+            list.textStart = 0;
+        } else if (id == ID_BEGINNING) {
+            list.textStart = 0;
+        } else if (id == ID_MORE && list.textNext > 0 && list.textNext < TEXT_PAGE_END) {
+            list.textStart = list.textNext;
+        }
+        if (id > 0) DrawScenarioList(&list);
+        PresentScreen();
+    }
+    CloseMenu(&gListMenu);
+    ClearMouseClicks();
+    gPendingClick = 0;
+    DrawBackground(PALETTE_BLACK);
     return loaded;
 }
 
@@ -248,7 +445,11 @@ void ShowLoadFailureBox() {
     gTextBackColour = -1;
     gColourTables[0][FONT_PIXEL_INK] = PALETTE_BLACK;
     PrintTextCentred(0, 0, 260, 14, "Save game failed to load !!!\n");
-    PrintTextCentred(0, 13, 260, 27, "%.60s", gSaveFault);
+    // The fault cut to the box, so that its start (the file) shows.
+    char fault[61] = {};
+    std::memcpy(fault, gSaveFault, std::min(std::strlen(gSaveFault), sizeof fault - 1));
+    for (size_t n = std::strlen(fault); n > 0 && TextPixelWidth(fault) > 254; --n) fault[n - 1] = 0;
+    PrintTextCentred(0, 13, 260, 27, "%s", fault);
     PumpAndPresentPane(slot);
     PresentScreen();
     DelayMsOrKey(1000);
@@ -256,14 +457,31 @@ void ShowLoadFailureBox() {
     FreePaneSlot(slot);
 }
 
-bool LoadSavedGame(int slot, int pbem) {
-    ReseedRandomFromClock();
-    int32_t list[SAVE_BLOCK_ROWS];
-    SavedGameBlockList(list, pbem);
-    if (!ReadSaveFile(pbem ? SAVE_KIND_PBEM : SAVE_KIND_GAME, slot, 0, list)) {
+namespace {
+
+// The loaders' common steps: the read, the failure box or the side styles.
+bool LoadGameFile(int kind, int slot, const int32_t* list) {
+    if (!ReadSaveFile(kind, slot, 0, list)) {
         ShowLoadFailureBox();
         return false;
     }
     DeriveSideStyles();
     return true;
+}
+
+} // namespace
+
+bool LoadSavedGame(int slot, int pbem) {
+    ReseedRandomFromClock();
+    int32_t list[SAVE_BLOCK_ROWS];
+    SavedGameBlockList(list, pbem);
+    return LoadGameFile(pbem ? SAVE_KIND_PBEM : SAVE_KIND_GAME, slot, list);
+}
+
+bool LoadScenario(int slot) {
+    return LoadGameFile(SAVE_KIND_SCENARIO, slot, nullptr);
+}
+
+bool LoadTournamentGame(int slot) {
+    return LoadGameFile(SAVE_KIND_TOURNAMENT, slot, nullptr);
 }

@@ -3,6 +3,7 @@
 // against the computer, EXIT GAME, and a saved deployment resumed through the loader.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "gamedata/save_titles.h"
 #include "platform/backend/headless.h"
 #include "platform/paths/paths.h"
+#include "screens/orders_screen.h"
 #include "shell/button_menus.h"
 #include "tests/battle/battle_fixture.h"
 #include "tests/fixtures/display.h"
@@ -47,8 +49,17 @@ protected:
     }
     void TearDown() override {
         gBattleTraceHook = nullptr;
+        gBattleAnswerHook = nullptr;
         ResetGameTables();
         GameDisplayTest::TearDown();
+    }
+    // END TURN on the orders screen, answered "y", for each of that many orders phases.
+    static void EndOrdersTurns(int phases) {
+        for (int i = 0; i < phases; ++i) {
+            headless::ClickButton(ORDER_CMD_END_TURN);
+            headless::WaitPresents(1);
+            headless::Key('Y', 'y');
+        }
     }
     std::string Saved(const char* name) const { return kit->root + "/saved games/" + name; }
     std::string Shot(const char* name) const { return TestShotPath(name); }
@@ -97,6 +108,7 @@ TEST_F(PhaseMenuTest, StartTurnSavesSlotZeroAndEndsThePhase) {
     headless::WaitForButton(ORDERS_QUIT);
     headless::Shot(Shot("orders_menu.png").c_str());
     headless::ClickButton(ORDERS_START_TURN);
+    EndOrdersTurns(1);
     EXPECT_TRUE(RunOrdersPhaseMenu(0));
     ReadSaveComment(0, 0);
     EXPECT_STREQ(gSaveComment, ">> Auto-Saved Game");
@@ -104,6 +116,7 @@ TEST_F(PhaseMenuTest, StartTurnSavesSlotZeroAndEndsThePhase) {
     // Against the computer the menu shows on turns 0 and 1 only.
     std::filesystem::remove(Saved("qvsv000.cmt"));
     gScenario.turn = 2;
+    EndOrdersTurns(1);
     EXPECT_TRUE(RunOrdersPhaseMenu(0));
     EXPECT_TRUE(std::filesystem::exists(Saved("qvsv000.cmt"))) << "the orders screen at once";
 }
@@ -146,7 +159,9 @@ TEST_F(PhaseMenuTest, ASavedDeploymentResumesAtItsMenuWithItsFilters) {
     headless::ClickButton(DEPLOY_QUIT);
     headless::WaitForButton(ORDERS_QUIT); // the orders menu of turn 1
     headless::ClickButton(ORDERS_START_TURN);
+    EndOrdersTurns(1); // neither side has units: the battle ends after the first orders
     RunBattle();
+    EXPECT_EQ(headless::PendingSteps(), 0);
     ASSERT_GE(gBattleCalls.size(), 1u);
     EXPECT_EQ(gBattleCalls[0], (BattleCallRec{BATTLE_PHASE_DEPLOY_B, 0, "RunDeployPhaseMenu(0)"}));
     EXPECT_EQ(CallsNamed("RunOrdersPhaseMenu(0)").size(), 1u);
@@ -160,10 +175,29 @@ TEST_F(PhaseMenuTest, ADamagedSaveIsRefusedAndTheGameStaysAsItWas) {
     std::filesystem::create_directories(kit->root + "/saved games");
     std::ofstream(Saved("qvsv005.dat"), std::ios::binary) << "QVRTS_SAVE_V100 damaged";
     gScenario.turn = 6;
+    headless::WaitPresents(1); // the box, shot while it waits
+    headless::Shot(Shot("load_failure.png").c_str());
     EXPECT_FALSE(LoadSavedGame(5, 0));
+    EXPECT_EQ(headless::PendingSteps(), 0);
     EXPECT_EQ(+gScenario.turn, 6);
     EXPECT_NE(std::string(gSaveFault).find("QvSv005.dat"), std::string::npos) << gSaveFault;
-    headless::Shot(Shot("load_failure.png").c_str());
+}
+
+TEST_F(PhaseMenuTest, AFailedSaveKeepsTheListAndTheOldTitle) {
+    std::filesystem::create_directories(Saved("qvsv003.dat")); // cannot be replaced by a file
+    std::memset(gSaveComment, 0, sizeof gSaveComment);
+    std::strcpy(gSaveComment, "Old title");
+    WriteSaveComment(3, 0);
+    headless::ClickButton(5); // slot 3
+    headless::WaitPresents(2);
+    headless::Type(" and more");
+    headless::Key(VK_RETURN, 13);
+    headless::ClickButton(MENU_ESCAPE); // the list is still up
+    RunSaveGameListScreen(0);
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    ReadSaveComment(3, 0);
+    EXPECT_STREQ(gSaveComment, "Old title");
+    EXPECT_TRUE(std::filesystem::is_directory(Saved("qvsv003.dat")));
 }
 
 TEST_F(PhaseMenuTest, LeavingTheMapListGeneratesTheMap) {
@@ -211,6 +245,7 @@ TEST_F(PhaseMenuTest, TwoPlayersHandOverThroughTheSavedGameListAndBothDigIn) {
             headless::ClickButton(DEPLOY_QUIT);
             headless::WaitForButton(ORDERS_QUIT);
             headless::ClickButton(ORDERS_START_TURN);
+            EndOrdersTurns(1);
         }
         gScenario.battlePhase = static_cast<int8_t>(leg.phase);
         gBattleCalls.clear();
@@ -221,4 +256,44 @@ TEST_F(PhaseMenuTest, TwoPlayersHandOverThroughTheSavedGameListAndBothDigIn) {
         EXPECT_EQ(gBattleCalls.back().call, leg.lastCall);
     }
     EXPECT_EQ(CallsNamed("DigInSideUnits").size(), 2u);
+}
+
+TEST_F(PhaseMenuTest, ThreeWrongPasswordsLeaveTheBattleUnsaved) {
+    gAnswerCalls.clear();
+    gBattleAnswerHook = AnswerForTest;
+    gEmail.password[0][0] = 'k';
+    struct Case {
+        const char* name;
+        int phase, turn;
+        const char* menu;
+    };
+    const Case cases[] = {
+        {"side 0's orders", BATTLE_PHASE_TURN_P1, 1, "RunOrdersPhaseMenu(0)"},
+        {"side 0's deployment", BATTLE_PHASE_DEPLOY_B, 0, "RunDeployPhaseMenu(0)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gPasswordAnswers = {false, false, false, true};
+        gAnswerCalls.clear();
+        gBattleCalls.clear();
+        gScenario.battlePhase = static_cast<int8_t>(c.phase);
+        gScenario.turn = static_cast<int8_t>(c.turn);
+        RunBattle();
+        EXPECT_EQ(gAnswerCalls, std::vector<std::string>(3, "CheckPlayerPassword(0)"));
+        ASSERT_FALSE(gBattleCalls.empty());
+        EXPECT_EQ(gBattleCalls.back().call, c.menu) << "nothing runs after the menu";
+        EXPECT_EQ(+gScenario.battlePhase, c.phase);
+        EXPECT_EQ(+gScenario.turn, c.turn);
+        EXPECT_FALSE(std::filesystem::exists(Saved("qvsv000.dat")));
+        EXPECT_FALSE(std::filesystem::exists(kit->root + "/pbem games/qveml000.dat"));
+    }
+    // The third try right opens the menu.
+    gPasswordAnswers = {false, false, true};
+    gAnswerCalls.clear();
+    gScenario.battlePhase = BATTLE_PHASE_DEPLOY_B;
+    gScenario.turn = 0;
+    headless::ClickButton(DEPLOY_QUIT);
+    EXPECT_TRUE(RunDeployPhaseMenu(0));
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    EXPECT_EQ(gAnswerCalls.size(), 3u);
 }

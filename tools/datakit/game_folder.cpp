@@ -20,6 +20,7 @@ void WriteGameFolder(const KitOutput& out) {
     WriteBackgrounds(out);
     WriteBattleShapes(out);
     WriteBatbutShapes(out);
+    WriteOrderButtons(out);
     WriteCursors(out);
     WriteSplash(out);
     WriteLeaderNames(out);

@@ -25,6 +25,7 @@ void WriteBackgrounds(const KitOutput& out);     // backgrounds.cpp: background.
 void WriteBattleShapes(const KitOutput& out);    // battle_shapes.cpp
 void WriteBatbutShapes(const KitOutput& out);    // batbut_shapes.cpp
 void WriteFormationTexts(const KitOutput& out);  // formation_texts.cpp
+void WriteOrderButtons(const KitOutput& out);    // order_buttons.cpp: "newbut.shp"
 void WriteOobSets(const KitOutput& out);         // oob_sets.cpp: game data/oobs, its two sets
 void WritePickLists(const KitOutput& out);       // picklists.cpp: game data/picklists/
 void WriteUnitArt(const KitOutput& out);         // unit_art.cpp: unit pictures and map icons
