@@ -12,6 +12,7 @@
 #include "frontend/leader_names.h"
 #include "frontend/purchase_adjustments.h"
 #include "frontend/purchase_screen.h"
+#include "frontend/template_listing.h"
 #include "frontend/unit_cost.h"
 #include "gamedata/preferences.h"
 #include "gamedata/unit_bookkeeping.h"
@@ -260,4 +261,49 @@ TEST_F(PurchaseRulesTest, ArtilleryOverTheMissionsShareGivesTheOpponentPoints) {
     int32_t points = -1;
     EXPECT_FALSE(ComputeArtilleryOverloadVp(0, &points));
     EXPECT_EQ(points, 0);
+}
+
+TEST_F(PurchaseRulesTest, AnAirStrikeIsSpentByItsPurchaseAndGivenBackByItsDeletion) {
+    Type({.index = 60, .unitClass = 44, .cost = 200});
+    Template(20, 0, {60}, "Air Strike", GROUP_AIR);
+    gAllowed = 1000;
+    gAirControl[0] = 1;
+    BuyHqFormation(0);
+    BuildTemplateUnitList(20, 0);
+    BuyFormation(0, 20);
+    EXPECT_EQ(gAirControl[0], 0);
+    const int16_t strike = FindNextUnitOfSide(0, FindFirstUnitOfSide(0), 0);
+    ASSERT_GE(strike, 0);
+    EXPECT_EQ(gUnit[strike].unitClass, 44);
+    const int32_t spent = gSpent;
+    DeleteLastFormation(strike);
+    EXPECT_FALSE(gUnit[strike].inUse);
+    EXPECT_EQ(gSpent, spent - 200);
+    EXPECT_EQ(gAirControl[0], 1);
+}
+
+TEST_F(PurchaseRulesTest, TheListingFilter) {
+    Type({.index = 60, .unitClass = 44, .cost = 200});
+    Template(20, 0, {60}, "Air Strike", GROUP_AIR);
+    Template(21, 0, {10}, "Tanks");              // group 0: by the lead's category
+    Template(22, 0, {10}, "Tanks later", 0, 90); // out of date
+    Template(23, 4, {10}, "Battle group");       // type 4: only for a beach landing
+    Template(24, 0, {20}, "Tank riders", GROUP_ARMOUR);
+    BuildAvailableTypeTable(0);
+    struct Case {
+        int formTemplate, group, airStrikes;
+        bool listed;
+    };
+    const Case cases[] = {
+        {20, GROUP_INFANTRY, 1, true},   {20, GROUP_INFANTRY, 0, false},
+        {20, GROUP_ARTILLERY, 1, false}, {21, GROUP_ARMOUR, 0, true},
+        {21, GROUP_INFANTRY, 0, false},  {22, GROUP_ARMOUR, 0, false},
+        {23, GROUP_ARMOUR, 0, false},    {24, GROUP_ARMOUR, 0, true},
+        {24, GROUP_INFANTRY, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "template " << c.formTemplate << " group " << c.group);
+        gAirControl[0] = static_cast<uint8_t>(c.airStrikes);
+        EXPECT_EQ(IsTemplateListed(0, c.group, c.formTemplate), c.listed);
+    }
 }
