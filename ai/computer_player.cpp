@@ -2,13 +2,18 @@
 #include "ai/computer_player.h"
 
 #include "battle/battle_driver.h"
+#include "frontend/buy_formation.h"
+#include "frontend/formation_templates.h"
 #include "gamedata/game_state.h"
 
 // Not built yet. Buys nothing.
 void BuyComputerForce(int, int) {}
 
-// Not built yet. Buys nothing.
-void BuyHqFormation(int) {}
+// Template 1 of every order-of-battle file is its force HQ.
+void BuyHqFormation(int side) {
+    BuildTemplateUnitList(1, side);
+    BuyFormation(side, 1);
+}
 
 // Not built yet. The units stay at the start lines.
 void DeployComputerSide(int) {}

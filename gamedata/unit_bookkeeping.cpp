@@ -607,7 +607,7 @@ bool CanCallSupportFire(int16_t unit) {
 int16_t GetAdjustedUnitValue(int16_t unit, int multiply) {
     if (!IsUnit(unit)) return 1;
     const UnitRec& u = gUnit[unit];
-    int value = ScaleCostByYear(u.morale, u.experience, u.cost);
+    int value = ScaleCostByQuality(u.morale, u.experience, u.cost);
     if (multiply && gSpecialBattle >= 4) value *= 5;
     return static_cast<int16_t>(std::clamp(value, 1, 32767));
 }

@@ -11,6 +11,7 @@
 #include "battle/battle_driver.h"
 #include "battle/battle_setup.h"
 #include "battle/phase_menus.h"
+#include "gamedata/preferences.h"
 #include "gamedata/save_container.h"
 #include "gamedata/save_lists.h"
 #include "gamedata/save_titles.h"
@@ -217,6 +218,8 @@ TEST_F(PhaseMenuTest, LeavingTheMapListGeneratesTheMap) {
 TEST_F(PhaseMenuTest, TwoPlayersHandOverThroughTheSavedGameListAndBothDigIn) {
     gControlMode = CONTROL_BOTH_HUMAN;
     gCompBuy[1] = gCompDeploy[1] = 0;
+    // One point a side buys not even the force HQ, so the battle ends after its first turn.
+    gPref[PREF_POINT0] = gPref[PREF_POINT1] = 1;
     struct Leg {
         int phase;
         int phaseAfter;
@@ -229,6 +232,7 @@ TEST_F(PhaseMenuTest, TwoPlayersHandOverThroughTheSavedGameListAndBothDigIn) {
         {BATTLE_PHASE_DEPLOY_START, BATTLE_PHASE_OVER, "FinishBattle"}};
     for (const Leg& leg : legs) {
         SCOPED_TRACE(leg.phase);
+        if (leg.phase != BATTLE_PHASE_DEPLOY_START) headless::ClickButton(999); // purchase DONE
         if (leg.phase == BATTLE_PHASE_BUY_P2) {
             headless::WaitForButton(DEPLOY_MISSION);
             headless::ClickButton(DEPLOY_QUIT);

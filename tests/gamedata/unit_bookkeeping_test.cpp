@@ -580,11 +580,14 @@ TEST_F(UnitBookkeepingTest, AUnitErrorIsPrintedOnTheMessageBar) {
 TEST_F(UnitBookkeepingTest, AdjustedValue) {
     int16_t u = MakeUnit(0);
     gUnit[u].cost = 40;
+    gUnit[u].morale = gUnit[u].experience = 70; // the ratings at which value equals cost
     gSpecialBattle = 4;
     EXPECT_EQ(GetAdjustedUnitValue(u, 1), 200);
     EXPECT_EQ(GetAdjustedUnitValue(u, 0), 40);
     gSpecialBattle = 0;
     EXPECT_EQ(GetAdjustedUnitValue(u, 1), 40);
+    gUnit[u].morale = gUnit[u].experience = 0;
+    EXPECT_EQ(GetAdjustedUnitValue(u, 1), 28); // 40 x 0.88 x 0.8
     gUnit[u].cost = 0;
     EXPECT_EQ(GetAdjustedUnitValue(u, 1), 1);
 }

@@ -19,6 +19,7 @@ void WriteGameFolder(const KitOutput& out) {
     WriteInterfaceShapes(out);
     WriteBackgrounds(out);
     WriteBattleShapes(out);
+    WriteBatbutShapes(out);
     WriteOrderButtons(out);
     WriteCursors(out);
     WriteSplash(out);
@@ -27,6 +28,7 @@ void WriteGameFolder(const KitOutput& out) {
     WriteSettingsFile(out);
     WriteSounds(out);
     WriteHelpPages(out);
+    WriteFormationTexts(out);
     WriteTerrainFiles(out);
     WriteSpriteFiles(out);
     WriteOobSets(out);
