@@ -16,3 +16,8 @@ int16_t AssignLeaderName(int side, int, int, int16_t unit) {
     leader.active = 1;
     return unit;
 }
+
+// Not built yet. Every name counts as unused again.
+void ClearUsedLeaderNames() {
+    std::memset(gNameUsed, 0, sizeof gNameUsed);
+}

@@ -13,3 +13,8 @@ const MapRegionRec* FindBattleRegion(int regionId) {
     if (regionId < 0 || regionId >= BATTLE_REGION_COUNT) return nullptr;
     return &kRegions[regionId];
 }
+
+// Not built yet. No row has a name until the region rows are authored.
+const char* const gRegionNames[BATTLE_REGION_COUNT] = {};
+// Not built yet. Every nation's search starts after row 0.
+const int16_t gNationFirstRegion[100] = {};

@@ -29,3 +29,8 @@ static_assert(sizeof(MapRegionRec) == 18);
 
 // The row of a region id; null outside 0..349.
 const MapRegionRec* FindBattleRegion(int regionId);
+
+// The display name of each region row (rows 251..349 have none: empty).
+extern const char* const gRegionNames[BATTLE_REGION_COUNT];
+// Per nation, the row after which the battle set-up's region search for that nation starts.
+extern const int16_t gNationFirstRegion[100];

@@ -10,3 +10,6 @@ int16_t GetBuildingTileClass(int16_t x, int16_t y) {
     if (t < file * TILES_PER_FILE || t >= (file + 1) * TILES_PER_FILE) return 0;
     return t % TILES_PER_FILE < 30 ? 1 : 2;
 }
+
+// Not built yet. Only the value the location rules write; no painter reads it so far.
+int16_t gAltBuildingTiles = 0;

@@ -43,9 +43,11 @@ protected:
         gScenario.turnLimit = 5;
         gBattleCalls.clear();
         gBattleTraceHook = RecordBattleCall;
+        gQuickBattleSetupHook = KeepTestSetUp;
     }
     void TearDown() override {
         gBattleTraceHook = nullptr;
+        gQuickBattleSetupHook = nullptr;
         ResetGameTables();
         GameDisplayTest::TearDown();
     }

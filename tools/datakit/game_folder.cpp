@@ -36,4 +36,6 @@ void WriteGameFolder(const KitOutput& out) {
     WriteTrovikNames(out);
     WriteGameGuide(out);
     WritePhaseScenes(out);
+    WriteMenuShapes(out);
+    WriteEndQuotes(out);
 }

@@ -1,0 +1,33 @@
+// The battle location rules: the place a new battle is fought at, chosen from the two nations and
+// the date, with the name shown in the battle header and the one-shot requests the map generator
+// takes for that place (urbanisation, season, arid or savannah ground, damage, building tiles,
+// frozen rivers). SetUpBattleLocation calls PickBattleLocation once per new battle.
+#pragma once
+
+#include <cstdint>
+
+constexpr int LOCATION_NAME_SIZE = 31; // up to 30 characters and a terminator
+
+extern char gPendingLocationName[LOCATION_NAME_SIZE]; // alias gLocationName; empty: region's own
+extern int16_t gUrbanisationRequest;                  // 0 none, 1..13
+extern int16_t gGenPercent;
+extern int16_t gSeasonRequest; // 0 none, 2 winter, 96 summer temperate, 99 jungle
+extern uint8_t gArid;          // alias gLocationSummer
+extern uint8_t gSavannah;
+extern uint8_t gNoFieldsRequest;
+extern uint8_t gJungleFieldsRequest;
+extern uint8_t gFrozenRiverRequest;
+extern int16_t gMapDamageRequest; // -1 none, 0, 255
+extern uint8_t gLocationState;    // the generator flag the rules may set; cleared by the set-up
+
+// The region id 0..250 of the battle's place, or negative for none (the caller keeps the region
+// it found in the region table). Leaves the name and the requests above.
+int32_t PickBattleLocation(int32_t year, int32_t month, int32_t nation0, int32_t nation1);
+
+// The small routines every rule uses.
+int32_t ResetLocationState();
+void SetGeneratorPercent(int16_t value);
+void SetSavannahSeasonFlags();
+void SetSummerSavannahFlag();
+// Stores the name, cut to 30 characters.
+void SetPendingLocationName(const char* name);

@@ -1,0 +1,5 @@
+// The encyclopaedia (see encyclopaedia.h).
+#include "frontend/encyclopaedia.h"
+
+// Not built yet. Returns at once.
+void RunEncyclopaedia() {}
