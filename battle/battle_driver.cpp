@@ -52,6 +52,17 @@ const int16_t gPointsRatio[4] = {278, 200, 50, 36};
 const int16_t gComputerMinimumPoints[4] = {300, 300, 150, 150};
 int gEndSaveSlot = -1;
 BattleTraceHook gBattleTraceHook = nullptr;
+BattleAnswerHook gBattleAnswerHook = nullptr;
+
+bool AskPurchaseScreen(int side) {
+    return gBattleAnswerHook ? gBattleAnswerHook("RunPurchaseScreen", side)
+                             : RunPurchaseScreen(side);
+}
+
+bool AskPlayerPassword(int side) {
+    return gBattleAnswerHook ? gBattleAnswerHook("CheckPlayerPassword", side)
+                             : CheckPlayerPassword(side);
+}
 
 namespace {
 
@@ -336,7 +347,7 @@ bool SetUpNewBattle() {
         Step("BuyHqFormation(0)");
         BuyHqFormation(0);
         Step("RunPurchaseScreen(0)");
-        if (!RunPurchaseScreen(0)) {
+        if (!AskPurchaseScreen(0)) {
             gScenario.turn = 100;
             return false;
         }
@@ -387,7 +398,7 @@ bool BuySideOne() {
             BuyHqFormation(1);
             gMineBuy = 0;
             Step("RunPurchaseScreen(1)");
-            if (!RunPurchaseScreen(1)) {
+            if (!AskPurchaseScreen(1)) {
                 gScenario.turn = 100;
                 return false;
             }

@@ -18,6 +18,11 @@ extern const int16_t gPointsRatio[4];
 // Side 0's least computer purchase points, by side 0's mission.
 extern const int16_t gComputerMinimumPoints[4];
 
+// Plays the battle from its stored phase (gScenario.battlePhase) and returns at the battle's end
+// or at a hand-over. The main menu enters it with the game state prepared: for a new battle
+// (BATTLE) with phase 0 (BATTLE_PHASE_SETUP) after the start-up values; for a resumed game
+// (START) after LoadSavedGame and PrepareUnitsForBattle, with the phase the file holds. A stored
+// phase outside the table shows a message and returns with the game unchanged.
 void RunBattle();
 // False when the battle is over; may raise the turn limit by one and writes gMapFlags 3 and 4.
 bool BattleContinues();
@@ -36,3 +41,12 @@ extern int gEndSaveSlot; // -1 none
 // the call; tests record the order with it.
 using BattleTraceHook = void (*)(int phase, int turn, const char* call);
 extern BattleTraceHook gBattleTraceHook;
+
+// A seam for tests: when set, it answers for a side in place of the two services whose answer
+// needs a player, "RunPurchaseScreen" (false: the purchase was left with EXIT) and
+// "CheckPlayerPassword" (false: the password was typed wrong).
+using BattleAnswerHook = bool (*)(const char* call, int side);
+extern BattleAnswerHook gBattleAnswerHook;
+// The purchase screen and the password check as the driver and the phase menus ask them.
+bool AskPurchaseScreen(int side);
+bool AskPlayerPassword(int side);

@@ -183,7 +183,7 @@ bool PasswordPassed(int side) {
     if (!SideHasPassword(side)) return true;
     ClearActiveMenus();
     for (int tries = 0; tries < 3; ++tries)
-        if (CheckPlayerPassword(side)) return true;
+        if (AskPlayerPassword(side)) return true;
     return false;
 }
 

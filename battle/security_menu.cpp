@@ -8,3 +8,8 @@ void RunSecurityMenu(int) {}
 bool CheckPlayerPassword(int) {
     return true;
 }
+
+// Not built yet. No password is entered: a tournament save is aborted, and a marked game goes on.
+bool SetPlayer2InitialPassword(int mode) {
+    return mode != 0;
+}

@@ -6,3 +6,7 @@
 void RunSecurityMenu(int side);
 // Asks for the side's password; true when it was typed right.
 bool CheckPlayerPassword(int side);
+// Mode 0: player 2 sets the initial password of a tournament scenario before it is saved; true
+// when a password was entered and confirmed, false when the player aborted. Mode 1: player 2
+// types it at the start of a marked tournament game; false only when the game was quit.
+bool SetPlayer2InitialPassword(int mode);

@@ -302,7 +302,7 @@ void StartSelection() {
         if (LoadSavedGame(slot, 0)) ResumeLoadedGame(slot);
         break;
     case LIST_SCENARIOS:
-        if (ReadSaveFile(SAVE_KIND_SCENARIO, slot, 0, nullptr)) {
+        if (LoadScenario(slot)) {
             // A new game from a file: the report totals start from nothing.
             std::memset(gScenario.menLostTotal, 0, sizeof gScenario.menLostTotal);
             std::memset(gScenario.lossesTotal, 0, sizeof gScenario.lossesTotal);
@@ -313,8 +313,6 @@ void StartSelection() {
             RunBattle();
             gScenario.scenarioFlag = 0;
             DrawBackground(PALETTE_BLACK);
-        } else {
-            ShowLoadFailureBox();
         }
         break;
     default:

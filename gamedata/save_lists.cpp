@@ -2,11 +2,13 @@
 // page with their titles, PREVIOUS, NEXT and EXIT, and three scenes of the phase menus' table.
 #include "gamedata/save_lists.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "battle/battle_driver.h"
 #include "battle/phase_menus.h"
+#include "battle/security_menu.h"
 #include "frontend/side_styles.h"
 #include "gamedata/data_paths.h"
 #include "gamedata/game_state.h"
@@ -29,6 +31,7 @@
 #include "shell/startup_timers.h"
 #include "shell/status_line.h"
 #include "shell/text_output.h"
+#include "shell/text_pager.h"
 #include "shell/waits.h"
 
 namespace {
@@ -108,11 +111,13 @@ void DrawList(const ListScreenRec& screen, int top, int pictureRow) {
     PresentScreen();
 }
 
-// The name input of a save: true with a title to save under.
-bool AskForTitle(char* title) {
+// The name input of a save, starting from title (cut to what the input takes); true with a title
+// to save under. Esc empties it.
+bool AskForTitle(const char* prompt, char* title) {
+    if (std::strlen(title) >= TITLE_INPUT_BYTES) title[TITLE_INPUT_BYTES - 1] = '\0';
     gCurrentTextPane = PANE_SLOT_FULL;
     gColourTables[0][FONT_PIXEL_INK] = PALETTE_TEXT;
-    PrintTextAt(73, 70, "INPUT A NAME FOR YOUR SAVE FILE\n");
+    PrintTextAt(73, 70, "%s", prompt);
     int dx = 0, dy = 0;
     GetLayoutOffsets(&dx, &dy);
     const int slot = AllocPaneSlot(50 + dx, 90 + dy, 270 + dx, 120 + dy);
@@ -138,8 +143,7 @@ bool SaveIntoSlot(int slot, int pbem) {
     else
         std::memcpy(title, gSaveComment, sizeof title);
     title[TITLE_EDIT_LIMIT] = '\0';
-    if (std::strlen(title) >= TITLE_INPUT_BYTES) title[TITLE_INPUT_BYTES - 1] = '\0';
-    if (!AskForTitle(title)) return false;
+    if (!AskForTitle("INPUT A NAME FOR YOUR SAVE FILE\n", title)) return false;
     gPbemSlot = slot;
     int32_t list[SAVE_BLOCK_ROWS];
     SavedGameBlockList(list, pbem);
@@ -228,6 +232,231 @@ bool RunLoadMapListScreen() {
     return loaded;
 }
 
+namespace {
+
+// The save list of a kind saved under a typed title: the scenario and tournament lists draw the
+// plain background when they open and when they close.
+template <class Act> void RunPlainListScreen(const ListScreenRec& screen, Act act) {
+    DrawBackground(PALETTE_BLACK);
+    RunListScreen(screen, act);
+    DrawBackground(PALETTE_BLACK);
+}
+
+} // namespace
+
+void RunSaveMapListScreen() {
+    const ListScreenRec screen = {
+        "SAVE MAP LIST",
+        400,
+        975,
+        "PREVIOUS",
+        333,
+        "NEXT",
+        470,
+        "EXIT",
+        95,
+        [](int slot, char* out) {
+            ReadMapComment(slot);
+            std::memcpy(out, gMapComment, SAVE_TITLE_BYTES);
+        },
+    };
+    RunListScreen(screen, [](int slot) {
+        ReadMapComment(slot);
+        char title[SAVE_TITLE_BYTES];
+        std::memcpy(title, gMapComment, sizeof title);
+        if (!title[0]) std::snprintf(title, sizeof title, "Map %d", slot);
+        if (!AskForTitle("INPUT A NAME FOR YOUR MAP FILE\n", title)) return false;
+        if (!WriteSaveFile(SAVE_KIND_MAP, slot, 0, gMapSaveBlockList)) return false;
+        std::memset(gMapComment, 0, sizeof gMapComment);
+        std::memcpy(gMapComment, title, std::strlen(title));
+        WriteMapComment(slot);
+        return true;
+    });
+}
+
+void RunScenarioSaveListScreen() {
+    const ListScreenRec screen = {
+        "SCENARIO SAVE LIST",
+        380,
+        975,
+        "PREVIOUS",
+        333,
+        "NEXT",
+        196,
+        "EXIT",
+        470,
+        [](int slot, char* out) {
+            ReadScenarioComment(slot);
+            std::memcpy(out, gScenarioComment, SAVE_TITLE_BYTES);
+        },
+    };
+    RunPlainListScreen(screen, [](int slot) {
+        ReadScenarioComment(slot);
+        char title[SAVE_TITLE_BYTES];
+        std::memcpy(title, gScenarioComment, sizeof title);
+        if (!AskForTitle("INPUT A NAME FOR YOUR SCENARIO\n", title)) return false;
+        if (!WriteSaveFile(SAVE_KIND_SCENARIO, slot, 0, nullptr)) return false;
+        std::memset(gScenarioComment, 0, sizeof gScenarioComment);
+        std::memcpy(gScenarioComment, title, std::strlen(title));
+        WriteScenarioComment(slot);
+        return true;
+    });
+}
+
+void RunTournamentSaveListScreen() {
+    const ListScreenRec screen = {
+        "TOURNAMENT SCENARIO SAVE LIST",
+        320,
+        975,
+        "PREVIOUS",
+        333,
+        "NEXT",
+        196,
+        "EXIT",
+        470,
+        [](int slot, char* out) {
+            ReadTournamentComment(slot);
+            std::memcpy(out, gTournamentComment, SAVE_TITLE_BYTES);
+        },
+    };
+    RunPlainListScreen(screen, [](int slot) {
+        ReadTournamentComment(slot);
+        char title[SAVE_TITLE_BYTES];
+        std::memcpy(title, gTournamentComment, sizeof title);
+        if (!AskForTitle("INPUT A NAME FOR YOUR SCENARIO\n", title)) return false;
+        if (!SetPlayer2InitialPassword(0)) return false;
+        if (!WriteSaveFile(SAVE_KIND_TOURNAMENT, slot, 0, nullptr)) {
+            DrawBackground(PALETTE_BLACK);
+            return false;
+        }
+        std::memset(gTournamentComment, 0, sizeof gTournamentComment);
+        std::memcpy(gTournamentComment, title, std::strlen(title));
+        WriteTournamentComment(slot);
+        const TextStateRec saved = SaveTextState();
+        gCurrentTextPane = PANE_SLOT_TEXT_WINDOW;
+        gTextBackColour = PALETTE_PROMPT_BACK;
+        PrintTextAt(16, 1, "Tourney Saved OK!");
+        PresentScreen();
+        Sleep(2);
+        RestoreTextState(saved);
+        return true;
+    });
+}
+
+namespace {
+
+constexpr int16_t ID_ROW = 500, ID_LOAD = 800, ID_BEGINNING = 700, ID_MORE = 701;
+
+// The scenario list's state: the page of rows, the selection and the briefing page shown.
+struct ScenarioListRec {
+    int top;
+    int selected; // slot, -1 none
+    int32_t textStart;
+    int32_t textNext;
+};
+
+void DrawScenarioList(ScenarioListRec* list) {
+    int dx = 0, dy = 0;
+    DefineScreenPanes(&dx, &dy);
+    ActivateMenu(&gListMenu);
+    LoadButtonShapes("BATTLE.SHP");
+    DrawBackgroundShape("BIGLCD.SHP");
+    OpenMenu(&gListMenu, 0, 0, -1, "");
+    gCurrentTextPane = PANE_SLOT_FULL;
+    gTextBackColour = -1;
+    SetTextFont(gQvFont1 ? gQvFont1 : gTextFont);
+    gColourTables[0][FONT_PIXEL_INK] = PALETTE_ALERT;
+    PrintTextAt(407, 40, "SCENARIO LIST");
+    SetTextFont(gTextFont);
+    SetCursorKind(CURSOR_HOURGLASS);
+    for (int i = 0; i < ROWS; ++i) {
+        const int slot = list->top + i;
+        gColourTables[0][FONT_PIXEL_INK] = PALETTE_HEADING_2;
+        PrintTextAt(300, 60 + 14 * i, "%3.3d", slot);
+        ReadScenarioComment(slot);
+        AddPictureButton(&gListMenu, ID_ROW + i, 333, 60 + 14 * i, gMenuButtonShapes, 10, "%s",
+                         gScenarioComment[0] ? gScenarioComment : "-- Empty --");
+        if (slot == list->selected) SetButtonState(&gListMenu, ID_ROW + i, BUTTON_PRESSED);
+    }
+    SetCursorKind(CURSOR_ARROW);
+    SetTextFont(gQvFont1 ? gQvFont1 : gTextFont);
+    if (list->top > 0)
+        AddPictureButton(&gListMenu, ID_PREVIOUS, 287, 413, gScreenShapes, 253, "PREVIOUS");
+    if (list->top < 975)
+        AddPictureButton(&gListMenu, ID_NEXT, 168, 413, gScreenShapes, 253, "NEXT");
+    AddPictureButton(&gListMenu, ID_EXIT, 470, 413, gScreenShapes, 253, "EXIT");
+    AddPictureButton(&gListMenu, ID_LOAD, 42, 413, gScreenShapes, 253, "LOAD");
+    if (list->selected >= 0) {
+        char path[40];
+        std::snprintf(path, sizeof path, "scenarios/qvscn%3.3d.txt", list->selected);
+        SetTextFont(gTextFont);
+        gColourTables[0][FONT_PIXEL_INK] = PALETTE_TEXT;
+        list->textNext =
+            ShowTextFile(path, 42 + dx, 60 + dy, 280 + dx, 375 + dy, 0, list->textStart);
+        SetTextFont(gQvFont1 ? gQvFont1 : gTextFont);
+        if (list->textStart > 0 && list->textNext >= TEXT_PAGE_END) {
+            AddPictureButton(&gListMenu, ID_BEGINNING, 168, 380, gScreenShapes, 253, "BEGINNING");
+            SetButtonHelp(ID_BEGINNING, "Show text from the start");
+        }
+        if (list->textNext > 0 && list->textNext < TEXT_PAGE_END) {
+            AddPictureButton(&gListMenu, ID_MORE, 42, 380, gScreenShapes, 253, "MORE");
+            SetButtonHelp(ID_MORE, "Show more text");
+        }
+    }
+    SetTextFont(gTextFont);
+    ResetTextColours();
+    PresentScreen();
+}
+
+} // namespace
+
+bool RunScenarioListScreen(int* slot) {
+    *slot = -1;
+    int dx = 0, dy = 0;
+    DefineScreenPanes(&dx, &dy);
+    StopPaletteCycling();
+    ClearMouseClicks();
+    gPendingClick = 0;
+    DrawBackground(PALETTE_BLACK);
+    ScenarioListRec list = {0, -1, 0, TEXT_PAGE_NO_FILE};
+    DrawScenarioList(&list);
+    bool loaded = false;
+    for (;;) {
+        SalPumpMessages();
+        Sleep(5);
+        const int16_t id = PollMenus(1);
+        UpdateStatusLine(0, 0);
+        if (id == ID_EXIT) break;
+        if (id == ID_LOAD) {
+            if (list.selected < 0) continue;
+            if (LoadScenario(list.selected)) {
+                *slot = list.selected;
+                loaded = true;
+                break;
+            }
+        } else if (id == ID_PREVIOUS || id == ID_NEXT) {
+            list.top += id == ID_NEXT ? ROWS : -ROWS;
+            if (list.top < 0) list.top = 0;
+            if (list.top > 975) list.top = 975;
+            list.selected = -1;
+        } else if (id >= ID_ROW && id < ID_ROW + ROWS) {
+            list.selected = list.top + id - ID_ROW;
+            list.textStart = 0;
+        } else if (id == ID_BEGINNING) {
+            list.textStart = 0;
+        } else if (id == ID_MORE && list.textNext > 0 && list.textNext < TEXT_PAGE_END) {
+            list.textStart = list.textNext;
+        }
+        if (id > 0) DrawScenarioList(&list);
+        PresentScreen();
+    }
+    CloseMenu(&gListMenu);
+    ClearMouseClicks();
+    gPendingClick = 0;
+    DrawBackground(PALETTE_BLACK);
+    return loaded;
+}
+
 void ShowLoadFailureBox() {
     int dx = 0, dy = 0;
     GetLayoutOffsets(&dx, &dy);
@@ -248,7 +477,11 @@ void ShowLoadFailureBox() {
     gTextBackColour = -1;
     gColourTables[0][FONT_PIXEL_INK] = PALETTE_BLACK;
     PrintTextCentred(0, 0, 260, 14, "Save game failed to load !!!\n");
-    PrintTextCentred(0, 13, 260, 27, "%.60s", gSaveFault);
+    // The fault cut to the box, so that its start (the file) shows.
+    char fault[61] = {};
+    std::memcpy(fault, gSaveFault, std::min(std::strlen(gSaveFault), sizeof fault - 1));
+    for (size_t n = std::strlen(fault); n > 0 && TextPixelWidth(fault) > 254; --n) fault[n - 1] = 0;
+    PrintTextCentred(0, 13, 260, 27, "%s", fault);
     PumpAndPresentPane(slot);
     PresentScreen();
     DelayMsOrKey(1000);
@@ -256,14 +489,31 @@ void ShowLoadFailureBox() {
     FreePaneSlot(slot);
 }
 
-bool LoadSavedGame(int slot, int pbem) {
-    ReseedRandomFromClock();
-    int32_t list[SAVE_BLOCK_ROWS];
-    SavedGameBlockList(list, pbem);
-    if (!ReadSaveFile(pbem ? SAVE_KIND_PBEM : SAVE_KIND_GAME, slot, 0, list)) {
+namespace {
+
+// The loaders' common steps: the read, the failure box or the side styles.
+bool LoadGameFile(int kind, int slot, const int32_t* list) {
+    if (!ReadSaveFile(kind, slot, 0, list)) {
         ShowLoadFailureBox();
         return false;
     }
     DeriveSideStyles();
     return true;
+}
+
+} // namespace
+
+bool LoadSavedGame(int slot, int pbem) {
+    ReseedRandomFromClock();
+    int32_t list[SAVE_BLOCK_ROWS];
+    SavedGameBlockList(list, pbem);
+    return LoadGameFile(pbem ? SAVE_KIND_PBEM : SAVE_KIND_GAME, slot, list);
+}
+
+bool LoadScenario(int slot) {
+    return LoadGameFile(SAVE_KIND_SCENARIO, slot, nullptr);
+}
+
+bool LoadTournamentGame(int slot) {
+    return LoadGameFile(SAVE_KIND_TOURNAMENT, slot, nullptr);
 }

@@ -7,3 +7,4 @@ uint8_t gHexTargeting = 0;
 uint8_t gTargetRangeCheck = 0;
 uint8_t gMissionTargeting = 0;
 uint8_t gMapInfoLine = 0;
+uint8_t gFormationOrderMode = 0;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,22 @@ inline void RecordBattleCall(int phase, int turn, const char* call) {
 
 inline std::ostream& operator<<(std::ostream& out, const BattleCallRec& c) {
     return out << "(" << c.phase << ", " << c.turn << ", " << c.call << ")";
+}
+
+// Answers for the seam of the purchase screen and the password check: each call is recorded as
+// "call(side)"; the purchase answers gPurchaseAnswer, the password check takes the next of
+// gPasswordAnswers (false once they run out).
+inline std::vector<std::string> gAnswerCalls;
+inline bool gPurchaseAnswer = true;
+inline std::vector<bool> gPasswordAnswers;
+
+inline bool AnswerForTest(const char* call, int side) {
+    gAnswerCalls.push_back(std::string(call) + "(" + std::to_string(side) + ")");
+    if (std::string(call) == "RunPurchaseScreen") return gPurchaseAnswer;
+    const size_t tries = static_cast<size_t>(
+        std::count_if(gAnswerCalls.begin(), gAnswerCalls.end(),
+                      [](const std::string& c) { return c.rfind("CheckPlayerPassword", 0) == 0; }));
+    return tries <= gPasswordAnswers.size() && gPasswordAnswers[tries - 1];
 }
 
 // The calls whose name starts with prefix, in order.
@@ -63,6 +80,7 @@ protected:
     void TearDown() override {
         gBattleTraceHook = nullptr;
         gQuickBattleSetupHook = nullptr;
+        gBattleAnswerHook = nullptr;
         gEndSaveSlot = -1;
         gRandomClockReseedEnabled = 1;
         ResetGameTables();

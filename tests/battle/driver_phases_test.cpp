@@ -247,3 +247,39 @@ TEST_F(DriverPhasesTest, NoAutomaticSaveWhileAPasswordIsSet) {
     EXPECT_FALSE(std::filesystem::exists(folder.root + "/saved games/qvsv000.dat"));
     EXPECT_FALSE(std::filesystem::exists(folder.root + "/saved games/qvsv000.cmt"));
 }
+
+TEST_F(DriverPhasesTest, ALeftPurchaseEndsTheCallAtTurn100WithNothingSaved) {
+    gBattleAnswerHook = AnswerForTest;
+    gPurchaseAnswer = false;
+    struct Case {
+        const char* name;
+        int phase, control, purchaseMode;
+        bool sideOneBuys;
+        const char* purchase;
+    };
+    const Case cases[] = {
+        {"side 0 buys", BATTLE_PHASE_SETUP, CONTROL_P2_COMPUTER, 2, false, "RunPurchaseScreen(0)"},
+        {"side 1 buys", BATTLE_PHASE_BUY_P2, CONTROL_P2_COMPUTER, 1, true, "RunPurchaseScreen(1)"},
+        {"two players, side 1", BATTLE_PHASE_BUY_P2, CONTROL_BOTH_HUMAN, 1, true,
+         "RunPurchaseScreen(1)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gControlMode = static_cast<uint16_t>(c.control);
+        gPurchaseMode = static_cast<uint8_t>(c.purchaseMode);
+        gCompBuy[1] = !c.sideOneBuys;
+        gScenario.battlePhase = static_cast<int8_t>(c.phase);
+        gScenario.turn = 0;
+        gAnswerCalls.clear();
+        gBattleCalls.clear();
+        RunBattle();
+        EXPECT_EQ(gAnswerCalls, std::vector<std::string>{c.purchase});
+        ASSERT_FALSE(gBattleCalls.empty());
+        EXPECT_EQ(gBattleCalls.back().call, c.purchase) << "no security menu, list or deployment";
+        EXPECT_EQ(+gScenario.turn, 100);
+        EXPECT_EQ(+gScenario.battlePhase, c.phase);
+        EXPECT_TRUE(CallsNamed("FinishBattle").empty());
+        EXPECT_FALSE(std::filesystem::exists(folder.root + "/saved games/qvsv000.dat"));
+    }
+    gPurchaseAnswer = true;
+}

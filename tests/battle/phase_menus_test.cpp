@@ -3,6 +3,7 @@
 // against the computer, EXIT GAME, and a saved deployment resumed through the loader.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -48,6 +49,7 @@ protected:
     void TearDown() override {
         gBattleTraceHook = nullptr;
         gQuickBattleSetupHook = nullptr;
+        gBattleAnswerHook = nullptr;
         ResetGameTables();
         GameDisplayTest::TearDown();
     }
@@ -161,10 +163,29 @@ TEST_F(PhaseMenuTest, ADamagedSaveIsRefusedAndTheGameStaysAsItWas) {
     std::filesystem::create_directories(kit->root + "/saved games");
     std::ofstream(Saved("qvsv005.dat"), std::ios::binary) << "QVRTS_SAVE_V100 damaged";
     gScenario.turn = 6;
+    headless::WaitPresents(1); // the box, shot while it waits
+    headless::Shot(Shot("load_failure.png").c_str());
     EXPECT_FALSE(LoadSavedGame(5, 0));
+    EXPECT_EQ(headless::PendingSteps(), 0);
     EXPECT_EQ(+gScenario.turn, 6);
     EXPECT_NE(std::string(gSaveFault).find("QvSv005.dat"), std::string::npos) << gSaveFault;
-    headless::Shot(Shot("load_failure.png").c_str());
+}
+
+TEST_F(PhaseMenuTest, AFailedSaveKeepsTheListAndTheOldTitle) {
+    std::filesystem::create_directories(Saved("qvsv003.dat")); // cannot be replaced by a file
+    std::memset(gSaveComment, 0, sizeof gSaveComment);
+    std::strcpy(gSaveComment, "Old title");
+    WriteSaveComment(3, 0);
+    headless::ClickButton(5); // slot 3
+    headless::WaitPresents(2);
+    headless::Type(" and more");
+    headless::Key(VK_RETURN, 13);
+    headless::ClickButton(MENU_ESCAPE); // the list is still up
+    RunSaveGameListScreen(0);
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    ReadSaveComment(3, 0);
+    EXPECT_STREQ(gSaveComment, "Old title");
+    EXPECT_TRUE(std::filesystem::is_directory(Saved("qvsv003.dat")));
 }
 
 TEST_F(PhaseMenuTest, LeavingTheMapListGeneratesTheMap) {
@@ -219,4 +240,44 @@ TEST_F(PhaseMenuTest, TwoPlayersHandOverThroughTheSavedGameListAndBothDigIn) {
         EXPECT_EQ(gBattleCalls.back().call, leg.lastCall);
     }
     EXPECT_EQ(CallsNamed("DigInSideUnits").size(), 2u);
+}
+
+TEST_F(PhaseMenuTest, ThreeWrongPasswordsLeaveTheBattleUnsaved) {
+    gAnswerCalls.clear();
+    gBattleAnswerHook = AnswerForTest;
+    gEmail.password[0][0] = 'k';
+    struct Case {
+        const char* name;
+        int phase, turn;
+        const char* menu;
+    };
+    const Case cases[] = {
+        {"side 0's orders", BATTLE_PHASE_TURN_P1, 1, "RunOrdersPhaseMenu(0)"},
+        {"side 0's deployment", BATTLE_PHASE_DEPLOY_B, 0, "RunDeployPhaseMenu(0)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gPasswordAnswers = {false, false, false, true};
+        gAnswerCalls.clear();
+        gBattleCalls.clear();
+        gScenario.battlePhase = static_cast<int8_t>(c.phase);
+        gScenario.turn = static_cast<int8_t>(c.turn);
+        RunBattle();
+        EXPECT_EQ(gAnswerCalls, std::vector<std::string>(3, "CheckPlayerPassword(0)"));
+        ASSERT_FALSE(gBattleCalls.empty());
+        EXPECT_EQ(gBattleCalls.back().call, c.menu) << "nothing runs after the menu";
+        EXPECT_EQ(+gScenario.battlePhase, c.phase);
+        EXPECT_EQ(+gScenario.turn, c.turn);
+        EXPECT_FALSE(std::filesystem::exists(Saved("qvsv000.dat")));
+        EXPECT_FALSE(std::filesystem::exists(kit->root + "/pbem games/qveml000.dat"));
+    }
+    // The third try right opens the menu.
+    gPasswordAnswers = {false, false, true};
+    gAnswerCalls.clear();
+    gScenario.battlePhase = BATTLE_PHASE_DEPLOY_B;
+    gScenario.turn = 0;
+    headless::ClickButton(DEPLOY_QUIT);
+    EXPECT_TRUE(RunDeployPhaseMenu(0));
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    EXPECT_EQ(gAnswerCalls.size(), 3u);
 }

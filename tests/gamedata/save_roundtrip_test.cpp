@@ -11,6 +11,7 @@
 
 #include "gamedata/preferences.h"
 #include "platform/backend/headless.h"
+#include "screens/op_fire_filter.h"
 #include "tests/fixtures/display.h"
 #include "tests/gamedata/save_fixture.h"
 
@@ -51,6 +52,8 @@ TEST_F(SaveRoundTripTest, EachKindGivesBackItsBlocksByteForByte) {
         EXPECT_EQ(gRleScratch, nullptr) << "the scratch buffer is given back";
         const Snapshot written = TakeSnapshot();
         ClearGame();
+        // A load resets every op-fire filter before it applies the file's blocks.
+        ResetAllOpFireFilters();
         const Snapshot cleared = TakeSnapshot();
         gPbemBlock[0] = 0x5A; // a PBEM or tournament load clears it before the blocks apply
 

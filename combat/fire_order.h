@@ -1,0 +1,53 @@
+// The fire order: the one door through which a unit fires. The orders and target screens, the
+// computer's turn, reaction fire, the bombardment phase, air strikes and close assault store the
+// target in UnitRec.target (a unit, or a TARGET_* pseudo target with the mission hex) and call
+// FireUnitAtTarget, which checks firer, target, ammunition and range, turns the firer and walks
+// its four weapon slots.
+#pragma once
+
+#include <cstdint>
+
+#include "gamedata/game_state.h" // TARGET_* pseudo targets
+
+// Result codes of FireUnitAtTarget (the order's internal code plus one; 0 stays 0).
+constexpr int16_t FIRE_RESULT_NONE = 0;
+constexpr int16_t FIRE_RESULT_DIRECT = 3;
+constexpr int16_t FIRE_RESULT_HARD = 4;
+constexpr int16_t FIRE_RESULT_OUT_OF_RANGE = 10;
+constexpr int16_t FIRE_RESULT_EXPLODED = 100;
+constexpr int16_t FIRE_RESULT_NO_TARGET = 101;
+constexpr int16_t FIRE_RESULT_BAD_FIRER = 102;
+constexpr int16_t FIRE_RESULT_OWN_SIDE = 103;
+constexpr int16_t FIRE_RESULT_OFF_MAP_HEX = 104;
+constexpr int16_t FIRE_RESULT_NO_HE = 106;
+constexpr int16_t FIRE_RESULT_ASSAULT = 107;
+constexpr int16_t FIRE_RESULT_CANNOT_TURN = 109;
+constexpr int16_t FIRE_RESULT_BAD_PSEUDO = 110;
+constexpr int16_t FIRE_RESULT_UNSEEN = 111;
+constexpr int16_t FIRE_RESULT_PANIC = 112;
+constexpr int16_t FIRE_RESULT_FLAME_AT_AIR = 114;
+constexpr int16_t FIRE_RESULT_SMOKE_SLOT = 117;
+constexpr int16_t FIRE_RESULT_FIRER_BROKEN = 118;
+constexpr int16_t FIRE_RESULT_NO_SHOTS = 155;
+constexpr int16_t FIRE_RESULT_NOT_IN_USE = 157;
+constexpr int16_t FIRE_RESULT_BEYOND_REACH = 161;
+constexpr int16_t FIRE_RESULT_NO_AMMO = 178;
+constexpr int16_t FIRE_RESULT_AIR_BEYOND_REACH = 194;
+constexpr int16_t FIRE_RESULT_NOT_ARRIVED = 998;
+constexpr int16_t FIRE_RESULT_AIR_NO_HE = 9091;
+constexpr int16_t FIRE_RESULT_NO_BOAT_SLOT = 9092;
+constexpr int16_t FIRE_RESULT_PSEUDO_TARGET = 9093;
+constexpr int16_t FIRE_RESULT_CHARGE_ORDER = 11713;
+constexpr int16_t FIRE_RESULT_NO_RADIO = 11714;
+constexpr int16_t FIRE_RESULT_NO_CONTACT = 11715;
+
+extern uint8_t gFireDone;         // 1 after an order in which some slot fired, else 0
+extern int16_t gCurrentFirer;     // the firer during an order; -1 after some refusals
+extern uint8_t gFirerPanicStop;   // set by a shot when the firer panics: the order stops
+extern uint8_t gAreaFireOrder;    // 1 while the orders screen runs an area-fire order
+extern uint8_t gLaunchReaction;   // 1 while enemies react to a missile launch
+extern uint8_t gChosenWeaponSlot; // weapon slot picked by the player, 1..4; 0 all
+extern uint8_t gSlotRoundSpent;   // the shot charged the slot its round this order
+
+// shots >= 0 gives every slot that many shots; below 0 each slot its available shots.
+int16_t FireUnitAtTarget(int16_t unit, int shots);

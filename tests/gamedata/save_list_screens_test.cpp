@@ -1,0 +1,199 @@
+// The map, scenario and tournament save lists, the scenario list with its briefing and the main
+// menu's list panel, driven by button id on the headless display: what each saves under which
+// title, what Esc and a refused password leave, what LOAD reads, and each kind's entries.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "campaign/user_campaign.h"
+#include "frontend/list_type_panel.h"
+#include "gamedata/game_state.h"
+#include "gamedata/save_container.h"
+#include "gamedata/save_lists.h"
+#include "gamedata/save_titles.h"
+#include "platform/win32/win32.h"
+#include "shell/button_menus.h"
+#include "shell/pane_slots.h"
+#include "tests/gamedata/list_screens_fixture.h"
+
+namespace {
+
+constexpr int ROW_FIRST = 2; // the save lists' first row; the scenario list's is 500
+constexpr int SCENARIO_ROW = 500, SCENARIO_LOAD = 800, SCENARIO_MORE = 701;
+
+using SaveListScreenTest = ListScreenTest;
+
+std::string Caption(const ButtonMenuRec& menu, int id) {
+    const ButtonRec* b = FindButton(&menu, id);
+    return b ? b->caption : "(none)";
+}
+
+} // namespace
+
+TEST_F(SaveListScreenTest, AnEmptyMapSlotIsSavedAsMapAndItsNumber) {
+    headless::WaitForButton(MENU_ESCAPE);
+    headless::Shot(TestShotPath("save_map_list.png").c_str());
+    headless::ClickButton(ROW_FIRST + 12);
+    headless::WaitPresents(2);
+    headless::Key(VK_RETURN, 13);
+    RunSaveMapListScreen();
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    EXPECT_TRUE(std::filesystem::exists(Path("maps/qvmap12.dat")));
+    ReadMapComment(12);
+    EXPECT_STREQ(gMapComment, "Map 12");
+}
+
+TEST_F(SaveListScreenTest, EscInTheNameSavesNoMapAndKeepsTheList) {
+    headless::ClickButton(ROW_FIRST + 7);
+    headless::WaitPresents(2);
+    headless::Key(VK_ESCAPE, 27);
+    headless::ClickButton(MENU_ESCAPE); // still the list
+    RunSaveMapListScreen();
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    EXPECT_FALSE(std::filesystem::exists(Path("maps/qvmap07.dat")));
+    EXPECT_FALSE(std::filesystem::exists(Path("maps/qvmap07.cmt")));
+}
+
+TEST_F(SaveListScreenTest, AScenarioSavedUnderItsTitleIsPickedWithItsBriefingAndLoaded) {
+    gScenario.turnLimit = 17;
+    headless::WaitForButton(MENU_ESCAPE);
+    headless::Shot(TestShotPath("scenario_save_list.png").c_str());
+    headless::ClickButton(ROW_FIRST + 3);
+    headless::WaitPresents(2);
+    headless::Type("Ridge");
+    headless::Key(VK_RETURN, 13);
+    RunScenarioSaveListScreen();
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    ASSERT_TRUE(std::filesystem::exists(Path("scenarios/qvscn003.dat")));
+    ReadScenarioComment(3);
+    EXPECT_STREQ(gScenarioComment, "Ridge");
+
+    std::string briefing = "Hold the ridge until the relief column arrives.*";
+    for (int i = 0; i < 80; ++i) briefing += "More of the briefing, line by line.*";
+    WriteFile("scenarios/qvscn003.txt", briefing);
+    gScenario.turnLimit = 5;
+    int slot = 99;
+    headless::ClickButton(SCENARIO_LOAD); // nothing picked: nothing happens
+    headless::ClickButton(SCENARIO_ROW + 3);
+    headless::WaitForButton(SCENARIO_MORE);
+    headless::Shot(TestShotPath("scenario_list.png").c_str());
+    headless::ClickButton(SCENARIO_MORE);
+    headless::WaitPresents(1);
+    headless::ClickButton(SCENARIO_LOAD);
+    EXPECT_TRUE(RunScenarioListScreen(&slot));
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    EXPECT_EQ(slot, 3);
+    EXPECT_EQ(+gScenario.turnLimit, 17);
+    EXPECT_TRUE(Drew("Ridge"));
+    EXPECT_TRUE(DrewStarting("Hold the ridge until the relief"));
+
+    headless::ClickButton(MENU_ESCAPE);
+    EXPECT_FALSE(RunScenarioListScreen(&slot));
+    EXPECT_EQ(slot, -1);
+}
+
+TEST_F(SaveListScreenTest, ADamagedScenarioShowsTheFailureBoxAndTheListStays) {
+    WriteFile("scenarios/qvscn004.dat", "QVRTS_SAVE_V100 damaged");
+    gScenario.turnLimit = 9;
+    EXPECT_FALSE(LoadScenario(4));
+    EXPECT_NE(std::string(gSaveFault).find("qvscn004.dat"), std::string::npos) << gSaveFault;
+    EXPECT_FALSE(LoadTournamentGame(4));
+    EXPECT_EQ(+gScenario.turnLimit, 9);
+
+    int slot = 0;
+    headless::ClickButton(SCENARIO_ROW + 4);
+    headless::ClickButton(SCENARIO_LOAD);
+    headless::WaitForButton(SCENARIO_LOAD); // the list again
+    headless::ClickButton(MENU_ESCAPE);
+    EXPECT_FALSE(RunScenarioListScreen(&slot));
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    EXPECT_EQ(slot, -1);
+    EXPECT_TRUE(Drew("Save game failed to load !!!\n"));
+}
+
+TEST_F(SaveListScreenTest, ATournamentSaveThePasswordScreenAbortsWritesNothing) {
+    headless::WaitForButton(MENU_ESCAPE);
+    headless::Shot(TestShotPath("tournament_save_list.png").c_str());
+    headless::ClickButton(ROW_FIRST + 1);
+    headless::WaitPresents(2);
+    headless::Key(VK_RETURN, 13); // "Tournament-1 (empty)" as it reads
+    headless::ClickButton(MENU_ESCAPE);
+    RunTournamentSaveListScreen();
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    EXPECT_TRUE(Drew("Tournament-1 (empty)"));
+    EXPECT_FALSE(std::filesystem::exists(Path("tournaments/qvtscn001.dat")));
+    EXPECT_FALSE(std::filesystem::exists(Path("Tournaments/QvTScn001.dat")));
+}
+
+TEST_F(SaveListScreenTest, TheListPanelShowsEachKindsTitlesAndEmptyEntries) {
+    std::memset(gSaveComment, 0, sizeof gSaveComment);
+    std::strcpy(gSaveComment, "Before the river");
+    WriteSaveComment(2, 0);
+    WriteSaveComment(2, 1);
+    std::strcpy(gScenarioComment, "Ridge");
+    WriteScenarioComment(2);
+    std::strcpy(gTournamentComment, "Final");
+    WriteTournamentComment(2);
+    std::filesystem::create_directories(Path("campaigns"));
+    std::strcpy(reinterpret_cast<char*>(gUserCampaign.image + USER_CAMPAIGN_NAME_AT),
+                "Drive to the coast");
+    ASSERT_TRUE(WriteUserCampaign(2));
+    std::memset(&gUserCampaign, 0, sizeof gUserCampaign);
+
+    struct Case {
+        int kind, first;
+        const char* named; // slot first + 2
+        const char* empty; // slot first
+        bool previous, next;
+    };
+    const Case cases[] = {
+        {LIST_PANEL_SAVED_GAMES, 0, "Before the river", "-- Empty Save Game --", false, true},
+        {LIST_PANEL_SCENARIOS, 0, "Ridge", "-- Empty Scenario --", false, true},
+        {LIST_PANEL_CAMPAIGNS, 0, "Drive to the coast", " ---- Empty campaign ----", false, true},
+        {LIST_PANEL_PBEM_GAMES, 0, "Before the river", "-- Empty PBEM Game --", false, true},
+        {LIST_PANEL_TOURNAMENTS, 0, "Final", "Tournament-0 (empty)", false, true},
+        {LIST_PANEL_PBEM_GAMES, 225, "-- Empty PBEM Game --", "-- Empty PBEM Game --", true, false},
+        {LIST_PANEL_SAVED_GAMES, 950, "-- Empty Save Game --", "-- Empty Save Game --", true, true},
+        {LIST_PANEL_SAVED_GAMES, 975, "-- Empty Save Game --", "-- Empty Save Game --", true,
+         false},
+    };
+    ButtonMenuRec menu;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << " from " << c.first);
+        DrawBackground(0);
+        gCurrentTextPane = PANE_SLOT_FULL;
+        ActivateMenu(&menu);
+        OpenMenu(&menu, 0, 0, -1, "");
+        DrawListTypePanel(c.kind, c.first);
+        EXPECT_EQ(Caption(menu, LIST_PANEL_FIRST_ENTRY + 2), c.named);
+        EXPECT_EQ(Caption(menu, LIST_PANEL_FIRST_ENTRY), c.empty);
+        EXPECT_NE(FindButton(&menu, LIST_PANEL_FIRST_ENTRY + 24), nullptr);
+        EXPECT_EQ(FindButton(&menu, LIST_PANEL_FIRST_ENTRY + 25), nullptr);
+        EXPECT_EQ(FindButton(&menu, LIST_PANEL_PREVIOUS) != nullptr, c.previous);
+        EXPECT_EQ(FindButton(&menu, LIST_PANEL_NEXT) != nullptr, c.next);
+        if (c.kind == LIST_PANEL_CAMPAIGNS) {
+            PresentScreen();
+            headless::WriteLastFramePng(TestShotPath("list_panel_campaigns.png").c_str());
+        }
+        CloseMenu(&menu);
+    }
+    EXPECT_TRUE(Drew("CAMPAIGN LIST"));
+    EXPECT_TRUE(Drew("TOURNAMENT SCENARIO LIST"));
+}
+
+TEST(UserCampaignFile, IsWrittenWholeOrNotAtAllAndReadNoLargerThanTheImage) {
+    TempGameFolder root("ucamp");
+    gUserCampaign.image[USER_CAMPAIGN_SIZE - 1] = 7;
+    std::filesystem::create_directories(root.root + "/campaigns/ucamp004.dat");
+    EXPECT_FALSE(WriteUserCampaign(4)) << "a folder in the file's place";
+    ASSERT_TRUE(WriteUserCampaign(5));
+    EXPECT_EQ(std::filesystem::file_size(root.root + "/campaigns/ucamp005.dat"),
+              USER_CAMPAIGN_SIZE);
+    std::memset(&gUserCampaign, 0, sizeof gUserCampaign);
+    ASSERT_TRUE(ReadUserCampaign(5));
+    EXPECT_EQ(gUserCampaign.image[USER_CAMPAIGN_SIZE - 1], 7);
+    std::filesystem::resize_file(root.root + "/campaigns/ucamp005.dat", USER_CAMPAIGN_SIZE + 1);
+    EXPECT_FALSE(ReadUserCampaign(5)) << "a larger file is refused";
+    EXPECT_EQ(gUserCampaign.image[USER_CAMPAIGN_SIZE - 1], 0);
+}
