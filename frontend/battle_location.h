@@ -29,5 +29,14 @@ int32_t ResetLocationState();
 void SetGeneratorPercent(int16_t value);
 void SetSavannahSeasonFlags();
 void SetSummerSavannahFlag();
+// The regional pickers: a region id, with the name and the requests of the place. The country
+// pickers start from ResetLocationState; PickRussiaLocation ignores its arguments.
+int16_t PickDesertRegion(uint8_t notArid);
+int32_t PickGermanyLocation(int32_t year, int32_t month, int32_t nation0, int32_t nation1);
+int32_t PickNorthGermanyLocation(int32_t year, int32_t month, int32_t nation0, int32_t nation1);
+int32_t PickSouthGermanyLocation(int32_t year, int32_t month, int32_t nation0, int32_t nation1);
+int32_t PickFranceLocation(int32_t year, int32_t month, int32_t nation0, int32_t nation1);
+int32_t PickRussiaLocation(int32_t year, int32_t month, int32_t nation0, int32_t nation1);
+int32_t PickBalkansLocation();
 // Stores the name, cut to 30 characters.
 void SetPendingLocationName(const char* name);
