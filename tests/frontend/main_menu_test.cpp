@@ -7,7 +7,9 @@
 #include <string>
 
 #include "frontend/battle_setup_screen.h"
+#include "gamedata/preferences.h"
 #include "gamedata/save_container.h"
+#include "gamedata/save_lists.h"
 #include "platform/backend/headless.h"
 #include "platform/win32/win32.h"
 #include "shell/button_menus.h"
@@ -176,4 +178,63 @@ TEST_F(MainMenuTest, OnAWiderScreenTheMenuIsCentred) {
     EXPECT_EQ(gPaneRects[PANE_SLOT_FULL].y0, dy);
     EXPECT_EQ(gPaneRects[PANE_SLOT_TEXT_WINDOW].x0, dx + 66);
     EXPECT_EQ(gPaneRects[PANE_SLOT_TEXT_WINDOW].y0, dy + 4);
+}
+
+// A quick battle of the U.S. Army assaulting Russia in May 1985, player 1 human with the computer
+// buying and deploying for both: the header names the nations, the date and a place, and the
+// first orders screen's automatic save holds the set-up.
+TEST_F(MainMenuTest, AQuickBattleFromTheMenuIsSavedWithItsSetUp) {
+    LoadPreferences(); // as the start-up does: the map size among them
+    gPref[PREF_MAP_WIDTH] = 50;
+    gPref[PREF_MAP_HEIGHT] = 30;
+    SavePreferences();
+    const auto press = [](int id) {
+        headless::ClickButton(id);
+        headless::WaitPresents(3);
+    };
+    headless::WaitPresents(2);
+    press(4);
+    headless::WaitForButton(199);
+    headless::WaitPresents(3);
+    for (int id : {14, 1001, 13, 238, 240, 240, 240, 240, 240, 174, 380, 480}) press(id);
+    headless::ClickButton(199);
+    headless::WaitForButton(2); // the orders phase menu of player 1
+    headless::WaitPresents(3);
+    headless::ClickButton(2);
+    headless::WaitForButton(999);
+    headless::WaitPresents(3);
+    headless::ClickButton(999);
+    gPrinted.clear();
+    SetTextDrawHook(RecordText);
+    RunMainMenu();
+    SetTextDrawHook(nullptr);
+    ASSERT_EQ(headless::PendingSteps(), 0);
+    const auto printed = [](const std::string& text) {
+        for (const std::string& line : gPrinted)
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(printed("U.S.Army vs Russia"));
+    EXPECT_TRUE(printed("Date: 5/1985"));
+
+    ResetGameTables();
+    ASSERT_TRUE(LoadSavedGame(0, 0)) << gSaveFault;
+    EXPECT_EQ(+gScenario.nation[0], 12);
+    EXPECT_EQ(+gScenario.nation[1], 11);
+    EXPECT_EQ(+gScenario.month, 5);
+    EXPECT_EQ(+gScenario.year, 85);
+    EXPECT_EQ(+gScenario.mission[0], MISSION_ASSAULT);
+    EXPECT_EQ(+gScenario.mission[1], MISSION_DEFEND);
+    // Who plays travels in the e-mail copies; the resume takes it from there.
+    EXPECT_EQ(gEmail.controlMode, CONTROL_P2_COMPUTER);
+    EXPECT_EQ(+gEmail.computerSide[0], 0);
+    EXPECT_EQ(+gEmail.computerSide[1], 1);
+    EXPECT_EQ(+gCompBuy[0], 1);
+    EXPECT_EQ(+gCompDeploy[0], 1);
+    EXPECT_GE(+gScenario.visibility, 1);
+    EXPECT_LE(+gScenario.visibility, 99);
+    EXPECT_GE(gScenario.locationId, 0);
+    EXPECT_NE(gScenario.locationName[0], 0) << "a place in Germany";
+    EXPECT_EQ(gMaxX, 50) << "the preferences' map size";
+    EXPECT_EQ(gMaxY, 30);
 }
