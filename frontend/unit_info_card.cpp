@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int LINE = 10; // height of a line of the card
+constexpr int LINE = 8; // height of a line of the card
 constexpr int X_LABEL = 50;
 constexpr int FORTIFICATION_CLASS = 0;
 constexpr int FIGHTER_BOMBER_CLASS = 44;
