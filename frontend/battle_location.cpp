@@ -5,6 +5,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "frontend/battle_location_notation.h"
 #include "gamedata/game_state.h"
 #include "maps/building_tiles.h"
 #include "shell/battle_date.h"
@@ -60,18 +61,7 @@ void SetSummerSavannahFlag() {
 
 namespace {
 
-int B(int n) {
-    return RandomBelow(static_cast<int16_t>(n));
-}
-int O(int n) {
-    return RandomOneToN(static_cast<int16_t>(n));
-}
-void Name(const char* name) {
-    SetPendingLocationName(name);
-}
-void Urb(int n) {
-    gUrbanisationRequest = static_cast<int16_t>(n);
-}
+using namespace location_notation;
 bool InList(int nation, std::initializer_list<int> list) {
     for (int n : list)
         if (n == nation) return true;

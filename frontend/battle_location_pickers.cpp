@@ -4,6 +4,8 @@
 // is gone.
 #include "frontend/battle_location.h"
 
+#include "frontend/battle_location_notation.h"
+
 #include <initializer_list>
 
 #include "gamedata/game_state.h"
@@ -14,18 +16,7 @@ namespace {
 
 constexpr int NATION_RUSSIA = 11;
 
-int B(int n) {
-    return RandomBelow(static_cast<int16_t>(n));
-}
-int O(int n) {
-    return RandomOneToN(static_cast<int16_t>(n));
-}
-void Name(const char* name) {
-    SetPendingLocationName(name);
-}
-void Urb(int n) {
-    gUrbanisationRequest = static_cast<int16_t>(n);
-}
+using namespace location_notation;
 
 // The common start of the German and French pickers: true when a battle with Russia after 1991
 // goes to the Russian picker instead.
