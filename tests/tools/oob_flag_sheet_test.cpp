@@ -2,8 +2,10 @@
 // table names is there, each of its five states the flag of the emblem the table gives; and the
 // neutral flag of a victory hex nobody holds.
 #include <cstring>
+#include <map>
 
 #include "gamedata/nation_flags.h"
+#include "gamedata/nation_names.h"
 #include "platform/vfx/vfx.h"
 #include "tests/tools/kit_fixture.h"
 #include "tools/datakit/flags.h"
@@ -58,3 +60,24 @@ TEST(FlagSheet, AVictoryHexNobodyHoldsShowsTheNeutralFlag) {
 }
 
 } // namespace
+
+// Every nation flies a flag of its own: at any date, no two nations that exist then share an
+// emblem picture (nations 42 and 43 are the plain green and red sides, 44 is nation 0 again).
+// Egypt and Libya flew the one flag of their federation from 1972 to 1977.
+TEST(FlagSheet, NationsOfOneDateFlyFlagsThatDiffer) {
+    const std::vector<uint8_t> emblems = ReadBytes(KitFile("game data/graphics/icon0095.shp"));
+    for (int year = 46; year <= 120; year += 2) {
+        std::map<std::vector<uint8_t>, int> seen;
+        for (int nation = 0; nation <= 92; ++nation) {
+            if (nation >= 42 && nation <= 44) continue;
+            if (!NationExistsAt(nation, 6, static_cast<uint8_t>(year))) continue;
+            const std::vector<uint8_t> flag =
+                ShapeBytes(emblems, NationFlagIconAt(nation, FLAG_KIND_EMBLEM, 6, year));
+            ASSERT_FALSE(flag.empty()) << nation;
+            const auto [at, fresh] = seen.emplace(flag, nation);
+            const bool federation = at->second == 1 && nation == 40 && year >= 72 && year <= 77;
+            EXPECT_TRUE(fresh || federation) << "nations " << at->second << " and " << nation << " in 6/"
+                               << 1900 + year;
+        }
+    }
+}

@@ -159,8 +159,8 @@ TEST_F(TerrainMapTest, UnitsTakeTheirPicturesFromTheIconTable) {
 // purpose, KORVAN_PRINT_FRAME_HASHES=1 prints the new hashes to put here.
 TEST_F(TerrainMapTest, FramesAtEveryZoomLevelStayPixelForPixelTheSame) {
     static constexpr uint64_t kFrameHashes[ZOOM_LEVELS] = {
-        0x673ad352121aa3ebull, 0x978a48a4f4c5dc19ull, 0x6075e59747fc4998ull,
-        0xd9476438c43b1a6dull, 0xb4dd87fabcd368c7ull, 0x1c295978f5af1889ull};
+        0x2691df76f66d84c0ull, 0xb16ffba217868db7ull, 0x60b83cb33015dafeull,
+        0x45da67ab79255b9eull, 0x92999e038fa29043ull, 0x1225fad108d8fad0ull};
     PaintBattlefield();
     static const int kIcons[] = {100, 133, 166};
     for (int u = 0; u < 36; ++u) {

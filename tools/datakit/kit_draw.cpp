@@ -2,6 +2,8 @@
 #include "tools/datakit/kit_draw.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "platform/vfx/font_format.h"
 #include "tools/datakit/kit_output.h"
@@ -115,4 +117,19 @@ void DrawKitText(const KitCanvas& c, const KitGlyphSet& set, int x, int y, const
         }
         x += g.advance;
     }
+}
+
+void OutlineCanvas(const KitCanvas& c, int colour, int ignore) {
+    const auto solid = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= c.w || y >= c.h) return false;
+        const int p = VfxReadPixel(c.pane, x, y);
+        return p != PALETTE_TRANSPARENT && p != ignore;
+    };
+    std::vector<std::pair<int, int>> rim;
+    for (int y = 0; y < c.h; ++y)
+        for (int x = 0; x < c.w; ++x)
+            if (!solid(x, y) &&
+                (solid(x - 1, y) || solid(x + 1, y) || solid(x, y - 1) || solid(x, y + 1)))
+                rim.push_back({x, y});
+    for (const auto& [x, y] : rim) FillRect(c, x, y, x + 1, y + 1, colour);
 }

@@ -33,6 +33,10 @@ struct KitPoint {
 };
 void FillKitPolygon(const KitCanvas& c, const KitPoint* p, int n, int colour);
 
+// A one-pixel rim of the colour around everything drawn on the canvas; pixels of the colour
+// `ignore` (a shadow, say) count as empty.
+void OutlineCanvas(const KitCanvas& c, int colour, int ignore = -1);
+
 // The raised face of a button in the bevel greys; pressed gives the sunken look.
 void DrawBevel(const KitCanvas& c, int x0, int y0, int x1, int y1, bool pressed, int face);
 

@@ -1,13 +1,13 @@
-// Draws the unit art: the side-view picture of every catalogue type (tanks with their gun,
-// carriers, trucks, guns, soldiers, helicopters, aircraft, boats) and the map sprites of each art
-// kind seen from above in the three facing frames, in summer, winter and desert paint, with turrets
-// apart.
+// Draws the unit art: the map sprites of each art kind seen from above in the three facing frames,
+// in summer, winter and desert paint, with turrets apart, and writes the side-view picture of
+// every catalogue type (side_views.cpp draws them).
 #include "tools/datakit/unit_art.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "platform/vfx/ilbm_write.h"
 #include "platform/vfx/shape_file.h"
@@ -94,8 +94,11 @@ constexpr PaintRec kPaint[3] = {
 struct TurnRec {
     const KitCanvas* c;
     double cx, cy, cosA, sinA;
+    // The kinds are drawn in units of a 32-pixel sprite and scaled up to fill the hex of the
+    // level-4 view (52 pixels across) as far as a stack of units leaves room.
+    static constexpr double kScale = 1.5;
     KitPoint At(double x, double y) const {
-        return {cx + x * cosA - y * sinA, cy + x * sinA + y * cosA};
+        return {cx + kScale * (x * cosA - y * sinA), cy + kScale * (x * sinA + y * cosA)};
     }
     void Box(double x0, double y0, double x1, double y1, int colour) const {
         const KitPoint p[4] = {At(x0, y0), At(x1, y0), At(x1, y1), At(x0, y1)};
@@ -110,7 +113,7 @@ struct TurnRec {
     }
     void Disc(double x, double y, double r, int colour) const {
         const KitPoint p = At(x, y);
-        FillDisc(*c, p.x, p.y, r, colour);
+        FillDisc(*c, p.x, p.y, r * kScale, colour);
     }
 };
 
@@ -307,12 +310,36 @@ void DrawTurretTop(const TurnRec& d, ArtKind k, const PaintRec& p) {
     d.Disc(-1, 0, r, p.light);
 }
 
-constexpr int SPRITE = 32;
+// The outline of a paint scheme's sprites: near black or white, whichever stands further from
+// the ground tones its season's maps are made of (grass and town, snow, sand), so that every
+// sprite keeps a rim that shows on any of them.
+int OutlineColour(int scheme) {
+    static const std::vector<int> kGrounds[3] = {
+        {PAL_GRASS, PAL_GRASS + 2, PAL_GRASS + 4, PAL_GRASS + 7, PAL_ASPHALT, PAL_CONCRETE},
+        {PAL_SNOW, PAL_SNOW + 2, PAL_SNOW + 5, PAL_ASPHALT, PAL_CONCRETE},
+        {PAL_SAND, PAL_SAND + 3, PAL_SAND + 7, PAL_ASPHALT, PAL_CONCRETE},
+    };
+    const uint8_t* rgb = KitPalette();
+    const auto luma = [&](int i) {
+        return 0.299 * rgb[3 * i] + 0.587 * rgb[3 * i + 1] + 0.114 * rgb[3 * i + 2];
+    };
+    int best = PAL_NEAR_BLACK;
+    double bestGap = -1;
+    for (int candidate : {PAL_NEAR_BLACK, PAL_WHITE}) {
+        double gap = 1e9;
+        for (int g : kGrounds[scheme]) gap = std::min(gap, std::fabs(luma(candidate) - luma(g)));
+        if (gap > bestGap) bestGap = gap, best = candidate;
+    }
+    return best;
+}
+
+constexpr int SPRITE = 50;
 constexpr double kFrameAngle[3] = {-60, 0, 60}; // up, side, down
 
 // One frame of a kind's hull or turret. A kind without a turret keeps a one-pixel placeholder in
 // the turret files (its icons name no turret sprite), so every kind keeps its frame numbers.
-std::vector<uint8_t> DrawSprite(ArtKind k, int frame, const PaintRec& p, bool turret) {
+std::vector<uint8_t> DrawSprite(ArtKind k, int frame, int scheme, bool turret) {
+    const PaintRec& p = kPaint[scheme];
     if (turret && !Turreted(k)) {
         KitCanvas dot = OpenCanvas(1, 1);
         FillRect(dot, 0, 0, 1, 1, PALETTE_SHADOW);
@@ -328,212 +355,10 @@ std::vector<uint8_t> DrawSprite(ArtKind k, int frame, const PaintRec& p, bool tu
     } else {
         DrawHullTop(d, k, p);
     }
+    OutlineCanvas(c, OutlineColour(scheme));
     std::vector<uint8_t> shape = EncodeCanvas(c, SPRITE / 2, SPRITE / 2);
     CloseCanvas(&c);
     return shape;
-}
-
-// ---- side views for the unit card
-
-constexpr int PIC_W = 160;
-constexpr int PIC_H = 80;
-constexpr int GROUND = 62;
-
-void DrawWheels(const KitCanvas& c, std::initializer_list<double> xs, double r, int y) {
-    for (double x : xs) {
-        FillDisc(c, x, y - r, r, PAL_NEAR_BLACK);
-        FillDisc(c, x, y - r, r * 0.45, PAL_ROCK + 1);
-    }
-}
-
-void DrawSideTracked(const KitCanvas& c, const PaintRec& p, double len, double h) {
-    const double x0 = 80 - len / 2, x1 = 80 + len / 2;
-    const KitPoint run[6] = {{x0, GROUND - 10.0}, {x0 + 6, GROUND - 1.0}, {x1 - 6, GROUND - 1.0},
-                             {x1, GROUND - 10.0}, {x1, GROUND - 13.0},    {x0, GROUND - 13.0}};
-    FillKitPolygon(c, run, 6, PAL_NEAR_BLACK);
-    const int wheels = static_cast<int>(len / 14);
-    for (int i = 0; i <= wheels; ++i)
-        FillDisc(c, x0 + 7 + i * (len - 14) / wheels, GROUND - 6, 4.5, PAL_ROCK);
-    const KitPoint hull[4] = {{x0 - 2, GROUND - 12.0},
-                              {x1 + 4, GROUND - 12.0},
-                              {x1 - 6, GROUND - 12 - h},
-                              {x0 + 2, GROUND - 12 - h}};
-    FillKitPolygon(c, hull, 4, p.body);
-}
-
-void DrawSideWheeled(const KitCanvas& c, const PaintRec& p, double len, double h, int axles) {
-    const double x0 = 80 - len / 2, x1 = 80 + len / 2;
-    const KitPoint hull[5] = {{x0, GROUND - 8.0},
-                              {x1, GROUND - 8.0},
-                              {x1, GROUND - 8 - h * 0.6},
-                              {x1 - 8, GROUND - 8 - h},
-                              {x0, GROUND - 8 - h}};
-    FillKitPolygon(c, hull, 5, p.body);
-    for (int i = 0; i < axles; ++i)
-        DrawWheels(c, {x0 + 9 + i * (len - 18) / std::max(1, axles - 1)}, 6, GROUND);
-}
-
-void DrawGunBarrel(const KitCanvas& c, double x, double y, double len, double thick) {
-    FillRect(c, int(x), int(y - thick / 2), int(x + len), int(y + thick / 2 + 1), PAL_NEAR_BLACK);
-}
-
-void DrawSoldierSide(const KitCanvas& c, double x, const PaintRec& p) {
-    FillDisc(c, x, GROUND - 23, 2.5, PAL_TAN);
-    FillRect(c, int(x - 3), GROUND - 20, int(x + 3), GROUND - 9, p.body);
-    FillRect(c, int(x - 3), GROUND - 9, int(x - 1), GROUND, p.dark);
-    FillRect(c, int(x + 1), GROUND - 9, int(x + 3), GROUND, p.dark);
-    FillRect(c, int(x - 4), GROUND - 26, int(x + 4), GROUND - 24, p.dark);
-    DrawKitLine(c, int(x - 2), GROUND - 16, int(x + 9), GROUND - 21, PAL_NEAR_BLACK);
-}
-
-void DrawSideView(const KitCanvas& c, const KitCatalogueRec& cat, const KitTypeRec& t) {
-    const PaintRec& p = kPaint[0];
-    // Sky and ground.
-    for (int y = 0; y < PIC_H; ++y)
-        FillRect(c, 0, y, PIC_W, y + 1, y < GROUND ? PALETTE_LIGHT_BLUE : PAL_GRASS + 3);
-    const ArtKind k = KindOf(t);
-    double calibre = 0;
-    for (const KitSlotRec& s : t.slot)
-        if (s.weapon >= 0) calibre = std::max(calibre, cat.weapons[s.weapon].calibre);
-    const double barrel = std::clamp(calibre * 0.4, 8.0, 55.0);
-    switch (k) {
-    case ART_TANK:
-    case ART_LIGHT_TANK:
-    case ART_RECCE_TANK:
-    case ART_SP_GUN:
-    case ART_SPAA:
-    case ART_IFV: {
-        const double len = k == ART_TANK ? 96 : 84;
-        DrawSideTracked(c, p, len, k == ART_TANK ? 12 : 14);
-        const double tx = k == ART_SP_GUN ? 66 : 74, ty = GROUND - 26 - (k == ART_TANK ? 0 : 2);
-        const KitPoint turret[4] = {
-            {tx - 18, ty + 2}, {tx + 16, ty + 2}, {tx + 12, ty - 9}, {tx - 14, ty - 9}};
-        FillKitPolygon(c, turret, 4, p.light);
-        if (k == ART_SPAA) {
-            DrawGunBarrel(c, tx + 10, ty - 6, 30, 2);
-            DrawKitLine(c, int(tx + 10), int(ty - 3), int(tx + 38), int(ty - 14), PAL_NEAR_BLACK);
-        } else {
-            DrawGunBarrel(c, tx + 14, ty - 3, barrel, calibre >= 100 ? 3 : 2);
-        }
-        break;
-    }
-    case ART_TRACKED_APC:
-    case ART_AMPHIB:
-    case ART_HALFTRACK:
-    case ART_ROCKET_VEHICLE:
-        if (k == ART_HALFTRACK) {
-            DrawSideWheeled(c, p, 90, 20, 2);
-        } else {
-            DrawSideTracked(c, p, 88, 20);
-        }
-        if (k == ART_ROCKET_VEHICLE)
-            for (int i = 0; i < 4; ++i) DrawGunBarrel(c, 40, GROUND - 36 + i * 3, 50, 1);
-        break;
-    case ART_WHEELED_APC:
-    case ART_ARMOURED_CAR:
-    case ART_SCOUT_CAR:
-    case ART_ATGM_VEHICLE:
-    case ART_SAM_VEHICLE:
-        DrawSideWheeled(c, p, k == ART_WHEELED_APC ? 100 : 80, 20, k == ART_WHEELED_APC ? 4 : 2);
-        if (k == ART_ARMOURED_CAR) {
-            FillRect(c, 66, GROUND - 36, 92, GROUND - 28, p.light);
-            DrawGunBarrel(c, 92, GROUND - 32, barrel, 2);
-        }
-        if (k == ART_ATGM_VEHICLE || k == ART_SAM_VEHICLE)
-            FillRect(c, 60, GROUND - 38, 100, GROUND - 32,
-                     k == ART_SAM_VEHICLE ? PAL_WHITE : p.dark);
-        break;
-    case ART_JEEP:
-    case ART_TRUCK: {
-        const bool truck = k == ART_TRUCK;
-        DrawSideWheeled(c, p, truck ? 110 : 70, truck ? 26 : 14, truck ? 3 : 2);
-        FillRect(c, truck ? 108 : 88, GROUND - (truck ? 36 : 24), truck ? 124 : 98, GROUND - 20,
-                 PALETTE_LIGHT_BLUE + 0);
-        if (truck) FillRect(c, 26, GROUND - 40, 104, GROUND - 20, p.light);
-        break;
-    }
-    case ART_TOWED_GUN:
-    case ART_AA_GUN:
-    case ART_MORTAR:
-        if (k == ART_MORTAR) {
-            DrawKitLine(c, 70, GROUND - 2, 86, GROUND - 30, PAL_NEAR_BLACK);
-            DrawKitLine(c, 71, GROUND - 2, 87, GROUND - 30, PAL_NEAR_BLACK);
-            FillRect(c, 62, GROUND - 3, 76, GROUND, PAL_NEAR_BLACK);
-        } else {
-            DrawKitLine(c, 40, GROUND - 1, 76, GROUND - 14, PAL_NEAR_BLACK);
-            FillRect(c, 70, GROUND - 26, 82, GROUND - 12, p.body);
-            DrawWheels(c, {76}, 7, GROUND);
-            if (k == ART_AA_GUN) {
-                DrawKitLine(c, 78, GROUND - 20, 110, GROUND - 48, PAL_NEAR_BLACK);
-                DrawKitLine(c, 80, GROUND - 19, 112, GROUND - 47, PAL_NEAR_BLACK);
-            } else {
-                DrawGunBarrel(c, 80, GROUND - 20, barrel + 10, calibre >= 100 ? 3 : 2);
-            }
-        }
-        DrawSoldierSide(c, 54, p);
-        break;
-    case ART_INFANTRY:
-    case ART_HQ:
-    case ART_OFFMAP: {
-        const int n = std::clamp(t.men, 1, 6);
-        for (int i = 0; i < n; ++i)
-            DrawSoldierSide(c, 28 + i * 104.0 / std::max(1, n - 1) * (n > 1), p);
-        if (k == ART_HQ) {
-            DrawKitLine(c, 128, GROUND - 1, 128, GROUND - 40, PAL_NEAR_BLACK);
-            FillRect(c, 129, GROUND - 40, 145, GROUND - 31, PAL_RED);
-        }
-        break;
-    }
-    case ART_HELICOPTER:
-    case ART_ATTACK_HELICOPTER: {
-        const KitPoint body[5] = {{50, 30}, {104, 28}, {116, 40}, {104, 48}, {54, 46}};
-        FillKitPolygon(c, body, 5, p.body);
-        FillRect(c, 14, 34, 52, 38, p.body);
-        FillRect(c, 12, 26, 17, 38, p.dark);
-        FillRect(c, 30, 22, 150, 24, PAL_NEAR_BLACK);
-        FillRect(c, 80, 24, 84, 29, PAL_NEAR_BLACK);
-        FillRect(c, 96, 31, 110, 38, PALETTE_LIGHT_BLUE);
-        FillRect(c, 60, 50, 110, 52, PAL_NEAR_BLACK);
-        break;
-    }
-    case ART_JET:
-    case ART_BOMBER:
-    case ART_TRANSPORT_PLANE:
-    case ART_LIGHT_PLANE: {
-        const KitPoint body[6] = {{14, 34}, {132, 32}, {152, 38}, {132, 44}, {20, 44}, {10, 40}};
-        FillKitPolygon(c, body, 6, p.body);
-        const KitPoint fin[4] = {{14, 34}, {10, 12}, {20, 12}, {34, 34}};
-        FillKitPolygon(c, fin, 4, p.dark);
-        const KitPoint wing[4] = {{60, 40}, {98, 40}, {84, 50}, {66, 50}};
-        FillKitPolygon(c, wing, 4, p.dark);
-        FillRect(c, 118, 33, 136, 37, PALETTE_LIGHT_BLUE);
-        break;
-    }
-    case ART_BOAT:
-    case ART_BARGE: {
-        FillRect(c, 0, GROUND - 4, PIC_W, PIC_H, PALETTE_WATER + 2);
-        const KitPoint hull[4] = {
-            {20, GROUND - 16.0}, {146, GROUND - 16.0}, {132, GROUND + 2.0}, {30, GROUND + 2.0}};
-        FillKitPolygon(c, hull, 4, k == ART_BARGE ? PAL_STONE : p.light);
-        if (k == ART_BARGE) FillRect(c, 110, GROUND - 32, 132, GROUND - 16, p.dark);
-        break;
-    }
-    case ART_SAM_SITE:
-        FillRect(c, 50, GROUND - 14, 110, GROUND, p.dark);
-        DrawKitLine(c, 60, GROUND - 14, 110, GROUND - 40, PAL_WHITE);
-        DrawKitLine(c, 60, GROUND - 13, 110, GROUND - 39, PAL_WHITE);
-        break;
-    default:
-        break;
-    }
-}
-
-std::vector<uint8_t> PicturePixels(const KitCanvas& c) {
-    std::vector<uint8_t> px(PIC_W * PIC_H);
-    for (int y = 0; y < PIC_H; ++y)
-        for (int x = 0; x < PIC_W; ++x)
-            px[y * PIC_W + x] = static_cast<uint8_t>(VfxReadPixel(c.pane, x, y));
-    return px;
 }
 
 } // namespace
@@ -560,8 +385,7 @@ void WriteUnitArt(const KitOutput& out) {
             std::vector<std::vector<uint8_t>> shapes;
             for (int k = 0; k < ART_KINDS; ++k)
                 for (int f = 0; f < 3; ++f)
-                    shapes.push_back(
-                        DrawSprite(static_cast<ArtKind>(k), f, kPaint[scheme], turret));
+                    shapes.push_back(DrawSprite(static_cast<ArtKind>(k), f, scheme, turret));
             char name[64];
             std::snprintf(name, sizeof name, "game data/graphics/icon%04d.shp",
                           ICON_FILE_SUMMER + scheme + turret * ICON_TURRET_FILES);
@@ -569,20 +393,17 @@ void WriteUnitArt(const KitOutput& out) {
         }
     }
     for (const KitTypeRec& t : cat->types) {
-        KitCanvas c = OpenCanvas(PIC_W, PIC_H);
-        DrawSideView(c, *cat, t);
-        const std::vector<uint8_t> px = PicturePixels(c);
+        KitCanvas c = OpenCanvas(KIT_PICTURE_W, KIT_PICTURE_H);
+        DrawKitSideView(c, *cat, t);
+        const std::vector<uint8_t> px = KitPicturePixels(c);
         CloseCanvas(&c);
         char name[64];
         std::snprintf(name, sizeof name, "game data/pictures/pm%05d.lbm", t.picture);
-        WriteKitFile(out, name, EncodeIlbmPbm(px.data(), PIC_W, PIC_H, KitPalette()));
+        WriteKitFile(out, name,
+                     EncodeIlbmPbm(px.data(), KIT_PICTURE_W, KIT_PICTURE_H, KitPalette()));
     }
 }
 
-void DrawKitSideView(const KitCanvas& c, const KitCatalogueRec& cat, const KitTypeRec& t) {
-    DrawSideView(c, cat, t);
-}
-
-std::vector<uint8_t> KitPicturePixels(const KitCanvas& c) {
-    return PicturePixels(c);
+int KitArtKindOf(const KitTypeRec& t) {
+    return KindOf(t);
 }

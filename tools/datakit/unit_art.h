@@ -7,6 +7,7 @@
 #pragma once
 
 #include "tools/datakit/oob_catalogue.h"
+#include "tools/datakit/side_views.h"
 
 constexpr int ICON_FILE_SUMMER = 1;
 constexpr int ICON_FILE_WINTER = 2;
@@ -20,9 +21,5 @@ int KitUnitDesertIcon(const KitTypeRec& t);
 // The turret sprite of an icon, -1 when its kind has no turret.
 int KitIconTurretSprite(int icon);
 
-struct KitCanvas;
-constexpr int KIT_PICTURE_W = 160;
-constexpr int KIT_PICTURE_H = 80;
-// A type's side view on a 160 x 80 canvas (sky and ground included), and the canvas' pixels.
-void DrawKitSideView(const KitCanvas& c, const KitCatalogueRec& cat, const KitTypeRec& t);
-std::vector<uint8_t> KitPicturePixels(const KitCanvas& c);
+// The art kind (ArtKind) a type is drawn as: its "art=" name, else its class's.
+int KitArtKindOf(const KitTypeRec& t);

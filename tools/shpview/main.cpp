@@ -1,11 +1,13 @@
 // shpview: `shpview FILE OUT.png [--palette palette.lbm] [--zoom N] [--frames A-B]
-// [--caption TEXT]` draws a shape file's frames, a font's glyphs or an IFF picture into a sheet
+// [--caption TEXT]` draws a shape file's frames, a font's glyphs, an IFF picture or every IFF
+// picture of a folder into a sheet
 // with the drawing library and writes it as a PNG, so the kit's output (and any file the game
 // reads) can be looked at. Frames are numbered under each.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -190,6 +192,60 @@ static bool PictureSheet(const std::vector<uint8_t>& file, const char* outPath,
     return ok;
 }
 
+// Every IFF picture of a folder (names ending ".lbm", in name order; --frames picks by position)
+// in one sheet, each labelled with its name.
+static bool FolderSheet(const char* folder, const char* outPath, const uint8_t* palette) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".lbm") == 0) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    if (error || names.empty()) {
+        std::fprintf(stderr, "shpview: no pictures in %s\n", folder);
+        return false;
+    }
+    const int first = std::clamp(gFirstFrame, 0, int(names.size()) - 1);
+    const int last = std::clamp(gLastFrame, first, int(names.size()) - 1);
+    std::vector<std::vector<uint8_t>> files;
+    std::vector<std::pair<int, int>> sizes;
+    for (int n = first; n <= last; ++n) {
+        std::vector<uint8_t> file;
+        int w = 0, h = 0;
+        if (!ReadWhole((std::string(folder) + "/" + names[n]).c_str(), &file) ||
+            !IlbmSize(file, &w, &h)) {
+            std::fprintf(stderr, "shpview: cannot read %s\n", names[n].c_str());
+            return false;
+        }
+        files.push_back(std::move(file));
+        sizes.push_back({w, h});
+    }
+    KitGlyphSet label;
+    if (!RasteriseGlyphSet(KitFontSpecOf("font1.dat"), &label)) return false;
+    int sw = 0, sh = 0;
+    const std::vector<CellRec> cells = LayOut(sizes, label.height + 1, &sw, &sh);
+    KitCanvas c = OpenCanvas(sw, sh);
+    if (!c.pane) return false;
+    FillRect(c, 0, 0, sw, sh, kSheetBack);
+    for (size_t i = 0; i < files.size(); ++i) {
+        VfxRegisterImageBytes(files[i].data(), files[i].size());
+        KitCanvas one = OpenCanvas(cells[i].w, cells[i].h);
+        VfxDrawIlbm(one.pane, files[i].data());
+        for (int y = 0; y < cells[i].h; ++y)
+            for (int x = 0; x < cells[i].w; ++x)
+                FillRect(c, cells[i].x + x, cells[i].y + y, cells[i].x + x + 1, cells[i].y + y + 1,
+                         VfxReadPixel(one.pane, x, y));
+        CloseCanvas(&one);
+        const std::string& name = names[first + i];
+        DrawKitText(c, label, cells[i].x, cells[i].y + cells[i].h + 1,
+                    name.substr(0, name.size() - 4), PALETTE_TEXT, -1);
+    }
+    const bool ok = WriteSheet(c, outPath, palette);
+    CloseCanvas(&c);
+    return ok;
+}
+
 int main(int argc, char** argv) {
     const char* in = nullptr;
     const char* out = nullptr;
@@ -213,9 +269,15 @@ int main(int argc, char** argv) {
         }
     }
     if (!in || !out) {
-        std::fprintf(stderr, "usage: shpview FILE OUT.png [--palette palette.lbm] [--zoom N]\n"
-                             "               [--frames FIRST-LAST] [--caption TEXT]\n");
+        std::fprintf(stderr,
+                     "usage: shpview FILE|FOLDER OUT.png [--palette palette.lbm] [--zoom N]\n"
+                     "               [--frames FIRST-LAST] [--caption TEXT]\n");
         return 2;
+    }
+    if (std::filesystem::is_directory(in)) {
+        uint8_t palette[768];
+        std::memcpy(palette, KitPalette(), sizeof palette);
+        return FolderSheet(in, out, palette) ? 0 : 1;
     }
     std::vector<uint8_t> file;
     if (!ReadWhole(in, &file) || file.size() < 8) {
