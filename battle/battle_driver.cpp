@@ -64,6 +64,11 @@ bool AskPlayerPassword(int side) {
                              : CheckPlayerPassword(side);
 }
 
+bool AskTournamentPassword() {
+    return gBattleAnswerHook ? gBattleAnswerHook("SetPlayer2InitialPassword", 1)
+                             : SetPlayer2InitialPassword(0);
+}
+
 namespace {
 
 constexpr char AUTO_SAVE_TITLE[] = ">> Auto-Saved Game";

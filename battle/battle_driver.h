@@ -42,11 +42,13 @@ extern int gEndSaveSlot; // -1 none
 using BattleTraceHook = void (*)(int phase, int turn, const char* call);
 extern BattleTraceHook gBattleTraceHook;
 
-// A seam for tests: when set, it answers for a side in place of the two services whose answer
-// needs a player, "RunPurchaseScreen" (false: the purchase was left with EXIT) and
-// "CheckPlayerPassword" (false: the password was typed wrong).
+// A seam for tests: when set, it answers for a side in place of the services whose answer needs
+// a player, "RunPurchaseScreen" (false: the purchase was left with EXIT), "CheckPlayerPassword"
+// (false: the password was typed wrong) and "SetPlayer2InitialPassword" (side 1, mode 0 of the
+// tournament save list; false: aborted).
 using BattleAnswerHook = bool (*)(const char* call, int side);
 extern BattleAnswerHook gBattleAnswerHook;
-// The purchase screen and the password check as the driver and the phase menus ask them.
+// The services as the driver, the phase menus and the tournament save list ask them.
 bool AskPurchaseScreen(int side);
 bool AskPlayerPassword(int side);
+bool AskTournamentPassword();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "combat/fire_order.h"
 #include "combat/spotting_range.h"
 #include "gamedata/game_state.h"
 #include "gamedata/map_access.h"
@@ -154,6 +155,7 @@ int32_t GetConcealmentThreshold(int16_t observer, int16_t target) {
     if (t.hexesMoved) activity -= (t.movePointsUsed - t.firedNoMove) / 2;
     activity = std::clamp<int32_t>(activity, 0, 6);
     if (size == 0) activity = std::min<int32_t>(activity, 1);
+    if (gLaunchReaction) activity = 6; // a missile launch gives the firer away
     h = h * 10 / kActivityDivisor[activity];
 
     const uint8_t moved = RaiseMovedLastTurn(t);

@@ -7,6 +7,7 @@
 
 #include "combat/best_hit_chance.h"
 #include "combat/destroy_unit.h"
+#include "combat/fire_order.h"
 #include "combat/reaction_fire.h"
 #include "combat/spotting.h"
 #include "combat/spotting_range.h"
@@ -15,9 +16,9 @@
 #include "gamedata/unit_classes.h"
 #include "shell/game_heap.h"
 #include "shell/map_view.h"
+#include "shell/random.h"
 #include "shell/recorder.h"
 
-static constexpr int32_t REC_EVENT_LOCATION = 4;
 static constexpr uint8_t UNIT_CLASS_FORWARD_OBSERVER_HQ = 46; // answers fire at its formation
 // Fixed-wing aircraft that radar sees from afar during a stand-off attack.
 static constexpr uint8_t kRadarFixedWing[] = {44, 60, 61, 62, 214, 223, 253};
@@ -95,7 +96,12 @@ void UpdateUnitSpotting(int16_t u, int16_t mode, uint8_t includeRouted) {
                 if (RadarSeesStandoff(i, u)) r = 50;
                 if (r < RANGE_NONE) {
                     RevealUnit(u);
-                    const bool fired = DecideReactionFire(i, u) > 0;
+                    // A missile launch is answered only by those close and sharp enough.
+                    bool fired = false;
+                    if (!gLaunchReaction)
+                        fired = DecideReactionFire(i, u) > 0;
+                    else if (RandomBelow(100) <= r && RandomBelow(100) <= other.experience)
+                        fired = DecideReactionFire(i, u) > 0;
                     seen = 1;
                     if (fired && mode == 1) AnswerFire(u, i);
                 }

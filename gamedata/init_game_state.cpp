@@ -17,6 +17,7 @@
 #include "gamedata/map_size.h"
 #include "gamedata/oob_file.h"
 #include "gamedata/pbem_ledger.h"
+#include "gamedata/preferences.h"
 #include "maps/ground_tiles.h"
 #include "maps/map_reset.h"
 #include "platform/paths/paths.h"
@@ -58,16 +59,27 @@ static void PrepareLedgerFile() {
     ResetLedgerFileTime();
 }
 
-int InitGameState() {
+int InitGameState(int program) {
+    const bool game = program != PROGRAM_PLOTSMITH;
     std::memset(&gExtraBlock, 0, sizeof gExtraBlock);
     gPBEMMode = 0; // full PBEM security
-    if (FLAGDebugFileOn) TruncateFile("debug.txt");
-    TruncateFile(PBEM_LOG_FILE);
+    if (game && FLAGDebugFileOn) TruncateFile("debug.txt");
+    if (game) TruncateFile(PBEM_LOG_FILE);
     ClearScenarioStartFields();
 
-    StartUpGameData();
-    StartPaletteTimer();
-    ApplySystemLayerOptions();
+    if (game) {
+        StartUpGameData();
+        StartPaletteTimer();
+        ApplySystemLayerOptions();
+    } else {
+        TakeGameHeap();
+        LoadPreferences();
+        for (MapObjectRec& object : gLoc) {
+            object.x = -1;
+            object.stackIndex = 0;
+            object.stackCount = 1;
+        }
+    }
 
     SetMapSizeFromPreferences();
     ResetMapView();
@@ -114,9 +126,10 @@ int InitGameState() {
     ResetAllOpFireFilters();
     gBogDivisor = DEFAULT_BOG_DIVISOR;
 
-    PrepareLedgerFile();
+    if (game) PrepareLedgerFile();
     ReadGameSettings();
     gShowMapText = 1;
+    if (!game) return 1;
     ReadCycleTable();
     return 1; // the cycle table has no failure: a missing or bad file keeps the built-in ranges
 }

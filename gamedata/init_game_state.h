@@ -2,5 +2,10 @@
 // the start-up data. Called once by RunGame after the display mode is set.
 #pragma once
 
+// The program whose game state is set up: the game itself, or the scenario utility, which takes
+// the heap, the tables' defaults, the reset map, the resident order-of-battle file, the settings
+// and the preferences, but not the start-up data, timers, system options or PBEM files.
+enum GameProgram { PROGRAM_GAME, PROGRAM_PLOTSMITH };
+
 // Returns the result of loading the colour-cycle table, its last step, which RunGame passes on.
-int InitGameState();
+int InitGameState(int program = PROGRAM_GAME);

@@ -75,6 +75,32 @@ template <class NextOf> bool ChainEnds(const UnitRec* units, int first, NextOf n
     return false;
 }
 
+// One unit record against its table (whose load chains it must end in).
+bool CheckUnitRecord(CheckRec& c, const UnitRec* units, int i) {
+    const UnitRec& u = units[i];
+    if (u.side > 1) return Fail(c, "unit %d belongs to side %d", i, u.side);
+    if (!Terminated(u.name, sizeof u.name)) return Fail(c, "unit %d has no name end", i);
+    if (u.status > UNIT_STATUS_DESTROYED_BURNING)
+        return Fail(c, "unit %d has status %d", i, u.status);
+    if (!IsIndexOrNone(u.formation, MAX_FORMATIONS))
+        return Fail(c, "unit %d names formation %d", i, u.formation);
+    if (!IsIndexOrNone(u.typeCache, UNIT_TYPE_CACHE_SIZE))
+        return Fail(c, "unit %d names type-cache entry %d", i, u.typeCache);
+    for (int s = 0; s < 4; ++s)
+        if (!IsIndexOrNone(u.weapon[s], WEAPON_CACHE_SIZE) ||
+            !IsIndexOrNone(u.secondWeapon[s], WEAPON_CACHE_SIZE))
+            return Fail(c, "unit %d names a weapon outside the weapon cache", i);
+    const int16_t links[] = {u.leader, u.loadLink,      u.carrier,    u.crewLink,
+                             u.aiUnit, u.missionCaller, u.aiBargeLink};
+    for (int16_t v : links)
+        if (!IsIndexOrNone(v, MAX_UNITS)) return Fail(c, "unit %d links to unit %d", i, v);
+    if (!IsTarget(u.target)) return Fail(c, "unit %d has target %d", i, u.target);
+    if (!ChainEnds(units, i, [](const UnitRec& n) { return int(n.loadLink); }) ||
+        !ChainEnds(units, i, [](const UnitRec& n) { return int(n.carrier); }))
+        return Fail(c, "the load chain of unit %d loops", i);
+    return true;
+}
+
 bool CheckUnits(CheckRec& c) {
     if (!c.staged.bytes[1]) return true;
     const UnitRec* units = reinterpret_cast<const UnitRec*>(c.staged.bytes[1]);
@@ -82,28 +108,9 @@ bool CheckUnits(CheckRec& c) {
     for (int i = 0; i < MAX_UNITS; ++i) {
         const UnitRec& u = units[i];
         if (!u.inUse) continue;
-        if (u.side > 1) return Fail(c, "unit %d belongs to side %d", i, u.side);
+        if (!CheckUnitRecord(c, units, i)) return false;
         if (++perSide[u.side] > MAX_UNITS_PER_SIDE)
             return Fail(c, "side %d has more than %d units", u.side, MAX_UNITS_PER_SIDE);
-        if (!Terminated(u.name, sizeof u.name)) return Fail(c, "unit %d has no name end", i);
-        if (u.status > UNIT_STATUS_DESTROYED_BURNING)
-            return Fail(c, "unit %d has status %d", i, u.status);
-        if (!IsIndexOrNone(u.formation, MAX_FORMATIONS))
-            return Fail(c, "unit %d names formation %d", i, u.formation);
-        if (!IsIndexOrNone(u.typeCache, UNIT_TYPE_CACHE_SIZE))
-            return Fail(c, "unit %d names type-cache entry %d", i, u.typeCache);
-        for (int s = 0; s < 4; ++s)
-            if (!IsIndexOrNone(u.weapon[s], WEAPON_CACHE_SIZE) ||
-                !IsIndexOrNone(u.secondWeapon[s], WEAPON_CACHE_SIZE))
-                return Fail(c, "unit %d names a weapon outside the weapon cache", i);
-        const int16_t links[] = {u.leader, u.loadLink,      u.carrier,    u.crewLink,
-                                 u.aiUnit, u.missionCaller, u.aiBargeLink};
-        for (int16_t v : links)
-            if (!IsIndexOrNone(v, MAX_UNITS)) return Fail(c, "unit %d links to unit %d", i, v);
-        if (!IsTarget(u.target)) return Fail(c, "unit %d has target %d", i, u.target);
-        if (!ChainEnds(units, i, [](const UnitRec& n) { return int(n.loadLink); }) ||
-            !ChainEnds(units, i, [](const UnitRec& n) { return int(n.carrier); }))
-            return Fail(c, "the load chain of unit %d loops", i);
     }
     return true;
 }
@@ -129,15 +136,17 @@ bool CheckFormations(CheckRec& c) {
     return true;
 }
 
+bool CheckLeaderRecord(CheckRec& c, const LeaderRec& l, int i) {
+    if (!IsIndexOrNone(l.unit, MAX_UNITS)) return Fail(c, "leader %d names unit %d", i, l.unit);
+    if (!Terminated(l.name, sizeof l.name)) return Fail(c, "leader %d has no name end", i);
+    return true;
+}
+
 bool CheckLeaders(CheckRec& c) {
     if (!c.staged.bytes[34]) return true;
     const LeaderRec* leaders = reinterpret_cast<const LeaderRec*>(c.staged.bytes[34]);
-    for (int i = 0; i < MAX_LEADERS; ++i) {
-        const LeaderRec& l = leaders[i];
-        if (!l.active) continue;
-        if (!IsIndexOrNone(l.unit, MAX_UNITS)) return Fail(c, "leader %d names unit %d", i, l.unit);
-        if (!Terminated(l.name, sizeof l.name)) return Fail(c, "leader %d has no name end", i);
-    }
+    for (int i = 0; i < MAX_LEADERS; ++i)
+        if (leaders[i].active && !CheckLeaderRecord(c, leaders[i], i)) return false;
     return true;
 }
 
@@ -149,8 +158,7 @@ bool CheckMapObjects(CheckRec& c) {
     const int32_t maxY = MapSize(c.staged, 39, MAP_MIN_SIZE, MAP_MAX_Y);
     for (int i = 0; i < MAX_MAP_OBJECTS; ++i) {
         const MapObjectRec& o = loc[i];
-        if (o.x == -1 || o.y == -1) continue;
-        if (o.x < 0 || o.x >= maxX || o.y < 0 || o.y >= maxY)
+        if (!IsObjectPlaceValid(o, maxX, maxY))
             return Fail(c, "map object %d lies at %d, %d outside the %d x %d map", i, o.x, o.y,
                         maxX, maxY);
     }
@@ -247,4 +255,26 @@ bool CheckStagedGame(const StagedGameRec& staged, int kind, char* fault, size_t 
     return CheckMapSize(c) && CheckUnits(c) && CheckFormations(c) && CheckLeaders(c) &&
            CheckMapObjects(c) && CheckHexes(c) && CheckStrings(c) && CheckRecorder(c) &&
            CheckPasswords(c, kind) && CheckBattlePhase(c, kind);
+}
+
+bool IsObjectPlaceValid(const MapObjectRec& o, int32_t maxX, int32_t maxY) {
+    if (o.x == -1 || o.y == -1) return true;
+    return o.x >= 0 && o.x < maxX && o.y >= 0 && o.y < maxY;
+}
+
+bool IsUnitRecordValid(const UnitRec* units, int unit) {
+    if (unit < 0 || unit >= MAX_UNITS) return false;
+    if (!units[unit].inUse) return true;
+    char fault[120];
+    const StagedGameRec none = {};
+    CheckRec c{none, fault, sizeof fault};
+    return CheckUnitRecord(c, units, unit);
+}
+
+bool IsLeaderRecordValid(const LeaderRec& leader) {
+    if (!leader.active) return true;
+    char fault[120];
+    const StagedGameRec none = {};
+    CheckRec c{none, fault, sizeof fault};
+    return CheckLeaderRecord(c, leader, 0);
 }

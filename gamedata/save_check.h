@@ -7,6 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "gamedata/records.h"
+#include "gamedata/unit_rec.h"
+
 constexpr int SAVE_MAX_BLOCK_ID = 62;
 
 // The blocks of a file, read and unpacked but not yet applied: null where the file has none.
@@ -24,3 +27,11 @@ bool CheckStagedGame(const StagedGameRec& staged, int kind, char* fault, size_t 
 // After a load: each home-edge byte 0 or 1 (non-zero is the right edge), and the two sides on
 // different edges (equal bytes: side 1 takes the edge side 0 does not).
 void NormaliseHomeEdges();
+
+// The checks of single records, as a loaded game's records pass them, for streams of records that
+// come from a file (the battle recorder's). A unit is checked within its table, whose load chains
+// it must end in; records not in use always pass.
+bool IsUnitRecordValid(const UnitRec* units, int unit);
+bool IsLeaderRecordValid(const LeaderRec& leader);
+// Off the map (-1 in a coordinate) or on a map of maxX x maxY hexes.
+bool IsObjectPlaceValid(const MapObjectRec& object, int32_t maxX, int32_t maxY);

@@ -8,7 +8,6 @@
 
 #include "battle/battle_driver.h"
 #include "battle/phase_menus.h"
-#include "battle/security_menu.h"
 #include "frontend/side_styles.h"
 #include "gamedata/data_paths.h"
 #include "gamedata/game_state.h"
@@ -56,6 +55,22 @@ struct ListScreenRec {
 
 ButtonMenuRec gListMenu;
 
+// A kind of title file and its buffer.
+struct TitleKindRec {
+    char* buffer;
+    void (*read)(int slot);
+    void (*write)(int slot);
+};
+const TitleKindRec kMapTitles = {gMapComment, ReadMapComment, WriteMapComment};
+const TitleKindRec kScenarioTitles = {gScenarioComment, ReadScenarioComment, WriteScenarioComment};
+const TitleKindRec kTournamentTitles = {gTournamentComment, ReadTournamentComment,
+                                        WriteTournamentComment};
+
+template <const TitleKindRec& K> void ReadTitleOf(int slot, char* out) {
+    K.read(slot);
+    std::memcpy(out, K.buffer, SAVE_TITLE_BYTES);
+}
+
 // The blocks of a saved game: the full list and the recorder's, and for a PBEM game its own.
 void SavedGameBlockList(int32_t* list, int pbem) {
     std::memcpy(list, gFullSaveBlockList, sizeof(int32_t) * SAVE_BLOCK_ROWS);
@@ -71,9 +86,10 @@ void GameTitle(int slot, char* out, int pbem) {
     std::memcpy(out, gSaveComment, SAVE_TITLE_BYTES);
 }
 
-void DrawList(const ListScreenRec& screen, int top, int pictureRow) {
-    int dx = 0, dy = 0;
-    DefineScreenPanes(&dx, &dy);
+// Every list screen's redraw begins so: the panes, the menu, the sheet, the background and the
+// screen's title; the hourglass shows while the rows' titles are read. The layout offsets.
+void BeginListScreen(const char* title, int titleX, int titleY, int* dx, int* dy) {
+    DefineScreenPanes(dx, dy);
     ActivateMenu(&gListMenu);
     LoadButtonShapes("BATTLE.SHP");
     DrawBackground(PALETTE_BLACK);
@@ -83,9 +99,14 @@ void DrawList(const ListScreenRec& screen, int top, int pictureRow) {
     gTextBackColour = -1;
     SetTextFont(gQvFont1 ? gQvFont1 : gTextFont);
     gColourTables[0][FONT_PIXEL_INK] = PALETTE_ALERT;
-    PrintTextAt(screen.titleX, 45, "%s", screen.title);
+    PrintTextAt(titleX, titleY, "%s", title);
     SetTextFont(gTextFont);
     SetCursorKind(CURSOR_HOURGLASS);
+}
+
+void DrawList(const ListScreenRec& screen, int top, int pictureRow) {
+    int dx = 0, dy = 0;
+    BeginListScreen(screen.title, screen.titleX, 45, &dx, &dy);
     char title[SAVE_TITLE_BYTES];
     for (int i = 0; i < ROWS; ++i) {
         gColourTables[0][FONT_PIXEL_INK] = PALETTE_HEADING_2;
@@ -210,19 +231,8 @@ void RunSaveGameListScreen(int pbem) {
 
 bool RunLoadMapListScreen() {
     const ListScreenRec screen = {
-        "LOAD MAP LIST ",
-        400,
-        975,
-        "Previous",
-        333,
-        "Next",
-        470,
-        "Exit",
-        110,
-        [](int slot, char* out) {
-            ReadMapComment(slot);
-            std::memcpy(out, gMapComment, SAVE_TITLE_BYTES);
-        },
+        "LOAD MAP LIST ", 400, 975,    "Previous", 333,
+        "Next",           470, "Exit", 110,        ReadTitleOf<kMapTitles>,
     };
     bool loaded = false;
     RunListScreen(screen, [&loaded](int slot) {
@@ -244,94 +254,63 @@ template <class Act> void RunPlainListScreen(const ListScreenRec& screen, Act ac
 
 } // namespace
 
+namespace {
+
+enum class NamedSave { Cancelled, Failed, Saved };
+
+// A save under a typed title: the input starts from the slot's title ("Map N" style from
+// emptyFormat when there is none), then the check (null: none), the write, and only after a good
+// write the title file.
+NamedSave SaveUnderTitle(const TitleKindRec& titles, int slot, const char* prompt, int kind,
+                         const int32_t* list, const char* emptyFormat, bool (*check)()) {
+    titles.read(slot);
+    char title[SAVE_TITLE_BYTES];
+    std::memcpy(title, titles.buffer, sizeof title);
+    if (!title[0] && emptyFormat) std::snprintf(title, sizeof title, emptyFormat, slot);
+    if (!AskForTitle(prompt, title)) return NamedSave::Cancelled;
+    if (check && !check()) return NamedSave::Cancelled;
+    if (!WriteSaveFile(kind, slot, 0, list)) return NamedSave::Failed;
+    std::memset(titles.buffer, 0, SAVE_TITLE_BYTES);
+    std::memcpy(titles.buffer, title, std::strlen(title));
+    titles.write(slot);
+    return NamedSave::Saved;
+}
+
+} // namespace
+
 void RunSaveMapListScreen() {
     const ListScreenRec screen = {
-        "SAVE MAP LIST",
-        400,
-        975,
-        "PREVIOUS",
-        333,
-        "NEXT",
-        470,
-        "EXIT",
-        95,
-        [](int slot, char* out) {
-            ReadMapComment(slot);
-            std::memcpy(out, gMapComment, SAVE_TITLE_BYTES);
-        },
+        "SAVE MAP LIST", 400, 975,    "PREVIOUS", 333,
+        "NEXT",          470, "EXIT", 95,         ReadTitleOf<kMapTitles>,
     };
     RunListScreen(screen, [](int slot) {
-        ReadMapComment(slot);
-        char title[SAVE_TITLE_BYTES];
-        std::memcpy(title, gMapComment, sizeof title);
-        if (!title[0]) std::snprintf(title, sizeof title, "Map %d", slot);
-        if (!AskForTitle("INPUT A NAME FOR YOUR MAP FILE\n", title)) return false;
-        if (!WriteSaveFile(SAVE_KIND_MAP, slot, 0, gMapSaveBlockList)) return false;
-        std::memset(gMapComment, 0, sizeof gMapComment);
-        std::memcpy(gMapComment, title, std::strlen(title));
-        WriteMapComment(slot);
-        return true;
+        return SaveUnderTitle(kMapTitles, slot, "INPUT A NAME FOR YOUR MAP FILE\n", SAVE_KIND_MAP,
+                              gMapSaveBlockList, "Map %d", nullptr) == NamedSave::Saved;
     });
 }
 
 void RunScenarioSaveListScreen() {
     const ListScreenRec screen = {
-        "SCENARIO SAVE LIST",
-        380,
-        975,
-        "PREVIOUS",
-        333,
-        "NEXT",
-        196,
-        "EXIT",
-        470,
-        [](int slot, char* out) {
-            ReadScenarioComment(slot);
-            std::memcpy(out, gScenarioComment, SAVE_TITLE_BYTES);
-        },
+        "SCENARIO SAVE LIST",         380, 975, "PREVIOUS", 333, "NEXT", 196, "EXIT", 470,
+        ReadTitleOf<kScenarioTitles>,
     };
     RunPlainListScreen(screen, [](int slot) {
-        ReadScenarioComment(slot);
-        char title[SAVE_TITLE_BYTES];
-        std::memcpy(title, gScenarioComment, sizeof title);
-        if (!AskForTitle("INPUT A NAME FOR YOUR SCENARIO\n", title)) return false;
-        if (!WriteSaveFile(SAVE_KIND_SCENARIO, slot, 0, nullptr)) return false;
-        std::memset(gScenarioComment, 0, sizeof gScenarioComment);
-        std::memcpy(gScenarioComment, title, std::strlen(title));
-        WriteScenarioComment(slot);
-        return true;
+        return SaveUnderTitle(kScenarioTitles, slot, "INPUT A NAME FOR YOUR SCENARIO\n",
+                              SAVE_KIND_SCENARIO, nullptr, nullptr, nullptr) == NamedSave::Saved;
     });
 }
 
 void RunTournamentSaveListScreen() {
     const ListScreenRec screen = {
-        "TOURNAMENT SCENARIO SAVE LIST",
-        320,
-        975,
-        "PREVIOUS",
-        333,
-        "NEXT",
-        196,
-        "EXIT",
-        470,
-        [](int slot, char* out) {
-            ReadTournamentComment(slot);
-            std::memcpy(out, gTournamentComment, SAVE_TITLE_BYTES);
-        },
+        "TOURNAMENT SCENARIO SAVE LIST", 320, 975, "PREVIOUS", 333, "NEXT", 196, "EXIT", 470,
+        ReadTitleOf<kTournamentTitles>,
     };
     RunPlainListScreen(screen, [](int slot) {
-        ReadTournamentComment(slot);
-        char title[SAVE_TITLE_BYTES];
-        std::memcpy(title, gTournamentComment, sizeof title);
-        if (!AskForTitle("INPUT A NAME FOR YOUR SCENARIO\n", title)) return false;
-        if (!SetPlayer2InitialPassword(0)) return false;
-        if (!WriteSaveFile(SAVE_KIND_TOURNAMENT, slot, 0, nullptr)) {
-            DrawBackground(PALETTE_BLACK);
-            return false;
-        }
-        std::memset(gTournamentComment, 0, sizeof gTournamentComment);
-        std::memcpy(gTournamentComment, title, std::strlen(title));
-        WriteTournamentComment(slot);
+        const NamedSave result =
+            SaveUnderTitle(kTournamentTitles, slot, "INPUT A NAME FOR YOUR SCENARIO\n",
+                           SAVE_KIND_TOURNAMENT, nullptr, nullptr, AskTournamentPassword);
+        if (result == NamedSave::Failed) DrawBackground(PALETTE_BLACK);
+        if (result != NamedSave::Saved) return false;
         const TextStateRec saved = SaveTextState();
         gCurrentTextPane = PANE_SLOT_TEXT_WINDOW;
         gTextBackColour = PALETTE_PROMPT_BACK;
@@ -357,18 +336,7 @@ struct ScenarioListRec {
 
 void DrawScenarioList(ScenarioListRec* list) {
     int dx = 0, dy = 0;
-    DefineScreenPanes(&dx, &dy);
-    ActivateMenu(&gListMenu);
-    LoadButtonShapes("BATTLE.SHP");
-    DrawBackgroundShape("BIGLCD.SHP");
-    OpenMenu(&gListMenu, 0, 0, -1, "");
-    gCurrentTextPane = PANE_SLOT_FULL;
-    gTextBackColour = -1;
-    SetTextFont(gQvFont1 ? gQvFont1 : gTextFont);
-    gColourTables[0][FONT_PIXEL_INK] = PALETTE_ALERT;
-    PrintTextAt(407, 40, "SCENARIO LIST");
-    SetTextFont(gTextFont);
-    SetCursorKind(CURSOR_HOURGLASS);
+    BeginListScreen("SCENARIO LIST", 407, 40, &dx, &dy);
     for (int i = 0; i < ROWS; ++i) {
         const int slot = list->top + i;
         gColourTables[0][FONT_PIXEL_INK] = PALETTE_HEADING_2;

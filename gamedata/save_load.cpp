@@ -290,6 +290,10 @@ int ReadSaveFile(int kind, int slot, int second, const int32_t* list) {
 
     ApplyStagedBlocks(load, kind);
     if (load.staged.bytes[37]) NormaliseHomeEdges();
+    // The fix-ups place flags and markers: no part of the turns the loaded channels hold.
+    const uint8_t wasPlaying = gRecPlaying;
+    gRecPlaying = 1;
     ApplyFixUps(kind, slot, keptPref);
+    gRecPlaying = wasPlaying;
     return 1;
 }

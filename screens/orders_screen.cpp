@@ -1,14 +1,640 @@
-// The orders screen (see orders_screen.h).
+// The orders screen (see orders_screen.h). One pass of its loop serves the window, redraws when an
+// action asked for it, then hands the first input to the command table, the key table, the
+// scrolling, the right click, the overview panel and the left click, in that order; the first
+// handler that acts asks for the redraw and the later ones wait for the next pass.
 #include "screens/orders_screen.h"
 
+#include <cctype>
+#include <cstdio>
+
+#include "ai/hex_path.h"
 #include "battle/battle_driver.h"
+#include "battle/movement.h"
+#include "battle/reinforcements.h"
+#include "battle/unit_queries.h"
+#include "combat/best_hit_chance.h"
+#include "combat/destroy_unit.h"
+#include "combat/fire_order.h"
+#include "combat/spotting_range.h"
+#include "combat/spotting_runs.h"
+#include "combat/update_unit_spotting.h"
+#include "frontend/preferences_screen.h"
+#include "gamedata/data_paths.h"
+#include "gamedata/game_state.h"
+#include "gamedata/map_access.h"
+#include "gamedata/nation_flags.h"
+#include "gamedata/preferences.h"
+#include "gamedata/save_lists.h"
+#include "gamedata/transport_loading.h"
+#include "gamedata/unit_bookkeeping.h"
+#include "gamedata/unit_classes.h"
+#include "platform/sal/sal.h"
+#include "platform/win32/win32.h"
+#include "screens/clear_hex_highlights.h"
+#include "screens/fire_range_screen.h"
+#include "screens/load_screen.h"
+#include "screens/map_screen_state.h"
+#include "screens/op_fire_filter_screen.h"
+#include "screens/target_screen.h"
+#include "screens/turn_header.h"
+#include "screens/unit_flag_markers.h"
+#include "screens/unit_order.h"
+#include "screens/unit_status_line.h"
+#include "shell/button_menus.h"
+#include "shell/help_screens.h"
+#include "shell/hex_geometry.h"
+#include "shell/input.h"
+#include "shell/map_drawing.h"
+#include "shell/map_view.h"
+#include "shell/object_location.h"
+#include "shell/overview_map.h"
+#include "shell/palette_indices.h"
+#include "shell/pane_slots.h"
+#include "shell/startup_layout.h"
+#include "shell/status_line.h"
+#include "shell/text_output.h"
+#include "shell/waits.h"
 
 uint8_t gOrdersPhaseDone = 0;
 
-// Not built yet. Saves the game as the screen does at entry and ends the phase as END TURN does.
-void RunOrdersScreen(int side) {
-    gBattleQuit = 0;
-    AutoSaveGame(side);
+namespace {
+
+ButtonMenuRec gOrdersMenu;
+
+struct OrdersButtonRec {
+    int16_t id;
+    int key;
+    int frame;
+    int row;
+    int column; // 0 left, 1 right
+    const char* help;
+};
+
+// In the table's order: of two buttons with one key the first added wins ("p" is 5, "x" 21).
+constexpr OrdersButtonRec kButtons[] = {
+    {ORDER_CMD_NEXT, 'n', 755, 0, 0, "Find the Next Unit\n"},
+    {ORDER_CMD_PREVIOUS, 'p', 750, 0, 1, "Find the Last Unit\n"},
+    {ORDER_CMD_HELP, '?', 700, 1, 0, "Go to Help Screen"},
+    {ORDER_CMD_NEXT_HQ, 'g', 765, 1, 1, "Find the Next Formation HQ Unit\n"},
+    {ORDER_CMD_LOAD, 'l', 770, 2, 0, "Load Unit onto a Vehicle OR Load Vehicle with a Unit\n"},
+    {ORDER_CMD_FIRE_RANGE, 'y', 775, 2, 1, "Set the Firing Range for the Current Unit\n"},
+    {ORDER_CMD_SUPPORT, 'b', 780, 3, 0, "Plan a Bombardment, Airborne or AOP spotter Mission\n"},
+    {ORDER_CMD_RALLY, 'r', 785, 3, 1, "Reduce Suppression of Current Unit\n"},
+    {ORDER_CMD_FIRE, 'f', 790, 4, 0, "Fire Weapons at Target of Current Unit\n"},
+    {ORDER_CMD_TARGET, 't', 795, 4, 1, "Set Direct Fire Target for Current Unit\n"},
+    {ORDER_CMD_AREA_FIRE, 'z', 800, 5, 0, "Attack a Hex with Area Fire\n"},
+    {ORDER_CMD_SMOKE, 'x', 805, 5, 1, "Create Smoke in a Hex with Direct Fire\n"},
+    {ORDER_CMD_ZOOM_IN, '+', 810, 6, 0, "Zoom the Map\n"},
+    {ORDER_CMD_ZOOM_OUT, '-', 815, 6, 1, "Unzoom the Map\n"},
+    {ORDER_CMD_CLEAR_VIEW, 'u', 875, 7, 0, "Clear Dark and Smoke Hexes\n"},
+    {ORDER_CMD_ROSTER, 'j', 825, 7, 1, "Go to the unit menu"},
+    {ORDER_CMD_UNDO, 0, 830, 8, 0, "Undo the last Move\n"},
+    {ORDER_CMD_HQ_MENU, 'h', 840, 8, 1, "Go to the Headquarters menu\n"},
+    {ORDER_CMD_ENCYCLOPAEDIA, 'e', 860, 9, 0, "Go to the Weapons Encyclopaedia"},
+    {ORDER_CMD_EXIT, 'x', 835, 9, 1, "End the Game and EXIT"},
+    {ORDER_CMD_SAVE, 's', 845, 10, 0, "Go to the Save Game Menu\n"},
+    {ORDER_CMD_END_TURN, 'q', 850, 10, 1, "Quit the Orders Phase\n"},
+};
+
+struct OrdersStateRec {
+    int side;
+    int16_t current;
+    bool redraw, done, firstRedraw, scrolled;
+};
+
+bool OffMap(int16_t unit) {
+    return unit >= 0 && gUnit[unit].offMap == 1;
+}
+
+bool ReadyOrPinned(int16_t unit) {
+    return gUnit[unit].status <= UNIT_STATUS_PINNED;
+}
+
+// The message bar wiped and the text at (16, 8); refusals hold it for a second.
+void ShowMessage(const char* text, bool hold) {
+    if (!gPanes[PANE_SLOT_MESSAGE]) return;
+    const TextStateRec saved = SaveTextState();
+    VfxWipePane(gPanes[PANE_SLOT_MESSAGE], PALETTE_BLACK);
+    gCurrentTextPane = PANE_SLOT_MESSAGE;
+    PrintTextAt(16, 8, "%s", text);
+    // A question must not serve the window before it waits, or the answer is lost.
+    if (hold)
+        PumpAndPresent();
+    else
+        PresentScreen();
+    RestoreTextState(saved);
+    if (hold) DelayMs(1000);
+}
+
+// Asks in the message bar; only "y" accepts.
+bool Ask(const char* question) {
+    gLastKey = 0;
+    ShowMessage(question, false);
+    WaitForKeyOrClick();
+    const bool yes = std::tolower(gLastKey) == 'y';
+    gLastKey = 0;
+    if (gPanes[PANE_SLOT_MESSAGE]) VfxWipePane(gPanes[PANE_SLOT_MESSAGE], PALETTE_BLACK);
+    return yes;
+}
+
+bool ActingUnitCanFire(int16_t unit) {
+    if (unit < 0 || unit >= MAX_UNITS || !ReadyOrPinned(unit)) return false;
+    const int16_t t = gUnit[unit].target;
+    if (t == TARGET_BOMBARD || t == TARGET_SMOKE || t == TARGET_CLUSTER_BOMBARD || t == 1005 ||
+        t == 1100)
+        return false;
+    for (int slot = 0; slot < 4; ++slot)
+        if (gUnit[unit].weapon[slot] >= 0 && StatusShotsLeft(unit, slot) > 0) return true;
+    return false;
+}
+
+void Select(OrdersStateRec& s, int16_t unit) {
+    s.current = unit;
+    if (unit < 0) return;
+    SelectUnitRecord(unit);
+    ShowMoveRange(unit);
+}
+
+void FullRedraw(OrdersStateRec& s) {
+    ClearMouseClicks();
+    ComputeScreenLayout(1);
+    if (s.current >= gUnitCount) Select(s, FirstOrdersUnit(s.side));
+    ClearActiveMenus();
+    ActivateMenu(&gOrdersMenu);
+    gMapInfoLine = 1;
+    gChosenWeaponSlot = 0;
+    if (s.current >= 0) UpdateUnitSpotting(s.current, 3, 1);
+    ClearButtonHelp();
+    if (gPanes[PANE_SLOT_FULL]) VfxWipePane(gPanes[PANE_SLOT_FULL], PALETTE_BLACK);
+    RedrawMapView(0, s.side);
+    gCurrentTextPane = PANE_SLOT_SIDEBAR;
+    if (gMapFlags[MAPFLAG_SIDE0_BROKEN + s.side])
+        PrintTextAt(15, 420, "FORCE BROKEN!");
+    else if (s.current < 0)
+        PrintTextAt(15, 420, "NO UNITS!");
+    if (LoadButtonShapes("Icon0095.shp"))
+        DrawShapeFrame(gPanes[PANE_SLOT_SIDEBAR], gScreenShapes,
+                       GetNationFlagIcon(FlagNationOfSide(s.side), 3), 37, 13);
+    LoadButtonShapes("newbut.shp");
+    OpenMenu(&gOrdersMenu, 4, 7, -1, "");
+    for (const OrdersButtonRec& b : kButtons) {
+        AddPictureButtonHotkey(&gOrdersMenu, b.id, b.column ? 53 : 18, 26 + 30 * b.row,
+                               gScreenShapes, b.frame, b.key, "%s", "");
+        SetButtonHelp(b.id, "%s", b.help);
+    }
+    AddTextButton(&gOrdersMenu, 2, 355, ORDER_CMD_PREFERENCES, "Preferences");
+    AddTextButton(&gOrdersMenu, 2, 370, ORDER_CMD_UNIT_VIEW, "Unit View");
+    if (ButtonRec* b = FindButton(&gOrdersMenu, ORDER_CMD_UNIT_VIEW)) b->hotkey = '}';
+    SetButtonHelp(ORDER_CMD_PREFERENCES, "Go to the preferences menu");
+    SetButtonHelp(ORDER_CMD_UNIT_VIEW, "Show all hexes visible to unit (in all directions) [}]");
+    if (gCheatMode)
+        for (int i = 0; i < 8; ++i)
+            AddPictureButtonHotkey(&gOrdersMenu, ORDER_CMD_CHEAT_FIRST + i, 777, 777, gScreenShapes,
+                                   275, '1' + i, "%s", "");
+    DrawOverviewMap(s.side, 1);
+    DrawUnitStatusLine(s.current, 0);
+    DrawTurnHeader();
+    PumpAndPresentPane(PANE_SLOT_FULL);
+    if (s.firstRedraw) {
+        s.firstRedraw = false;
+        ArriveReinforcements(s.side);
+        DrawUnitStatusLine(s.current, 0);
+        DrawTurnHeader();
+        DrawOverviewMap(s.side, 0);
+        if (s.current >= 0) CentreViewOnHex(gLoc[s.current].x, gLoc[s.current].y, 1, s.side);
+        PumpAndPresentPane(PANE_SLOT_FULL);
+    }
+    gActingUnitCanFire = ActingUnitCanFire(s.current) ? 1 : 0;
+    s.redraw = false;
+}
+
+void Fire(OrdersStateRec& s) {
+    const int16_t u = s.current;
+    if (u < 0 || !gActingUnitCanFire || !ReadyOrPinned(u)) return;
+    if (OffMap(u)) {
+        ShowMessage("Not available if off map! ..", true);
+        return;
+    }
+    gUnit[u].missionDelay = 0;
+    gAreaFireOrder = gUnit[u].target == TARGET_HEX ? 1 : 0;
+    FireUnitAtTarget(u, -1);
+    if (gFireDone) UpdateUnitSpotting(u, 2, 0);
+    gAreaFireOrder = 0;
+    gUnit[u].missionDelay = 222;
+    ShowMoveRange(u);
+}
+
+void EndTurn(OrdersStateRec& s) {
+    DrawActionIcon(PANE_SLOT_MESSAGE, 0, 0);
+    if (!Ask("Do you want to end your turn now? Y/N")) return;
+    AutoSaveGame(s.side);
     gOrdersConfirmed = 1;
+    gOrdersPhaseDone = 1;
+    s.done = true;
+}
+
+void ExitGame(OrdersStateRec& s) {
+    if (!Ask("Do you really want to end the game  Y/N ")) return;
+    gScenario.turn = 99;
+    gBattleQuit = 1;
+    gOrdersConfirmed = 0;
+    gOrdersPhaseDone = 1;
+    s.done = true;
+}
+
+void Command(OrdersStateRec& s, int16_t id) {
+    const int16_t u = s.current;
+    s.redraw = true;
+    switch (id) {
+    case ORDER_CMD_NEXT:
+    case ORDER_CMD_PREVIOUS:
+    case ORDER_CMD_NEXT_HQ:
+        ClearHexHighlights();
+        if (u < 0) break;
+        Select(s, id == ORDER_CMD_NEXT       ? NextUnitInOrder(u, s.side, 0)
+                  : id == ORDER_CMD_PREVIOUS ? PrevUnitInOrder(u)
+                                             : FollowCarrierChain(NextFormationHq(u)));
+        CentreOnUnit(s.current);
+        ShowMoveRange(s.current);
+        break;
+    case ORDER_CMD_HELP:
+        ShowHelpPages(2);
+        break;
+    case ORDER_CMD_LOAD: {
+        if (u < 0) break;
+        if (OffMap(u)) {
+            ShowMessage("Not available if off map! ..", true);
+            break;
+        }
+        ClearHexHighlights();
+        const int16_t r = RunLoadScreen(u);
+        if (r != u && r >= 0 && r < gUnitCount) Select(s, r);
+        PlaceUnitFlagMarkers();
+        break;
+    }
+    case ORDER_CMD_FIRE_RANGE:
+        if (u < 0) break;
+        RunFireRangeScreen(u);
+        if (gFormationOrderMode)
+            for (int16_t i = 0; i < gUnitCount; ++i)
+                if (gUnit[i].inUse && gUnit[i].side == s.side &&
+                    gUnit[i].formation == gUnit[u].formation)
+                    gUnit[i].fireRange = gUnit[u].fireRange;
+        break;
+    case ORDER_CMD_FIRE:
+        if (u < 0 || !gActingUnitCanFire || !ReadyOrPinned(u)) {
+            s.redraw = false; // refused without a word
+            break;
+        }
+        Fire(s);
+        break;
+    case ORDER_CMD_TARGET:
+        if (u < 0) break;
+        if (OffMap(u)) {
+            ShowMessage("Not available if off map! ..", true);
+            break;
+        }
+        UpdateUnitSpotting(u, 3, 1);
+        RunTargetScreen(u, gUnit[u].target);
+        break;
+    case ORDER_CMD_ZOOM_IN:
+    case ORDER_CMD_ZOOM_OUT:
+        if (id == ORDER_CMD_ZOOM_IN && gZoomLevel < 5)
+            SetZoomLevel(static_cast<int16_t>(gZoomLevel + 1));
+        if (id == ORDER_CMD_ZOOM_OUT && gZoomLevel > 0)
+            SetZoomLevel(static_cast<int16_t>(gZoomLevel - 1));
+        CentreViewOnHex(gCursorX, gCursorY, 0, s.side);
+        DrawOverviewMap(s.side, 1);
+        break;
+    case ORDER_CMD_CLEAR_VIEW:
+        gSmokeLayerOn = 1 - gSmokeLayerOn;
+        ClearHexHighlights();
+        break;
+    case ORDER_CMD_UNDO:
+        if (IsPbemGameInProgress())
+            Ask("Undo may not be used in email games.  Press a key to continue...");
+        else
+            StoreUnitRecord();
+        break;
+    case ORDER_CMD_SAVE:
+        if (IsPbemGameInProgress())
+            Ask("Email Games are auto-saved.  Press any key to continue game...");
+        else
+            RunSaveGameListScreen(0);
+        break;
+    case ORDER_CMD_END_TURN:
+        EndTurn(s);
+        break;
+    case ORDER_CMD_EXIT:
+        ExitGame(s);
+        break;
+    case ORDER_CMD_PREFERENCES:
+        RunPreferencesScreen(0, 0);
+        break;
+    case ORDER_CMD_UNIT_VIEW:
+        if (u >= 0) MarkVisibleHexes(u);
+        break;
+    default:
+        if (id >= ORDER_CMD_CHEAT_FIRST && id < ORDER_CMD_CHEAT_FIRST + 5) {
+            gCheatResult = static_cast<int8_t>(id - ORDER_CMD_CHEAT_FIRST + 1);
+            gScenario.turn = 99;
+            gOrdersPhaseDone = 1;
+            s.done = true;
+        } else if (id == ORDER_CMD_CHEAT_FIRST + 5 && u >= 0) {
+            DestroyUnit(u, 1, -1);
+            Select(s, NextUnitInOrder(u, s.side, 0));
+        }
+        break; // the support, rally, roster, HQ and encyclopaedia screens come with their issues
+    }
+}
+
+void Toggle(uint8_t* flag, const char* on, const char* off) {
+    *flag = *flag ? 0 : 1;
+    ShowMessage(*flag ? on : off, true);
+}
+
+void KeyTable(OrdersStateRec& s, int key) {
+    s.redraw = true;
+    switch (key) {
+    case '\\':
+        gPref[PREF_OBJ_FLAGS] = gPref[PREF_OBJ_FLAGS] ? 0 : 1;
+        ShowMessage(gPref[PREF_OBJ_FLAGS] ? "Victory hex display ENABLED"
+                                          : "DISABLED Victory hex display",
+                    true);
+        break;
+    case '0':
+        if (s.current >= 0) RunOpFireFilterScreen(s.current);
+        break;
+    case '\r':
+        gLeftClick = 1;
+        s.redraw = false;
+        break;
+    case '.':
+        gPref[PREF_HEX_SIDE] = gPref[PREF_HEX_SIDE] ? 0 : 1;
+        break;
+    case '5':
+        gShowUnitLabels = gShowUnitLabels ? 0 : 1;
+        break;
+    case 'a':
+        gFormationOrderMode = gFormationOrderMode ? 0 : 1;
+        break;
+    case 'm':
+        Toggle(&gShowMapText, "Map text ENABLED", "Map text OFF");
+        break;
+    case '|':
+        Toggle(&gHideWrecks, "DISABLED wrecks display", "ENABLED wrecks display");
+        break;
+    default:
+        s.redraw = false;
+        break;
+    }
+}
+
+// The unit picked at the cursor: the pick's own, else the first one on the hex that the side
+// may see.
+int16_t PickedUnit(int side) {
+    if (gSelectedUnit >= 0 && gSelectedUnit < gUnitCount && gLoc[gSelectedUnit].x == gCursorX &&
+        gLoc[gSelectedUnit].y == gCursorY)
+        return gSelectedUnit;
+    for (int16_t i = 0; i < gUnitCount; ++i)
+        if (gUnit[i].inUse && gUnit[i].carrier < 0 && gLoc[i].x == gCursorX &&
+            gLoc[i].y == gCursorY && (gLoc[i].side == side || !gLoc[i].hidden))
+            return i;
+    return -1;
+}
+
+// Hull and turret toward the hex, as the unit's kind allows.
+void TurnToward(int16_t u, int16_t x, int16_t y) {
+    UnitRec& unit = gUnit[u];
+    if (unit.unitClass == UNIT_CLASS_FORTIFICATIONS && gLoc[u].turretSprite == -1) return;
+    const int16_t d = HexDirectionTo(nullptr, gLoc[u].x, gLoc[u].y, x, y);
+    const int16_t b = HexBearing(gLoc[u].x, gLoc[u].y, x, y);
+    const uint8_t category = gUnitClassCategory[unit.unitClass];
+    if (category == UNIT_CATEGORY_GUN || unit.speed > 0) {
+        gLoc[u].hullFacing = d;
+        unit.hullAngle = b;
+    }
+    if (category != UNIT_CATEGORY_INFANTRY) {
+        gLoc[u].turretFacing = d;
+        unit.turretAngle = b;
+    }
+}
+
+void RightClick(OrdersStateRec& s) {
+    if (!SelectHexByRightClick(static_cast<int16_t>(s.side))) return;
+    s.redraw = true;
+    const int16_t u = s.current;
+    if (u < 0) return;
+    BuildHexOccupancyMap(static_cast<int16_t>(s.side));
+    const int16_t picked = PickedUnit(s.side);
+    if (gCursorX == gLoc[u].x && gCursorY == gLoc[u].y) return; // the unit screen comes later
+    const bool enemy = picked >= 0 && gLoc[picked].side != s.side;
+    TurnToward(u, gCursorX, gCursorY);
+    UpdateUnitSpotting(u, 3, 1);
+    gSelectedUnit = -1;
+    if (!enemy || !gLosList[u][picked]) return;
+    // Range and hit chance of the enemy under the cursor; the redraw would wipe them at once.
+    s.redraw = false;
+    const uint16_t range = UnitDistance(u, picked);
+    int16_t chance = GetBestHitChance(u, picked);
+    if (chance < 0) chance = 0;
+    DrawUnitStatusLine(picked, 0);
+    const TextStateRec saved = SaveTextState();
+    gCurrentTextPane = PANE_SLOT_MESSAGE;
+    PrintTextAt(200, 2, "RANGE: %u", range);
+    PrintTextAt(200, 12, "HIT CHANCE: %d%%", chance);
+    RestoreTextState(saved);
+    PumpAndPresent();
+}
+
+void MoveTo(OrdersStateRec& s, int16_t x, int16_t y) {
+    int16_t u = s.current;
+    UnitRec& unit = gUnit[u];
+    if (unit.movePointsUsed > 199) return;
+    if (ReadyOrPinned(u) && unit.movePointsUsed == 0) unit.lastMoveDir = 9;
+    ClearMessagePane();
+    DrawUnitStatusLine(u, 1);
+    DrawTurnHeader();
+    gMoveInterrupted = 0;
+    BuildHexOccupancyMap(static_cast<int16_t>(s.side));
+    int16_t k = FindHexPath(u, 32000, gLoc[u].x, gLoc[u].y, x, y);
+    const int16_t d = HexDistance(gLoc[u].x, gLoc[u].y, x, y);
+    if (k < 1 && d >= 2) return;
+    SelectUnitRecord(u);
+    for (;;) {
+        int16_t sx = x, sy = y;
+        if (d > 1) {
+            if (k < 1) break;
+            sx = gPathSteps[k - 1].x;
+            sy = gPathSteps[k - 1].y;
+        }
+        const uint8_t stepped = MoveUnitOneHex(sx, sy, u, 2, 1, 0, 0);
+        --k;
+        if (gUnit[u].carrier >= 0) {
+            Select(s, gUnit[u].carrier);
+            return;
+        }
+        if (!gUnit[u].inUse) {
+            Select(s, FindNextUnitOfSide(s.side, u, 0));
+            return;
+        }
+        if (gUnit[u].status < UNIT_STATUS_DESTROYED) ScrollViewToHex(gLoc[u].x, gLoc[u].y);
+        if (gMoveInterrupted || stepped != 1) break;
+        if (gLoc[u].x == x && gLoc[u].y == y) break;
+        if (d <= 1 || k < 1) break;
+    }
+    const int16_t col = gLoc[u].x;
+    if ((col <= 1 || col >= MapWidth() - 1) && !ReadyOrPinned(u)) {
+        RemoveObjectFromMap(u);
+        gUnit[u].offMap = 1;
+        char text[40];
+        std::snprintf(text, sizeof text, "%.15s EXITS MAP", gUnit[u].name);
+        ShowMessage(text, true);
+    }
+    if (gPref[PREF_MOVE_RADIUS] == 1) ShowMoveRange(u);
+}
+
+void FireAtClicked(OrdersStateRec& s, int16_t t) {
+    const int16_t u = s.current;
+    UnitRec& unit = gUnit[u];
+    const int16_t old = unit.target;
+    TurnToward(u, gLoc[t].x, gLoc[t].y);
+    UpdateUnitSpotting(u, 3, 1);
+    int16_t shots = 0;
+    if (GetBestHitChance(u, t) > 0)
+        for (int slot = 0; slot < 4; ++slot) shots = std::max(shots, StatusShotsLeft(u, slot));
+    const bool seen = gLosList[u][t] == 1;
+    if (shots > 0 && seen) {
+        if (t != old) SelectUnitTarget(u, t);
+        FireUnitAtTarget(u, -1);
+        if (gFireDone) UpdateUnitSpotting(u, 2, 0);
+    }
+    ShowMoveRange(u);
+}
+
+void LeftClick(OrdersStateRec& s) {
+    if (!PickHexUnderMouse()) return;
+    s.redraw = true;
+    BuildHexOccupancyMap(static_cast<int16_t>(s.side));
+    const int16_t picked = PickedUnit(s.side);
+    const int16_t u = s.current;
+    if (picked >= 0 && picked == u) {
+        if (ReadyOrPinned(u) && gPref[PREF_MOVE_RADIUS] == 1) ShowMoveRange(u);
+    } else if (picked >= 0 && gLoc[picked].side == s.side &&
+               gUnit[picked].status <= UNIT_STATUS_ROUTED) {
+        Select(s, picked);
+    } else if (picked < 0 && u >= 0 &&
+               (gUnit[u].status == UNIT_STATUS_READY ||
+                (gUnit[u].status == UNIT_STATUS_PINNED &&
+                 gUnitClassMoveType[gUnit[u].unitClass] != MOVE_FOOT))) {
+        MoveTo(s, gCursorX, gCursorY);
+    } else if (picked >= 0 && u >= 0 && gLoc[picked].side != s.side) {
+        FireAtClicked(s, picked);
+    }
+}
+
+void EndOfPass(OrdersStateRec& s) {
+    const int16_t u = s.current;
+    if (u >= 0 && gUnit[u].status > UNIT_STATUS_ROUTED && gUnit[u].carrier < 0) {
+        const int16_t next = NextUnitInOrder(u, s.side, 0);
+        if (next != u) {
+            ClearHexHighlights();
+            Select(s, next);
+            CentreOnUnit(next);
+            s.redraw = true;
+        }
+    }
+    if (s.scrolled) {
+        s.scrolled = false;
+        s.redraw = false;
+        DrawOverviewMap(s.side, 1);
+        RedrawMapView(1, s.side);
+    }
+}
+
+} // namespace
+
+int16_t FirstOrdersUnit(int side) {
+    for (int16_t i = 0; i < gUnitCount; ++i) {
+        const UnitRec& u = gUnit[i];
+        if (!u.inUse || u.side != side || u.status > UNIT_STATUS_ROUTED) continue;
+        return u.carrier >= 0 ? FollowCarrierChain(i) : i;
+    }
+    return -1;
+}
+
+void RunOrdersScreen(int side) {
+    OrdersStateRec s{side, -1, true, false, true, false};
+    ComputeScreenLayout(1);
+    ClearActiveMenus();
+    gBattleQuit = 0;
+    gOrdersPhaseDone = 0;
+    AutoSaveGame(side);
+    gFormationOrderMode = 0;
+    gCurrentSide = static_cast<int16_t>(side);
+    gViewSide = static_cast<uint8_t>(side);
+    BuildHexOccupancyMap(static_cast<int16_t>(side));
+    for (int16_t i = 0; i < gUnitCount; ++i)
+        if (gUnit[i].reinfTurn > 0) {
+            gUnit[i].offMap = 1;
+            gUnit[i].dugIn = 0;
+            gLoc[i].hidden = 1;
+        }
+    for (int16_t i = 0; i < MAX_UNITS; ++i) {
+        const UnitRec& u = gUnit[i];
+        if (u.isVehicle && u.status > UNIT_STATUS_ROUTED && !u.airborne && !u.offMapSupport &&
+            gLoc[i].hidden)
+            gLoc[i].hidden = 0; // its wreck shows
+    }
+    Select(s, FirstOrdersUnit(side));
+    if (s.current >= 0) {
+        gCursorX = gLoc[s.current].x;
+        gCursorY = gLoc[s.current].y;
+    } else {
+        gCursorX = gCursorY = -1;
+    }
+    if (gCursorX < 1 || gCursorX > MapWidth() - 2 || gCursorY < 1 || gCursorY > MapHeight() - 2) {
+        gCursorX = gScenario.vhX[0];
+        gCursorY = gScenario.vhY[0];
+    }
+    WipeScreenPage(PALETTE_BLACK);
+    CentreViewOnHex(MapWidth() / 2, MapHeight() / 2, 0, side);
+    RunSpottingRuns(side);
+    PlaceUnitFlagMarkers();
+    ClearMouseClicks();
+    while (!s.done) {
+        SalPumpMessages();
+        Sleep(5);
+        if (s.redraw) FullRedraw(s);
+        const int16_t id = PollMenus(1);
+        gActingUnit = s.current;
+        gStatusUnit = s.current;
+        // The status line serves the window when it describes the map: not before a command,
+        // whose questions wait for the next key.
+        if (id <= 1) UpdateStatusLine(PALETTE_FRAME, 1);
+        if (id > 1) {
+            Command(s, id);
+        } else if (id == MENU_NONE && gLastKey > 0) {
+            const int key = std::tolower(gLastKey);
+            gLastKey = 0;
+            KeyTable(s, key);
+        }
+        if (s.done) break;
+        if (!s.redraw && ApplyScrollKeys()) {
+            ClearMouseClicks();
+            s.scrolled = true;
+        }
+        if (!s.redraw) RightClick(s);
+        if (!s.redraw && HandleOverviewClick(side, 1)) s.redraw = true;
+        if (!s.redraw && s.current >= 0) LeftClick(s);
+        EndOfPass(s);
+        PresentScreen();
+    }
+    ClearMouseClicks();
+    ClearHexHighlights();
+    CloseMenu(&gOrdersMenu);
+    ClearActiveMenus();
+    gActingUnit = -1;
+    gMapInfoLine = 0;
     gOrdersPhaseDone = 1;
 }

@@ -5,6 +5,7 @@
 
 #include "gamedata/map_access.h"
 #include "platform/vfx/vfx.h"
+#include "shell/animation.h"
 #include "shell/hex_edges.h"
 #include "shell/map_view.h"
 #include "shell/palette_indices.h"
@@ -21,9 +22,6 @@ uint8_t gShowMapText = 1;
 uint8_t gHideWrecks = 0;
 uint8_t gSmokeLayerOn = 0;
 int16_t gSelectedFormation = -1;
-
-// The event the recorder keeps for a redraw of the view (its origin).
-static constexpr int32_t REC_EVENT_VIEW = 8;
 
 // Tile shadows fall down and to the left, further at the larger zoom levels.
 static constexpr int8_t TILE_SHADOW_OFFSET[ZOOM_LEVELS][2] = {{0, 1},  {0, 2},  {-1, 4},
@@ -161,6 +159,8 @@ static void PaintMapView(int side) {
 
 void RedrawMapView(int present, int side) {
     if (gWaitsEnabled == 0) return;
+    // Effects left to play later finish over the old picture first.
+    if (AnimationsPending()) RunAnimationFrames();
     if (gPresentHook) RecordEvent(REC_EVENT_VIEW);
     // The zoom builder draws and wipes its pane on the drawing page: after a build the view is
     // painted again, now from resident tables (a few times at most, should the cache evict them).

@@ -7,8 +7,6 @@
 #include "shell/hex_geometry.h"
 #include "shell/recorder.h"
 
-static constexpr int32_t REC_EVENT_LOCATION = 4;
-
 static int16_t StackedUnitCount() {
     return gUnitCount < MAX_UNITS ? gUnitCount : MAX_UNITS;
 }

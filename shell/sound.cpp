@@ -11,6 +11,7 @@
 #include "gamedata/preferences.h"
 #include "platform/media/media.h"
 #include "platform/paths/paths.h"
+#include "shell/file_loader.h"
 #include "shell/startup.h"
 #include "shell/startup_settings.h"
 
@@ -91,6 +92,16 @@ int SoundVolume(int music) {
     return (pref >= 0 && pref <= 3) ? base - (4 - pref) * SOUND_VOLUME_STEP : base;
 }
 
+// A listed file that cannot be played is named once on stderr, then stays silent.
+static void ReportUnplayable(const char* name, const char* why) {
+    static char reported[32][64];
+    static int count = 0;
+    for (int k = 0; k < count; k++)
+        if (std::strncmp(reported[k], name, sizeof reported[k] - 1) == 0) return;
+    if (count < 32) std::snprintf(reported[count++], sizeof reported[0], "%s", name);
+    std::fprintf(stderr, "korvan: the sound \"%s\" %s; it stays silent\n", name, why);
+}
+
 void PlaySoundFile(const char* name, int music) {
     if (!gComInitialised || !name) return;
     if (music) gMusicChannel = -1;
@@ -98,12 +109,20 @@ void PlaySoundFile(const char* name, int music) {
     if (ch < 0) return;
     char path[300];
     std::snprintf(path, sizeof path, "game data\\sounds\\%s", name);
-    if (!paths::GameFileExists(path)) return;
+    if (!paths::GameFileExists(path)) {
+        ReportUnplayable(name, "is missing");
+        return;
+    }
+    if (FileSizeOf(path) > SOUND_FILE_BYTES_MOST) {
+        ReportUnplayable(name, "is larger than 64 MB");
+        return;
+    }
     if (music) gMusicChannel = ch;
     gSoundChannels[ch] = {SOUND_CHANNEL_PLAYING, 1};
     if (!media::Play(ch, path, SoundVolume(music), gMainWindow)) {
         gSoundChannels[ch] = {SOUND_CHANNEL_FREE, 0};
         if (music) gMusicChannel = -1;
+        ReportUnplayable(name, "cannot be played");
     }
 }
 

@@ -12,6 +12,7 @@ constexpr uint8_t SOUND_CHANNEL_FREE = 3;
 constexpr uint8_t SOUND_CHANNEL_PLAYING = 2;
 constexpr uint8_t SOUND_CHANNEL_STOPPING = 0;
 constexpr int SOUND_VOLUME_STEP = 450;
+constexpr int32_t SOUND_FILE_BYTES_MOST = 64 * 1024 * 1024; // larger files are not played
 constexpr const char* SOUND_LIST_FILE = "\\game data\\sounds\\SOUNDS.INI";
 
 struct SoundChannelRec {

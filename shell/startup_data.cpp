@@ -74,7 +74,7 @@ static constexpr const char* kDefaultRanks[RANK_COUNT] = {"Rec", "Pvt", "Cpl", "
     EndStartUp(code, nullptr, what);
 }
 
-static void TakeGameHeap() {
+void TakeGameHeap() {
     for (int32_t size = GAME_HEAP_WANTED; size >= GAME_HEAP_LEAST; size -= GAME_HEAP_STEP)
         if (InitGameHeap(size)) return;
     EndStartUp(EXIT_NO_MEMORY, "Not enough memory for game\n",

@@ -50,6 +50,9 @@ extern uint8_t* gScreenWorkBlock; // gScreenWidth * gScreenHeight bytes
 
 void StartUpGameData();
 void FreeGameData();
+// The game heap, as large as the machine gives (GAME_HEAP_WANTED down to GAME_HEAP_LEAST); the
+// program ends with a message when not even the least is there.
+void TakeGameHeap();
 
 // The steps of the start-up that tests and the companion programs call on their own.
 void ReadLeaderNames();

@@ -19,7 +19,7 @@ void DelayMs(uint32_t ms) {
         SalPumpMessages();
         PollMenus(0);
     } while (elapsed < ms);
-    if (gPresentHook) RecordEvent(10, (int32_t)ms);
+    if (gPresentHook) RecordEvent(REC_EVENT_DELAY, (int32_t)ms);
 }
 
 void DelayMsOrKey(uint32_t ms) {

@@ -52,6 +52,9 @@ void SetButtonLocator(ButtonLocator locator);
 const std::vector<uint8_t>& LastFrame(int* width, int* height);
 const std::vector<uint8_t>& LastPalette(); // 768 bytes
 bool WriteLastFramePng(const char* path);
+// Called after every frame presented (LastFrame is that frame); none after Reset.
+using FrameHook = void (*)();
+void SetFrameHook(FrameHook hook);
 // Message boxes shown, as "caption: text".
 const std::vector<std::string>& MessageBoxLog();
 // Sounds played, as "channel path volume"; headless sounds finish at the next poll.

@@ -33,6 +33,7 @@ struct HeadlessStateRec {
     std::vector<std::string> lines;
     std::vector<std::string> pictures;
     headless::ExitHook exitHook;
+    headless::FrameHook frameHook;
     bool keys[KEY_COUNT];
     int cursor;
     int nextCursorId = FIRST_CURSOR_ID;
@@ -100,6 +101,7 @@ void HeadlessPresent(const uint8_t* pixels, int width, int height, int pitch,
         std::memcpy(gHeadless.frame.data() + size_t(y) * width, pixels + size_t(y) * pitch,
                     size_t(width));
     gHeadless.palette.assign(palette, palette + 768);
+    if (gHeadless.frameHook) gHeadless.frameHook();
 }
 
 bool HeadlessKeyDown(int vk) {
@@ -181,6 +183,10 @@ void LogLine(const std::string& line) {
 
 const std::vector<std::string>& Lines() {
     return gHeadless.lines;
+}
+
+void SetFrameHook(FrameHook hook) {
+    gHeadless.frameHook = hook;
 }
 
 void SetExitHook(ExitHook hook) {

@@ -59,7 +59,10 @@ uint64_t SdlPerfFrequency() {
     return SDL_GetPerformanceFrequency();
 }
 
+// The desktop is answered while the program sleeps (a long animation sleeps between its frames
+// and serves no input): the events are moved into SDL's queue and stay there for PollInput.
 void SdlSleep(uint32_t ms) {
+    if (SdlWindowHandle() != nullptr) SDL_PumpEvents();
     SDL_Delay(ms);
 }
 

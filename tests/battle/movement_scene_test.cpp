@@ -27,6 +27,7 @@
 #include "tests/battle/mover_fixture.h"
 #include "tests/fixtures/display.h"
 #include "tests/fixtures/kit_folder.h"
+#include "tests/fixtures/kit_palette.h"
 
 namespace {
 
@@ -37,12 +38,7 @@ protected:
         if (!std::filesystem::exists(SharedGameFolder() + "/game data/oobs/obat001.obf"))
             GTEST_SKIP() << "the build has not written its game folder";
         paths::SetGameRoot(SharedGameFolder());
-        void* palette = ReadFileToBuffer("game data/pictures/interface/palette.lbm", nullptr);
-        ASSERT_NE(palette, nullptr);
-        uint8_t rgb[768];
-        ASSERT_TRUE(VfxReadIlbmPalette(palette, rgb));
-        for (int i = 0; i < 256; i++) VfxSetPaletteEntry(i, rgb + 3 * i, 0);
-        GameHeapFree(palette);
+        ASSERT_TRUE(UseKitPalette());
         gPrinted.clear();
         SetTextDrawHook(RecordPrintedText);
     }

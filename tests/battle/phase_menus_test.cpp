@@ -16,6 +16,7 @@
 #include "gamedata/save_titles.h"
 #include "platform/backend/headless.h"
 #include "platform/paths/paths.h"
+#include "screens/orders_screen.h"
 #include "shell/button_menus.h"
 #include "tests/battle/battle_fixture.h"
 #include "tests/fixtures/display.h"
@@ -52,6 +53,14 @@ protected:
         gBattleAnswerHook = nullptr;
         ResetGameTables();
         GameDisplayTest::TearDown();
+    }
+    // END TURN on the orders screen, answered "y", for each of that many orders phases.
+    static void EndOrdersTurns(int phases) {
+        for (int i = 0; i < phases; ++i) {
+            headless::ClickButton(ORDER_CMD_END_TURN);
+            headless::WaitPresents(1);
+            headless::Key('Y', 'y');
+        }
     }
     std::string Saved(const char* name) const { return kit->root + "/saved games/" + name; }
     std::string Shot(const char* name) const { return TestShotPath(name); }
@@ -100,6 +109,7 @@ TEST_F(PhaseMenuTest, StartTurnSavesSlotZeroAndEndsThePhase) {
     headless::WaitForButton(ORDERS_QUIT);
     headless::Shot(Shot("orders_menu.png").c_str());
     headless::ClickButton(ORDERS_START_TURN);
+    EndOrdersTurns(1);
     EXPECT_TRUE(RunOrdersPhaseMenu(0));
     ReadSaveComment(0, 0);
     EXPECT_STREQ(gSaveComment, ">> Auto-Saved Game");
@@ -107,6 +117,7 @@ TEST_F(PhaseMenuTest, StartTurnSavesSlotZeroAndEndsThePhase) {
     // Against the computer the menu shows on turns 0 and 1 only.
     std::filesystem::remove(Saved("qvsv000.cmt"));
     gScenario.turn = 2;
+    EndOrdersTurns(1);
     EXPECT_TRUE(RunOrdersPhaseMenu(0));
     EXPECT_TRUE(std::filesystem::exists(Saved("qvsv000.cmt"))) << "the orders screen at once";
 }
@@ -149,7 +160,9 @@ TEST_F(PhaseMenuTest, ASavedDeploymentResumesAtItsMenuWithItsFilters) {
     headless::ClickButton(DEPLOY_QUIT);
     headless::WaitForButton(ORDERS_QUIT); // the orders menu of turn 1
     headless::ClickButton(ORDERS_START_TURN);
+    EndOrdersTurns(1); // neither side has units: the battle ends after the first orders
     RunBattle();
+    EXPECT_EQ(headless::PendingSteps(), 0);
     ASSERT_GE(gBattleCalls.size(), 1u);
     EXPECT_EQ(gBattleCalls[0], (BattleCallRec{BATTLE_PHASE_DEPLOY_B, 0, "RunDeployPhaseMenu(0)"}));
     EXPECT_EQ(CallsNamed("RunOrdersPhaseMenu(0)").size(), 1u);
@@ -230,6 +243,7 @@ TEST_F(PhaseMenuTest, TwoPlayersHandOverThroughTheSavedGameListAndBothDigIn) {
             headless::ClickButton(DEPLOY_QUIT);
             headless::WaitForButton(ORDERS_QUIT);
             headless::ClickButton(ORDERS_START_TURN);
+            EndOrdersTurns(1);
         }
         gScenario.battlePhase = static_cast<int8_t>(leg.phase);
         gBattleCalls.clear();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_driver.h"
 #include "platform/paths/paths.h"
 #include "shell/text_output.h"
 #include "tests/fixtures/display.h"
@@ -43,6 +44,7 @@ protected:
         SetTextDrawHook(RecordDrawnText);
     }
     void TearDown() override {
+        gBattleAnswerHook = nullptr;
         SetTextDrawHook(nullptr);
         ResetGameTables();
         GameDisplayTest::TearDown();

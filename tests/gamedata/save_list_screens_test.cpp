@@ -3,9 +3,11 @@
 // title, what Esc and a refused password leave, what LOAD reads, and each kind's entries.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
+#include "battle/battle_driver.h"
 #include "campaign/user_campaign.h"
 #include "frontend/list_type_panel.h"
 #include "gamedata/game_state.h"
@@ -112,18 +114,67 @@ TEST_F(SaveListScreenTest, ADamagedScenarioShowsTheFailureBoxAndTheListStays) {
     EXPECT_TRUE(Drew("Save game failed to load !!!\n"));
 }
 
-TEST_F(SaveListScreenTest, ATournamentSaveThePasswordScreenAbortsWritesNothing) {
-    headless::WaitForButton(MENU_ESCAPE);
-    headless::Shot(TestShotPath("tournament_save_list.png").c_str());
-    headless::ClickButton(ROW_FIRST + 1);
-    headless::WaitPresents(2);
-    headless::Key(VK_RETURN, 13); // "Tournament-1 (empty)" as it reads
-    headless::ClickButton(MENU_ESCAPE);
-    RunTournamentSaveListScreen();
-    EXPECT_EQ(headless::PendingSteps(), 0);
-    EXPECT_TRUE(Drew("Tournament-1 (empty)"));
-    EXPECT_FALSE(std::filesystem::exists(Path("tournaments/qvtscn001.dat")));
-    EXPECT_FALSE(std::filesystem::exists(Path("Tournaments/QvTScn001.dat")));
+TEST_F(SaveListScreenTest, ATournamentIsSavedOnlyOncePlayerTwoSetThePassword) {
+    struct Case {
+        bool password;
+        const char* title; // the title file after the save
+    };
+    const Case cases[] = {{false, "Tournament-1 (empty)"}, {true, "Tournament-1 (empty) Final"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.password ? "set" : "aborted");
+        gBattleAnswerHook = c.password ? [](const char*, int) { return true; }
+                                       : [](const char*, int) { return false; };
+        gDrawnTexts.clear();
+        headless::WaitForButton(MENU_ESCAPE);
+        if (c.password) headless::Shot(TestShotPath("tournament_save_list.png").c_str());
+        headless::ClickButton(ROW_FIRST + 1);
+        headless::WaitPresents(2);
+        headless::Type(" Final"); // behind the title as it reads
+        headless::Key(VK_RETURN, 13);
+        if (!c.password) headless::ClickButton(MENU_ESCAPE); // the list stays
+        RunTournamentSaveListScreen();
+        gBattleAnswerHook = nullptr;
+        EXPECT_EQ(headless::PendingSteps(), 0);
+        EXPECT_TRUE(Drew("Tournament-1 (empty)"));
+        EXPECT_EQ(std::filesystem::exists(Path("tournaments/qvtscn001.dat")), c.password);
+        EXPECT_EQ(Drew("Tourney Saved OK!"), c.password);
+        ReadTournamentComment(1);
+        EXPECT_STREQ(gTournamentComment, c.title);
+    }
+}
+
+TEST_F(SaveListScreenTest, NextIsOfferedUpToTheLastPageOfEachList) {
+    struct Case {
+        int pbem;
+        int pages;
+        const char* lastSlot;
+    };
+    const Case cases[] = {{1, 10, "249"}, {0, 40, "999"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pbem ? "PBEM games" : "saved games");
+        gDrawnTexts.clear();
+        for (int i = 1; i < c.pages; ++i) headless::ClickButton(101);
+        headless::WaitPresents(1);
+        headless::ClickButton(MENU_ESCAPE);
+        RunSaveGameListScreen(c.pbem);
+        EXPECT_EQ(headless::PendingSteps(), 0);
+        // One drawing a page from its title on, with the button redraws that follow it.
+        const std::string title = c.pbem ? "PBEM GAME LIST" : "SAVE GAME LIST";
+        std::vector<std::vector<std::string>> pages;
+        for (const DrawnTextRec& t : gDrawnTexts) {
+            if (t.text == title) pages.emplace_back();
+            if (!pages.empty()) pages.back().push_back(t.text);
+        }
+        ASSERT_EQ(pages.size(), static_cast<size_t>(c.pages));
+        auto has = [](const std::vector<std::string>& page, const char* text) {
+            return std::find(page.begin(), page.end(), text) != page.end();
+        };
+        for (size_t i = 0; i < pages.size(); ++i) {
+            EXPECT_EQ(has(pages[i], "NEXT"), i + 1 < pages.size()) << "page " << i;
+            EXPECT_EQ(has(pages[i], "PREVIOUS"), i > 0) << "page " << i;
+        }
+        EXPECT_TRUE(Drew(c.lastSlot));
+    }
 }
 
 TEST_F(SaveListScreenTest, TheListPanelShowsEachKindsTitlesAndEmptyEntries) {

@@ -13,6 +13,7 @@
 #include "shell/startup_data.h"
 #include "shell/text_pager.h"
 #include "tests/fixtures/kit_folder.h"
+#include "tests/fixtures/kit_palette.h"
 #include "tests/shell/toolkit_fixture.h"
 
 namespace {
@@ -224,12 +225,7 @@ TEST_F(PagerHelpTest, AHelpPageOfTheKitsGameFolderAsAPicture) {
     gQvFont1 = fonts[0];
     gQvFont9 = fonts[1];
     gTextFont = fonts[2];
-    void* palette = ReadFileToBuffer("game data/pictures/interface/palette.lbm", nullptr);
-    ASSERT_NE(palette, nullptr);
-    uint8_t rgb[768];
-    ASSERT_TRUE(VfxReadIlbmPalette(palette, rgb));
-    for (int i = 0; i < 256; i++) VfxSetPaletteEntry(i, rgb + 3 * i, 0);
-    GameHeapFree(palette);
+    ASSERT_TRUE(UseKitPalette());
 
     int32_t background;
     std::memcpy(&background, fonts[0] + 12, 4);

@@ -398,5 +398,5 @@ TEST(KitSounds, ListedEffectsArePcmWavs) {
         }
         EXPECT_GT(peak, 8000);
     }
-    EXPECT_TRUE(ini::IniSectionKeys(list, "soundtracks").empty());
+    EXPECT_GE(ini::IniSectionKeys(list, "soundtracks").size(), 3u) << "kit_music_test checks them";
 }

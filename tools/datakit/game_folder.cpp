@@ -19,6 +19,7 @@ void WriteGameFolder(const KitOutput& out) {
     WriteInterfaceShapes(out);
     WriteBackgrounds(out);
     WriteBattleShapes(out);
+    WriteOrderButtons(out);
     WriteCursors(out);
     WriteSplash(out);
     WriteLeaderNames(out);

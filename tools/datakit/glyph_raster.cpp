@@ -9,33 +9,8 @@
 #include <cstring>
 
 #include "platform/vfx/font_format.h"
+#include "shell/game_charset.h"
 #include "tools/datakit/kit_output.h"
-
-// The Windows-1252 marks of 128..159 that the game's texts may hold; the rest have no glyph.
-static uint32_t CodePointOf(int code) {
-    switch (code) {
-    case 0x80:
-        return 0x20AC;
-    case 0x85:
-        return 0x2026;
-    case 0x91:
-        return 0x2018;
-    case 0x92:
-        return 0x2019;
-    case 0x93:
-        return 0x201C;
-    case 0x94:
-        return 0x201D;
-    case 0x96:
-        return 0x2013;
-    case 0x97:
-        return 0x2014;
-    default:
-        break;
-    }
-    if ((code >= 32 && code <= 126) || code >= 160) return uint32_t(code);
-    return 0;
-}
 
 struct FaceRec {
     FT_Library library = nullptr;
@@ -82,7 +57,7 @@ bool RasteriseGlyphSet(const KitFontSpec& spec, KitGlyphSet* set) {
     int ascent = 0;
     int descent = 0;
     for (int code = 33; code <= 126; ++code) {
-        if (!LoadMono(rec.face, CodePointOf(code))) continue;
+        if (!LoadMono(rec.face, GameCharToCodePoint(code))) continue;
         const FT_GlyphSlot g = rec.face->glyph;
         ascent = std::max(ascent, g->bitmap_top);
         descent = std::max(descent, int(g->bitmap.rows) - g->bitmap_top);
@@ -94,7 +69,7 @@ bool RasteriseGlyphSet(const KitFontSpec& spec, KitGlyphSet* set) {
     for (int code = 0; code < 256; ++code) {
         KitGlyphRec& glyph = set->glyphs[code];
         glyph = KitGlyphRec{};
-        const uint32_t cp = CodePointOf(code);
+        const uint32_t cp = GameCharToCodePoint(code);
         if (cp == 0 || !LoadMono(rec.face, cp)) continue;
         const FT_GlyphSlot g = rec.face->glyph;
         const int left = std::max(0, int(g->bitmap_left));

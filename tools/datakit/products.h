@@ -23,6 +23,7 @@ void WriteTerrainFiles(const KitOutput& out);    // terrain_files.cpp: ter00z4.s
 void WriteSpriteFiles(const KitOutput& out);     // sprites_files.cpp: figures, markers, effects
 void WriteBackgrounds(const KitOutput& out);     // backgrounds.cpp: background.shp, biglcd*.shp
 void WriteBattleShapes(const KitOutput& out);    // battle_shapes.cpp
+void WriteOrderButtons(const KitOutput& out);    // order_buttons.cpp: "newbut.shp"
 void WriteOobSets(const KitOutput& out);         // oob_sets.cpp: game data/oobs, its two sets
 void WritePickLists(const KitOutput& out);       // picklists.cpp: game data/picklists/
 void WriteUnitArt(const KitOutput& out);         // unit_art.cpp: unit pictures and map icons

@@ -28,6 +28,9 @@ struct LowPassRec {
     }
 };
 
+// Every movement sound lasts this long: a move of a hex or two is heard through.
+constexpr double kMoveSeconds = 2.4;
+
 static double Decay(double t, double seconds) {
     return std::exp(-t / seconds);
 }
@@ -151,21 +154,21 @@ static std::vector<double> Recipe(const std::string& r, double size, NoiseRec* n
             s.push_back(v + noise->Next() * Decay(t, 0.01));
         }
     } else if (r == "tracks") {
-        s = Engine(1.6, 38 + 20 / size, 0.3, 6.0 + 3.0 / size, noise);
+        s = Engine(kMoveSeconds, 38 + 20 / size, 0.3, 6.0 + 3.0 / size, noise);
     } else if (r == "wheels") {
-        s = Engine(1.4, 45 + 25 * size, 0.2, 0, noise);
+        s = Engine(kMoveSeconds, 45 + 25 * size, 0.2, 0, noise);
     } else if (r == "motorcycle") {
-        s = Engine(1.2, 95, 0.25, 0, noise);
+        s = Engine(kMoveSeconds, 95, 0.25, 0, noise);
     } else if (r == "boat") {
-        s = Engine(1.6, 52, 0.2, 0, noise);
+        s = Engine(kMoveSeconds, 52, 0.2, 0, noise);
         LowPassRec lp;
         for (size_t i = 0; i < s.size(); ++i) {
             const double t = i / kRate;
             s[i] += 0.9 * lp.Step(noise->Next(), 500) * (0.6 + 0.4 * std::sin(2 * kPi * 1.3 * t));
         }
     } else if (r == "footsteps") {
-        s.assign(int(kRate * 1.2), 0.0);
-        for (int k = 0; k < 5; ++k) {
+        s.assign(int(kRate * kMoveSeconds), 0.0);
+        for (int k = 0; k < 10; ++k) {
             LowPassRec lp;
             const int at = int(kRate * (0.24 * k + 0.01 * (k % 2)));
             for (int i = 0; i < int(kRate * 0.09); ++i) {
@@ -173,11 +176,11 @@ static std::vector<double> Recipe(const std::string& r, double size, NoiseRec* n
             }
         }
     } else if (r == "propeller") {
-        s = Engine(2.0, 70 / size + 30, 0.15, 0, noise);
+        s = Engine(kMoveSeconds, 70 / size + 30, 0.15, 0, noise);
         for (size_t i = 0; i < s.size(); ++i)
             s[i] *= 0.7 + 0.3 * std::sin(2 * kPi * 24 * (i / kRate));
     } else if (r == "rotor") {
-        s = Engine(2.0, 180, 0.1, 0, noise);
+        s = Engine(kMoveSeconds, 180, 0.1, 0, noise);
         LowPassRec lp;
         for (size_t i = 0; i < s.size(); ++i) {
             const double c = std::fmod(i / kRate * 11.0, 1.0);
@@ -194,16 +197,49 @@ static std::vector<double> Recipe(const std::string& r, double size, NoiseRec* n
         }
     } else if (r == "jet" || r == "wind") {
         const bool jet = r == "jet";
-        const int n = int(kRate * 2.2);
+        const int n = int(kRate * kMoveSeconds);
         LowPassRec lp, hp;
         for (int i = 0; i < n; ++i) {
             const double t = i / kRate;
             const double x = noise->Next();
             const double band = jet ? x - hp.Step(x, 600) : lp.Step(x, 350);
-            const double swell = std::sin(kPi * t / 2.2);
+            const double swell = std::sin(kPi * t / kMoveSeconds);
             double v = band * swell;
             if (jet) v += 0.15 * std::sin(2 * kPi * (2600 - 500 * t) * t) * swell;
             s.push_back(v);
+        }
+    } else if (r == "hooves") { // cavalry: the four beats of a canter, again and again
+        s.assign(int(kRate * kMoveSeconds), 0.0);
+        static const double kBeat[4] = {0.0, 0.09, 0.17, 0.24};
+        for (double stride = 0; stride + 0.4 < kMoveSeconds; stride += 0.42)
+            for (double at : kBeat) {
+                LowPassRec lp;
+                const int from = int(kRate * (stride + at));
+                for (int i = 0; i < int(kRate * 0.06); ++i) {
+                    const double t = i / kRate;
+                    s[from + i] +=
+                        (lp.Step(noise->Next(), 900) * 2.2 + 0.5 * std::sin(2 * kPi * 160 * t)) *
+                        Decay(t, 0.018);
+                }
+            }
+    } else if (r == "strikes") { // bullets striking round a target: quick cracks and pings
+        s.assign(int(kRate * 0.8), 0.0);
+        for (int k = 0; k < 7; ++k) {
+            const int from = int(kRate * (0.09 * k + 0.02 * (k % 3)));
+            const double hz = 1800 + 700 * (k % 4);
+            for (int i = 0; i < int(kRate * 0.08) && from + i < int(s.size()); ++i) {
+                const double t = i / kRate;
+                s[from + i] += noise->Next() * Decay(t, 0.006) +
+                               0.4 * std::sin(2 * kPi * hz * t) * Decay(t, 0.02);
+            }
+        }
+    } else if (r == "whoosh") { // fire catching: a rush of air that swells and dies away
+        const int n = int(kRate * 1.1);
+        LowPassRec lp;
+        for (int i = 0; i < n; ++i) {
+            const double t = i / kRate;
+            const double band = lp.Step(noise->Next(), 500 + 1500 * Decay(t, 0.3));
+            s.push_back(band * std::min(1.0, t / 0.12) * Decay(t, 0.35));
         }
     }
     return s;

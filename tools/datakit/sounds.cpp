@@ -1,12 +1,26 @@
 // The sound list "game data/sounds/sounds.ini" and the effects it names, synthesised from the
-// catalogue data/sounds/effects.txt (number, file, recipe, size). Music tracks are not listed
-// yet, so the game plays none.
+// catalogue data/sounds/effects.txt (number, file, recipe, size), and the music tracks of
+// data/sounds/music.txt.
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
+#include "tools/datakit/music.h"
 #include "tools/datakit/nation_table.h"
 #include "tools/datakit/products.h"
 #include "tools/datakit/sound_synth.h"
+
+// The sounds folder is the kit's alone: a sound an older catalogue named goes with it.
+static void RemoveUnlistedSounds(const KitOutput& out, const std::string& list) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path folder = fs::path(out.root) / "game data/sounds";
+    for (const fs::directory_entry& e : fs::directory_iterator(folder, error)) {
+        const std::string name = e.path().filename().string();
+        if (e.path().extension() == ".wav" && list.find("=" + name + "\n") == std::string::npos)
+            fs::remove(e.path(), error);
+    }
+}
 
 void WriteSounds(const KitOutput& out) {
     std::string catalogue;
@@ -31,5 +45,7 @@ void WriteSounds(const KitOutput& out) {
         list += std::string(key) + "=" + tokens[1] + "\n";
     }
     list += "\n[soundtracks]\n";
+    WriteMusicTracks(out, &list);
     WriteKitText(out, "game data/sounds/sounds.ini", list);
+    RemoveUnlistedSounds(out, list);
 }

@@ -1,0 +1,5 @@
+// Reinforcements (see reinforcements.h).
+#include "battle/reinforcements.h"
+
+// Not built yet. Nobody arrives.
+void ArriveReinforcements(int) {}

@@ -1,0 +1,140 @@
+// The orders screen run headless on a kit folder: a click selects the tank (its status line shows
+// SHOTS and MOVES), hexes out of its reach are dark, a click moves it, a right click on the enemy
+// in view reads RANGE and HIT CHANCE, and "q" "y" ends the turn with slot 0 saved.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "battle/battle_driver.h"
+#include "gamedata/preferences.h"
+#include "gamedata/save_titles.h"
+#include "platform/backend/headless.h"
+#include "platform/paths/paths.h"
+#include "screens/orders_screen.h"
+#include "shell/map_view.h"
+#include "shell/pane_slots.h"
+#include "shell/startup_layout.h"
+#include "shell/text_output.h"
+#include "tests/fixtures/display.h"
+#include "tests/fixtures/game_tables.h"
+#include "tests/fixtures/kit_folder.h"
+#include "tests/fixtures/test_files.h"
+
+namespace {
+
+constexpr int kMediumTank = 13;
+
+std::vector<std::string> gLines;
+void RecordText(VfxPane, int, int, const uint8_t*, const char* text) {
+    gLines.emplace_back(text);
+}
+bool Printed(const char* part) {
+    return std::any_of(gLines.begin(), gLines.end(),
+                       [&](const std::string& s) { return s.find(part) != std::string::npos; });
+}
+
+class OrdersScreenTest : public GameDisplayTest {
+protected:
+    void PrepareGameFolder() override {
+        kit = std::make_unique<PrivateGameFolder>("orders");
+        paths::SetGameRoot(kit->root);
+    }
+    void SetUp() override {
+        GameDisplayTest::SetUp();
+        if (HasFatalFailure()) return;
+        ResetGameTables();
+        MakeTestMap(40, 30);
+        for (uint8_t& owner : gScenario.vhOwner) owner = 2;
+        gScenario.turn = 1;
+        gScenario.turnLimit = 5;
+        gScenario.visibility = 12;
+        gScenario.nation[0] = 12;
+        gScenario.nation[1] = 44;
+        gPref[PREF_MOVE_RADIUS] = 1;
+        gPref[PREF_SPOT0] = gPref[PREF_SPOT1] = 100;
+        Tank(0, 20, 15, 0);
+        Tank(1, 23, 15, 1);
+        gLoc[1].hidden = 0; // in view
+        gLines.clear();
+        SetTextDrawHook(RecordText);
+    }
+    void TearDown() override {
+        SetTextDrawHook(nullptr);
+        ResetGameTables();
+        GameDisplayTest::TearDown();
+    }
+    static void Tank(int unit, int x, int y, int side) {
+        PlaceTestUnit(unit, x, y, side, kMediumTank);
+        UnitRec& u = gUnit[unit];
+        std::snprintf(u.name, sizeof u.name, "Tank %d", unit);
+        u.speed = 4;
+        u.men = 4;
+        u.size = 3;
+        u.experience = 70;
+        u.isVehicle = 1;
+        for (int s = 0; s < 4; ++s) u.weapon[s] = -1;
+        gLoc[unit].turretSprite = -1;
+        gLoc[unit].sprite = -1;
+    }
+    // The frame point of a hex's centre in the view the screen will show: centred on the unit.
+    static void HexPoint(int x, int y, int* px, int* py) {
+        ComputeScreenLayout(1);
+        SetZoomLevel(ZOOM_NORMAL); // as the battle start leaves it
+        CentreViewOnHex(20, 15, 0, 0);
+        for (int i = 0; i < gViewWidth + 2; ++i)
+            for (int j = 0; j < gViewHeight + 2; ++j) {
+                int16_t hx, hy;
+                if (!ViewCellToHex(i, j, &hx, &hy) || hx != x || hy != y) continue;
+                HexCentreToScreen(i, j, px, py);
+                *px += gPaneRects[PANE_SLOT_MAP].x0;
+                *py += gPaneRects[PANE_SLOT_MAP].y0;
+                return;
+            }
+        *px = *py = -1;
+    }
+    std::unique_ptr<PrivateGameFolder> kit;
+};
+
+} // namespace
+
+TEST_F(OrdersScreenTest, SelectMoveLookAndEndTheTurn) {
+    int tx, ty, mx, my, ex, ey;
+    HexPoint(20, 15, &tx, &ty);
+    HexPoint(21, 15, &mx, &my);
+    HexPoint(23, 15, &ex, &ey);
+    ASSERT_GE(tx, 0);
+    ASSERT_GE(ex, 0);
+    headless::WaitForButton(ORDER_CMD_END_TURN);
+    headless::Click(tx, ty); // the tank: selected
+    headless::WaitPresents(2);
+    headless::Shot(TestShotPath("orders_selected.png").c_str());
+    headless::Click(mx, my);    // one hex east
+    headless::WaitPresents(10); // past the redraw, which drops clicks
+    headless::Shot(TestShotPath("orders_moved.png").c_str());
+    headless::Click(ex, ey, 1); // the enemy: range and hit chance
+    headless::WaitPresents(2);
+    headless::Shot(TestShotPath("orders_enemy.png").c_str());
+    headless::Key('Q', 'q');
+    headless::WaitPresents(1);
+    headless::Key('Y', 'y');
+    gOrdersConfirmed = 0;
+    RunOrdersScreen(0);
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    EXPECT_EQ(gOrdersConfirmed, 1);
+    EXPECT_EQ(gOrdersPhaseDone, 1);
+    EXPECT_TRUE(Printed("SHOTS: "));
+    EXPECT_TRUE(Printed("MOVES: "));
+    EXPECT_TRUE(Printed("RANGE: 2"));
+    EXPECT_TRUE(Printed("HIT CHANCE: 0%"));
+    EXPECT_EQ(int{gLoc[0].x}, 21);
+    EXPECT_EQ(gMoveRangeLeft[HexIndex(35, 25)], -1); // beyond the tank's reach
+    EXPECT_GE(gMoveRangeLeft[HexIndex(22, 15)], 0);
+    EXPECT_EQ(gLosList[0][1], 1);
+    ReadSaveComment(0, 0);
+    EXPECT_STREQ(gSaveComment, ">> Auto-Saved Game");
+    EXPECT_TRUE(std::filesystem::exists(kit->root + "/saved games/qvsv000.dat"));
+}

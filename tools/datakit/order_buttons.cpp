@@ -1,0 +1,65 @@
+// "newbut.shp", the picture buttons of the orders, target, fire-range, op-fire, deployment and
+// build screens: bevelled 30 x 28 faces, four state frames each (normal, mouse over, pressed,
+// mouse over and pressed), whose short captions tell the commands apart. Frames no screen names
+// are plain faces.
+#include <string>
+
+#include "platform/vfx/shape_file.h"
+#include "tools/datakit/glyph_raster.h"
+#include "tools/datakit/kit_draw.h"
+#include "tools/datakit/kit_output.h"
+#include "tools/datakit/palette.h"
+#include "tools/datakit/products.h"
+
+constexpr int ORDER_BUTTON_FRAMES = 1085; // the last button (1081) and its state frames
+constexpr int ORDER_BUTTON_W = 30, ORDER_BUTTON_H = 28;
+
+struct OrderButtonRec {
+    int frame;
+    const char* caption;
+};
+
+// The first frame of each button and its caption.
+static constexpr OrderButtonRec kOrderButtons[] = {
+    {200, "N>"},   {210, "<P"},  {235, "TGT"},  {240, "FIRE"}, {275, "!"},    {280, "APL"},
+    {290, "OW"},   {300, "+"},   {305, "-"},    {440, "Q"},    {455, "F"},    {485, "ESC"},
+    {700, "?"},    {750, "<P"},  {755, "N>"},   {765, "HQ"},   {770, "LD"},   {775, "RNG"},
+    {780, "ART"},  {785, "RLY"}, {790, "FIRE"}, {795, "TGT"},  {800, "AREA"}, {805, "SMK"},
+    {810, "+"},    {815, "-"},   {825, "UNIT"}, {830, "UNDO"}, {835, "EXIT"}, {840, "HQM"},
+    {845, "SAVE"}, {850, "END"}, {860, "ENC"},  {875, "CLR"},  {900, "REP"},  {905, "REP!"},
+    {910, "--"},   {1081, "SV"},
+};
+
+// The button a frame belongs to, nullptr for a plain face.
+static const OrderButtonRec* ButtonOf(int frame) {
+    for (const OrderButtonRec& b : kOrderButtons)
+        if (frame >= b.frame && frame < b.frame + 4) return &b;
+    return nullptr;
+}
+
+static std::vector<uint8_t> DrawOrderButton(int frame, const KitGlyphSet& font) {
+    KitCanvas c = OpenCanvas(ORDER_BUTTON_W, ORDER_BUTTON_H);
+    if (!c.pane) return {};
+    const OrderButtonRec* button = ButtonOf(frame);
+    const char* caption = button ? button->caption : nullptr;
+    const int state = button ? frame - button->frame : 0;
+    const bool pressed = state >= 2;
+    DrawBevel(c, 0, 0, c.w, c.h, pressed, state % 2 ? 7 : 5);
+    if (caption) {
+        const int tw = KitTextWidth(font, caption);
+        const int shift = pressed ? 1 : 0;
+        DrawKitText(c, font, (c.w - tw) / 2 + shift, (c.h - font.height) / 2 + 1 + shift, caption,
+                    PALETTE_BLACK, -1);
+    }
+    std::vector<uint8_t> shape = EncodeCanvas(c, 0, 0);
+    CloseCanvas(&c);
+    return shape;
+}
+
+void WriteOrderButtons(const KitOutput& out) {
+    KitGlyphSet font;
+    if (!RasteriseGlyphSet(KitFontSpecOf("font1.dat"), &font)) return;
+    std::vector<std::vector<uint8_t>> shapes;
+    for (int f = 0; f < ORDER_BUTTON_FRAMES; ++f) shapes.push_back(DrawOrderButton(f, font));
+    WriteKitFile(out, "game data/graphics/newbut.shp", BuildShapeTable(shapes));
+}
