@@ -201,7 +201,13 @@ TEST_F(MainMenuTest, AQuickBattleFromTheMenuIsSavedWithItsSetUp) {
     headless::WaitForButton(2); // the orders phase menu of player 1
     headless::WaitPresents(3);
     headless::ClickButton(2);
-    headless::WaitForButton(999);
+    // The orders screen: END TURN saves the game.
+    headless::WaitForButton(26);
+    headless::WaitPresents(3);
+    headless::ClickButton(26);
+    headless::WaitPresents(3);
+    headless::Key('Y', 'y');
+    headless::WaitForButton(999); // a battle without units is over after its first turn
     headless::WaitPresents(3);
     headless::ClickButton(999);
     gPrinted.clear();
