@@ -10,3 +10,6 @@ void FinishBattle() {
 
 // Not built yet. No report is shown.
 void ShowBattleReport() {}
+
+// Not built yet. The range fields stay as they are.
+void ResetUnitRangeFields() {}

@@ -5,3 +5,5 @@
 
 void FinishBattle();
 void ShowBattleReport();
+// Clears the range fields of every unit before the main menu shows itself again.
+void ResetUnitRangeFields();

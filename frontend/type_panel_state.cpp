@@ -1,8 +1,8 @@
 // Screen state of the type panels.
 #include "frontend/type_panel_state.h"
 
-// Not built yet. Only the values the unit panels and the type picture read, at their start-up
-// values.
+// The encyclopaedia sets gEncyclopaediaMode and the rows' types while it runs. Not built yet: the
+// hover display (gTypePanelMode, gTypePanelInfo and the positions) stays at its start-up values.
 uint8_t gEncyclopaediaMode = 0;
 int16_t gTypePictureX = 240, gTypePictureY = 40;
 

@@ -12,7 +12,7 @@
 #include "shell/hex_geometry.h"
 #include "shell/random.h"
 
-uint8_t gAltBuildingTiles = 0;
+int16_t gAltBuildingTiles = 0;
 
 int16_t GetBuildingTileClass(int16_t x, int16_t y) {
     const int32_t file = gGroundTypes[GROUND_SINGLE_BUILDING_TILES].tileFile;

@@ -7,7 +7,7 @@
 
 // 1: single buildings use shape file 25 (tiles 6250..6499) instead of ground type 51's file. The
 // battle-location rules set it; 0 until then.
-extern uint8_t gAltBuildingTiles;
+extern int16_t gAltBuildingTiles;
 
 // Class of the single-hex building tile in gPaved at (x, y): 1 for frames 0..29 of the building
 // tile file, 2 for its other frames, 0 for any other tile or none. The hex description tells two

@@ -61,9 +61,11 @@ protected:
     std::string folder, output;
 };
 
-TEST_F(KorvanStartTest, ReachesTheMainMenuAndEscEndsTheProgram) {
+TEST_F(KorvanStartTest, ReachesTheMainMenuWhereEscOnlyRedrawsAndExitEnds) {
     fs::remove(folder + "/game data/game preferences.ini");
-    EXPECT_EQ(Run("wait-presents 1\nshot menu.png\nkey 27 27\n"), 0) << output;
+    EXPECT_EQ(Run("wait-presents 1\nshot menu.png\nkey 27 27\nwait-presents 2\nclick-button 999\n"),
+              0)
+        << output;
     EXPECT_TRUE(fs::exists(folder + "/menu.png"));
     std::ifstream prefs(folder + "/game data/game preferences.ini");
     std::stringstream text;
@@ -83,15 +85,18 @@ void PngSize(const std::string& path, uint32_t* width, uint32_t* height) {
 TEST_F(KorvanStartTest, TheScreenTakesTheConfiguredWidth) {
     std::ofstream(folder + "/game data/vantorgame.ini")
         << "[Screen]\nScreenWidth=800\nLaunchInFullScreen=0\nShowIntro=0\n";
-    EXPECT_EQ(Run("wait-presents 1\nshot menu.png\nkey 27 27\n"), 0) << output;
+    EXPECT_EQ(Run("wait-presents 1\nshot menu.png\nclick-button 999\n"), 0) << output;
     uint32_t width = 0, height = 0;
     PngSize(folder + "/menu.png", &width, &height);
     EXPECT_EQ(width, 800u);
     EXPECT_EQ(height, 600u);
 }
 
-TEST_F(KorvanStartTest, TheMainMenuExitButtonEndsTheProgram) {
-    EXPECT_EQ(Run("wait-presents 2\nclick-button 4\nclick-button 999\n"), 0) << output;
+TEST_F(KorvanStartTest, BattleLeadsToTheSetUpWhoseExitReturnsToTheMenu) {
+    EXPECT_EQ(Run("wait-presents 2\nclick-button 4\nwait-button 199\nclick-button "
+                  "198\nclick-button 999\n"),
+              0)
+        << output;
 }
 
 TEST_F(KorvanStartTest, MissingStartUpFilesEndWithTheirCodes) {
@@ -154,8 +159,9 @@ TEST_F(KorvanStartTest, WithoutADisplayOrAScriptItStopsAndNamesTheScriptVariable
 TEST_F(KorvanStartTest, ShotPathsAreTakenBelowTheStartFolder) {
     const std::string start = folder + "/started here";
     fs::create_directory(start);
-    EXPECT_EQ(
-        Run("wait-presents 1\nshot menu.png\nkey 27 27\n", "KORVAN_START_DIR='" + start + "'"), 0)
+    EXPECT_EQ(Run("wait-presents 1\nshot menu.png\nclick-button 999\n",
+                  "KORVAN_START_DIR='" + start + "'"),
+              0)
         << output;
     EXPECT_TRUE(fs::exists(start + "/menu.png"));
     EXPECT_FALSE(fs::exists(folder + "/menu.png"));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle/battle_driver.h"
+#include "frontend/battle_setup_screen.h"
 #include "gamedata/game_state.h"
 #include "gamedata/oob_file.h"
 #include "gamedata/unit_bookkeeping.h"
@@ -56,6 +57,9 @@ inline std::vector<BattleCallRec> CallsNamed(const std::string& prefix) {
     return out;
 }
 
+// The quick battle set-up of the driver's tests: the set-up the test made stands.
+inline void KeepTestSetUp() {}
+
 // Every table reset, the driver's hook recording, nobody holding a victory hex, no passwords;
 // the hook and the test switches are put back afterwards.
 class BattleTablesTest : public ::testing::Test {
@@ -66,6 +70,7 @@ protected:
         for (uint8_t& owner : gScenario.vhOwner) owner = 2;
         gBattleCalls.clear();
         gBattleTraceHook = RecordBattleCall;
+        gQuickBattleSetupHook = KeepTestSetUp;
         gEndSaveSlot = -1;
         gPurchaseMode = 1;
         gPbemSlot = -1;
@@ -74,6 +79,7 @@ protected:
     }
     void TearDown() override {
         gBattleTraceHook = nullptr;
+        gQuickBattleSetupHook = nullptr;
         gBattleAnswerHook = nullptr;
         gEndSaveSlot = -1;
         gRandomClockReseedEnabled = 1;

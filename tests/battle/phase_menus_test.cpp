@@ -46,9 +46,11 @@ protected:
         gScenario.turnLimit = 5;
         gBattleCalls.clear();
         gBattleTraceHook = RecordBattleCall;
+        gQuickBattleSetupHook = KeepTestSetUp;
     }
     void TearDown() override {
         gBattleTraceHook = nullptr;
+        gQuickBattleSetupHook = nullptr;
         gBattleAnswerHook = nullptr;
         ResetGameTables();
         GameDisplayTest::TearDown();

@@ -12,7 +12,6 @@
 #include <iterator>
 #include <string>
 
-#include "frontend/main_menu.h"
 #include "gamedata/game_state.h"
 #include "gamedata/preferences.h"
 #include "platform/vfx/ilbm_write.h"
@@ -261,80 +260,6 @@ TEST_F(ToolkitScreenTest, ButtonsShowHoverAndToggleAndEveryChoiceClicks) {
     ASSERT_EQ(sounds.size(), 2u) << "a click and a hot key; Esc chose no button";
     for (const std::string& s : sounds) EXPECT_NE(s.find("click.wav"), std::string::npos) << s;
     ASSERT_TRUE(headless::WriteLastFramePng(TestShotPath("toolkit-looks.png").c_str()));
-}
-
-// Fonts and shapes the main menu takes from the start-up, here the test font.
-class MainMenuScreenTest : public ToolkitTest {
-protected:
-    void SetUp() override {
-        ToolkitTest::SetUp();
-        gTextFont = gQvFont1 = gQvFont9 = font.data();
-    }
-    void TearDown() override {
-        gTextFont = gQvFont1 = gQvFont9 = nullptr;
-        ToolkitTest::TearDown();
-    }
-};
-
-TEST_F(MainMenuScreenTest, EachButtonSaysItIsNotBuiltYetAndExitOrEscReturns) {
-    headless::ClickButton(4);
-    headless::ClickButton(204);
-    headless::WaitPresents(2);
-    headless::Shot(TestShotPath("main-menu.png").c_str());
-    headless::ClickButton(999);
-    RunMainMenu();
-    const std::vector<std::string>& boxes = headless::MessageBoxLog();
-    ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_NE(boxes[0].find("BATTLE is not built yet."), std::string::npos) << boxes[0];
-    EXPECT_NE(boxes[1].find("ENCYCLOPAEDIA is not built yet."), std::string::npos) << boxes[1];
-    EXPECT_EQ(headless::PendingSteps(), 0);
-    EXPECT_EQ(gActiveMenus, nullptr) << "the menu is closed on the way out";
-
-    headless::Key(VK_ESCAPE, 27);
-    RunMainMenu();
-    EXPECT_EQ(headless::PendingSteps(), 0);
-    EXPECT_EQ(headless::MessageBoxLog().size(), 2u);
-}
-
-// HELP opens the help pages (here without their files: an empty page that Esc leaves) and the
-// menu comes back with its buttons.
-TEST_F(MainMenuScreenTest, HelpOpensTheHelpPagesAndReturnsToTheMenu) {
-    headless::ClickButton(998);
-    headless::WaitPresents(3);
-    headless::Key(VK_ESCAPE, 27);
-    headless::ClickButton(999);
-    RunMainMenu();
-    EXPECT_EQ(headless::PendingSteps(), 0) << "EXIT was found again after the help screen";
-    EXPECT_TRUE(headless::MessageBoxLog().empty()) << "HELP is not one of the unbuilt screens";
-}
-
-// On a wider screen the whole 640 x 480 menu is centred: its panes, its help line and its buttons.
-TEST_F(MainMenuScreenTest, OnAWiderScreenTheMenuIsCentred) {
-    gRequestedWidth = 1024;
-    gRequestedHeight = 768;
-    ASSERT_EQ(SetDisplayMode(0), 1);
-    ASSERT_EQ(gScreenWidth, 1024);
-    ASSERT_EQ(gScreenHeight, 768);
-    const int dx = 192, dy = 144;
-    static int topOfBattle, helpY;
-    topOfBattle = helpY = -1;
-    // The EXIT button's bevel and the help line, seen while the menu runs.
-    headless::Move(dx + 58 + 5, dy + 381 + 5);
-    headless::WaitPresents(3);
-    gPresentHook = [](int) {
-        topOfBattle = Pixel(192 + 58 + 20, 144 + 381);
-        helpY = gPaneRects[PANE_SLOT_TEXT_WINDOW].y0;
-    };
-    headless::Click(dx + 454 + 20, dy + 413 + 8);
-    RunMainMenu();
-    gPresentHook = nullptr;
-    EXPECT_EQ(headless::PendingSteps(), 0) << "EXIT is where the centred screen puts it";
-    EXPECT_TRUE(headless::MessageBoxLog().empty());
-    EXPECT_EQ(topOfBattle, 8) << "the top of BATTLE's bevel";
-    EXPECT_EQ(helpY, dy + 4);
-    EXPECT_EQ(gPaneRects[PANE_SLOT_FULL].x0, dx);
-    EXPECT_EQ(gPaneRects[PANE_SLOT_FULL].y0, dy);
-    EXPECT_EQ(gPaneRects[PANE_SLOT_TEXT_WINDOW].x0, dx + 66);
 }
 
 } // namespace

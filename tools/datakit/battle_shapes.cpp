@@ -21,8 +21,8 @@ constexpr int FLAG_BUTTON_STATES = 5;
 static constexpr KitFrameRec kBattleButtons[] = {
     {8, 5, 130, 24, SYM_NONE, nullptr},   // EXIT, CONTINUE, the help sections
     {253, 5, 120, 26, SYM_NONE, nullptr}, // BEGINNING, PREVIOUS, MORE, Continue
-    {275, 5, 11, 11, SYM_ARROW_UP, nullptr},
-    {280, 5, 11, 11, SYM_ARROW_DOWN, nullptr},
+    {275, 5, 11, 11, SYM_ARROW_UP, nullptr}, {280, 5, 11, 11, SYM_ARROW_DOWN, nullptr},
+    {258, 5, 70, 16, SYM_NONE, nullptr}, // the map type and size buttons
 };
 static constexpr KitShapeFileRec kBattleFile = {"battle.shp",
                                                 BATTLE_SHAPE_FRAMES,
@@ -39,10 +39,52 @@ struct BattlePictureRec {
     const char* caption; // on a player plate
 };
 static constexpr BattlePictureRec kBattlePictures[] = {
-    {0, 640, 480, nullptr},  {6, 70, 28, "HUMAN"},     {7, 70, 28, "CPU"},
-    {285, 48, 24, nullptr},  {286, 400, 420, nullptr}, {287, 640, 480, nullptr},
-    {291, 150, 28, nullptr}, {292, 106, 24, nullptr},
+    {0, 640, 480, nullptr},
+    {6, 70, 28, "HUMAN"},
+    {7, 70, 28, "CPU"},
+    {285, 48, 24, nullptr},
+    {286, 400, 420, nullptr},
+    {287, 640, 480, nullptr},
+    {291, 150, 28, nullptr},
+    {292, 106, 24, nullptr},
+    // The battle types: one picture per type, its own part marked (frame type + 1).
+    {1, 171, 31, nullptr},
+    {2, 171, 31, nullptr},
+    {3, 171, 31, nullptr},
+    {4, 171, 31, nullptr},
+    {5, 171, 31, nullptr},
+    {274, 28, 20, nullptr}, // the visibility plate
+    {289, 64, 8, nullptr},
+    {290, 64, 8, nullptr}, // the chosen and the other side's marker
 };
+
+// The five battle types as five arrows in a row: attacks from the right (player 2) on the left,
+// a meeting in the middle, attacks from the left (player 1) on the right.
+static void DrawBattleTypes(const KitCanvas& c, int marked) {
+    FillRect(c, 0, 0, c.w, c.h, 4);
+    static constexpr int kX[6] = {0, 35, 69, 103, 139, 171};
+    for (int t = 0; t < 5; ++t) {
+        const int x0 = kX[t] + 1, x1 = kX[t + 1] - 1, cy = c.h / 2;
+        DrawDisplayWell(c, {x0, 1, x1, c.h - 1});
+        const int colour = t == marked ? PAL_YELLOW : PALETTE_GREY_1 + 5;
+        const bool right = t >= 3, both = t == 2;
+        const int tip = right || both ? x1 - 4 : x0 + 4, tail = right || both ? x0 + 4 : x1 - 4;
+        const int mid = both ? (x0 + x1) / 2 : tail;
+        FillRect(c, std::min(mid, tip), cy - 1, std::max(mid, tip), cy + 2, colour);
+        const double d = right || both ? -6 : 6;
+        const KitPoint head[] = {
+            {double(tip), double(cy)}, {tip + d, cy - 6.0}, {tip + d, cy + 6.0}};
+        FillKitPolygon(c, head, 3, colour);
+        if (both) {
+            FillRect(c, x0 + 4, cy - 1, mid, cy + 2, colour);
+            const KitPoint back[] = {
+                {x0 + 4.0, double(cy)}, {x0 + 10.0, cy - 6.0}, {x0 + 10.0, cy + 6.0}};
+            FillKitPolygon(c, back, 3, colour);
+        }
+        if (t == 0 || t == 4)
+            FillRect(c, t == 0 ? x0 + 3 : x1 - 5, cy - 6, t == 0 ? x0 + 5 : x1 - 3, cy + 7, colour);
+    }
+}
 
 // A player plate: a raised face with a figure (human) or a screen (computer) and the caption.
 static void DrawPlayerPlate(const KitCanvas& c, bool computer, const char* caption,
@@ -82,6 +124,17 @@ static std::vector<uint8_t> DrawBattlePicture(const BattlePictureRec& p, const K
         DrawConsoleScreen(c, &well, 1);
         break;
     }
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+        DrawBattleTypes(c, p.frame - 1);
+        break;
+    case 289:
+    case 290:
+        FillRect(c, 0, 0, c.w, c.h, p.frame == 289 ? PAL_YELLOW : PALETTE_GREY_1 + 3);
+        break;
     case 286: // the campaign panel, a display of its own
         FillRect(c, 0, 0, c.w, c.h, 4);
         DrawDisplayWell(c, {3, 3, c.w - 3, c.h - 3});

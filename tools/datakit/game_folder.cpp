@@ -40,4 +40,6 @@ void WriteGameFolder(const KitOutput& out) {
     WriteGameGuide(out);
     WritePhaseScenes(out);
     WriteDemoMaps(out);
+    WriteMenuShapes(out);
+    WriteEndQuotes(out);
 }

@@ -33,5 +33,7 @@ void WriteFlagIcons(const KitOutput& out);       // flags.cpp: emblems and the s
 void WriteTabPictures(const KitOutput& out);     // tab_pictures.cpp: the launcher's jyrpic*.jpg
 void WriteTrovikNames(const KitOutput& out);     // trovik_names.cpp: trovik/tkkrv.ini
 void WriteGameGuide(const KitOutput& out);       // game_guide.cpp: game notes/korvanguide.htm
+void WriteMenuShapes(const KitOutput& out);      // menu_shapes.cpp: krvopen.shp, pref.shp
+void WriteEndQuotes(const KitOutput& out);       // menu_shapes.cpp: game data/text/endquote*.txt
 void WritePhaseScenes(const KitOutput& out); // phase_scenes.cpp: phase-menu scenes, result texts
 void WriteDemoMaps(const KitOutput& out);    // demo_maps.cpp: maps/qvmap90.dat .. qvmap95.dat

@@ -1,0 +1,33 @@
+// The flag grid of the nation choice screens: 92 flag buttons, one per nation, with the help
+// texts of their ids; the quick battle set-up and the nationality picker (the encyclopaedia's
+// nation change) show it.
+#pragma once
+
+#include <cstdint>
+
+struct ButtonMenuRec;
+
+constexpr int FLAG_GRID_FIRST_ID = 2;
+constexpr int FLAG_GRID_LAST_ID = 93;
+constexpr int FLAG_GRID_CELLS = 92;
+
+struct FlagGridCellRec {
+    int16_t id;     // command id 2..93
+    int16_t nation; // the nation the button stores
+    int16_t x, y;   // in the 640 x 480 layout
+};
+extern const FlagGridCellRec gFlagGrid[FLAG_GRID_CELLS];
+
+// The nation behind a flag id: nations 1..43 have id nation + 2, 45..92 nation + 1, 44 id 2;
+// -1 for any other id.
+int FlagGridNationOfId(int id);
+// True when the nation's flag is offered at the date: inside its date range (Croatia only from
+// 6/91), and never for a date outside 1/46..12/120.
+bool FlagGridShowsNation(int nation, int month, int year);
+// Adds the flags shown at the battle date in gScenario to the menu and registers the help texts
+// of ids 2..93.
+void AddNationFlagGrid(ButtonMenuRec* menu);
+
+// The PLAYER NATIONALITY screen for side 0 or 1: a flag click sets gScenario.nation[side]; EXIT
+// puts back the nation held on entry, CONTINUE keeps the last one clicked. Returns the nation.
+uint8_t RunNationalityPicker(int side);

@@ -1,0 +1,246 @@
+// The main menu driven through the headless backend by button id: the first display, Esc,
+// paging, the selection, DELETE, the closing screens and the way into the quick battle set-up.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "frontend/battle_setup_screen.h"
+#include "gamedata/preferences.h"
+#include "gamedata/save_container.h"
+#include "gamedata/save_lists.h"
+#include "platform/backend/headless.h"
+#include "platform/win32/win32.h"
+#include "shell/button_menus.h"
+#include "tests/fixtures/test_files.h"
+#include "tests/frontend/menu_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Lines the closing screens printed, caught at the text seam.
+std::vector<std::string> gPrinted;
+void RecordText(VfxPane, int, int, const uint8_t*, const char* text) {
+    gPrinted.push_back(text);
+}
+
+class MainMenuTest : public MenuScreenTest {
+protected:
+    void TearDown() override {
+        SetTextDrawHook(nullptr);
+        MenuScreenTest::TearDown();
+    }
+    void WriteSavedGame(int slot) {
+        char name[64];
+        std::snprintf(name, sizeof name, "saved games/qvsv%3.3d.dat", slot);
+        std::ofstream(File(name)) << "QVRTS_SAVE_V100 damaged";
+        std::snprintf(name, sizeof name, "saved games/qvsv%3.3d.cmt", slot);
+        std::ofstream(File(name)) << "title";
+    }
+    bool SavedGameExists(int slot, const char* ext) {
+        char name[64];
+        std::snprintf(name, sizeof name, "saved games/qvsv%3.3d.%s", slot, ext);
+        return fs::exists(File(name));
+    }
+};
+
+} // namespace
+
+TEST_F(MainMenuTest, OpensOnTheScenarioListWithRowZeroSelectedEscRedrawsExitCloses) {
+    static MainMenuStateRec seen;
+    static bool pressed;
+    headless::WaitPresents(2);
+    headless::Shot(TestShotPath("main-menu-640.png").c_str());
+    gPresentHook = [](int) {
+        if (!gActiveMenus) return; // the closing screens
+        seen = gMainMenuState;
+        const ButtonRec* row = FindButton(gActiveMenus, 500);
+        pressed = row && (row->state & BUTTON_PRESSED);
+    };
+    headless::Key(VK_ESCAPE, 27);
+    headless::WaitPresents(2);
+    headless::ClickButton(999);
+    gPrinted.clear();
+    SetTextDrawHook(RecordText);
+    RunMainMenu();
+    gPresentHook = nullptr;
+    EXPECT_EQ(headless::PendingSteps(), 0) << "Esc did not leave: EXIT was found afterwards";
+    EXPECT_EQ(seen.listKind, LIST_SCENARIOS);
+    EXPECT_EQ(seen.selectedRow, 500);
+    EXPECT_TRUE(pressed) << "slot 0 is drawn selected, also after Esc";
+    EXPECT_EQ(gActiveMenus, nullptr);
+    int closing = 0;
+    for (const std::string& line : gPrinted)
+        if (line.rfind("Closing Down ", 0) == 0) {
+            EXPECT_EQ(line, std::string("Closing Down ") + std::string(closing, '.'));
+            ++closing;
+        }
+    EXPECT_EQ(closing, 5) << "the quote is shown with 0 to 4 dots";
+}
+
+TEST_F(MainMenuTest, PagingStopsAtTheLastPageOfEachList) {
+    struct Case {
+        int leftPresses; // presses of the left list button: none (scenarios), two (PBEM games)
+        int lastBase;
+    };
+    for (const Case c : {Case{0, 975}, Case{2, 225}}) {
+        SCOPED_TRACE(c.lastBase);
+        headless::WaitPresents(2);
+        // Each press rebuilds the screen: the next waits for the new one.
+        for (int i = 0; i < c.leftPresses; ++i) {
+            headless::ClickButton(i == 0 ? 200 : 8);
+            headless::WaitPresents(3);
+        }
+        for (int i = 0; i < c.lastBase / 25; ++i) {
+            headless::ClickButton(601);
+            headless::WaitPresents(3);
+        }
+        static int16_t base;
+        static bool nextShown;
+        headless::WaitPresents(2);
+        headless::ClickButton(999);
+        gPresentHook = [](int) {
+            base = gMainMenuState.pageBase;
+            nextShown = gActiveMenus && FindButton(gActiveMenus, 601);
+        };
+        RunMainMenu();
+        gPresentHook = nullptr;
+        EXPECT_EQ(base, c.lastBase);
+        EXPECT_FALSE(nextShown);
+    }
+}
+
+TEST_F(MainMenuTest, DeleteAsksAndOnlyYDeletesBothFilesNeverSlotZero) {
+    struct Case {
+        int slot;
+        int key;
+        bool deleted;
+    };
+    const Case cases[] = {
+        {3, 'y', true}, {4, 'Y', true}, {5, 'n', false}, {6, 27, false}, {0, 'y', false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slot);
+        WriteSavedGame(c.slot);
+        if (c.slot > 0) {
+            headless::WaitPresents(2); // the question is up
+            headless::Key(c.key, c.key);
+        }
+        DeleteSavedGameFile(c.slot, 1);
+        EXPECT_EQ(!SavedGameExists(c.slot, "dat"), c.deleted);
+        EXPECT_EQ(!SavedGameExists(c.slot, "cmt"), c.deleted);
+    }
+    EXPECT_EQ(headless::PendingSteps(), 0);
+}
+
+TEST_F(MainMenuTest, BattleLeadsToTheSetUpAndItsExitBackToACleanMenu) {
+    gScenario.turn = 7;
+    gCamp = 1;
+    headless::ClickButton(4);
+    headless::WaitForButton(199);
+    headless::Shot(TestShotPath("quick-battle-setup.png").c_str());
+    headless::ClickButton(198);
+    headless::ClickButton(999);
+    RunMainMenu();
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    EXPECT_EQ(+gScenario.turn, 0) << "the menu's clean start";
+    EXPECT_EQ(gCamp, 0);
+    EXPECT_EQ(gBattleMusicOn, 0);
+}
+
+TEST_F(MainMenuTest, ADamagedSavedGameGivesTheLoadersMessageAndTheMenuStays) {
+    WriteSavedGame(2);
+    headless::WaitPresents(3);
+    headless::ClickButton(200);
+    headless::WaitPresents(3);
+    headless::ClickButton(502);
+    headless::WaitPresents(3);
+    headless::ClickButton(101);
+    headless::WaitPresents(3);
+    headless::ClickButton(999);
+    RunMainMenu();
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    EXPECT_NE(std::string(gSaveFault).find("QvSv002.dat"), std::string::npos)
+        << gSaveFault << " list " << gMainMenuState.listKind;
+}
+
+// On a wider screen the whole 640 x 480 menu is centred: its panes, its help line and its buttons.
+TEST_F(MainMenuTest, OnAWiderScreenTheMenuIsCentred) {
+    OpenScreen(1024, 768);
+    const int dx = 192, dy = 144;
+    headless::WaitPresents(3);
+    headless::Shot(TestShotPath("main-menu-1024.png").c_str());
+    headless::Click(dx + 454 + 20, dy + 413 + 8);
+    RunMainMenu();
+    EXPECT_EQ(headless::PendingSteps(), 0) << "EXIT is where the centred screen puts it";
+    EXPECT_EQ(gPaneRects[PANE_SLOT_FULL].x0, dx);
+    EXPECT_EQ(gPaneRects[PANE_SLOT_FULL].y0, dy);
+    EXPECT_EQ(gPaneRects[PANE_SLOT_TEXT_WINDOW].x0, dx + 66);
+    EXPECT_EQ(gPaneRects[PANE_SLOT_TEXT_WINDOW].y0, dy + 4);
+}
+
+// A quick battle of the U.S. Army assaulting Russia in May 1985, player 1 human with the computer
+// buying and deploying for both: the header names the nations, the date and a place, and the
+// first orders screen's automatic save holds the set-up.
+TEST_F(MainMenuTest, AQuickBattleFromTheMenuIsSavedWithItsSetUp) {
+    LoadPreferences(); // as the start-up does: the map size among them
+    gPref[PREF_MAP_WIDTH] = 50;
+    gPref[PREF_MAP_HEIGHT] = 30;
+    SavePreferences();
+    const auto press = [](int id) {
+        headless::ClickButton(id);
+        headless::WaitPresents(3);
+    };
+    headless::WaitPresents(2);
+    press(4);
+    headless::WaitForButton(199);
+    headless::WaitPresents(3);
+    for (int id : {14, 1001, 13, 238, 240, 240, 240, 240, 240, 174, 380, 480}) press(id);
+    headless::ClickButton(199);
+    headless::WaitForButton(2); // the orders phase menu of player 1
+    headless::WaitPresents(3);
+    headless::ClickButton(2);
+    // The orders screen: END TURN saves the game.
+    headless::WaitForButton(26);
+    headless::WaitPresents(3);
+    headless::ClickButton(26);
+    headless::WaitPresents(3);
+    headless::Key('Y', 'y');
+    headless::WaitForButton(999); // a battle without units is over after its first turn
+    headless::WaitPresents(3);
+    headless::ClickButton(999);
+    gPrinted.clear();
+    SetTextDrawHook(RecordText);
+    RunMainMenu();
+    SetTextDrawHook(nullptr);
+    ASSERT_EQ(headless::PendingSteps(), 0);
+    const auto printed = [](const std::string& text) {
+        for (const std::string& line : gPrinted)
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(printed("U.S.Army vs Russia"));
+    EXPECT_TRUE(printed("Date: 5/1985"));
+
+    ResetGameTables();
+    ASSERT_TRUE(LoadSavedGame(0, 0)) << gSaveFault;
+    EXPECT_EQ(+gScenario.nation[0], 12);
+    EXPECT_EQ(+gScenario.nation[1], 11);
+    EXPECT_EQ(+gScenario.month, 5);
+    EXPECT_EQ(+gScenario.year, 85);
+    EXPECT_EQ(+gScenario.mission[0], MISSION_ASSAULT);
+    EXPECT_EQ(+gScenario.mission[1], MISSION_DEFEND);
+    // Who plays travels in the e-mail copies; the resume takes it from there.
+    EXPECT_EQ(gEmail.controlMode, CONTROL_P2_COMPUTER);
+    EXPECT_EQ(+gEmail.computerSide[0], 0);
+    EXPECT_EQ(+gEmail.computerSide[1], 1);
+    EXPECT_EQ(+gCompBuy[0], 1);
+    EXPECT_EQ(+gCompDeploy[0], 1);
+    EXPECT_GE(+gScenario.visibility, 1);
+    EXPECT_LE(+gScenario.visibility, 99);
+    EXPECT_GE(gScenario.locationId, 0);
+    EXPECT_NE(gScenario.locationName[0], 0) << "a place in Germany";
+    EXPECT_EQ(gMaxX, 50) << "the preferences' map size";
+    EXPECT_EQ(gMaxY, 30);
+}
