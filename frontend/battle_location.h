@@ -7,12 +7,12 @@
 #include <cstdint>
 
 #include "maps/generator_state.h" // the requests: gUrbanisationRequest, gSeasonRequest, gArid (alias
-                                    // gLocationSummer), gSavannah, gGenPercent and the rest
+                                  // gLocationSummer), gSavannah, gGenPercent and the rest
 
 constexpr int LOCATION_NAME_SIZE = 31; // up to 30 characters and a terminator
 
 extern char gPendingLocationName[LOCATION_NAME_SIZE]; // alias gLocationName; empty: region's own
-extern uint8_t gLocationState;    // the generator flag the rules may set; cleared by the set-up
+extern uint8_t gLocationState; // the generator flag the rules may set; cleared by the set-up
 
 // The region id 0..250 of the battle's place, or negative for none (the caller keeps the region
 // it found in the region table). Leaves the name and the requests above.

@@ -124,8 +124,8 @@ void SetUpBattleLocation() {
 
     const bool assault =
         gScenario.mission[0] == MISSION_ASSAULT || gScenario.mission[1] == MISSION_ASSAULT;
-    if (region->waterKind == 1 && assault) gWideRiver = 1;
-    if (region->waterKind == 2 && assault) gBeach = 1;
+    if (region->mapKind == REGION_MAP_RIVER && assault) gWideRiver = 1;
+    if (region->mapKind == REGION_MAP_BEACH && assault) gBeach = 1;
     if (!(gCamp && gScenario.locationChoice != NO_CHOICE)) {
         switch (gWaterCondition) {
         case WATER_RIVER_NS:

@@ -84,4 +84,3 @@ int16_t AssignLeaderName(int side, int kind, int rank, int16_t unit) {
         leader.artCommand = Rating(leader.artCommand + 15 + RandomBelow(12));
     return unit;
 }
-

@@ -503,4 +503,3 @@ const MapRegionRec& RegionMapRow(int regionId) {
     if (regionId < 0 || regionId >= BATTLE_REGION_AUTHORED) return gMapRegions[0];
     return gMapRegions[regionId];
 }
-

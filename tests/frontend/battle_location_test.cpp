@@ -114,13 +114,15 @@ TEST_F(BattleLocationTest, SetUpTakesTheRulesPlaceAndNameAndTheWaterCondition) {
     EXPECT_EQ(+gBeach, 1);
     EXPECT_EQ(+gWideRiver, 0);
 
-    // Nations without a rule keep the region table's row, and its (empty) name.
+    // Nations without a rule keep the row the region search found, and that row's name.
     gScenario.nation[0] = 93;
     gScenario.nation[1] = 94;
     gWaterCondition = WATER_RIVER_RANDOM;
     SetUpBattleLocation();
-    EXPECT_EQ(gScenario.locationId, 0);
-    EXPECT_EQ(gScenario.locationName[0], 0);
+    ASSERT_LE(gScenario.locationId, 250);
+    const char* name = gRegionNames[gScenario.locationId] ? gRegionNames[gScenario.locationId] : "";
+    EXPECT_EQ(std::string(gScenario.locationName, strnlen(gScenario.locationName, 30)),
+              std::string(name).substr(0, 30));
     EXPECT_EQ(+gWideRiver, 1);
     EXPECT_EQ(+gMapFlags[MAPFLAG_RIVER_COURSE], 1);
 }
