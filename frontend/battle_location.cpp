@@ -102,8 +102,8 @@ void DesertLadder(const char* villages, const char* town, int villagesAbove, int
 
 } // namespace
 
-// Not built yet in full: the rules of the nations not named below and the war calendars are still
-// to come; their pairs keep the region table's row.
+// Not built yet. The rules of the nations not named below and the war calendars are still to
+// come; their pairs keep the region table's row.
 int32_t PickBattleLocation(int32_t year, int32_t month, int32_t nation0, int32_t nation1) {
     int32_t region = ResetLocationState();
     gGenPercent = 0;
