@@ -11,12 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "gamedata/data_paths.h"
 #include "maps/ground_types.h"
 #include "maps/map_reset.h"
 #include "platform/paths/paths.h"
-#include "platform/vfx/vfx.h"
-#include "shell/game_heap.h"
 #include "shell/icon_frames.h"
 #include "shell/map_drawing.h"
 #include "shell/map_view.h"
@@ -26,6 +23,7 @@
 #include "tests/fixtures/display.h"
 #include "tests/fixtures/game_tables.h"
 #include "tests/fixtures/kit_folder.h"
+#include "tests/fixtures/kit_palette.h"
 #include "tests/fixtures/test_files.h"
 
 namespace {
@@ -51,11 +49,7 @@ protected:
         if (!std::filesystem::exists(SharedGameFolder() + "/game data/graphics/icon0001.shp"))
             GTEST_SKIP() << "the build has not written its game folder";
         paths::SetGameRoot(SharedGameFolder());
-        void* palette = ReadFileToBuffer("game data/pictures/interface/palette.lbm", nullptr);
-        ASSERT_NE(palette, nullptr);
-        ASSERT_TRUE(VfxReadIlbmPalette(palette, rgb));
-        for (int i = 0; i < 256; i++) VfxSetPaletteEntry(i, rgb + 3 * i, 0);
-        GameHeapFree(palette);
+        ASSERT_TRUE(UseKitPalette(rgb));
     }
     void TearDown() override {
         paths::SetGameRoot(root);
@@ -128,7 +122,8 @@ TEST_F(UnitSpriteContrast, EveryKindStandsOutOnEveryGroundAtEveryZoom) {
                         }
                     const double mean = changed ? step / changed : 0;
                     if (std::getenv("KORVAN_SPRITE_LOG"))
-                        std::printf("%s z%d kind %d: %d px, step %.1f\n", g.name, z, k, changed, mean);
+                        std::printf("%s z%d kind %d: %d px, step %.1f\n", g.name, z, k, changed,
+                                    mean);
                     EXPECT_GE(changed, 3 * z) << "kind " << k << " on " << g.name << ", zoom " << z;
                     EXPECT_GE(mean, 32.0) << "kind " << k << " on " << g.name << ", zoom " << z;
                 }
