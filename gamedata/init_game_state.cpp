@@ -74,11 +74,7 @@ int InitGameState(int program) {
     } else {
         TakeGameHeap();
         LoadPreferences();
-        for (MapObjectRec& object : gLoc) {
-            object.x = -1;
-            object.stackIndex = 0;
-            object.stackCount = 1;
-        }
+        TakeMapObjectsOffTheMap();
     }
 
     SetMapSizeFromPreferences();

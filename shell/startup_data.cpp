@@ -74,6 +74,14 @@ static constexpr const char* kDefaultRanks[RANK_COUNT] = {"Rec", "Pvt", "Cpl", "
     EndStartUp(code, nullptr, what);
 }
 
+void TakeMapObjectsOffTheMap() {
+    for (MapObjectRec& object : gLoc) {
+        object.x = -1;
+        object.stackIndex = 0;
+        object.stackCount = 1;
+    }
+}
+
 void TakeGameHeap() {
     for (int32_t size = GAME_HEAP_WANTED; size >= GAME_HEAP_LEAST; size -= GAME_HEAP_STEP)
         if (InitGameHeap(size)) return;
@@ -269,11 +277,7 @@ void StartUpGameData() {
     SavePreferences();
     UploadPalette();
     SetCursorKind(CURSOR_ARROW);
-    for (MapObjectRec& object : gLoc) {
-        object.x = -1;
-        object.stackIndex = 0;
-        object.stackCount = 1;
-    }
+    TakeMapObjectsOffTheMap();
     BuildAllZoomedTerrainShapes();
     ReadLeaderNames();
     ReadRankNames();

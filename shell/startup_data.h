@@ -53,6 +53,8 @@ void FreeGameData();
 // The game heap, as large as the machine gives (GAME_HEAP_WANTED down to GAME_HEAP_LEAST); the
 // program ends with a message when not even the least is there.
 void TakeGameHeap();
+// Every map object off the map, each its own one-unit stack: the start-up state of gLoc.
+void TakeMapObjectsOffTheMap();
 
 // The steps of the start-up that tests and the companion programs call on their own.
 void ReadLeaderNames();
