@@ -53,8 +53,7 @@ struct HexEffectRec {
 static HexEffectRec EffectAt(int percent) {
     HexEffectRec r;
     for (uint32_t seed = 1; seed <= 100; ++seed) {
-        ResetGameTables();
-        MakeTestMap(30, 30);
+        ResetBattle(seed);
         PlaceFireUnit(0, 2, 2, 0, MORTAR_CLASS).target = TARGET_BOMBARD;
         PlaceSquad(1, 15, 15, 1);
         PlaceTank(2, 15, 15, 1);
@@ -97,8 +96,7 @@ TEST_F(BombardmentTest, APreferenceFromAFileIsHeldInTenToAThousand) {
 
 TEST_F(BombardmentTest, AnUnobservedFirstVolleyAtACornerStaysInsideTheBorder) {
     for (uint32_t seed = 1; seed <= 40; ++seed) {
-        ResetGameTables();
-        MakeTestMap(30, 30);
+        ResetBattle(seed);
         UnitRec& m = PlaceFireUnit(0, 25, 25, 0, MORTAR_CLASS);
         ArmSlot(0, 0, MORTAR_120, 20);
         m.target = TARGET_BOMBARD;
@@ -138,8 +136,7 @@ TEST_F(BombardmentTest, AMissionOutOfVolleysOrRoundsEnds) {
 TEST_F(BombardmentTest, AreaFireAtAnUnseenWoodFallsBlindAndSuppressesTheHiddenSquadNextDoor) {
     int suppressed = 0, smoked = 0, shells = 0, offAim = 0;
     for (uint32_t seed = 1; seed <= 30; ++seed) {
-        ResetGameTables();
-        MakeTestMap(30, 30);
+        ResetBattle(seed);
         PaintTestHex(15, 15, 1, HEX_TREES);
         // A ridge between the mortar and the wood keeps the wood out of sight.
         for (int y = 0; y < 30; ++y) PaintTestHex(9, y, 1, 0, 40);

@@ -33,8 +33,7 @@ TEST_F(BurstTest, RadiusByWarheadAmmunitionClassIndirectFireAndFirerInside) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ResetGameTables();
-        MakeTestMap(30, 30);
+        ResetBattle(1);
         WeaponRec& w = MakeWeapon(9, c.weaponClass, c.warhead, 10, 30);
         w.kill[AMMO_HE] = 12;
         PlaceFireUnit(0, c.firerX, 15, 0, 13);
@@ -82,8 +81,7 @@ TEST_F(BurstTest, SabotApOutsideIndirectFireMineletsAndBadWeaponsNeverBurst) {
 static int SquadLosses(int d, uint32_t flags, bool dugIn) {
     int lost = 0;
     for (uint32_t seed = 1; seed <= 200; ++seed) {
-        ResetGameTables();
-        MakeTestMap(30, 30);
+        ResetBattle(seed);
         if (flags) PaintTestHex(15 + d, 15, 1, flags);
         PlaceTank(0, 5, 15, 0);
         PlaceSquad(1, 15 + d, 15, 1).dugIn = dugIn ? 1 : 0;
@@ -112,8 +110,7 @@ TEST_F(BurstTest, SquadLossesFallWithDistanceCoverAndDiggingIn) {
 TEST_F(BurstTest, ABurstBesideACarrierThrowsItsOutsideRidersOff) {
     int thrown = 0;
     for (uint32_t seed = 1; seed <= 100; ++seed) {
-        ResetGameTables();
-        MakeTestMap(30, 30);
+        ResetBattle(seed);
         PlaceTank(0, 5, 15, 0);
         PlaceCarrierWithRider(1, 2, 16, 15, 1);
         SeedRandom(seed);

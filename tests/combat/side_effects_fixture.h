@@ -38,6 +38,16 @@ inline void PlaceCarrierWithRider(int carrier, int rider, int x, int y, int side
     gUnit[rider].carrier = static_cast<int16_t>(carrier);
 }
 
+// A fresh 30 x 30 battle in turn 3 with the fixture's visibility, seeded for one run of a table.
+inline void ResetBattle(uint32_t seed) {
+    ResetGameTables();
+    MakeTestMap(30, 30);
+    gScenario.visibility = 30;
+    gScenario.year = 80;
+    gScenario.turn = 3;
+    SeedRandom(seed);
+}
+
 class SideEffectsTest : public FireTest {
 protected:
     void SetUp() override {
