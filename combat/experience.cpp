@@ -167,8 +167,8 @@ void UpdateUnitsBetweenBattles() {
     ComputeScreenLayout(1);
     ResetUnitRangeFields();
     const int r = std::clamp<int>(gScenario.battleResult[0], -2, 2);
-    uint16_t& counter = gScenario.resultCount[r + 2][0];
-    counter = static_cast<uint16_t>(std::min<int>(counter + 1, ACCOUNT_MAX));
+    const int count = gScenario.resultCount[r + 2][0]; // a packed field: no reference
+    gScenario.resultCount[r + 2][0] = static_cast<uint16_t>(std::min(count + 1, ACCOUNT_MAX));
     const bool special = gSpecialBattle == 1 || gSpecialBattle == 2;
     for (int16_t i = 0; i < MAX_UNITS; ++i) {
         UnitRec& u = gUnit[i];
