@@ -86,6 +86,8 @@ int InitGameState(int program) {
     gMapFlags[MAPFLAG_SCENARIO] = 0;
     for (int i = 9; i <= 12; ++i) gMapFlags[i] = 0;
     gOffTurnBombardment = 0;
+    gLastBombardX = gLastBombardY = -1;
+    gImpactQueueCount = 0;
 
     gTypePictureX = TYPE_PICTURE_X;
     gTypePictureY = TYPE_PICTURE_Y;
