@@ -180,6 +180,7 @@ static void FireDueMission(int16_t unit, int side) {
     const bool fast = gPref[PREF_FAST_ART] != 0;
     if (!fast) AnnounceMission(unit, side);
     gImpactQueueCount = 0;
+    const uint8_t waits = gWaitsEnabled;
     if (fast) {
         CentreViewOnHex(u.missionX, u.missionY, 1, gViewSide);
         gWaitsEnabled = 0;
@@ -188,7 +189,7 @@ static void FireDueMission(int16_t unit, int side) {
         if (u.target < 0) break;
         FireUnitAtTarget(unit, v);
     }
-    gWaitsEnabled = 1;
+    gWaitsEnabled = waits;
     if (fast && gPref[PREF_ANIMATION]) PlayHeldImpacts(smoke);
 }
 
