@@ -136,7 +136,7 @@ void DamageAirUnit(int16_t t, int16_t weapon, int16_t f, int16_t slot, int16_t k
     }
     if (d < 1) return;
     u.damage = static_cast<int16_t>(u.damage + d);
-    if (!gLoc[t].hidden) AddCombatLine(12, 4, "%.15s damaged (%d)", u.name, u.damage);
+    if (!gLoc[t].hidden) ShowCombatMessage(12, 4, "%.15s damaged (%d)", u.name, u.damage);
     PauseForMessage();
     DelayMs(1000);
 }
