@@ -304,10 +304,10 @@ void AddDeployColumn(DeployStateRec& s) {
                   Editor() ? "Load (or Unload) all units to/from closest vehicle(s)"
                            : "Load all units into closest vehicle(s)");
     AddButtons(s, std::begin(kDeployButtons4), std::end(kDeployButtons4));
-    AddCaptionButton(CMD_PREFERENCES, 25, 340, "Preferences", 'p', "Go to the preferences menu");
-    AddCaptionButton(CMD_UNIT_VIEW, 25, 355, "Unit View", '}',
+    AddCaptionButton(CMD_PREFERENCES, 2, 340, "Preferences", 'p', "Go to the preferences menu");
+    AddCaptionButton(CMD_UNIT_VIEW, 2, 355, "Unit View", '}',
                      "Show all hexes visible to unit (in all directions) [}]");
-    AddCaptionButton(CMD_RALLY_HEX, 25, 370, "Rally Hex", '^', "Set Formation Rally Point hex [^]");
+    AddCaptionButton(CMD_RALLY_HEX, 2, 370, "Rally Hex", '^', "Set Formation Rally Point hex [^]");
     AddButtons(s, std::begin(kDeployButtons5), std::end(kDeployButtons5));
     const int side = s.side;
     const bool builder =
