@@ -4,32 +4,48 @@
 // strength 40 and picture 1429, and "q" leaves. The deployed state is saved and read back whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "gamedata/data_paths.h"
 #include "gamedata/game_state.h"
 #include "gamedata/map_access.h"
 #include "gamedata/save_container.h"
+#include "gamedata/transport_loading.h"
 #include "platform/backend/headless.h"
 #include "platform/paths/paths.h"
 #include "platform/win32/win32.h"
+#include "screens/assign_hq_screen.h"
 #include "screens/build_screen.h"
 #include "screens/deployment_prompts.h"
 #include "screens/deployment_screen.h"
 #include "screens/deployment_zone.h"
+#include "screens/load_screen.h"
 #include "screens/obstacle_building.h"
 #include "shell/hex_geometry.h"
 #include "shell/map_view.h"
 #include "shell/pane_slots.h"
 #include "shell/prompts.h"
 #include "shell/startup_layout.h"
+#include "shell/text_output.h"
 #include "tests/fixtures/display.h"
 #include "tests/fixtures/game_tables.h"
 #include "tests/fixtures/kit_folder.h"
 #include "tests/fixtures/test_files.h"
 
 namespace {
+
+std::vector<std::string> gLines;
+void RecordText(VfxPane, int, int, const uint8_t*, const char* text) {
+    gLines.emplace_back(text);
+}
+bool Printed(const char* part) {
+    return std::any_of(gLines.begin(), gLines.end(),
+                       [&](const std::string& s) { return s.find(part) != std::string::npos; });
+}
 
 bool gLineSeenDark = false;
 void WatchLine() {
@@ -76,8 +92,11 @@ protected:
         gUnit[4].leavesWreck = 1;
         gLoc[4].sprite = gLoc[4].turretSprite = -1;
         EnableShiftOption();
+        gLines.clear();
+        SetTextDrawHook(RecordText);
     }
     void TearDown() override {
+        SetTextDrawHook(nullptr);
         headless::SetKeyDown(VK_SHIFT, false);
         ResetGameTables();
         MakeTestMap();
@@ -203,6 +222,63 @@ TEST_F(DeploymentScreenTest, PlaceStackFormDigLoadMineAndSaveTheDeployment) {
     EXPECT_EQ(std::memcmp(&gLoc[mine], &locs[mine], sizeof(MapObjectRec)), 0);
     EXPECT_EQ(int{gMineBuy2[0]}, int{points});
     EXPECT_EQ(gMine[HexIndex(16, 16)], 1);
+}
+
+// In a battle turn the load screen refuses a truck two hexes away and the unit itself, with their
+// messages, and stays open until "q"; a carrier with passengers puts them down without a screen.
+TEST_F(DeploymentScreenTest, TheLoadScreenRefusesWithItsMessagesAndUnloadsACarrier) {
+    SetZoomLevel(ZOOM_NORMAL);
+    gScenario.turn = 1;
+    gCurrentSide = 0;
+    for (int i = 0; i < 4; ++i) gLoc[i].x = gLoc[i].y = 15;
+    gLoc[4].x = 17; // the truck, two hexes east
+    gLoc[4].y = 15;
+    EXPECT_EQ(RunLoadScreen(-1), -1);
+    headless::WaitForButton(5);
+    ClickHex(15, 15, 17, 15);
+    ClickHex(15, 15, 15, 15);
+    headless::Key('Q', 'q');
+    EXPECT_EQ(RunLoadScreen(0), 0);
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    EXPECT_TRUE(Printed("IS TOO FAR AWAY"));
+    EXPECT_TRUE(Printed("<<<CAN'T LOAD SELF>>>"));
+    EXPECT_LT(+gUnit[0].carrier, 0);
+
+    gScenario.turn = 0; // in deployment any distance loads; the screen returns the carrier
+    headless::WaitForButton(5);
+    ClickHex(15, 15, 17, 15);
+    const int16_t r = RunLoadScreen(0);
+    EXPECT_EQ(+r, 4);
+    EXPECT_EQ(+gUnit[0].carrier, 4);
+    EXPECT_EQ(RunLoadScreen(4), 0) << "the carrier puts its passenger down";
+    EXPECT_LT(+gUnit[0].carrier, 0);
+    EXPECT_EQ(+gLoc[0].x, 17);
+
+    gUnit[1].status = UNIT_STATUS_RETREATING;
+    EXPECT_EQ(RunLoadScreen(1), 1);
+    EXPECT_TRUE(Printed("IS FLEEING"));
+}
+
+// A new HQ: the formation's HQ unit and support units are refused with their messages; a core unit
+// joins only a core formation; a unit that joins takes the next slot.
+TEST_F(DeploymentScreenTest, ANewHqRefusesHqAndSupportUnitsAndKeepsCoreUnitsCore) {
+    gCurrentSide = 0;
+    gForm[0].commandLevel = 1;
+    RunAssignHqScreen(0); // unit 0 heads formation 0
+    EXPECT_TRUE(Printed("Company HQ units may not"));
+    gForm[1].core = 2;
+    RunAssignHqScreen(4);
+    EXPECT_TRUE(Printed("Support units may not"));
+    EXPECT_EQ(+gUnit[4].formation, 1);
+
+    for (int i = 0; i < 5; ++i) gLoc[i].x = gLoc[i].y = 5;
+    gUnit[1].core = 1;
+    EXPECT_FALSE(AssignUnitToFormationOf(1, 4)) << "a core unit into a support formation";
+    gUnit[1].core = 0;
+    EXPECT_TRUE(AssignUnitToFormationOf(1, 4));
+    EXPECT_EQ(+gUnit[1].formation, 1);
+    EXPECT_EQ(+gUnit[1].formSlot, 1); // after the truck
+    EXPECT_FALSE(AssignUnitToFormationOf(1, 4)) << "already in that formation";
 }
 
 TEST(DeploymentPrompts, AnswersAreHeldToTheirRanges) {
