@@ -566,6 +566,13 @@ void RightClick(OrdersStateRec& s) {
     PumpAndPresent();
 }
 
+// Each step of a move is shown, and recorded so for the other side's replay.
+void ShowMoveStep(int side) {
+    if (!IsAnyChannelRecording()) return;
+    RedrawMapView(1, side);
+    if (!gPresentHook) RecordShownFrame();
+}
+
 void MoveTo(OrdersStateRec& s, int16_t x, int16_t y) {
     int16_t u = s.current;
     UnitRec& unit = gUnit[u];
@@ -598,6 +605,7 @@ void MoveTo(OrdersStateRec& s, int16_t x, int16_t y) {
             return;
         }
         if (gUnit[u].status < UNIT_STATUS_DESTROYED) ScrollViewToHex(gLoc[u].x, gLoc[u].y);
+        ShowMoveStep(s.side);
         if (gMoveInterrupted || stepped != 1) break;
         if (gLoc[u].x == x && gLoc[u].y == y) break;
         if (d <= 1 || k < 1) break;
