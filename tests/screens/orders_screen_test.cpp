@@ -240,3 +240,31 @@ TEST_F(OrdersScreenTest, OnlyNRefusesTheReplay) {
     EXPECT_EQ(headless::PendingSteps(), 0);
     EXPECT_EQ(std::find(gEnemyColumns.begin(), gEnemyColumns.end(), 25), gEnemyColumns.end());
 }
+
+// The orders that the stand-in support-mission screen leaves without a hex, and the chosen weapon
+// without a target: nothing is fired, and area fire cancels the unit's mission.
+TEST_F(OrdersScreenTest, OrdersLeftWithoutAHexOrATarget) {
+    ComputeScreenLayout(1);
+    UnitRec& u = gUnit[0];
+    u.target = 1;
+    u.missionDelay = 0;
+    OrderAreaFire(0, 0);
+    EXPECT_EQ(int{u.target}, -1);
+    EXPECT_EQ(int{u.missionDelay}, 6);
+    EXPECT_EQ(int{u.missionX}, 41); // one past the 40 x 30 map
+    EXPECT_EQ(int{u.missionY}, 31);
+    u.target = 1;
+    OrderDirectSmoke(0, 0); // no weapon in slot 0: no shots, nothing happens
+    EXPECT_EQ(int{u.target}, 1);
+    u.target = -1;
+    gWaitsEnabled = 0;
+    gLines.clear();
+    OrderFireSelectedWeapon(0, true);
+    EXPECT_TRUE(Printed("Unit has no direct fire target selected! .."));
+    u.offMap = 1;
+    u.target = 1;
+    gLines.clear();
+    OrderAreaFire(0, 0);
+    EXPECT_TRUE(Printed("Not available if off map! .."));
+    EXPECT_EQ(int{u.target}, 1);
+}
