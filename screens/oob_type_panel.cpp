@@ -2,7 +2,6 @@
 // order-of-battle file; nothing is changed.
 #include "screens/oob_type_panel.h"
 
-#include <cstdarg>
 #include <cstdio>
 
 #include "frontend/purchase_adjustments.h"
@@ -45,14 +44,8 @@ void Font(uint8_t* font) {
 }
 
 // On the current line at x.
-void Line(int x, const char* format, ...) __attribute__((format(printf, 2, 3)));
-void Line(int x, const char* format, ...) {
-    char text[120];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    PrintTextAt(x, gTextCursorY, "%s", text);
+template <class... Args> void Line(int x, const char* format, Args... args) {
+    PrintTextAt(x, gTextCursorY, format, args...);
 }
 
 const char* Name(int base, int i) {

@@ -3,7 +3,6 @@
 // altitude orders are routines of their own so that tests reach them without the screen.
 #include "screens/unit_info_screen.h"
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
@@ -77,21 +76,8 @@ void Font(uint8_t* font) {
 }
 
 // Prints at x on the current line; every "\n" moves the line down.
-void At(InfoStateRec& s, int x, const char* format, ...) __attribute__((format(printf, 3, 4)));
-void At(InfoStateRec& s, int x, const char* format, ...) {
-    char text[160];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    int newlines = 0;
-    for (char* p = text; *p; ++p)
-        if (*p == '\n') {
-            ++newlines;
-            *p = ' ';
-        }
-    PrintTextAt(x, s.y, "%s", text);
-    s.y += newlines * LINE;
+template <class... Args> void At(InfoStateRec& s, int x, const char* format, Args... args) {
+    s.y = PrintTextLinesAt(x, s.y, LINE, format, args...);
 }
 
 bool InBattle() {

@@ -25,6 +25,7 @@
 #include "tests/fixtures/display.h"
 #include "tests/fixtures/game_tables.h"
 #include "tests/fixtures/kit_folder.h"
+#include "tests/fixtures/recorder_channels.h"
 #include "tests/fixtures/test_files.h"
 
 namespace {
@@ -72,14 +73,18 @@ protected:
         ResetGameTables();
         GameDisplayTest::TearDown();
     }
-    static void CloseChannels() {
-        for (int ch = 0; ch < REC_CHANNEL_COUNT; ch++) {
-            FreeRecorderChannel(ch);
-            gRecChannel[ch] = {};
-            gRecChannelRefused[ch] = 0;
-        }
-        gScenario.currentRecChannel = -1;
-        gRecPlaying = 0;
+    static void CloseChannels() { CloseRecorderChannels(); }
+    // "v", the answer to the replay question, then END TURN with "y".
+    static void AnswerReplayThenEndTurn(int vk, char answer, const char* shot) {
+        headless::WaitForButton(ORDER_CMD_END_TURN);
+        headless::Key('V', 'v');
+        headless::WaitPresents(1);
+        headless::Key(vk, answer);
+        headless::WaitPresents(3);
+        if (shot) headless::Shot(TestShotPath(shot).c_str());
+        headless::Key('Q', 'q');
+        headless::WaitPresents(1);
+        headless::Key('Y', 'y');
     }
     static void Tank(int unit, int x, int y, int side) {
         PlaceTestUnit(unit, x, y, side, kMediumTank);
@@ -190,15 +195,7 @@ TEST_F(OrdersScreenTest, ReplayShowsTheOtherSidesTurnThenThePresent) {
     gWaitsEnabled = 0; // the playback's waits would serve the window and take the keys below
     gEnemyColumns.clear();
     headless::SetFrameHook(NoteEnemyColumn);
-    headless::WaitForButton(ORDER_CMD_END_TURN);
-    headless::Key('V', 'v');
-    headless::WaitPresents(1);
-    headless::Key('Y', 'y');
-    headless::WaitPresents(3);
-    headless::Shot(TestShotPath("orders_after_replay.png").c_str());
-    headless::Key('Q', 'q');
-    headless::WaitPresents(1);
-    headless::Key('Y', 'y');
+    AnswerReplayThenEndTurn('Y', 'y', "orders_after_replay.png");
     RunOrdersScreen(0);
     headless::SetFrameHook(nullptr);
     EXPECT_EQ(headless::PendingSteps(), 0);
@@ -227,14 +224,7 @@ TEST_F(OrdersScreenTest, OnlyNRefusesTheReplay) {
     gWaitsEnabled = 0;
     gEnemyColumns.clear();
     headless::SetFrameHook(NoteEnemyColumn);
-    headless::WaitForButton(ORDER_CMD_END_TURN);
-    headless::Key('V', 'v');
-    headless::WaitPresents(1);
-    headless::Key('N', 'n'); // only "n" refuses
-    headless::WaitPresents(3);
-    headless::Key('Q', 'q');
-    headless::WaitPresents(1);
-    headless::Key('Y', 'y');
+    AnswerReplayThenEndTurn('N', 'n', nullptr); // only "n" refuses
     RunOrdersScreen(0);
     headless::SetFrameHook(nullptr);
     EXPECT_EQ(headless::PendingSteps(), 0);
