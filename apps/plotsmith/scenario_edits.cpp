@@ -152,6 +152,9 @@ std::vector<std::string> ReplaceUnitIcons(uint16_t from, uint16_t to, const bool
         unit.desertIcon = swap(kinds[1], unit.desertIcon, COL_DESERT_ICON);
         unit.winterIcon = swap(kinds[2], unit.winterIcon, COL_WINTER_ICON);
         if (!changed) continue;
+        // A changed icon marks the unit, as an icon typed into the report does at Save.
+        unit.changed = 1;
+        row[COL_CHANGED] = "Yes";
         ++count;
         lines.push_back(IconResultLine(u));
     }

@@ -41,7 +41,8 @@ bool WriteScenarioBriefing(int slot, const std::string& text);
 std::string IconResultLine(int unit);
 std::vector<std::string> SearchUnitIcons(uint16_t icon);
 // Replaces icon `from` by `to` in the kinds asked for (standard, desert, winter), in the units
-// and in the report's columns 8..10; the result lines of the changed units, then "Changed n".
+// and in the report's columns 8..10, marking each changed unit as changed ("Changed?" "Yes");
+// the result lines of the changed units, then "Changed n".
 std::vector<std::string> ReplaceUnitIcons(uint16_t from, uint16_t to, const bool kinds[3],
                                           ReportGridRec* grid);
 
