@@ -59,6 +59,8 @@ TFormScenutilMain::TFormScenutilMain() : state_(std::make_unique<ScenutilStateRe
 
     ListBoxScennames = new QListWidget(fixer);
     ListBoxScennames->setFixedHeight(200);
+    ListBoxScennames->setToolTip("Alt+A loads the selected scenario; Alt+T scans every slot for "
+                                 "problem units; Alt+X exports every slot to ScenarioData.csv");
     v->addWidget(ListBoxScennames);
 
     auto* info = new QHBoxLayout;
@@ -106,11 +108,17 @@ TFormScenutilMain::TFormScenutilMain() : state_(std::make_unique<ScenutilStateRe
         SpeedButton(fixer, "List Problem Units", "List Units that appear to have problems");
     EditNameSearch = new QLineEdit(fixer);
     SpeedButton1 = SpeedButton(fixer, "Name Search", "Search for Unit Name in scenario");
-    tools->addWidget(LabelProblem);
-    tools->addWidget(SpeedButtonproblemList);
-    tools->addWidget(EditNameSearch);
-    tools->addWidget(SpeedButton1);
     v->addLayout(tools);
+    // The problem label, its list and Name Search on a row of their own.
+    auto* search = new QHBoxLayout;
+    EditScenarioName->setMinimumWidth(220);
+    EditNameSearch->setMinimumWidth(160);
+    search->addStretch();
+    search->addWidget(LabelProblem);
+    search->addWidget(SpeedButtonproblemList);
+    search->addWidget(EditNameSearch);
+    search->addWidget(SpeedButton1);
+    v->addLayout(search);
 
     StringGridReport = new QTableWidget(REPORT_ROWS - 1, REPORT_COLUMNS, fixer);
     for (int c = 0; c < REPORT_COLUMNS; ++c) {
