@@ -31,6 +31,8 @@
 #include "apps/plotsmith/slot_files.h"
 #include "apps/plotsmith/updown_edit.h"
 #include "gamedata/nation_names.h"
+#include "platform/paths/paths.h"
+#include "tests/fixtures/kit_folder.h"
 #include "tests/plotsmith/plotsmith_fixture.h"
 
 namespace fs = std::filesystem;
@@ -316,4 +318,30 @@ TEST_F(PlotsmithForms, EveryDialogChangesTheScenarioAndTheGameLoadsIt) {
     EXPECT_EQ(int(gUnit[2].oobIndex), 6);
     EXPECT_EQ(ReadScenarioBriefing(7), "Hold the hill.");
     Shot(&w, "plotsmith_fixer.png");
+}
+
+// The kit's game folder: its three scenarios are listed by title and load with their nations,
+// date and length; the rest of the slots are unused.
+TEST_F(PlotsmithForms, TheKitsScenariosAreListedAndLoad) {
+    const std::string temp = paths::GameRoot();
+    paths::SetGameRoot(SharedGameFolder());
+    gOobLoaded = -1;
+    {
+        TFormScenutilMain w;
+        w.show();
+        EXPECT_EQ(w.ListBoxScennames->item(0)->text(), "Kit: Hill 112 (Normandy, June 1944)");
+        EXPECT_TRUE(w.ListBoxScennames->item(2)->text().startsWith("Kit: Winter line"));
+        EXPECT_EQ(w.ListBoxScennames->item(3)->text(), "3 - UNUSED - ");
+        Load(w, 0);
+        EXPECT_EQ(w.LabelLoaded->text(), "Kit: Hill 112 (Normandy, June 1944)");
+        EXPECT_EQ(w.LabelNat1Name->text(), "GB");
+        EXPECT_EQ(w.LabelNat2Name->text(), "Germany");
+        EXPECT_EQ(w.LabelBattleDate->text(), "06/1944");
+        EXPECT_EQ(w.LabelLength->text(), "Length: 20");
+        EXPECT_TRUE(w.SpeedButtonSave->isEnabled());
+        EXPECT_EQ(ReadScenarioBriefing(0).substr(0, 18), "Hill 112, June 194");
+        Shot(&w, "plotsmith_kit.png");
+    }
+    gOobLoaded = -1;
+    paths::SetGameRoot(temp);
 }
