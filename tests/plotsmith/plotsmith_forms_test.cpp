@@ -329,11 +329,11 @@ TEST_F(PlotsmithForms, TheKitsScenariosAreListedAndLoad) {
     {
         TFormScenutilMain w;
         w.show();
-        EXPECT_EQ(w.ListBoxScennames->item(0)->text(), "Kit: Hill 112 (Normandy, June 1944)");
+        EXPECT_EQ(w.ListBoxScennames->item(0)->text(), "Kit: Hill 112, June 1944");
         EXPECT_TRUE(w.ListBoxScennames->item(2)->text().startsWith("Kit: Winter line"));
         EXPECT_EQ(w.ListBoxScennames->item(3)->text(), "3 - UNUSED - ");
         Load(w, 0);
-        EXPECT_EQ(w.LabelLoaded->text(), "Kit: Hill 112 (Normandy, June 1944)");
+        EXPECT_EQ(w.LabelLoaded->text(), "Kit: Hill 112, June 1944");
         EXPECT_EQ(w.LabelNat1Name->text(), "GB");
         EXPECT_EQ(w.LabelNat2Name->text(), "Germany");
         EXPECT_EQ(w.LabelBattleDate->text(), "06/1944");

@@ -27,7 +27,7 @@ namespace {
 
 struct KitScenarioRec {
     int slot;
-    const char* title;
+    const char* title; // at most 33 characters: what plotsmith's name edit holds
     const char* location;
     const char* briefing;
     int region, month, year;
@@ -38,7 +38,7 @@ struct KitScenarioRec {
 
 constexpr KitScenarioRec kKitScenarios[] = {
     {0,
-     "Kit: Hill 112 (Normandy, June 1944)",
+     "Kit: Hill 112, June 1944",
      "Hill 112",
      "Hill 112, June 1944.**British infantry and armour must take the hill from a German "
      "battle group dug in on its slopes. Take and hold the victory hexes on the crest before the "
@@ -53,7 +53,7 @@ constexpr KitScenarioRec kKitScenarios[] = {
      3000,
      1000},
     {1,
-     "Kit: Desert crossroads (Western Desert, August 1942)",
+     "Kit: Desert crossroads, Aug 1942",
      "Desert crossroads",
      "The Western Desert, August 1942.**Two armoured forces meet at a crossroads in open "
      "desert. Whoever holds the crossing when the turns run out controls the supply road.**"
@@ -68,7 +68,7 @@ constexpr KitScenarioRec kKitScenarios[] = {
      2500,
      1001},
     {2,
-     "Kit: Winter line (Moscow Region, January 1942)",
+     "Kit: Winter line, Jan 1942",
      "Winter line",
      "Before Moscow, January 1942.**Russian ski troops and tanks strike at a German line "
      "frozen in place for the winter. Break through before the short day ends.**Designed with "
