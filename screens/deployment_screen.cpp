@@ -3,6 +3,7 @@
 // then hands the first input to the buttons, the keys without buttons, the scrolling and the map
 // clicks, in that order.
 #include "screens/deployment_screen.h"
+#include "screens/map_side_screen.h"
 
 #include <cctype>
 #include <cstdio>
@@ -355,13 +356,6 @@ void Rebuild(DeployStateRec& s) {
     PumpAndPresentPane(PANE_SLOT_FULL);
 }
 
-void Zoom(DeployStateRec& s, int step) {
-    const int16_t level = static_cast<int16_t>(gZoomLevel + step);
-    if (level < 0 || level >= ZOOM_LEVELS) return;
-    SetZoomLevel(level);
-    CentreViewOnHex(gCursorX, gCursorY, 0, s.side);
-}
-
 void LoadOrUnloadAll(DeployStateRec& s) {
     VfxPane pane = gPanes[PANE_SLOT_TEXT_WINDOW];
     const TextStateRec saved = SaveTextState();
@@ -523,10 +517,10 @@ void Command(DeployStateRec& s, int16_t id) {
         if (u >= 0) MarkVisibleHexes(u);
         break;
     case CMD_ZOOM_IN:
-        Zoom(s, 1);
+        StepMapZoom(1, s.side);
         break;
     case CMD_ZOOM_OUT:
-        Zoom(s, -1);
+        StepMapZoom(-1, s.side);
         break;
     case CMD_CLEAR_DARK:
         ClearHexHighlights();
