@@ -23,8 +23,8 @@
 
 namespace {
 
-constexpr int16_t ID_SELECTED = 1000, ID_CAPTURED = 200, ID_PREFERENCES = 197, ID_EXIT = 198,
-                  ID_CONTINUE = 199;
+constexpr int16_t ID_SELECTED = 1000, ID_CAPTURED = 200, ID_PREFERENCES = 197,
+                  ID_EXIT = FLAG_CHOICE_EXIT, ID_CONTINUE = FLAG_CHOICE_CONTINUE;
 
 ButtonMenuRec gAlliesMenu;
 
@@ -70,47 +70,22 @@ void Build(int side) {
     PumpAndPresentPane(PANE_SLOT_FULL);
 }
 
+// The captured switch and the preferences; true to draw the page again.
+bool OtherButton(int16_t id) {
+    if (id == ID_CAPTURED) {
+        gCapturedMode = gCapturedMode ? 0 : 1;
+        return true;
+    }
+    if (id == ID_PREFERENCES) {
+        RunPreferencesScreen(0, 0);
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int PickAlliedNation(int side) {
     if (side < 0 || side > 1) return 0;
-    ClearActiveMenus();
-    const uint8_t held = gScenario.nation[side];
-    ClearMouseClicks();
-    int dx, dy;
-    DefineScreenPanes(&dx, &dy);
-    bool build = true;
-    for (;;) {
-        SalPumpMessages();
-        Sleep(5);
-        if (build) {
-            build = false;
-            Build(side);
-        }
-        const int16_t id = PollMenus(1);
-        UpdateStatusLine(0, 0);
-        const int picked = FlagGridNationOfId(id);
-        if (picked >= 0) {
-            gScenario.nation[side] = static_cast<uint8_t>(picked);
-            build = true;
-        } else if (id == ID_CAPTURED) {
-            gCapturedMode = gCapturedMode ? 0 : 1;
-            build = true;
-        } else if (id == ID_PREFERENCES) {
-            RunPreferencesScreen(0, 0);
-            DefineScreenPanes(&dx, &dy);
-            build = true;
-        } else if (id == ID_EXIT || id == MENU_ESCAPE) {
-            gScenario.nation[side] = held;
-            break;
-        } else if (id == ID_CONTINUE) {
-            break;
-        }
-        PresentScreen();
-    }
-    CloseMenu(&gAlliesMenu);
-    ClearMouseClicks();
-    ClearActiveMenus();
-    gCurrentTextPane = PANE_SLOT_FULL;
-    return gScenario.nation[side];
+    return RunFlagChoiceLoop(side, &gAlliesMenu, Build, OtherButton);
 }
