@@ -674,6 +674,9 @@ void KeyTable(DeployStateRec& s, int key) {
     case '!':
         if (Editor()) PromptDeployLine(0);
         break;
+    case '`':
+        if (Editor()) RemoveAllBridges();
+        break;
     case '\\':
         gPref[PREF_OBJ_FLAGS] = gPref[PREF_OBJ_FLAGS] ? 0 : 1;
         ShowBarMessage(gPref[PREF_OBJ_FLAGS] ? "Victory hex display ENABLED"
