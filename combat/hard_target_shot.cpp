@@ -24,6 +24,7 @@
 #include "combat/soft_target_shot.h"
 #include "combat/spotting.h"
 #include "combat/spotting_range.h"
+#include "combat/turn_to_face_attacker.h"
 #include "combat/weapon_classes.h"
 #include "combat/weapon_slots.h"
 #include "gamedata/game_state.h"
@@ -350,6 +351,12 @@ void FireAtHardTarget(int16_t f, int16_t s, int16_t t) {
         (RandomBelow(6) + 3 > gShotRange || target.damage > 0 ||
          w.weaponClass == WEAPON_CLASS_SAM || (RandomBelow(50) < h && RandomBelow(5) + 6 < h)))
         MaybeBreakOff(t);
+    // A hit vehicle may swing round to face a shot that could hurt it.
+    const int front = target.armour[ARMOUR_ROW_FRONT_HULL][AMMO_AP];
+    if (u.target < TARGET_BOMBARD &&
+        ((wh == 3 && R < 20) || (wh > 3 && R < 10 * wh) || k == AMMO_SABOT || k == AMMO_HEAT ||
+         InClassSet(w.weaponClass, {12, 13, 17, 20, 21}) || (front < 5 && R < 40 && wh > 1)))
+        TurnToFaceAttacker(t, f);
     if (target.airborne && target.heliAltitude > 0) return;
     if (k == AMMO_HE && HexOnMap(ax, ay))
         ApplyShellToTerrain(ax, ay, static_cast<int16_t>(wi),

@@ -7,6 +7,7 @@
 #include "combat/combat_classes.h"
 #include "combat/combat_message.h"
 #include "combat/message_pause.h"
+#include "combat/smoke_dischargers.h"
 #include "combat/spotting_range.h"
 #include "combat/weapon_classes.h"
 #include "gamedata/game_state.h"
@@ -40,7 +41,12 @@ static void TurnTurretToward(int16_t u, int16_t threat) {
 int16_t FaceThreatAndFireSmoke(int16_t u, int16_t threat) {
     if (u < 0 || u >= MAX_UNITS || threat < 0 || threat >= MAX_UNITS) return u;
     TurnTurretToward(u, threat);
-    // Not built yet: the active protection's smoke waits for the smoke dischargers' routine.
+    // The active protection's smoke uses no discharger of the vehicle's own.
+    UnitRec& unit = gUnit[u];
+    const auto kept = unit.smokeDischargers;
+    if (kept == 0) unit.smokeDischargers = 1;
+    FireSmokeDischargers(u);
+    unit.smokeDischargers = kept;
     return u;
 }
 
