@@ -286,7 +286,9 @@ bool RunDuel(const DuelSetup& setup, DuelOutcome* outcome, std::string* text) {
         char tail[60];
         std::snprintf(tail, sizeof tail, "  result %d%s\n", result, gFireDone ? "" : " (no shot)");
         log += tail;
-        if (gLoc[target].x != xBefore) ++out.pullBacks[target];
+        // A unit destroyed leaves the map too: that is no pull-back.
+        if (gLoc[target].x != xBefore && gUnit[target].status < UNIT_STATUS_DESTROYED)
+            ++out.pullBacks[target];
         out.hitsDeck[target] += Count(log, "hits the deck") - deckBefore;
         out.cover[target] += Count(log, "takes cover") - coverBefore;
         for (int16_t u = 0; u < 2; ++u) {
