@@ -38,3 +38,10 @@ const char* DuelTypeNames();
 // Runs one duel; with text, each order's message lines and the end state are appended.
 // False for an unknown type, ground or facing.
 bool RunDuel(const DuelSetup& setup, DuelOutcome* outcome, std::string* text);
+
+// The pieces a scene is built from: the duel's flat 60 x 20 map with its preferences, a fixture
+// type placed as unit index unit (its weapon in cache entry unit + 1), and the message pane's
+// lines caught into text (null stops catching).
+void ResetDuelMap();
+bool PlaceDuelUnit(int16_t unit, const std::string& type, int x, int y, int side);
+void CaptureDuelText(std::string* text);
