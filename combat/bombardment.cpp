@@ -8,6 +8,7 @@
 #include "battle/map_effects.h"
 #include "battle/unit_queries.h"
 #include "combat/armour_hit.h"
+#include "combat/artillery_classes.h"
 #include "combat/combat_classes.h"
 #include "combat/combat_message.h"
 #include "combat/experience.h"
@@ -35,8 +36,6 @@
 #include "shell/text_output.h"
 #include "shell/waits.h"
 
-// Not built yet. No bombardment phase runs, so the flag stays 0.
-uint8_t gOffTurnBombardment = 0;
 uint8_t gBombardmentShot = 0;
 int16_t gLastBombardX = -1, gLastBombardY = -1;
 ImpactRec gImpactQueue[IMPACT_QUEUE_SIZE];
@@ -55,7 +54,7 @@ int16_t GetBombardVolleys(int16_t u) {
     if (c == 50 && f.rateOfFire == 0) f.rateOfFire = 9;
     const int r = std::min<int>(f.rateOfFire, MAX_VOLLEYS);
     int v = r;
-    if (IsMortarFirerClass(c) && r >= 5) v = r + 1;
+    if (IsMortarFirerClass(c) && !IsSalvoRocketClass(c) && r >= 5) v = r + 1;
     if (c == 210) v = 1;
     if (c == 211) v = std::clamp((r + 1) / 2, 1, 3);
     return static_cast<int16_t>(v);
@@ -64,7 +63,7 @@ int16_t GetBombardVolleys(int16_t u) {
 bool IsPreRegisteredTarget(int16_t side, int16_t x, int16_t y) {
     if (side < 0 || side > 1) return false;
     for (const TargetPointRec& p : gPri[side])
-        if (p.used && p.x == x && p.y == y) return true;
+        if (p.used == 1 && p.x == x && p.y == y) return true;
     return false;
 }
 

@@ -7,9 +7,6 @@
 
 #include <cstdint>
 
-// 1 while the bombardment phase fires for the side that is not phasing; leader hand-overs show no
-// promotion then.
-extern uint8_t gOffTurnBombardment;
 extern uint8_t gBombardmentShot;             // 1 while a bombardment shell is resolved
 extern int16_t gLastBombardX, gLastBombardY; // hex of the last impact; -1 at a game's start
 
