@@ -22,6 +22,7 @@ void FireSmokeDischargers(int16_t u) {
         if (n == 0) {
             gImpactSound = DISCHARGE_SOUND;
             AnimateShot(x, y, x, y, 1, DISCHARGE_EFFECT, -1);
+            gImpactSound = 0;
         }
     }
     ScrollViewToCursor();

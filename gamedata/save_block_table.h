@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "gamedata/game_state.h"
+#include "gamedata/high_experience_block.h"
 
 struct GameStateBlockRec {
     int32_t id;
@@ -25,7 +26,7 @@ consteval GameStateBlockRec Block(int32_t id, T& table, int32_t size, const char
 }
 } // namespace save_block_detail
 
-constexpr int GAME_STATE_BLOCK_COUNT = 58;
+constexpr int GAME_STATE_BLOCK_COUNT = 59;
 
 inline constexpr GameStateBlockRec gGameStateBlocks[GAME_STATE_BLOCK_COUNT] = {
     save_block_detail::Block(1, gUnit, 261000, "gUnit"),
@@ -86,6 +87,7 @@ inline constexpr GameStateBlockRec gGameStateBlocks[GAME_STATE_BLOCK_COUNT] = {
     save_block_detail::Block(60, gMoney2, 8, "gMoney2"),
     save_block_detail::Block(61, gSpent, 4, "gSpent"),
     save_block_detail::Block(62, gAllowed, 4, "gAllowed"),
+    save_block_detail::Block(63, gHighExpBlock, 5000, "gHighExp"),
 };
 
 // The row of a block id, null for an id no table is saved under.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gamedata/game_state.h"
+#include "gamedata/high_experience_block.h"
 #include "gamedata/pbem_scramble.h"
 #include "gamedata/rle_pack.h"
 #include "gamedata/save_block_table.h"
@@ -49,15 +50,15 @@ constinit std::array<SaveBlockEntryRec, SAVE_BLOCK_ROWS> gSaveBlockTable = MakeT
 int32_t gFullSaveBlockList[SAVE_BLOCK_ROWS] = {
     1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
     23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43,
-    51, 52, 53, 54, 56, 57, 59, 60, 61, 62};
+    51, 52, 53, 54, 56, 57, 59, 60, 61, 62, 63};
 int32_t gGameSaveBlockList[SAVE_BLOCK_ROWS] = {
     1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
     23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43,
-    51, 52, 53, 54, 56, 57, 59, 60, 61, 62, 48, 49, 50};
+    51, 52, 53, 54, 56, 57, 59, 60, 61, 62, 63, 48, 49, 50};
 int32_t gPbemSaveBlockList[SAVE_BLOCK_ROWS] = {
     1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
     23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43,
-    51, 52, 53, 54, 56, 57, 59, 60, 61, 62, 48, 49, 50, 55, 58};
+    51, 52, 53, 54, 56, 57, 59, 60, 61, 62, 63, 48, 49, 50, 55, 58};
 int32_t gMapSaveBlockList[SAVE_BLOCK_ROWS] = {
     2, 3, 4, 5, 6, 7, 8, 16, 20, 28, 29, 38, 39, 48, 54};
 int32_t gMapLoadBlockList[SAVE_BLOCK_ROWS] = {
@@ -251,6 +252,7 @@ int WriteSaveFile(int kind, int slot, int second, const int32_t* list) {
     char name[SAVE_FILE_NAME_SIZE] = "";
     MakeSaveFileName(name, kind, slot, second);
     AttachRecorderBlocks();
+    StageHighExperienceAccounts();
     const bool pbemScrambled = BothSidesHuman() && SideHasPassword(0);
     if (pbemScrambled && (kind == SAVE_KIND_PBEM || kind == SAVE_KIND_GAME)) {
         MakeSaveFileName(name, SAVE_KIND_PBEM, slot, second);

@@ -9,6 +9,7 @@
 
 #include "frontend/side_styles.h"
 #include "gamedata/game_state.h"
+#include "gamedata/high_experience_block.h"
 #include "gamedata/pbem_ledger.h"
 #include "gamedata/pbem_scramble.h"
 #include "gamedata/preferences.h"
@@ -288,7 +289,11 @@ int ReadSaveFile(int kind, int slot, int second, const int32_t* list) {
     if (!CheckStagedGame(load.staged, kind, fault, sizeof fault)) return Refuse(load, "%s", fault);
     if (!TakeRecorderBuffers(load)) return 0;
 
+    // Accounts of slots 500 up that the file does not hold read as zeros.
+    const bool highAccounts = IsBlockIdInList(HIGH_EXP_BLOCK_ID, blocks);
+    if (highAccounts) std::memset(gHighExpBlock, 0, sizeof gHighExpBlock);
     ApplyStagedBlocks(load, kind);
+    if (highAccounts) ApplyHighExperienceAccounts();
     if (load.staged.bytes[37]) NormaliseHomeEdges();
     // The fix-ups place flags and markers: no part of the turns the loaded channels hold.
     const uint8_t wasPlaying = gRecPlaying;

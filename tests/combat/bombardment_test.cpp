@@ -6,6 +6,7 @@
 
 #include "combat/bombardment.h"
 #include "combat/fire_at_hex.h"
+#include "shell/hex_geometry.h"
 #include "tests/combat/side_effects_fixture.h"
 
 using BombardmentTest = SideEffectsTest;
@@ -167,4 +168,52 @@ TEST_F(BombardmentTest, AreaFireAtAnUnseenWoodFallsBlindAndSuppressesTheHiddenSq
     EXPECT_GT(offAim, shells / 3); // blind fire scatters
     EXPECT_GT(suppressed, 0);
     EXPECT_GT(smoked, 30);
+}
+
+// Mean distance, in tenths of a hex over 100 seeds, from the mission hex to the first shell of a
+// mortar behind a ridge, by who observes.
+enum class Observer { None, Forward, Laser, Registered, Aircraft };
+
+static int MeanScatter(Observer who) {
+    int total = 0;
+    for (uint32_t seed = 1; seed <= 100; ++seed) {
+        ResetBattle(seed);
+        for (int y = 0; y < 30; ++y) PaintTestHex(9, y, 1, 0, 40); // the ridge
+        const bool air = who == Observer::Aircraft;
+        UnitRec& m = PlaceFireUnit(0, air ? 12 : 3, 15, 0, air ? 44 : MORTAR_CLASS);
+        ArmSlot(0, 0, MORTAR_120, 20);
+        m.airborne = air ? 1 : 0;
+        m.target = TARGET_BOMBARD;
+        m.missionX = 20;
+        m.missionY = 15;
+        m.missionCaller = -1;
+        if (who == Observer::Forward || who == Observer::Laser) {
+            UnitRec& o = PlaceFireUnit(1, 16, 15, 0, 63);
+            o.vision = 40;
+            m.missionCaller = 1;
+            if (who == Observer::Laser) o.ew = 15;
+        }
+        if (who == Observer::Registered) {
+            gPri[0][0] = {1, 0, 20, 15};
+            m.missionCaller = 0;
+        }
+        gFireDone = 0;
+        SeedRandom(seed);
+        ResolveBombardmentMission(0, 0, 20, 15);
+        total += HexDistance(gLastBombardX, gLastBombardY, 20, 15);
+    }
+    return total / 10;
+}
+
+TEST_F(BombardmentTest, TheFirstShellStraysLessTheBetterTheHexIsObserved) {
+    const int none = MeanScatter(Observer::None), forward = MeanScatter(Observer::Forward),
+              laser = MeanScatter(Observer::Laser), registered = MeanScatter(Observer::Registered),
+              air = MeanScatter(Observer::Aircraft);
+    std::printf("mean stray in tenths of a hex: unobserved %d, observer %d, laser %d, "
+                "registered %d, aircraft %d\n",
+                none, forward, laser, registered, air);
+    EXPECT_GT(none, forward);
+    EXPECT_GT(forward, laser);
+    EXPECT_GT(forward, registered);
+    EXPECT_LE(air, 5);
 }

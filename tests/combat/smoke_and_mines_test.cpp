@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "combat/fire_at_hex.h"
 #include "combat/fire_smoke.h"
 #include "combat/scattered_mines.h"
 #include "combat/smoke_dischargers.h"
@@ -127,4 +128,23 @@ TEST_F(MinesTest, ScatteredMinesGrowAFieldUpToThirtyAndSkipWireAndTheBorder) {
     for (int i = LOC_MINE_FIRST; i <= LOC_MINE_LAST; ++i) gLoc[i].x = gLoc[i].y = 5;
     AddScatteredMines(14, 14);
     EXPECT_EQ(GetHexPlane(gMine, 14, 14), 0);
+}
+
+TEST_F(MinesTest, AMineletBatterysAreaFireSowsTheImpactHexAndItsNeighbours) {
+    MakeWeapon(7, WEAPON_CLASS_MINELETS, 8, 6, 200);
+    UnitRec& b = PlaceFireUnit(0, -1, -1, 0, 210);
+    b.offMap = 1;
+    ArmSlot(0, 0, 7, 0, 12);
+    b.target = TARGET_CLUSTER_BOMBARD;
+    b.missionX = 15;
+    b.missionY = 15;
+    b.missionCaller = -1;
+    gFireDone = 0;
+    FireAtHex(0, 0, 15, 15);
+    EXPECT_EQ(gIndirectFire, 0);
+    EXPECT_EQ(b.ammo[0][AMMO_AP], 11);
+    int mined = 0;
+    for (int x = 5; x < 26; ++x)
+        for (int y = 5; y < 26; ++y) mined += GetHexPlane(gMine, x, y) == 1;
+    EXPECT_GE(mined, 5);
 }

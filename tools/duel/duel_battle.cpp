@@ -226,6 +226,32 @@ int Count(const std::string& text, std::string_view word) {
 
 } // namespace
 
+bool PlaceDuelUnit(int16_t unit, const std::string& type, int x, int y, int side) {
+    const DuelType* t = FindType(type);
+    if (!t || unit < 0 || unit >= MAX_UNITS || unit + 1 >= WEAPON_CACHE_SIZE) return false;
+    PlaceType(unit, *t, x, y, side, unit + 1);
+    if (gUnitCount < unit + 1) gUnitCount = static_cast<int16_t>(unit + 1);
+    return true;
+}
+
+void ResetDuelMap() {
+    ResetDuelBattle();
+    gUnitCount = 0;
+}
+
+void CaptureDuelText(std::string* text) {
+    static TextDrawHook saved = nullptr;
+    if (text) {
+        saved = gTextDrawHook;
+        gCapture = text;
+        gLastY = -1;
+        SetTextDrawHook(CaptureText);
+    } else {
+        SetTextDrawHook(saved);
+        gCapture = nullptr;
+    }
+}
+
 const char* DuelTypeNames() {
     return "tank lighttank infantry mg autocannon heli aaa sam";
 }

@@ -46,3 +46,10 @@ std::string DuelOutcomeTable(DuelSetup setup, int trials);
 // infantry under MG, autocannon and tank HE in the open, in woods and dug in; the attack
 // helicopter against the AAA gun and the SAM team.
 std::string DuelStandardTables();
+
+// The pieces a scene is built from: the duel's flat 60 x 20 map with its preferences, a fixture
+// type placed as unit index unit (its weapon in cache entry unit + 1), and the message pane's
+// lines caught into text (null stops catching).
+void ResetDuelMap();
+bool PlaceDuelUnit(int16_t unit, const std::string& type, int x, int y, int side);
+void CaptureDuelText(std::string* text);

@@ -1,28 +1,82 @@
-// duel: two fixture types trade fire orders on a flat map.
+// duel: two fixture types trade fire orders on a flat map, or a scene file's units do.
 //   duel FIRST SECOND [--range N] [--seed N] [--ground open|woods|dugin] [--facing front|flank]
 //        [--trials N]
 //   duel --tables
+//   duel --scene FILE [--seed N] [--trials N]
 // One seed prints each order's message lines and the end state; --trials N runs seeds 1..N and
 // prints an outcome table; --tables prints the standard tables
-// (tests/tools/golden/duel_tables.txt).
+// (tests/tools/golden/duel_tables.txt); a scene prints its units' end states or a loss table.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "tools/duel/duel_battle.h"
+#include "tools/duel/duel_scene.h"
+
+// A scene: one run printed, or trials over seeds 1..N as a loss table per unit.
+static int RunScene(const char* path, long seed, int trials) {
+    std::FILE* f = std::fopen(path, "rb");
+    if (!f) {
+        std::fprintf(stderr, "duel: cannot read %s\n", path);
+        return 2;
+    }
+    std::string text;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
+    std::fclose(f);
+    DuelScene scene;
+    std::string error;
+    if (!ReadDuelScene(text, &scene, &error)) {
+        std::fprintf(stderr, "duel: %s: %s\n", path, error.c_str());
+        return 2;
+    }
+    if (trials <= 0) {
+        std::string out;
+        if (!RunDuelScene(scene, seed >= 0 ? static_cast<uint32_t>(seed) : scene.seed, nullptr,
+                          &out)) {
+            std::fprintf(stderr, "duel: unknown type in %s (types: %s)\n", path, DuelTypeNames());
+            return 2;
+        }
+        std::fputs(out.c_str(), stdout);
+        return 0;
+    }
+    const size_t n = scene.units.size();
+    std::vector<long> hurt(n), lost(n), thrown(n);
+    for (int t = 1; t <= trials; ++t) {
+        DuelSceneResult r;
+        if (!RunDuelScene(scene, static_cast<uint32_t>(t), &r, nullptr)) return 2;
+        for (size_t i = 0; i < n; ++i) {
+            hurt[i] += r.hurt[i];
+            lost[i] += r.menLost[i];
+            thrown[i] += r.thrownOff[i];
+        }
+    }
+    std::printf("%s, %d trials\n%-10s %-10s %6s %8s %8s\n", path, trials, "unit", "type", "hurt",
+                "men lost", "thrown");
+    for (size_t i = 0; i < n; ++i)
+        std::printf("%-10s %-10s %6ld %8ld %8ld\n", scene.units[i].name.c_str(),
+                    scene.units[i].type.c_str(), hurt[i], lost[i], thrown[i]);
+    return 0;
+}
 
 int main(int argc, char** argv) {
     DuelSetup setup;
     int trials = 0;
     int positional = 0;
+    const char* scene = nullptr;
+    long sceneSeed = -1;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool more = i + 1 < argc;
         if (arg == "--range" && more) {
             setup.range = std::atoi(argv[++i]);
+        } else if (arg == "--scene" && more) {
+            scene = argv[++i];
         } else if (arg == "--seed" && more) {
             setup.seed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+            sceneSeed = static_cast<long>(setup.seed);
         } else if (arg == "--ground" && more) {
             setup.ground = argv[++i];
         } else if (arg == "--facing" && more) {
@@ -42,10 +96,12 @@ int main(int argc, char** argv) {
             positional = 9;
         }
     }
+    if (scene && positional == 0) return RunScene(scene, sceneSeed, trials);
     if (positional != 2) {
         std::fprintf(stderr,
                      "usage: duel FIRST SECOND [--range N] [--seed N] [--ground open|woods|dugin] "
-                     "[--facing front|flank] [--trials N] | duel --tables\ntypes: %s\n",
+                     "[--facing front|flank] [--trials N] | duel --tables\n       duel --scene "
+                     "FILE [--seed N] [--trials N]\ntypes: %s\n",
                      DuelTypeNames());
         return 2;
     }
