@@ -1,6 +1,8 @@
 // duel: two fixture types trade fire orders on a flat map.
 //   duel FIRST SECOND [--range N] [--seed N] [--ground open|woods|dugin] [--facing front|flank]
 //        [--trials N]
+//   duel --scene barrage|dive|bombrun|gunship|paradrop|glider|spotting [--seed N] [--year Y]
+//        [--trials N]
 // One seed prints each order's message lines and the end state; --trials N runs seeds 1..N and
 // prints an outcome table.
 #include <cstdio>
@@ -9,8 +11,58 @@
 #include <string>
 
 #include "tools/duel/duel_battle.h"
+#include "tools/duel/duel_scenes.h"
+
+// A scene: one seed prints its messages, --trials N sums its outcomes over seeds 1..N.
+static int RunScene(const std::string& scene, uint32_t seed, int year, int trials) {
+    if (trials <= 0) {
+        std::string text;
+        SceneOutcome o;
+        if (!RunDuelScene(scene, seed, year, &o, &text)) {
+            std::fprintf(stderr, "duel: unknown scene (scenes: %s)\n", DuelSceneNames());
+            return 2;
+        }
+        std::fputs(text.c_str(), stdout);
+        std::printf("delay %d, volleys %d, shot down %d, climbed away %d, landed %d, casualties "
+                    "%d, DZ error %d, targets hit %d\n",
+                    o.delay, o.volleys, o.shotDown, o.climbedAway, o.landed, o.casualties,
+                    o.dzError, o.targetsHit);
+        return 0;
+    }
+    long sums[8] = {};
+    int dzErrors[8] = {};
+    for (int t = 1; t <= trials; ++t) {
+        SceneOutcome o;
+        if (!RunDuelScene(scene, static_cast<uint32_t>(t), year, &o, nullptr)) return 2;
+        const int v[8] = {o.delay,  o.volleys,    o.shotDown, o.climbedAway,
+                          o.landed, o.casualties, o.dzError,  o.targetsHit};
+        for (int k = 0; k < 8; ++k) sums[k] += v[k];
+        ++dzErrors[o.dzError < 7 ? o.dzError : 7];
+    }
+    std::printf("%s, year %d, %d trials\n", scene.c_str(), year, trials);
+    std::printf("%8s %8s %8s %8s %8s %8s %8s %8s\n", "delay", "volleys", "down", "climbed",
+                "landed", "lost", "dzerr", "hit");
+    for (long v : sums) std::printf(" %8ld", v);
+    std::printf("\nDZ error 0..7+:");
+    for (int n : dzErrors) std::printf(" %d", n);
+    std::printf("\n");
+    return 0;
+}
 
 int main(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string(argv[i]) == "--scene") {
+            uint32_t seed = 1;
+            int year = 44, trials = 0;
+            for (int j = 1; j + 1 < argc; ++j) {
+                const std::string a = argv[j];
+                if (a == "--seed")
+                    seed = static_cast<uint32_t>(std::strtoul(argv[j + 1], nullptr, 10));
+                if (a == "--year") year = std::atoi(argv[j + 1]);
+                if (a == "--trials") trials = std::atoi(argv[j + 1]);
+            }
+            return RunScene(argv[i + 1], seed, year, trials);
+        }
     DuelSetup setup;
     int trials = 0;
     int positional = 0;

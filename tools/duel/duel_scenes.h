@@ -1,0 +1,25 @@
+// Scenes of the artillery and air rules on the duel's flat map: a registered barrage of an off-map
+// battery called by an observer, a dive attack on tanks under an AA gun and a SAM team, a bomb run,
+// a gunship orbit, a paradrop, a glider landing and a spotting run. One seed prints what a player
+// would read; over many seeds the outcomes count into a table.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct SceneOutcome {
+    int delay = 0;       // the mission's delay as ordered (sixths)
+    int volleys = 0;     // "<name> firing" lines of the battery
+    int shotDown = 0;    // aircraft lost
+    int climbedAway = 0; // dive attacks that climbed away
+    int landed = 0;      // dropped or landed units that came down unhurt
+    int casualties = 0;  // men lost on landing
+    int dzError = 0;     // hexes between the drop zone and the first jumper
+    int targetsHit = 0;  // enemy units destroyed, pinned or worse
+};
+
+// The scene names, separated by spaces.
+const char* DuelSceneNames();
+// Runs one scene with the seed and year; false for an unknown scene.
+bool RunDuelScene(const std::string& scene, uint32_t seed, int year, SceneOutcome* outcome,
+                  std::string* text);
