@@ -2,6 +2,8 @@
 // mission as the support-mission screen would, and runs the phase or flight the end of turn runs.
 #include "tools/duel/duel_scenes.h"
 
+#include "tools/duel/duel_battle.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -29,28 +31,14 @@ void CaptureLine(VfxPane, int, int, const uint8_t*, const char* text) {
 }
 
 void ResetScene(int year) {
-    std::memset(gUnit, 0, sizeof gUnit);
-    std::memset(gBlock, 0, sizeof gBlock);
-    std::memset(gLoc, 0, sizeof gLoc);
-    for (MapObjectRec& o : gLoc) o.x = o.y = -1;
-    std::memset(gForm, 0, sizeof gForm);
-    std::memset(gLeader, 0, sizeof gLeader);
+    ResetDuelBattle();
     std::memset(gPri, 0, sizeof gPri);
     std::memset(&gExtraBlock, 0, sizeof gExtraBlock);
     std::memset(gWeaponCache, 0, sizeof gWeaponCache);
-    for (const PrefKeyRec& key : kPrefKeys) gPref[key.word] = ApplyPrefRule(key, key.defaultValue);
-    gPref[PREF_ANIM_LEVEL] = 0;
-    gMaxX = 60;
     gMaxY = 40;
-    gScenario.visibility = 40;
     gScenario.year = static_cast<uint8_t>(year);
     gScenario.turn = 3;
-    gScenario.homeEdge[0] = 0;
-    gScenario.homeEdge[1] = 1;
-    gControlMode = CONTROL_BOTH_HUMAN;
     gComputerSide[0] = gComputerSide[1] = 0;
-    gWaitsEnabled = 0;
-    gRandomClockReseedEnabled = 0;
 }
 
 WeaponRec& Weapon(int w, const char* name, uint8_t weaponClass, uint8_t warhead, uint8_t range,
@@ -104,6 +92,15 @@ UnitRec& Aircraft(int16_t u, const char* name, int unitClass, int mx, int my) {
     return r;
 }
 
+// An aircraft of the class with HE rounds of weapon 1, its mission at (40, 20), over a squad.
+UnitRec& ArmedAircraft(const char* name, int unitClass, int he) {
+    UnitRec& a = Aircraft(0, name, unitClass, 40, 20);
+    a.weapon[0] = 1;
+    a.slotPresent[0] = 1;
+    a.ammo[0][AMMO_HE] = static_cast<uint8_t>(he);
+    return a;
+}
+
 int CountLines(const std::string& text, const char* line) {
     int n = 0;
     for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++n;
@@ -146,10 +143,7 @@ void DiveAttack(SceneOutcome& out, std::string& log) {
     Weapon(1, "500lb bombs", 3, 8, 1, 14);
     Weapon(2, "23mm AAA", 4, 2, 25, 5);
     Weapon(3, "SAM", 12, 4, 40, 8);
-    UnitRec& f = Aircraft(0, "Fighter-bomber", 44, 40, 20);
-    f.weapon[0] = 1;
-    f.slotPresent[0] = 1;
-    f.ammo[0][AMMO_HE] = 4;
+    UnitRec& f = ArmedAircraft("Fighter-bomber", 44, 4);
     Unit(1, "Tank 1", 1, 13, 40, 20, 4).isVehicle = 1;
     Unit(2, "Tank 2", 1, 13, 41, 21, 4).isVehicle = 1;
     UnitRec& aa = Unit(3, "AA gun", 1, 8, 42, 20, 4);
@@ -168,10 +162,7 @@ void DiveAttack(SceneOutcome& out, std::string& log) {
 
 void BombRun(SceneOutcome& out, std::string& log) {
     Weapon(1, "1000lb bombs", 3, 9, 1, 16);
-    UnitRec& b = Aircraft(0, "Level bomber", 62, 40, 20);
-    b.weapon[0] = 1;
-    b.slotPresent[0] = 1;
-    b.ammo[0][AMMO_HE] = 6;
+    UnitRec& b = ArmedAircraft("Level bomber", 62, 6);
     Unit(1, "Rifle squad", 1, 1, 40, 20, 10);
     RunBombardmentPhase(0);
     out.shotDown = b.status >= UNIT_STATUS_DESTROYED;
@@ -180,10 +171,7 @@ void BombRun(SceneOutcome& out, std::string& log) {
 
 void Gunship(SceneOutcome& out, std::string& log) {
     Weapon(1, "105mm howitzer", 3, 6, 20, 10);
-    UnitRec& g = Aircraft(0, "Gunship", 215, 40, 20);
-    g.weapon[0] = 1;
-    g.slotPresent[0] = 1;
-    g.ammo[0][AMMO_HE] = 20;
+    UnitRec& g = ArmedAircraft("Gunship", 215, 20);
     Unit(1, "Rifle squad", 1, 1, 40, 20, 10);
     RunBombardmentPhase(0);
     out.volleys = CountLines(log, "Gunship firing\n");
