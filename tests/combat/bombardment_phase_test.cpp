@@ -134,7 +134,9 @@ TEST_F(BombardmentPhaseTest, TheProgrammeEntryOfTheTurnFiresAndTheProgrammeSwitc
         EXPECT_EQ(+u.target, c.target) << c.what;
         EXPECT_EQ(gExtraBlock.artilleryProgramme[1][0] != 0, c.activeAfter) << c.what;
         if (c.target != -1) {
-            EXPECT_EQ(+u.missionX, 12) << c.what;
+            // The entry's hex became the mission hex; the shells fired at it may walk it on.
+            EXPECT_LE(std::abs(u.missionX - 12), 3) << c.what;
+            EXPECT_LE(std::abs(u.missionY - 13), 3) << c.what;
             EXPECT_EQ(+u.bombardMark, 172) << c.what;
         }
     }

@@ -9,9 +9,11 @@
 
 #include "combat/air_landings.h"
 #include "combat/artillery_delay.h"
+#include "combat/bombardment.h"
 #include "combat/bombardment_phase.h"
 #include "combat/spotting_runs.h"
 #include "gamedata/game_state.h"
+#include "gamedata/map_access.h"
 #include "gamedata/preferences.h"
 #include "gamedata/type_cache.h"
 #include "shell/hex_geometry.h"
@@ -21,9 +23,22 @@
 namespace {
 
 std::string* gSceneText = nullptr;
+SceneOutcome* gSceneOutcome = nullptr;
+int16_t gAimX = -1, gAimY = -1;
+
+// Each shell names itself as it lands, after the shell has set the impact hex.
+void CountImpact(const char* text) {
+    if (!gSceneOutcome || gAimX < 0) return;
+    if (!std::strstr(text, "firing BOMBARDMENT") && !std::strstr(text, "attacking hex")) return;
+    const int d = HexDistance(gAimX, gAimY, gLastBombardX, gLastBombardY);
+    ++gSceneOutcome->impacts;
+    ++gSceneOutcome->impactRange[d < 3 ? d : 3];
+}
 
 void CaptureLine(VfxPane, int, int, const uint8_t*, const char* text) {
-    if (!gSceneText || !text || !*text) return;
+    if (!text || !*text) return;
+    CountImpact(text);
+    if (!gSceneText) return;
     *gSceneText += "  ";
     for (const char* c = text; *c; ++c)
         if (*c != '\n') *gSceneText += *c;
@@ -107,7 +122,9 @@ int CountLines(const std::string& text, const char* line) {
     return n;
 }
 
-void Barrage(SceneOutcome& out, std::string& log) {
+enum BarrageKind { BARRAGE_REGISTERED, BARRAGE_OBSERVED, BARRAGE_UNOBSERVED };
+
+void FireBarrage(SceneOutcome& out, std::string& log, BarrageKind kind) {
     Weapon(1, "155mm howitzer", 3, 8, 200, 12);
     UnitRec& fo = Unit(0, "FO team", 0, 63, 10, 20, 2);
     fo.missionX = 40;
@@ -128,15 +145,36 @@ void Barrage(SceneOutcome& out, std::string& log) {
     std::snprintf(line, sizeof line, "Delay at the target point %d.%d, elsewhere %d.%d\n",
                   registered / 6, registered % 6, elsewhere / 6, elsewhere % 6);
     log += line;
+    if (kind != BARRAGE_REGISTERED) gPri[0][0].used = 0;
+    // The unobserved mission's caller stands behind a ridge of woods taller than its sight.
+    if (kind == BARRAGE_UNOBSERVED)
+        for (int y = 0; y < gMaxY; ++y) {
+            HexRec* h = HexAt(20, y);
+            h->flags |= HEX_TREES;
+            h->height = 30;
+        }
     b.target = TARGET_BOMBARD;
     b.missionX = 40;
     b.missionY = 20;
     b.missionCaller = 0;
-    b.missionDelay = static_cast<uint8_t>(registered < 6 ? registered : 0);
-    out.delay = registered;
+    b.missionDelay = 0;
+    out.delay = kind == BARRAGE_REGISTERED ? registered : elsewhere;
+    gAimX = 40;
+    gAimY = 20;
     RunBombardmentPhase(0);
+    gAimX = gAimY = -1;
     out.volleys = CountLines(log, "155mm battery firing\n");
     out.targetsHit = gUnit[2].status >= UNIT_STATUS_PINNED;
+}
+
+void Barrage(SceneOutcome& out, std::string& log) {
+    FireBarrage(out, log, BARRAGE_REGISTERED);
+}
+void ObservedBarrage(SceneOutcome& out, std::string& log) {
+    FireBarrage(out, log, BARRAGE_OBSERVED);
+}
+void UnobservedBarrage(SceneOutcome& out, std::string& log) {
+    FireBarrage(out, log, BARRAGE_UNOBSERVED);
 }
 
 void DiveAttack(SceneOutcome& out, std::string& log) {
@@ -227,14 +265,20 @@ struct SceneRec {
     const char* name;
     void (*run)(SceneOutcome&, std::string&);
 };
-constexpr SceneRec kScenes[] = {
-    {"barrage", Barrage},   {"dive", DiveAttack}, {"bombrun", BombRun},     {"gunship", Gunship},
-    {"paradrop", Paradrop}, {"glider", Glider},   {"spotting", SpottingRun}};
+constexpr SceneRec kScenes[] = {{"barrage", Barrage},
+                                {"observed", ObservedBarrage},
+                                {"unobserved", UnobservedBarrage},
+                                {"dive", DiveAttack},
+                                {"bombrun", BombRun},
+                                {"gunship", Gunship},
+                                {"paradrop", Paradrop},
+                                {"glider", Glider},
+                                {"spotting", SpottingRun}};
 
 } // namespace
 
 const char* DuelSceneNames() {
-    return "barrage dive bombrun gunship paradrop glider spotting";
+    return "barrage observed unobserved dive bombrun gunship paradrop glider spotting";
 }
 
 bool RunDuelScene(const std::string& scene, uint32_t seed, int year, SceneOutcome* outcome,
@@ -250,7 +294,9 @@ bool RunDuelScene(const std::string& scene, uint32_t seed, int year, SceneOutcom
     const TextDrawHook saved = gTextDrawHook;
     SetTextDrawHook(CaptureLine);
     SceneOutcome out;
+    gSceneOutcome = &out;
     found->run(out, log);
+    gSceneOutcome = nullptr;
     SetTextDrawHook(saved);
     gSceneText = nullptr;
     if (text) *text += log;
