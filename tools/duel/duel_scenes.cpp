@@ -6,6 +6,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "combat/air_landings.h"
 #include "combat/artillery_delay.h"
@@ -16,6 +18,7 @@
 #include "gamedata/map_access.h"
 #include "gamedata/preferences.h"
 #include "gamedata/type_cache.h"
+#include "platform/backend/png.h"
 #include "shell/hex_geometry.h"
 #include "shell/random.h"
 #include "shell/text_output.h"
@@ -26,10 +29,14 @@ std::string* gSceneText = nullptr;
 SceneOutcome* gSceneOutcome = nullptr;
 int16_t gAimX = -1, gAimY = -1;
 
+std::vector<std::pair<int, int>> gImpactHexes;
+int16_t gPictureAimX = -1, gPictureAimY = -1;
+
 // Each shell names itself as it lands, after the shell has set the impact hex.
 void CountImpact(const char* text) {
-    if (!gSceneOutcome || gAimX < 0) return;
     if (!std::strstr(text, "firing BOMBARDMENT") && !std::strstr(text, "attacking hex")) return;
+    gImpactHexes.emplace_back(gLastBombardX, gLastBombardY);
+    if (!gSceneOutcome || gAimX < 0) return;
     const int d = HexDistance(gAimX, gAimY, gLastBombardX, gLastBombardY);
     ++gSceneOutcome->impacts;
     ++gSceneOutcome->impactRange[d < 3 ? d : 3];
@@ -93,6 +100,8 @@ UnitRec& Unit(int16_t u, const char* name, int side, int unitClass, int x, int y
 }
 
 UnitRec& Aircraft(int16_t u, const char* name, int unitClass, int mx, int my) {
+    gPictureAimX = static_cast<int16_t>(mx);
+    gPictureAimY = static_cast<int16_t>(my);
     UnitRec& r = Unit(u, name, 0, unitClass, -1, -1, 2);
     r.airborne = 1;
     r.moveClass = MOVE_AIR;
@@ -159,8 +168,8 @@ void FireBarrage(SceneOutcome& out, std::string& log, BarrageKind kind) {
     b.missionCaller = 0;
     b.missionDelay = 0;
     out.delay = kind == BARRAGE_REGISTERED ? registered : elsewhere;
-    gAimX = 40;
-    gAimY = 20;
+    gAimX = gPictureAimX = 40;
+    gAimY = gPictureAimY = 20;
     RunBombardmentPhase(0);
     gAimX = gAimY = -1;
     out.volleys = CountLines(log, "155mm battery firing\n");
@@ -295,6 +304,7 @@ bool RunDuelScene(const std::string& scene, uint32_t seed, int year, SceneOutcom
     SetTextDrawHook(CaptureLine);
     SceneOutcome out;
     gSceneOutcome = &out;
+    gImpactHexes.clear();
     found->run(out, log);
     gSceneOutcome = nullptr;
     SetTextDrawHook(saved);
@@ -302,4 +312,33 @@ bool RunDuelScene(const std::string& scene, uint32_t seed, int year, SceneOutcom
     if (text) *text += log;
     if (outcome) *outcome = out;
     return true;
+}
+
+bool WriteScenePng(const char* path) {
+    constexpr int kBlock = 8;
+    const int w = gMaxX * kBlock, h = gMaxY * kBlock;
+    std::vector<uint8_t> pixels(static_cast<size_t>(w) * h, 1);
+    auto fill = [&](int x, int y, uint8_t colour) {
+        if (x < 0 || y < 0 || x >= gMaxX || y >= gMaxY) return;
+        // Odd columns sit half a hex lower, as on the map.
+        const int top = y * kBlock + (x % 2 ? kBlock / 2 : 0);
+        for (int j = 1; j < kBlock - 1; ++j)
+            for (int i = 1; i < kBlock - 1; ++i)
+                if (top + j < h) pixels[static_cast<size_t>(top + j) * w + x * kBlock + i] = colour;
+    };
+    for (int x = 0; x < gMaxX; ++x)
+        for (int y = 0; y < gMaxY; ++y) fill(x, y, (HexAt(x, y)->flags & HEX_TREES) ? 6 : 2);
+    fill(gPictureAimX, gPictureAimY, 5);
+    const size_t n = gImpactHexes.size();
+    for (size_t k = 0; k < n; ++k)
+        fill(gImpactHexes[k].first, gImpactHexes[k].second, k * 2 < n ? 3 : 4);
+    for (int u = 0; u < gUnitCount; ++u)
+        if (gUnit[u].inUse && gLoc[u].x >= 0) fill(gLoc[u].x, gLoc[u].y, gUnit[u].side ? 8 : 7);
+    uint8_t palette[768] = {};
+    const uint8_t colours[9][3] = {{0, 0, 0},    {20, 20, 20},   {90, 90, 90},
+                                   {130, 0, 0},  {255, 40, 40},  {255, 230, 0},
+                                   {30, 90, 30}, {60, 120, 255}, {40, 220, 40}};
+    for (int c = 0; c < 9; ++c)
+        for (int k = 0; k < 3; ++k) palette[c * 3 + k] = colours[c][k];
+    return backend::WritePng8(path, pixels.data(), w, h, w, palette);
 }

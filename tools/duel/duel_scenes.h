@@ -24,6 +24,10 @@ struct SceneOutcome {
 
 // The scene names, separated by spaces.
 const char* DuelSceneNames();
+// Writes a picture of the last scene run: one 8 x 8 block a hex, the map grey, every impact of a
+// shell or bomb red (darker for the earlier ones), the aim yellow, units blue (the firing side)
+// and green (the other side) where they ended; false when the file cannot be written.
+bool WriteScenePng(const char* path);
 // Runs one scene with the seed and year; false for an unknown scene.
 bool RunDuelScene(const std::string& scene, uint32_t seed, int year, SceneOutcome* outcome,
                   std::string* text);

@@ -3,7 +3,7 @@
 //        [--trials N]
 //   duel --tables
 //   duel --scene barrage|observed|unobserved|dive|bombrun|gunship|paradrop|glider|spotting
-//        [--seed N] [--year Y]
+//        [--seed N] [--year Y] [--png FILE]
 //        [--trials N]
 // One seed prints each order's message lines and the end state; --trials N runs seeds 1..N and
 // prints an outcome table; --tables prints the standard tables
@@ -17,7 +17,8 @@
 #include "tools/duel/duel_scenes.h"
 
 // A scene: one seed prints its messages, --trials N sums its outcomes over seeds 1..N.
-static int RunScene(const std::string& scene, uint32_t seed, int year, int trials) {
+static int RunScene(const std::string& scene, uint32_t seed, int year, int trials,
+                    const char* png) {
     if (trials <= 0) {
         std::string text;
         SceneOutcome o;
@@ -26,6 +27,10 @@ static int RunScene(const std::string& scene, uint32_t seed, int year, int trial
             return 2;
         }
         std::fputs(text.c_str(), stdout);
+        if (png && !WriteScenePng(png)) {
+            std::fprintf(stderr, "duel: cannot write %s\n", png);
+            return 1;
+        }
         std::printf("delay %d, volleys %d, shot down %d, climbed away %d, landed %d, casualties "
                     "%d, DZ error %d, targets hit %d\n",
                     o.delay, o.volleys, o.shotDown, o.climbedAway, o.landed, o.casualties,
@@ -62,14 +67,16 @@ int main(int argc, char** argv) {
         if (std::string(argv[i]) == "--scene") {
             uint32_t seed = 1;
             int year = 44, trials = 0;
+            const char* png = nullptr;
             for (int j = 1; j + 1 < argc; ++j) {
                 const std::string a = argv[j];
                 if (a == "--seed")
                     seed = static_cast<uint32_t>(std::strtoul(argv[j + 1], nullptr, 10));
                 if (a == "--year") year = std::atoi(argv[j + 1]);
                 if (a == "--trials") trials = std::atoi(argv[j + 1]);
+                if (a == "--png") png = argv[j + 1];
             }
-            return RunScene(argv[i + 1], seed, year, trials);
+            return RunScene(argv[i + 1], seed, year, trials, png);
         }
     DuelSetup setup;
     int trials = 0;
