@@ -95,8 +95,15 @@ void EnterFlight(FlightRec& f, int maxSearchSteps) {
     const int16_t d = SideIsHuman(u.side) ? ZONE_DIRECTION[u.airEntry] : u.airEntry;
     int16_t x = f.aimX, y = f.aimY;
     for (int n = 0; maxSearchSteps <= 0 || n < maxSearchSteps; ++n) {
-        if (x < 3 || x >= gMaxX - 2 || y < 3 || y >= gMaxY - 2) break;
-        StepHexInDirection(d, 1, x, y, &x, &y);
+        // An aim point in the border band still gets one hex of approach, so it is flown over.
+        const bool band = x < 3 || x >= gMaxX - 2 || y < 3 || y >= gMaxY - 2;
+        if (band && n > 0) break;
+        int16_t nx = x, ny = y;
+        StepHexInDirection(d, 1, x, y, &nx, &ny);
+        if (nx <= 0 || nx >= gMaxX - 1 || ny <= 0 || ny >= gMaxY - 1) break;
+        x = nx;
+        y = ny;
+        if (band) break;
     }
     f.x = x;
     f.y = y;

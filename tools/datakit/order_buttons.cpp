@@ -1,7 +1,8 @@
 // "newbut.shp", the picture buttons of the orders, target, fire-range, op-fire, deployment and
-// build screens: bevelled 30 x 28 faces, four state frames each (normal, mouse over, pressed,
-// mouse over and pressed), whose short captions tell the commands apart. Frames no screen names
-// are plain faces.
+// build screens: bevelled 30 x 28 faces (16 x 13 for the rows of the support-mission screen), four
+// state frames each (normal, mouse over, pressed, mouse over and pressed), whose short captions
+// tell the commands apart. Frames no screen names are plain faces.
+#include <iterator>
 #include <string>
 
 #include "platform/vfx/shape_file.h"
@@ -89,17 +90,31 @@ static constexpr OrderButtonRec kOrderButtons[] = {
     {1076, "1P"},
 };
 
+// The support-mission screen's row buttons: 16 x 13, the height of a list row.
+constexpr int MISSION_BUTTON_W = 16, MISSION_BUTTON_H = 13;
+static constexpr OrderButtonRec kMissionButtons[] = {
+    {505, "i"}, {525, "B"}, {530, "S"}, {535, "X"}, {916, "LZ"}, {921, "OB"},
+};
+
 // The button a frame belongs to, nullptr for a plain face.
 static const OrderButtonRec* ButtonOf(int frame) {
     for (const OrderButtonRec& b : kOrderButtons)
         if (frame >= b.frame && frame < b.frame + 4) return &b;
+    for (const OrderButtonRec& b : kMissionButtons)
+        if (frame >= b.frame && frame < b.frame + 4) return &b;
     return nullptr;
 }
 
+static bool IsMissionButton(const OrderButtonRec* b) {
+    return b >= kMissionButtons && b < kMissionButtons + std::size(kMissionButtons);
+}
+
 static std::vector<uint8_t> DrawOrderButton(int frame, const KitGlyphSet& font) {
-    KitCanvas c = OpenCanvas(ORDER_BUTTON_W, ORDER_BUTTON_H);
-    if (!c.pane) return {};
     const OrderButtonRec* button = ButtonOf(frame);
+    const bool small = IsMissionButton(button);
+    KitCanvas c = OpenCanvas(small ? MISSION_BUTTON_W : ORDER_BUTTON_W,
+                             small ? MISSION_BUTTON_H : ORDER_BUTTON_H);
+    if (!c.pane) return {};
     const char* caption = button ? button->caption : nullptr;
     const int state = button ? frame - button->frame : 0;
     const bool pressed = state >= 2;

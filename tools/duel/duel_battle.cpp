@@ -173,6 +173,8 @@ void PlaceType(int16_t u, const DuelType& t, int x, int y, int side, int weaponI
     o.height = t.air ? 5 : 0;
 }
 
+} // namespace
+
 void ResetDuelBattle() {
     std::memset(gUnit, 0, sizeof gUnit);
     std::memset(gBlock, 0, sizeof gBlock);
@@ -197,6 +199,8 @@ void ResetDuelBattle() {
     gFireDone = 0;
     gShotAmmoKind = AMMO_HE;
 }
+
+namespace {
 
 // Hits and penetrations on the target, read from the lines one order told.
 void Tally(const std::string& segment, int target, DuelOutcome& out) {

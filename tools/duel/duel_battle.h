@@ -33,6 +33,8 @@ struct DuelOutcome {
     bool brokeOff[2] = {false, false};
 };
 
+// Clears the duel's tables: an empty 60 x 20 map, default preferences, waits and reseeds off.
+void ResetDuelBattle();
 // The names the duel knows, separated by spaces.
 const char* DuelTypeNames();
 // Runs one duel; with text, each order's message lines and the end state are appended.

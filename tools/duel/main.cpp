@@ -3,6 +3,9 @@
 //        [--trials N]
 //   duel --tables
 //   duel --scene FILE [--seed N] [--trials N]
+//   duel --scene barrage|observed|unobserved|dive|bombrun|gunship|paradrop|glider|spotting
+//        [--seed N] [--year Y] [--png FILE]
+//        [--trials N]
 // One seed prints each order's message lines and the end state; --trials N runs seeds 1..N and
 // prints an outcome table; --tables prints the standard tables
 // (tests/tools/golden/duel_tables.txt); a scene prints its units' end states or a loss table.
@@ -14,9 +17,10 @@
 
 #include "tools/duel/duel_battle.h"
 #include "tools/duel/duel_scene.h"
+#include "tools/duel/duel_scenes.h"
 
 // A scene: one run printed, or trials over seeds 1..N as a loss table per unit.
-static int RunScene(const char* path, long seed, int trials) {
+static int RunSceneFile(const char* path, long seed, int trials) {
     std::FILE* f = std::fopen(path, "rb");
     if (!f) {
         std::fprintf(stderr, "duel: cannot read %s\n", path);
@@ -61,7 +65,75 @@ static int RunScene(const char* path, long seed, int trials) {
     return 0;
 }
 
+// A scene: one seed prints its messages, --trials N sums its outcomes over seeds 1..N.
+static int RunNamedScene(const std::string& scene, uint32_t seed, int year, int trials,
+                         const char* png) {
+    if (trials <= 0) {
+        std::string text;
+        SceneOutcome o;
+        if (!RunDuelScene(scene, seed, year, &o, &text)) {
+            std::fprintf(stderr, "duel: unknown scene (scenes: %s)\n", DuelSceneNames());
+            return 2;
+        }
+        std::fputs(text.c_str(), stdout);
+        if (png && !WriteScenePng(png)) {
+            std::fprintf(stderr, "duel: cannot write %s\n", png);
+            return 1;
+        }
+        std::printf("delay %d, volleys %d, shot down %d, climbed away %d, landed %d, casualties "
+                    "%d, DZ error %d, targets hit %d\n",
+                    o.delay, o.volleys, o.shotDown, o.climbedAway, o.landed, o.casualties,
+                    o.dzError, o.targetsHit);
+        return 0;
+    }
+    long sums[8] = {};
+    int dzErrors[8] = {};
+    int impacts = 0, ranges[4] = {};
+    for (int t = 1; t <= trials; ++t) {
+        SceneOutcome o;
+        if (!RunDuelScene(scene, static_cast<uint32_t>(t), year, &o, nullptr)) return 2;
+        const int v[8] = {o.delay,  o.volleys,    o.shotDown, o.climbedAway,
+                          o.landed, o.casualties, o.dzError,  o.targetsHit};
+        for (int k = 0; k < 8; ++k) sums[k] += v[k];
+        ++dzErrors[o.dzError < 7 ? o.dzError : 7];
+        impacts += o.impacts;
+        for (int k = 0; k < 4; ++k) ranges[k] += o.impactRange[k];
+    }
+    std::printf("%s, year %d, %d trials\n", scene.c_str(), year, trials);
+    std::printf("%8s %8s %8s %8s %8s %8s %8s %8s\n", "delay", "volleys", "down", "climbed",
+                "landed", "lost", "dzerr", "hit");
+    for (long v : sums) std::printf(" %8ld", v);
+    std::printf("\nimpacts %d: on the aim %d, 1 hex %d, 2 hexes %d, 3 or more %d", impacts,
+                ranges[0], ranges[1], ranges[2], ranges[3]);
+    std::printf("\nDZ error 0..7+:");
+    for (int n : dzErrors) std::printf(" %d", n);
+    std::printf("\n");
+    return 0;
+}
+
+static bool IsReadableFile(const char* path) {
+    std::FILE* f = std::fopen(path, "rb");
+    if (f) std::fclose(f);
+    return f != nullptr;
+}
+
 int main(int argc, char** argv) {
+    // A built-in scene by name; a scene file is read below.
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string(argv[i]) == "--scene" && !IsReadableFile(argv[i + 1])) {
+            uint32_t seed = 1;
+            int year = 44, trials = 0;
+            const char* png = nullptr;
+            for (int j = 1; j + 1 < argc; ++j) {
+                const std::string a = argv[j];
+                if (a == "--seed")
+                    seed = static_cast<uint32_t>(std::strtoul(argv[j + 1], nullptr, 10));
+                if (a == "--year") year = std::atoi(argv[j + 1]);
+                if (a == "--trials") trials = std::atoi(argv[j + 1]);
+                if (a == "--png") png = argv[j + 1];
+            }
+            return RunNamedScene(argv[i + 1], seed, year, trials, png);
+        }
     DuelSetup setup;
     int trials = 0;
     int positional = 0;
@@ -96,12 +168,12 @@ int main(int argc, char** argv) {
             positional = 9;
         }
     }
-    if (scene && positional == 0) return RunScene(scene, sceneSeed, trials);
+    if (scene && positional == 0) return RunSceneFile(scene, sceneSeed, trials);
     if (positional != 2) {
         std::fprintf(stderr,
                      "usage: duel FIRST SECOND [--range N] [--seed N] [--ground open|woods|dugin] "
                      "[--facing front|flank] [--trials N] | duel --tables\n       duel --scene "
-                     "FILE [--seed N] [--trials N]\ntypes: %s\n",
+                     "FILE|NAME [--seed N] [--year Y] [--png FILE] [--trials N]\ntypes: %s\n",
                      DuelTypeNames());
         return 2;
     }
