@@ -345,3 +345,26 @@ TEST_F(PlotsmithForms, TheKitsScenariosAreListedAndLoad) {
     gOobLoaded = -1;
     paths::SetGameRoot(temp);
 }
+
+// What the edits let a person type: their lengths are the records' fields.
+TEST_F(PlotsmithForms, TheEditsHoldWhatTheirFieldsHold) {
+    TFormScenutilMain w;
+    w.show();
+    struct Mask {
+        QLineEdit* edit;
+        int length;
+    } const masks[] = {
+        {w.EditScenarioName, 33},
+        {w.FormScenRenameUnits->EditTargetName, 15},
+        {w.FormScenRenameUnits->EditNewName, 15},
+        {w.FormScenarioData->EditScenLocName, 30},
+        {w.FormFormeditor->EditFormName, 15},
+    };
+    for (const Mask& m : masks) {
+        m.edit->clear();
+        QTest::keyClicks(m.edit, QString(40, 'k'));
+        EXPECT_EQ(m.edit->text().size(), m.length) << m.edit->objectName().toStdString();
+    }
+    EXPECT_TRUE(w.FormScenarioData->EditP1MapSide->edit->isReadOnly());
+    EXPECT_FALSE(w.FormScenarioData->EditEndTurn->isReadOnly());
+}
