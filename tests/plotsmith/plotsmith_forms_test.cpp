@@ -368,3 +368,26 @@ TEST_F(PlotsmithForms, TheEditsHoldWhatTheirFieldsHold) {
     EXPECT_TRUE(w.FormScenarioData->EditP1MapSide->edit->isReadOnly());
     EXPECT_FALSE(w.FormScenarioData->EditEndTurn->isReadOnly());
 }
+
+// A Save that cannot write its file says so naming it; the list keeps the old title and no
+// title file is written.
+TEST_F(PlotsmithForms, AFailedSaveNamesTheFileAndWritesNoTitle) {
+    SaveSlot(7, "Seven");
+    TFormScenutilMain w;
+    w.show();
+    Load(w, 7);
+    // The scenario's name taken by a folder: the write is refused.
+    fs::remove(Real(ScenarioSlotFile(7, SLOT_FILE_SCENARIO)));
+    fs::create_directories(Real(ScenarioSlotFile(7, SLOT_FILE_SCENARIO)));
+    w.EditScenarioName->setText("Renamed");
+    EXPECT_FALSE(w.Save());
+    EXPECT_TRUE(asked.back().startsWith("Save FAILED!")) << asked.back().toStdString();
+    EXPECT_TRUE(asked.back().contains("qvscn007")) << asked.back().toStdString();
+    EXPECT_EQ(w.ListBoxScennames->item(7)->text(), "Seven");
+    EXPECT_EQ(ScenarioSlotTitle(7), "Seven");
+    // An empty name is refused before anything is written.
+    fs::remove(Real(ScenarioSlotFile(7, SLOT_FILE_SCENARIO)));
+    w.EditScenarioName->clear();
+    EXPECT_FALSE(w.Save());
+    EXPECT_FALSE(ScenarioSlotFileExists(7, SLOT_FILE_SCENARIO));
+}
