@@ -207,7 +207,13 @@ TEST_F(MainMenuTest, AQuickBattleFromTheMenuIsSavedWithItsSetUp) {
     headless::ClickButton(26);
     headless::WaitPresents(3);
     headless::Key('Y', 'y');
-    headless::WaitForButton(999); // a battle without units is over after its first turn
+    // The computer plays side 1's half; on turn 2 player 1 ends the game from the orders screen.
+    headless::WaitForButton(219);
+    headless::WaitPresents(3);
+    headless::ClickButton(219);
+    headless::WaitPresents(3);
+    headless::Key('Y', 'y');
+    headless::WaitForButton(999);
     headless::WaitPresents(3);
     headless::ClickButton(999);
     gPrinted.clear();
