@@ -30,13 +30,6 @@ QPushButton* ToolButton(QWidget* parent, const char* caption, const char* hint) 
     return b;
 }
 
-std::string LeaderName(int l) {
-    std::string s(gLeader[l].name, strnlen(gLeader[l].name, 15));
-    const size_t cut = s.find('\n');
-    if (cut != std::string::npos) s.resize(cut);
-    return s;
-}
-
 } // namespace
 
 TFormFormeditor::TFormFormeditor(QWidget* parent, TFormRenationalise* nations,
@@ -182,24 +175,22 @@ void TFormFormeditor::ShowFormationDetails(int f) {
     if (count < 0) return;
     for (const std::string& line : lines) ListBoxSubUnits->addItem(FromGameText(line));
     const FormationRec& form = gForm[f];
-    const std::string formName(form.name, strnlen(form.name, 15));
+    const std::string formName = RecordName(form.name);
     PanelFormname->setText(FromGameText(std::to_string(f) + " - " +
                                         GetFormationLetter(static_cast<int16_t>(f)) + " -> " +
                                         formName + " Units= " + std::to_string(count)));
     const int l = form.leaderUnit;
     EditShowleaderID->setText(QString::number(l));
     const bool leader = l >= 0 && l < MAX_LEADERS;
-    EditShowleadername->setText(leader ? FromGameText(LeaderName(l)) : "");
+    EditShowleadername->setText(leader ? FromGameText(RecordName(gLeader[l].name)) : "");
     EditShowleaderrank->setText(leader ? QString::number(gLeader[l].rank) : "");
     EditShowleaderrankString->setText(
         leader && gLeader[l].rank <= 10 ? gLeaderRankName[gLeader[l].rank] : "");
     EditFormName->setText(FromGameText(formName));
     const int hq = form.hqUnit;
     EditCmdUnitID->setText(QString::number(hq));
-    EditCmdUnitName->setText(
-        hq >= 0 && hq < MAX_UNITS
-            ? FromGameText(std::string(gUnit[hq].name, strnlen(gUnit[hq].name, 15)))
-            : "");
+    EditCmdUnitName->setText(hq >= 0 && hq < MAX_UNITS ? FromGameText(RecordName(gUnit[hq].name))
+                                                       : "");
     ComboBoxFormLevel->setCurrentIndex(form.commandLevel <= 3 ? form.commandLevel : -1);
 }
 
@@ -230,23 +221,11 @@ void TFormFormeditor::BitBtnCheckedClick() {
 
 void TFormFormeditor::FillLeaderGrid() {
     ::FillLeaderGrid(&grid_);
-    StringGridLeaders->blockSignals(true);
-    for (int row = 1; row < LEADER_ROWS; ++row)
-        for (int c = 0; c < LEADER_COLUMNS; ++c) {
-            QTableWidgetItem* item = StringGridLeaders->item(row - 1, c);
-            if (!item) StringGridLeaders->setItem(row - 1, c, item = new QTableWidgetItem);
-            item->setText(FromGameText(grid_[row][c]));
-        }
-    StringGridLeaders->blockSignals(false);
+    ShowGridInTable(grid_, StringGridLeaders);
 }
 
 void TFormFormeditor::SpeedButtonSaveLeaderClick() {
-    for (int row = 1; row < LEADER_ROWS; ++row)
-        for (int c = 0; c < LEADER_COLUMNS; ++c) {
-            const QTableWidgetItem* item = StringGridLeaders->item(row - 1, c);
-            std::string text;
-            if (item && ToGameText(item->text(), &text)) grid_[row][c] = text;
-        }
+    ReadTableIntoGrid(StringGridLeaders, &grid_);
     StoreLeaderGrid(grid_);
 }
 
@@ -282,11 +261,7 @@ bool TFormFormeditor::SpeedButtonLeaderSearchClick() {
     std::string text;
     if (EditLeaderFind->text().isEmpty() || !ToGameText(EditLeaderFind->text(), &text))
         return false;
-    for (int row = 1; row < LEADER_ROWS; ++row)
-        if (const QTableWidgetItem* item = StringGridLeaders->item(row - 1, LCOL_NAME)) {
-            std::string cell;
-            if (ToGameText(item->text(), &cell)) grid_[row][LCOL_NAME] = cell;
-        }
+    ReadTableIntoGrid(StringGridLeaders, &grid_); // a typed, unsaved name is found too
     if (!SearchGridColumn(grid_, LCOL_NAME, text, &leaderCursor)) return false;
     StringGridLeaders->setCurrentCell(leaderCursor, LCOL_NAME);
     StringGridLeaders->setFocus();

@@ -197,26 +197,11 @@ void TFormScenutilMain::ShowReport() {
     LabelProblem->setVisible(state_->problemFound);
     SpeedButtonproblemList->setVisible(state_->problemFound);
     if (batchRun_) return;
-    StringGridReport->blockSignals(true);
-    for (int row = 1; row < REPORT_ROWS; ++row)
-        for (int c = 0; c < REPORT_COLUMNS; ++c) {
-            QTableWidgetItem* item = StringGridReport->item(row - 1, c);
-            if (!item) StringGridReport->setItem(row - 1, c, item = new QTableWidgetItem);
-            item->setText(FromGameText(grid_.cells[row][c]));
-        }
-    StringGridReport->blockSignals(false);
-    LabelProblem->setVisible(state_->problemFound);
-    SpeedButtonproblemList->setVisible(state_->problemFound);
+    ShowGridInTable(grid_.cells, StringGridReport);
 }
 
 void TFormScenutilMain::ReadTableIntoGrid() {
-    for (int row = 1; row < REPORT_ROWS; ++row)
-        for (int c = 0; c < REPORT_COLUMNS; ++c) {
-            const QTableWidgetItem* item = StringGridReport->item(row - 1, c);
-            std::string text;
-            // A cell with a character the game cannot hold is left as the report filled it.
-            if (item && ToGameText(item->text(), &text)) grid_.cells[row][c] = text;
-        }
+    ::ReadTableIntoGrid(StringGridReport, &grid_.cells);
 }
 
 void TFormScenutilMain::ListBoxScennamesClick() {

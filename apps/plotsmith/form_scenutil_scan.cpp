@@ -8,7 +8,6 @@
 #include <QTableWidget>
 #include <QtGlobal>
 #include <cerrno>
-#include <cstdio>
 
 #include "apps/plotsmith/form_scen_error_list.h"
 #include "apps/plotsmith/form_scenutil_main.h"
@@ -55,11 +54,6 @@ void TFormScenutilMain::ScanAllScenariosForProblems() {
 }
 
 bool TFormScenutilMain::ExportScenarioDataCsv() {
-    FILE* file = paths::OpenGameFile("ScenarioData.csv", "wb");
-    if (!file) {
-        PlotsmithMessage(this, "", "Could not open csv data file!", false);
-        return false;
-    }
     std::string out = CsvHeaderLine();
     batchRun_ = true;
     for (int n = 0; n < SCENARIO_SLOTS; ++n) {
@@ -72,9 +66,15 @@ bool TFormScenutilMain::ExportScenarioDataCsv() {
     }
     batchRun_ = false;
     ShowReport();
-    const bool ok = std::fwrite(out.data(), 1, out.size(), file) == out.size();
-    if (std::fclose(file) != 0 || !ok) {
-        PlotsmithFileError(this, "ScenarioData.csv", qt_error_string(errno));
+    // Written whole to a new file and renamed over the old one: a failed export keeps the last.
+    if (!paths::WriteFileAtomic("ScenarioData.csv", out.data(), out.size())) {
+        const int error = errno;
+        std::string real;
+        paths::ResolveGamePath("ScenarioData.csv", &real);
+        PlotsmithMessage(this, "",
+                         QString("Could not open csv data file!\n%1\n%2")
+                             .arg(QString::fromStdString(real), qt_error_string(error)),
+                         false);
         return false;
     }
     return true;

@@ -23,14 +23,6 @@ namespace {
 constexpr int NAME_CHARS = 15;
 constexpr int MAX_RANK = 10;
 
-// A name up to its 15 characters, cut at a line feed.
-std::string ShortName(const char* name) {
-    std::string s(name, strnlen(name, NAME_CHARS));
-    const size_t cut = s.find('\n');
-    if (cut != std::string::npos) s.resize(cut);
-    return s;
-}
-
 const char* LevelWord(int level) {
     switch (level) {
     case 0:
@@ -51,11 +43,18 @@ void SetName(char* field, size_t size, const std::string& text) {
 
 } // namespace
 
+std::string RecordName(const char* name) {
+    std::string s(name, strnlen(name, NAME_CHARS));
+    const size_t cut = s.find('\n');
+    if (cut != std::string::npos) s.resize(cut);
+    return s;
+}
+
 std::string FormationListLine(int f) {
     const FormationRec& form = gForm[f];
     if (!form.inUse) return std::to_string(f) + " - INACTIVE - ";
     return std::to_string(f) + " - " + GetFormationLetter(static_cast<int16_t>(f)) + " -> " +
-           ShortName(form.name) + " level = " + std::to_string(form.commandLevel) + " " +
+           RecordName(form.name) + " level = " + std::to_string(form.commandLevel) + " " +
            LevelWord(form.commandLevel);
 }
 
@@ -68,9 +67,9 @@ int FormationSubUnitLines(int f, std::vector<std::string>* lines, std::vector<in
         const UnitRec& unit = gUnit[u];
         if (!unit.inUse || unit.formation != f) continue;
         const int l = unit.leader;
-        const std::string leaderName = l >= 0 && l < MAX_LEADERS ? ShortName(gLeader[l].name) : "";
+        const std::string leaderName = l >= 0 && l < MAX_LEADERS ? RecordName(gLeader[l].name) : "";
         lines->push_back(std::to_string(u) + " - " + letter + std::to_string(lines->size()) + "> " +
-                         ShortName(unit.name) + " : " + NationName(unit.oobNation) + " (Leader " +
+                         RecordName(unit.name) + " : " + NationName(unit.oobNation) + " (Leader " +
                          std::to_string(l) + " " + leaderName + ")");
         leaders->push_back(l);
     }
@@ -100,7 +99,7 @@ void FillLeaderGrid(GridCells* grid) {
             continue;
         }
         row[LCOL_ACTIVE] = "Yes";
-        row[LCOL_NAME] = ShortName(leader.name);
+        row[LCOL_NAME] = RecordName(leader.name);
         row[LCOL_NAT_ID] = std::to_string(leader.nation);
         if (leader.nation >= NATION_COUNT) leader.nation = 0;
         row[LCOL_NATION] = gNationName[leader.nation];
@@ -116,7 +115,7 @@ void FillLeaderGrid(GridCells* grid) {
         if (!unit.inUse || unit.leader < 0 || unit.leader >= MAX_LEADERS) continue;
         std::vector<std::string>& row = (*grid)[unit.leader + 1];
         row[LCOL_UNIT] = std::to_string(u);
-        row[LCOL_UNIT_NAME] = ShortName(unit.name);
+        row[LCOL_UNIT_NAME] = RecordName(unit.name);
         row[LCOL_UNIT_MORALE] = std::to_string(unit.morale);
         row[LCOL_UNIT_EXP] = std::to_string(unit.experience);
     }

@@ -35,6 +35,9 @@ enum LeaderColumn {
 
 using GridCells = std::vector<std::vector<std::string>>;
 
+// A record's name up to its 15 characters, cut at a line feed.
+std::string RecordName(const char* name);
+
 // Line f of the formation list: "3 - C -> Name level = 1 Company", "7 - INACTIVE - ".
 std::string FormationListLine(int f);
 // The sub-unit lines of formation f and the leader number of each; -1 for f outside 0..399.

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSaveFile>
+#include <QTableWidget>
 
 #include "platform/paths/paths.h"
 #include "shell/game_charset.h"
@@ -81,4 +82,24 @@ bool PlotsmithWriteTextFile(QWidget* parent, const QString& path, const std::str
         return false;
     }
     return true;
+}
+
+void ShowGridInTable(const std::vector<std::vector<std::string>>& grid, QTableWidget* table) {
+    table->blockSignals(true);
+    for (int row = 1; row < static_cast<int>(grid.size()); ++row)
+        for (int c = 0; c < static_cast<int>(grid[row].size()); ++c) {
+            QTableWidgetItem* item = table->item(row - 1, c);
+            if (!item) table->setItem(row - 1, c, item = new QTableWidgetItem);
+            item->setText(FromGameText(grid[row][c]));
+        }
+    table->blockSignals(false);
+}
+
+void ReadTableIntoGrid(const QTableWidget* table, std::vector<std::vector<std::string>>* grid) {
+    for (int row = 1; row < static_cast<int>(grid->size()); ++row)
+        for (int c = 0; c < static_cast<int>((*grid)[row].size()); ++c) {
+            const QTableWidgetItem* item = table->item(row - 1, c);
+            std::string text;
+            if (item && ToGameText(item->text(), &text)) (*grid)[row][c] = text;
+        }
 }

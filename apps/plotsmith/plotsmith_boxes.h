@@ -6,7 +6,9 @@
 #include <QString>
 #include <functional>
 #include <string>
+#include <vector>
 
+class QTableWidget;
 class QWidget;
 
 // The game's 8-bit text from Qt's text, false (out untouched) when a character has no game byte.
@@ -29,3 +31,8 @@ QString PlotsmithSaveFileName(QWidget* parent, const QString& caption, const QSt
 
 // Writes text to a real path (atomic); false, with a box naming the file, when it fails.
 bool PlotsmithWriteTextFile(QWidget* parent, const QString& path, const std::string& bytes);
+
+// A text grid (row 0 its headers) shown in a table of its data rows, and the table's typed cells
+// read back; a cell with a character the game cannot hold keeps the grid's text.
+void ShowGridInTable(const std::vector<std::vector<std::string>>& grid, QTableWidget* table);
+void ReadTableIntoGrid(const QTableWidget* table, std::vector<std::vector<std::string>>* grid);

@@ -6,22 +6,6 @@
 
 namespace {
 
-std::string LowerTrimmed(const std::string& text) {
-    size_t a = 0, b = text.size();
-    while (a < b && (text[a] == ' ' || text[a] == '\t')) ++a;
-    while (b > a && (text[b - 1] == ' ' || text[b - 1] == '\t')) --b;
-    std::string s = text.substr(a, b - a);
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
-std::string Lower(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
 std::string Quoted(const std::string& field) {
     std::string s = "\"";
     for (const char c : GameTextToUtf8(field)) {
@@ -33,15 +17,28 @@ std::string Quoted(const std::string& field) {
 
 } // namespace
 
+std::string TrimBlanks(const std::string& text) {
+    size_t a = 0, b = text.size();
+    while (a < b && (text[a] == ' ' || text[a] == '\t')) ++a;
+    while (b > a && (text[b - 1] == ' ' || text[b - 1] == '\t')) --b;
+    return text.substr(a, b - a);
+}
+
+std::string LowerAscii(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
 bool SearchGridColumn(const std::vector<std::vector<std::string>>& cells, int column,
                       const std::string& text, int* cursor) {
-    const std::string wanted = LowerTrimmed(text);
+    const std::string wanted = LowerAscii(TrimBlanks(text));
     if (wanted.empty()) return false;
     const int rows = static_cast<int>(cells.size()) - 1;
     const int start = *cursor;
     const auto test = [&](int i) {
         *cursor = i;
-        return Lower(cells[i + 1][column]).find(wanted) != std::string::npos;
+        return LowerAscii(cells[i + 1][column]).find(wanted) != std::string::npos;
     };
     for (int i = start + 1; i < rows; ++i)
         if (test(i)) return true;

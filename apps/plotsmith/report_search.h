@@ -20,5 +20,10 @@ std::string CsvUnitLine(int slot, const std::string& title, const std::vector<st
 // The game's 8-bit text as UTF-8.
 std::string GameTextToUtf8(const std::string& text);
 
+// Leading and trailing blanks removed; the letters A-Z lowered (the searches' and renames' way
+// of ignoring case, which leaves the game's other letters as they are).
+std::string TrimBlanks(const std::string& text);
+std::string LowerAscii(std::string text);
+
 // The scan's list line of a slot with a problem.
 std::string ScanProblemLine(int slot, const std::string& title);

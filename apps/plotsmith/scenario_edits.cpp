@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "apps/plotsmith/report_search.h"
 #include "apps/plotsmith/slot_files.h"
 #include "gamedata/game_state.h"
 #include "platform/paths/paths.h"
@@ -17,23 +18,8 @@ constexpr int MAX_END_TURN = 90;
 constexpr int MIN_VISIBILITY = 1;
 constexpr int MAX_VISIBILITY = 90;
 
-std::string Trimmed(const std::string& text) {
-    size_t a = 0, b = text.size();
-    while (a < b && (text[a] == ' ' || text[a] == '\t')) ++a;
-    while (b > a && (text[b - 1] == ' ' || text[b - 1] == '\t')) --b;
-    return text.substr(a, b - a);
-}
-
 bool SameIgnoringCase(const char* a, const std::string& b) {
-    const size_t n = strnlen(a, NAME_CHARS + 1);
-    if (n != b.size()) return false;
-    for (size_t i = 0; i < n; ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
+    return LowerAscii(std::string(a, strnlen(a, NAME_CHARS + 1))) == LowerAscii(b);
 }
 
 std::string UnitName(const UnitRec& unit) {
@@ -55,7 +41,7 @@ void RenationaliseScenarioUnits(int from, int to, bool changeIdTag, bool changeV
 }
 
 int RenameScenarioUnits(const std::string& target, const std::string& name) {
-    const std::string from = Trimmed(target), to = Trimmed(name);
+    const std::string from = TrimBlanks(target), to = TrimBlanks(name);
     int count = 0;
     for (UnitRec& unit : gUnit) {
         if (!SameIgnoringCase(unit.name, from)) continue;
@@ -169,10 +155,7 @@ std::vector<std::string> ProblemUnitList(const ScenutilStateRec& state, const Re
     std::vector<std::string> lines = {title, std::string(27, '='), ""};
     for (int u = 0; u < REPORT_UNITS; ++u) {
         const std::vector<std::string>& row = grid.cells[u + 1];
-        std::string problem = row[COL_PROBLEM];
-        for (char& c : problem)
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (problem.find("yes") == std::string::npos) continue;
+        if (LowerAscii(row[COL_PROBLEM]).find("yes") == std::string::npos) continue;
         char head[16];
         std::snprintf(head, sizeof head, "%3.3d - ", u);
         std::string line = head + row[COL_NAME] + " - OOB " + row[COL_OOB] + " " + row[COL_NATION] +

@@ -345,3 +345,49 @@ TEST_F(PlotsmithForms, TheKitsScenariosAreListedAndLoad) {
     gOobLoaded = -1;
     paths::SetGameRoot(temp);
 }
+
+// What the edits let a person type: their lengths are the records' fields.
+TEST_F(PlotsmithForms, TheEditsHoldWhatTheirFieldsHold) {
+    TFormScenutilMain w;
+    w.show();
+    struct Mask {
+        QLineEdit* edit;
+        int length;
+    } const masks[] = {
+        {w.EditScenarioName, 33},
+        {w.FormScenRenameUnits->EditTargetName, 15},
+        {w.FormScenRenameUnits->EditNewName, 15},
+        {w.FormScenarioData->EditScenLocName, 30},
+        {w.FormFormeditor->EditFormName, 15},
+    };
+    for (const Mask& m : masks) {
+        m.edit->clear();
+        QTest::keyClicks(m.edit, QString(40, 'k'));
+        EXPECT_EQ(m.edit->text().size(), m.length) << m.edit->objectName().toStdString();
+    }
+    EXPECT_TRUE(w.FormScenarioData->EditP1MapSide->edit->isReadOnly());
+    EXPECT_FALSE(w.FormScenarioData->EditEndTurn->isReadOnly());
+}
+
+// A Save that cannot write its file says so naming it; the list keeps the old title and no
+// title file is written.
+TEST_F(PlotsmithForms, AFailedSaveNamesTheFileAndWritesNoTitle) {
+    SaveSlot(7, "Seven");
+    TFormScenutilMain w;
+    w.show();
+    Load(w, 7);
+    // The scenario's name taken by a folder: the write is refused.
+    fs::remove(Real(ScenarioSlotFile(7, SLOT_FILE_SCENARIO)));
+    fs::create_directories(Real(ScenarioSlotFile(7, SLOT_FILE_SCENARIO)));
+    w.EditScenarioName->setText("Renamed");
+    EXPECT_FALSE(w.Save());
+    EXPECT_TRUE(asked.back().startsWith("Save FAILED!")) << asked.back().toStdString();
+    EXPECT_TRUE(asked.back().contains("qvscn007")) << asked.back().toStdString();
+    EXPECT_EQ(w.ListBoxScennames->item(7)->text(), "Seven");
+    EXPECT_EQ(ScenarioSlotTitle(7), "Seven");
+    // An empty name is refused before anything is written.
+    fs::remove(Real(ScenarioSlotFile(7, SLOT_FILE_SCENARIO)));
+    w.EditScenarioName->clear();
+    EXPECT_FALSE(w.Save());
+    EXPECT_FALSE(ScenarioSlotFileExists(7, SLOT_FILE_SCENARIO));
+}
