@@ -9,6 +9,7 @@
 #include "ai/ai_react_bombard_hex.h"
 #include "battle/bail_out_crew.h"
 #include "combat/fire_order.h"
+#include "combat/smoke_dischargers.h"
 #include "combat/spotting_range.h"
 #include "combat/update_unit_spotting.h"
 #include "combat/weapon_slots.h"
@@ -138,6 +139,20 @@ void OrderDirectSmoke(int16_t unit, int side) {
     if (FireOrder(unit))
         AiReactBombardHex(gLoc[unit].x, gLoc[unit].y, SoftCategory(unit) ? 33 : 10,
                           static_cast<int16_t>(side));
+}
+
+void OrderSmokeDischargers(int16_t unit) {
+    if (unit < 0 || RefusedOffMap(unit, "Not available if off map! ..")) return;
+    const UnitRec& u = gUnit[unit];
+    if (u.landingState == 4) {
+        ShowOrdersMessage("Not available to swimming DD tank! ..", true);
+    } else if (u.landingState == 5) {
+        ShowOrdersMessage("Not available to snorkelling tank! ..", true);
+    } else if (!ReadyOrPinned(unit)) {
+        ShowOrdersMessage("Not available if fleeing! ..", true);
+    } else {
+        FireSmokeDischargers(unit);
+    }
 }
 
 int16_t OrderBailOut(int16_t unit) {

@@ -19,6 +19,8 @@ void OrderAreaFire(int16_t unit, int side);
 void OrderDirectSmoke(int16_t unit, int side);
 // "@": the crew leaves its vehicle after "y"; the unit that is current afterwards.
 int16_t OrderBailOut(int16_t unit);
+// "d" and backquote: the smoke dischargers, refused off the map, swimming, snorkelling or fleeing.
+void OrderSmokeDischargers(int16_t unit);
 // "w": the weapon panel, then the slot typed 1..4 fires alone at the unit's target.
 void OrderFireSelectedWeapon(int16_t unit, bool canFire);
 // The weapon panel: the unit's four slots with rounds and reach, and its target and range.

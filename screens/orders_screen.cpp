@@ -461,6 +461,10 @@ void FurtherKey(OrdersStateRec& s, int key) {
     case 'c':
         OrderTakeCover(u, 0);
         break;
+    case 'd':
+    case '`':
+        OrderSmokeDischargers(u);
+        break;
     default:
         break;
     }
@@ -500,6 +504,8 @@ void KeyTable(OrdersStateRec& s, int key) {
     case 'w':
     case '8':
     case 'c':
+    case 'd':
+    case '`':
         FurtherKey(s, key);
         break;
     case 'm':
