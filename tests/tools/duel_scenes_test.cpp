@@ -13,7 +13,7 @@
 
 namespace {
 
-class DuelScenes : public ::testing::Test {
+class ArtilleryAndAirScenes : public ::testing::Test {
 protected:
     void TearDown() override {
         gWaitsEnabled = 1;
@@ -26,7 +26,7 @@ protected:
     }
 };
 
-TEST_F(DuelScenes, TheRegisteredBarrageShowsItsDelayAndFiresItsVolleys) {
+TEST_F(ArtilleryAndAirScenes, TheRegisteredBarrageShowsItsDelayAndFiresItsVolleys) {
     struct Case {
         int year;
         const char* delays;
@@ -43,7 +43,7 @@ TEST_F(DuelScenes, TheRegisteredBarrageShowsItsDelayAndFiresItsVolleys) {
     }
 }
 
-TEST_F(DuelScenes, EverySceneRunsOnEverySeed) {
+TEST_F(ArtilleryAndAirScenes, EverySceneRunsOnEverySeed) {
     std::istringstream names(DuelSceneNames());
     std::string scene;
     while (names >> scene)
@@ -54,7 +54,7 @@ TEST_F(DuelScenes, EverySceneRunsOnEverySeed) {
     EXPECT_FALSE(RunDuelScene("nothing", 1, 44, nullptr, nullptr));
 }
 
-TEST_F(DuelScenes, ParatroopersComeDownMostlyUnhurt) {
+TEST_F(ArtilleryAndAirScenes, ParatroopersComeDownMostlyUnhurt) {
     int landed = 0;
     for (uint32_t seed = 1; seed <= 20; ++seed) {
         SceneOutcome o;
