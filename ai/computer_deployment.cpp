@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "ai/computer_player.h"
+#include "ai/fortifications.h"
 #include "ai/hex_path.h"
 #include "battle/move_cost.h"
 #include "battle/movement.h"
@@ -217,7 +218,9 @@ void ConfineSideToDeploymentZone(int side) {
     const bool assault = gScenario.mission[side & 1] == MISSION_ASSAULT;
     for (int16_t i = 0; i < MAX_UNITS; ++i) {
         UnitRec& u = gUnit[i];
-        if (!u.inUse || u.side != side || u.carrier >= 0 || u.airborne || gLoc[i].x < 0) continue;
+        if (!u.inUse || u.side != side || u.carrier >= 0 || u.airborne || gLoc[i].x < 0 ||
+            u.unitClass == 134)
+            continue;
         int x = gLoc[i].x;
         const int y = gLoc[i].y;
         const auto bad = [&](int cx) {
@@ -286,6 +289,7 @@ void DeployComputerSide(int side) {
         u += g;
         if (gBeach == 1) u -= 4 * g;
     }
+    if (m == MISSION_DEFEND) PlaceDefenderFortifications();
     for (int16_t i = 0; i < MAX_UNITS; ++i)
         if (gUnit[i].inUse && gUnit[i].side == side) {
             gLoc[i].hullFacing = static_cast<int16_t>(home ? 3 : 0);
@@ -393,5 +397,6 @@ void DeployComputerSide(int side) {
     for (int16_t i = 0; i < MAX_UNITS; ++i)
         if (gUnit[i].inUse && (gUnit[i].offMap || gUnit[i].offMapSupport)) RemoveObjectFromMap(i);
     ConfineSideToDeploymentZone(side);
+    DeployDemolitionUnits(side);
     BuildHexOccupancyMap(static_cast<int16_t>(side));
 }

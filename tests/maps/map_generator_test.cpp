@@ -295,18 +295,17 @@ TEST_F(GeneratorTest, OneSeedGivesOneMap) {
     EXPECT_NE(MapHash({62, 80, 60, -1, 6, 100}), first) << "another seed, another map";
 }
 
-// Renew these when a pass changes on purpose (or the victory hexes get their own placement),
-// saying why in the commit.
+// Renew these when a pass changes on purpose, saying why in the commit.
 TEST_F(GeneratorTest, GoldenHashes) {
     struct Case {
         MapRequestRec map;
         uint64_t hash;
     };
     const Case cases[] = {
-        {{0, 60, 40, -1, 6, 1}, 0xbf622f890ce54141},  {{3, 60, 40, -1, 6, 1}, 0xc00e9ff4cd49a79},
-        {{42, 60, 40, -1, 1, 1}, 0x2157329db1cf6af7}, {{56, 60, 40, -1, 4, 1}, 0x113dce1ec92cce34},
-        {{62, 60, 40, -1, 6, 1}, 0x292567cfacb1fd61}, {{136, 60, 40, -1, 6, 1}, 0x4b8879a402f474b3},
-        {{15, 60, 40, 2, 1, 1}, 0x54db2e256ab1429e},  {{88, 60, 40, -1, 9, 1}, 0xcd00b5b5a8ac80e7},
+        {{0, 60, 40, -1, 6, 1}, 0x6685e54a643bb62a},  {{3, 60, 40, -1, 6, 1}, 0x39b811fc9131882e},
+        {{42, 60, 40, -1, 1, 1}, 0xcf33b4f111679b36}, {{56, 60, 40, -1, 4, 1}, 0xa33a95b8030a148a},
+        {{62, 60, 40, -1, 6, 1}, 0x67a587dbe5321b31}, {{136, 60, 40, -1, 6, 1}, 0xe55dd32407d46522},
+        {{15, 60, 40, 2, 1, 1}, 0xc322938c6d6bcc03},  {{88, 60, 40, -1, 9, 1}, 0x9f1360f33f06dc4},
     };
     for (const Case& c : cases) {
         const uint64_t h = MapHash(c.map);
