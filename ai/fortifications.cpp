@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "ai/ai_rolls.h"
 #include "ai/hex_path.h"
 #include "ai/obstacle_hexes.h"
 #include "battle/unit_queries.h"
@@ -16,21 +17,15 @@
 
 namespace {
 
+using ai_rolls::R;
+using ai_rolls::R1;
+using ai_rolls::T;
+
 constexpr int16_t MINE_PICTURE = 1426;
 constexpr int16_t WIRE_PICTURE = 1491;
 constexpr int16_t TEETH_PICTURE = 1421;
 constexpr int DEMOLITION_CLASS = 134;
 constexpr int STEP_LIMIT = 999;
-
-int R(int n) {
-    return RandomBelow(static_cast<int16_t>(n));
-}
-int R1(int n) {
-    return RandomOneToN(static_cast<int16_t>(n));
-}
-int T(double v) {
-    return static_cast<int>(v);
-}
 
 bool FreeSlot(const MapObjectRec& o) {
     return o.x < 1 && o.y < 1;

@@ -3,6 +3,7 @@
 // redraw stops after 999 draws and keeps the last hex.
 #include <algorithm>
 
+#include "ai/ai_rolls.h"
 #include "ai/computer_player.h"
 #include "gamedata/game_state.h"
 #include "gamedata/map_access.h"
@@ -12,18 +13,12 @@
 
 namespace {
 
+using ai_rolls::R;
+using ai_rolls::R1;
+using ai_rolls::T;
+
 constexpr int VICTORY_HEXES = 21;
 constexpr int REDRAWS = 999;
-
-int R(int n) {
-    return RandomBelow(static_cast<int16_t>(n));
-}
-int R1(int n) {
-    return RandomOneToN(static_cast<int16_t>(n));
-}
-int T(double v) {
-    return static_cast<int>(v);
-}
 
 bool Bad(int x, int y) {
     const uint32_t f = HexAt(x, y)->flags;
