@@ -36,7 +36,7 @@
 #include "shell/text_output.h"
 #include "shell/waits.h"
 
-// Not built yet. No bombardment phase runs, so the flag stays 0.
+// 1 while a bombardment shell is resolved.
 uint8_t gBombardmentShot = 0;
 int16_t gLastBombardX = -1, gLastBombardY = -1;
 ImpactRec gImpactQueue[IMPACT_QUEUE_SIZE];

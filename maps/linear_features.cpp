@@ -301,6 +301,11 @@ static bool IsCityBuilding(int16_t x, int16_t y) {
            (HexAt(x, y)->flags & (HEX_STONE_BUILDING | HEX_WOOD_BUILDING));
 }
 
+// Open water and nothing else: a stream runs through it and leaves it as it is.
+static bool IsLakeHex(int16_t x, int16_t y) {
+    return HexAt(x, y)->flags == HEX_WATER;
+}
+
 // The end hexes of a road kind keep what their chooser gives, none included.
 static void ChooseEndPiece(FeatureKind kind, int16_t x, int16_t y) {
     if (IsRoadKind(kind)) SetLayerTile(kind, x, y, ChooseFeatureTile(kind, x, y, nullptr));
@@ -315,15 +320,18 @@ int16_t LayFeatureSegment(FeatureKind kind, int16_t x0, int16_t y0, int16_t x1, 
     const int16_t ex = static_cast<int16_t>(x1 < 0 ? 0 : (x1 >= MapWidth() ? MapWidth() - 1 : x1));
     const int16_t ey =
         static_cast<int16_t>(y1 < 0 ? 0 : (y1 >= MapHeight() ? MapHeight() - 1 : y1));
+    const bool stream = kind == FEATURE_STREAM;
     int16_t x = x0, y = y0, d = prevDir;
-    LayFeatureHex(kind, x, y);
+    if (!(stream && IsLakeHex(x, y))) LayFeatureHex(kind, x, y);
     for (int step = 0; step < 1000 && (x != ex || y != ey); ++step) {
         d = HexDirectionTo(nullptr, x, y, ex, ey);
         int16_t nx = x, ny = y;
         StepHexInDirection(d, 1, x, y, &nx, &ny);
         if (!HexOnMap(nx, ny)) return -1;
         if (stopsAtBuildings && IsCityBuilding(nx, ny)) break;
+        if (stream && IsHexOnMapBorder(nx, ny)) break; // a stream ends before the border
         x = nx, y = ny;
+        if (stream && IsLakeHex(x, y)) continue; // through a lake, on beyond it
         LayFeatureHex(kind, x, y);
         RechooseAround(kind, x, y);
     }

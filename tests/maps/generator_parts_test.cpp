@@ -223,6 +223,26 @@ TEST_F(GeneratorTest, SegmentEdgeCases) {
     EXPECT_EQ(HexAt(12, 10)->flags & (HEX_SWAMP | HEX_WOOD_BRIDGE), 0u);
     EXPECT_TRUE(HexAt(12, 10)->flags & HEX_ROAD);
     EXPECT_EQ(GetHexPlane(gTerId, 12, 10), gGroundType + 1);
+
+    // A stream runs through a lake, leaving its hexes as they are, and on beyond it; it stops
+    // before the map border.
+    MakeTestMap(30, 20);
+    for (int x = 10; x <= 12; ++x) {
+        HexAt(x, 10)->flags = HEX_WATER;
+        HexAt(x, 10)->height = -3;
+        SetHexPlane(gTerrain, x, 10, 77);
+    }
+    LayStreamSegment(5, 10, 29, 10, -1);
+    for (int x = 10; x <= 12; ++x) {
+        EXPECT_EQ(uint32_t{HexAt(x, 10)->flags}, HEX_WATER) << x;
+        EXPECT_EQ(int(HexAt(x, 10)->height), -3) << x;
+        EXPECT_EQ(GetHexPlane(gRiver, x, 10), TILE_NONE) << x;
+    }
+    EXPECT_TRUE(HexHasFeature(FEATURE_STREAM, 9, 10));
+    EXPECT_TRUE(HexHasFeature(FEATURE_STREAM, 13, 10)) << "the stream resumes beyond the lake";
+    EXPECT_TRUE(HexHasFeature(FEATURE_STREAM, 28, 10));
+    EXPECT_FALSE(HexHasFeature(FEATURE_STREAM, 29, 10)) << "no piece on the border";
+    EXPECT_FALSE(HexAt(29, 10)->flags & HEX_STREAM);
 }
 
 TEST_F(GeneratorTest, FootprintsGiveAndTakeBuildingFlags) {
