@@ -267,10 +267,14 @@ static bool CanImmobilise(const UnitRec& u, int16_t t) {
            FlagsAt(t) != HEX_WATER && !u.airborne;
 }
 
-static void Immobilise(UnitRec& u, int16_t t, int w) {
+// Speed gone, Pinned; a unit already worse off has its passengers hit, or with a location hit
+// only the blast heard.
+static void Immobilise(UnitRec& u, int16_t t, int w, bool locationHit = false) {
     u.speed = u.waterSpeed = 0;
     if (u.status <= UNIT_STATUS_PINNED)
         u.status = UNIT_STATUS_PINNED;
+    else if (locationHit)
+        Sound(t, EXPLOSION_SOUND);
     else
         CarrierHitCasualties(t, static_cast<int16_t>(w));
     PlaceWreckFireMarker(t, WRECK_SMOKE, 0);
@@ -734,7 +738,7 @@ static void ResolveHitWith(int16_t t, const WeaponRec& weapon, int16_t range, in
     case HIT_SIDE_TURRET:
     case HIT_REAR_TURRET: {
         if (location == HIT_TOP && RandomBelow(100) < 5 * wr + 15 && CanImmobilise(u, t)) {
-            Immobilise(u, t, w);
+            Immobilise(u, t, w, true);
             if (!Hidden(t)) AppendCombatText("*");
             break;
         }
@@ -760,7 +764,7 @@ static void ResolveHitWith(int16_t t, const WeaponRec& weapon, int16_t range, in
     default: {
         const int immob = 5 * wr + (location == HIT_REAR_HULL ? 15 : 10);
         if (RandomBelow(100) < immob && CanImmobilise(u, t)) {
-            Immobilise(u, t, w);
+            Immobilise(u, t, w, true);
             if (!Hidden(t)) AppendCombatText("*");
             break;
         }

@@ -13,6 +13,7 @@
 #include "combat/combat_classes.h"
 #include "combat/combat_message.h"
 #include "combat/destroy_unit.h"
+#include "combat/experience.h"
 #include "combat/fire_order.h"
 #include "combat/hit_chance.h"
 #include "combat/indirect_fire.h"
@@ -207,6 +208,7 @@ void FireAtHardTarget(int16_t f, int16_t s, int16_t t) {
             CheckMoraleAfterHit(t, 2);
             if (rockets) CheckMoraleAfterHit(t, static_cast<int16_t>(RandomBelow(2) + 2));
         }
+        AddUnitStressLight(f);
     }
     // A bombing run: the aircraft moves one hex ahead before its first bomb.
     const bool bombingRun = IsBomberClass(u.unitClass) && w.range < 2 && !gFireDone;
@@ -309,6 +311,7 @@ void FireAtHardTarget(int16_t f, int16_t s, int16_t t) {
     if (hit && IsInAir(target)) {
         gLoc[t].hidden = 0;
         DamageAirUnit(t, static_cast<int16_t>(wi), f, s, static_cast<int16_t>(k));
+        AddUnitStress(f);
         if (target.damage >= target.armour[ARMOUR_ROW_FRONT_HULL][AMMO_HE]) {
             if (IsFixedWingClass(target.unitClass)) {
                 ApplyUnitCasualties(f, t);
@@ -343,6 +346,7 @@ void FireAtHardTarget(int16_t f, int16_t s, int16_t t) {
             if (RandomBelow(100) > 40 && target.status < UNIT_STATUS_ABANDONED)
                 ResolveArmourHit(t, static_cast<int16_t>(wi), static_cast<int16_t>(R),
                                  static_cast<int16_t>(k), f, static_cast<int16_t>(r));
+        AddUnitStress(f);
     } else {
         AddCombatLine(12, 14, "Miss");
         PauseForMessage();

@@ -242,62 +242,81 @@ void AddNationFlagGrid(ButtonMenuRec* menu) {
         SetButtonHelp(id, "%s", kFlagHelp[id - FLAG_GRID_FIRST_ID]);
 }
 
-uint8_t RunNationalityPicker(int side) {
+uint8_t RunFlagChoiceLoop(int side, ButtonMenuRec* menu, void (*build)(int side),
+                          bool (*other)(int16_t id)) {
     side = side == 1 ? 1 : 0;
     ClearActiveMenus();
     const uint8_t held = gScenario.nation[side];
     ClearMouseClicks();
     int dx, dy;
     DefineScreenPanes(&dx, &dy);
-    bool build = true;
+    bool rebuild = true;
     for (;;) {
         SalPumpMessages();
         Sleep(5);
-        if (build) {
-            build = false;
-            ActivateMenu(&gPickerMenu);
-            LoadButtonShapes("BATTLE.SHP");
-            DrawBackgroundShape("BIGLCD2.SHP");
-            ClearButtonHelp();
-            SetTextWindowRect(66 + dx, 4 + dy, 572 + dx, 20 + dy);
-            gCurrentTextPane = PANE_SLOT_FULL;
-            gTextBackColour = -1;
-            OpenMenu(&gPickerMenu, 110, 330, -1, "");
-            AddNationFlagGrid(&gPickerMenu);
-            const int nation = gScenario.nation[side];
-            AddPictureButton(&gPickerMenu, 1000, 299, 350, gScreenShapes,
-                             GetNationFlagIcon(nation, FLAG_KIND_CHOICE), "%s", "");
-            SetTextFont(gQvFont1 ? gQvFont1 : gTextFont);
-            gColourTables[0][FONT_PIXEL_INK] = PALETTE_FIRE + 2;
-            PrintTextCentred(220, 330, 420, 342, "%s", "PLAYER NATIONALITY");
-            SetButtonHelp(1000, "Player %d nationality is %s", side + 1, NationName(nation));
-            gButtonStyle = {1, 0, 1, 0, 0, 0, ApplyColourScheme1};
-            AddPictureButton(&gPickerMenu, 198, 457, 360, gScreenShapes, 8, "%s", "EXIT");
-            AddPictureButton(&gPickerMenu, 199, 457, 405, gScreenShapes, 8, "%s", "CONTINUE");
-            gButtonStyle.on = 0;
-            SetTextFont(gTextFont);
-            ResetTextColours();
-            SetButtonHelp(198, "%s", "Cancel this selection");
-            SetButtonHelp(199, "Pick natonality %s", NationName(nation));
-            PumpAndPresentPane(PANE_SLOT_FULL);
+        if (rebuild) {
+            rebuild = false;
+            build(side);
         }
         const int16_t id = PollMenus(1);
         UpdateStatusLine(0, 0);
         const int picked = FlagGridNationOfId(id);
         if (picked >= 0) {
             gScenario.nation[side] = static_cast<uint8_t>(picked);
-            build = true;
-        } else if (id == 198) {
+            rebuild = true;
+        } else if (id == FLAG_CHOICE_EXIT || id == MENU_ESCAPE) {
             gScenario.nation[side] = held;
             break;
-        } else if (id == 199) {
+        } else if (id == FLAG_CHOICE_CONTINUE) {
             break;
+        } else if (id > 0 && other && other(id)) {
+            DefineScreenPanes(&dx, &dy);
+            rebuild = true;
         }
         PresentScreen();
     }
-    CloseMenu(&gPickerMenu);
+    CloseMenu(menu);
     ClearMouseClicks();
     ClearActiveMenus();
     gCurrentTextPane = PANE_SLOT_FULL;
     return gScenario.nation[side];
+}
+
+namespace {
+
+void BuildPicker(int side) {
+    int dx, dy;
+    DefineScreenPanes(&dx, &dy);
+    ActivateMenu(&gPickerMenu);
+    LoadButtonShapes("BATTLE.SHP");
+    DrawBackgroundShape("BIGLCD2.SHP");
+    ClearButtonHelp();
+    SetTextWindowRect(66 + dx, 4 + dy, 572 + dx, 20 + dy);
+    gCurrentTextPane = PANE_SLOT_FULL;
+    gTextBackColour = -1;
+    OpenMenu(&gPickerMenu, 110, 330, -1, "");
+    AddNationFlagGrid(&gPickerMenu);
+    const int nation = gScenario.nation[side];
+    AddPictureButton(&gPickerMenu, 1000, 299, 350, gScreenShapes,
+                     GetNationFlagIcon(nation, FLAG_KIND_CHOICE), "%s", "");
+    SetTextFont(gQvFont1 ? gQvFont1 : gTextFont);
+    gColourTables[0][FONT_PIXEL_INK] = PALETTE_FIRE + 2;
+    PrintTextCentred(220, 330, 420, 342, "%s", "PLAYER NATIONALITY");
+    SetButtonHelp(1000, "Player %d nationality is %s", side + 1, NationName(nation));
+    gButtonStyle = {1, 0, 1, 0, 0, 0, ApplyColourScheme1};
+    AddPictureButton(&gPickerMenu, FLAG_CHOICE_EXIT, 457, 360, gScreenShapes, 8, "%s", "EXIT");
+    AddPictureButton(&gPickerMenu, FLAG_CHOICE_CONTINUE, 457, 405, gScreenShapes, 8, "%s",
+                     "CONTINUE");
+    gButtonStyle.on = 0;
+    SetTextFont(gTextFont);
+    ResetTextColours();
+    SetButtonHelp(FLAG_CHOICE_EXIT, "%s", "Cancel this selection");
+    SetButtonHelp(FLAG_CHOICE_CONTINUE, "Pick natonality %s", NationName(nation));
+    PumpAndPresentPane(PANE_SLOT_FULL);
+}
+
+} // namespace
+
+uint8_t RunNationalityPicker(int side) {
+    return RunFlagChoiceLoop(side, &gPickerMenu, BuildPicker, nullptr);
 }

@@ -28,6 +28,15 @@ bool FlagGridShowsNation(int nation, int month, int year);
 // of ids 2..93.
 void AddNationFlagGrid(ButtonMenuRec* menu);
 
+constexpr int16_t FLAG_CHOICE_EXIT = 198, FLAG_CHOICE_CONTINUE = 199;
+
+// The loop of a flag-choice screen for side 0 or 1: build(side) draws the page afresh, a flag sets
+// gScenario.nation[side], EXIT (or Esc) puts back the nation held on entry, CONTINUE keeps it;
+// other (may be null) acts on any other button and says whether the page is drawn again. The
+// menu is closed on the way out. Returns the nation.
+uint8_t RunFlagChoiceLoop(int side, ButtonMenuRec* menu, void (*build)(int side),
+                          bool (*other)(int16_t id));
+
 // The PLAYER NATIONALITY screen for side 0 or 1: a flag click sets gScenario.nation[side]; EXIT
 // puts back the nation held on entry, CONTINUE keeps the last one clicked. Returns the nation.
 uint8_t RunNationalityPicker(int side);

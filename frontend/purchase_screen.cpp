@@ -587,11 +587,6 @@ void ShowNoUnitsMessage() {
                     "           - Contact The OOB designer", 2000);
 }
 
-// Not built yet. The nation stays as it is.
-int PickAlliedNation(int side) {
-    return side >= 0 && side < 2 ? gScenario.nation[side] : 0;
-}
-
 void OpenPurchasePage(ButtonMenuRec* menu) {
     int dx = 0, dy = 0;
     DefineScreenPanes(&dx, &dy);

@@ -1,5 +1,6 @@
 // The GET NEW HQ screen (see assign_hq_screen.h).
 #include "screens/assign_hq_screen.h"
+#include "screens/map_side_screen.h"
 
 #include <cstdio>
 
@@ -41,13 +42,7 @@ void ShowTwoLines(int16_t unit, const char* first, const char* second) {
 }
 
 void Redraw(int16_t unit) {
-    ComputeScreenLayout(1);
-    ClearActiveMenus();
-    ActivateMenu(&gHqMenu);
-    ClearButtonHelp();
-    if (gPanes[PANE_SLOT_SIDEBAR]) VfxWipePane(gPanes[PANE_SLOT_SIDEBAR], PALETTE_BLACK);
-    RedrawMapView(0, gCurrentSide);
-    DrawUnitStatusLine(unit, 0);
+    BeginMapSideScreen(&gHqMenu, unit, gCurrentSide);
     const TextStateRec saved = SaveTextState();
     gCurrentTextPane = PANE_SLOT_MESSAGE;
     PrintTextAt(220, 2, "GET NEW HQ UNIT");
@@ -125,12 +120,8 @@ void RunAssignHqScreen(int16_t unit) {
             break;
         }
         if (id == HQ_CMD_CENTRE) CentreOnUnit(unit);
-        if (id == HQ_CMD_ZOOM_IN || id == HQ_CMD_ZOOM_OUT) {
-            const int16_t level =
-                static_cast<int16_t>(gZoomLevel + (id == HQ_CMD_ZOOM_IN ? 1 : -1));
-            if (level >= 0 && level < ZOOM_LEVELS) SetZoomLevel(level);
-            CentreViewOnHex(gCursorX, gCursorY, 0, gCurrentSide);
-        }
+        if (id == HQ_CMD_ZOOM_IN || id == HQ_CMD_ZOOM_OUT)
+            StepMapZoom(id == HQ_CMD_ZOOM_IN ? 1 : -1, gCurrentSide);
         if (id > 1) redraw = true;
         if (id == MENU_NONE && gLastKey == VK_ESCAPE) {
             gLastKey = 0;

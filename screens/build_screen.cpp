@@ -1,6 +1,7 @@
 // The build screen (see build_screen.h): the commands act on the build hex, the last hex clicked
 // strictly inside the map border, and only inside the side's building zone.
 #include "screens/build_screen.h"
+#include "screens/map_side_screen.h"
 
 #include <algorithm>
 #include <cctype>
@@ -114,12 +115,7 @@ void ReEdge() {
 }
 
 void Redraw(BuildStateRec& s) {
-    ComputeScreenLayout(1);
-    ClearActiveMenus();
-    ActivateMenu(&gBuildMenu);
-    ClearButtonHelp();
-    if (gPanes[PANE_SLOT_SIDEBAR]) VfxWipePane(gPanes[PANE_SLOT_SIDEBAR], PALETTE_BLACK);
-    RedrawMapView(0, s.side);
+    BeginMapSideScreen(&gBuildMenu, -1, s.side);
     const TextStateRec saved = SaveTextState();
     gCurrentTextPane = PANE_SLOT_SIDEBAR;
     if (gScreenWidth == 640) DrawActionIcon(PANE_SLOT_SIDEBAR, 12, 0);
@@ -223,9 +219,7 @@ void Command(BuildStateRec& s, int16_t id) {
         return;
     }
     if (id == BUILD_ZOOM_IN || id == BUILD_ZOOM_OUT) {
-        const int16_t level = static_cast<int16_t>(gZoomLevel + (id == BUILD_ZOOM_IN ? 1 : -1));
-        if (level >= 0 && level < ZOOM_LEVELS) SetZoomLevel(level);
-        CentreViewOnHex(gCursorX, gCursorY, 0, s.side);
+        StepMapZoom(id == BUILD_ZOOM_IN ? 1 : -1, s.side);
         return;
     }
     if (id == BUILD_ADD_TRENCH) {

@@ -3,6 +3,8 @@
 // then hands the first input to the buttons, the keys without buttons, the scrolling and the map
 // clicks, in that order.
 #include "screens/deployment_screen.h"
+#include "screens/hq_menu.h"
+#include "screens/map_side_screen.h"
 
 #include <cctype>
 #include <cstdio>
@@ -47,9 +49,14 @@
 #include "screens/load_screen.h"
 #include "screens/map_screen_state.h"
 #include "screens/op_fire_filter_screen.h"
+#include "screens/rally_point_screen.h"
+#include "screens/show_move_range.h"
+#include "screens/support_mission_screen.h"
 #include "screens/turn_header.h"
 #include "screens/unit_flag_markers.h"
+#include "screens/unit_info_screen.h"
 #include "screens/unit_order.h"
+#include "screens/unit_roster_screen.h"
 #include "screens/unit_status_line.h"
 #include "shell/button_menus.h"
 #include "shell/help_screens.h"
@@ -355,13 +362,6 @@ void Rebuild(DeployStateRec& s) {
     PumpAndPresentPane(PANE_SLOT_FULL);
 }
 
-void Zoom(DeployStateRec& s, int step) {
-    const int16_t level = static_cast<int16_t>(gZoomLevel + step);
-    if (level < 0 || level >= ZOOM_LEVELS) return;
-    SetZoomLevel(level);
-    CentreViewOnHex(gCursorX, gCursorY, 0, s.side);
-}
-
 void LoadOrUnloadAll(DeployStateRec& s) {
     VfxPane pane = gPanes[PANE_SLOT_TEXT_WINDOW];
     const TextStateRec saved = SaveTextState();
@@ -451,6 +451,39 @@ void ChangeUnit(DeployStateRec& s) {
     gUnit[u].morale = morale;
 }
 
+// The HQ menu of the current unit's formation; the unit it chose becomes current.
+void HqMenu(DeployStateRec& s) {
+    gHqMenuUnit = -1;
+    gCurrentFormation = RunHqMenu(gUnit[s.unit].formation);
+    ComputeScreenLayout(1);
+    int16_t u = gHqMenuUnit >= 0 && gHqMenuUnit < MAX_UNITS ? gHqMenuUnit : s.unit;
+    u = FollowCarrierChain(u);
+    if (u < 0) return;
+    s.unit = u;
+    SelectUnitRecord(u);
+    ShowMoveRange(u);
+    CentreOnUnit(u);
+    s.lastX = NO_CLICK;
+}
+
+// The roster: a unit picked there becomes current; one off the map shows its information.
+void Roster(DeployStateRec& s) {
+    int16_t u = RunUnitRosterScreen(s.side, 1);
+    if (u < 0 || u >= MAX_UNITS) return;
+    u = FollowCarrierChain(u);
+    if (u < 0 || gUnit[u].status > UNIT_STATUS_ROUTED) return;
+    SetCurrent(s, u);
+    SelectUnitRecord(u);
+    if (gLoc[u].x >= 0 && gLoc[u].x < gMaxX) {
+        ShowMoveRange(u);
+        CentreOnUnit(u);
+        return;
+    }
+    RedrawMapView(0, s.side);
+    PresentScreen();
+    RunUnitInfoScreen(u);
+}
+
 void Command(DeployStateRec& s, int16_t id) {
     const int16_t u = s.unit;
     s.redraw = true;
@@ -523,10 +556,10 @@ void Command(DeployStateRec& s, int16_t id) {
         if (u >= 0) MarkVisibleHexes(u);
         break;
     case CMD_ZOOM_IN:
-        Zoom(s, 1);
+        StepMapZoom(1, s.side);
         break;
     case CMD_ZOOM_OUT:
-        Zoom(s, -1);
+        StepMapZoom(-1, s.side);
         break;
     case CMD_CLEAR_DARK:
         ClearHexHighlights();
@@ -596,9 +629,27 @@ void Command(DeployStateRec& s, int16_t id) {
         RunSaveMapListScreen();
         ScrollViewToCursorTight();
         break;
+    case CMD_ROSTER_MENU:
+        if (u < 0) break;
+        HqMenu(s);
+        break;
+    case CMD_SUPPORT:
+        if (u >= 0) RunSupportMissionScreen(u, 1);
+        break;
+    case CMD_RALLY_HEX:
+        if (u < 0) break;
+        {
+            int16_t picked = u;
+            RunRallyPointScreen(&picked);
+            SetCurrent(s, picked);
+        }
+        break;
+    case CMD_ROSTER:
+        Roster(s);
+        break;
     default:
-        // The roster, HQ menu, support missions, rally hex, objectives and unit editors come
-        // with their own screens.
+        // Not built yet. The objectives, unit, reinforcement and auxiliary editors and the map
+        // view's generator and map editor do nothing.
         break;
     }
 }
@@ -607,6 +658,9 @@ void KeyTable(DeployStateRec& s, int key) {
     s.redraw = true;
     const int16_t u = s.unit;
     switch (key) {
+    case ' ':
+        if (u >= 0) RunUnitInfoScreen(u);
+        break;
     case '=':
         if (u >= 0) DeployComputerSide(gLoc[u].side);
         PlaceUnitFlagMarkers();
@@ -619,6 +673,9 @@ void KeyTable(DeployStateRec& s, int key) {
         break;
     case '!':
         if (Editor()) PromptDeployLine(0);
+        break;
+    case '`':
+        if (Editor()) RemoveAllBridges();
         break;
     case '\\':
         gPref[PREF_OBJ_FLAGS] = gPref[PREF_OBJ_FLAGS] ? 0 : 1;
@@ -704,7 +761,10 @@ void MapClick(DeployStateRec& s, bool right) {
         }
         return;
     }
-    if (right) return; // the unit information screen comes with its issue
+    if (right) {
+        RunUnitInfoScreen(u); // a right click on the unit's own hex
+        return;
+    }
     if (RefusedByWater(s)) return;
     Place(s, count > 0);
 }

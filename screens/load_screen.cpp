@@ -1,6 +1,7 @@
 // The load screen (see load_screen.h): a map screen whose left click names the other unit of the
 // load, the carrier being the one with the larger capacity.
 #include "screens/load_screen.h"
+#include "screens/map_side_screen.h"
 
 #include "ai/hex_path.h"
 #include "battle/unit_queries.h"
@@ -68,13 +69,7 @@ bool Boat(int16_t u) {
 }
 
 void Redraw(int16_t unit) {
-    ComputeScreenLayout(1);
-    ClearActiveMenus();
-    ActivateMenu(&gLoadMenu);
-    ClearButtonHelp();
-    if (gPanes[PANE_SLOT_SIDEBAR]) VfxWipePane(gPanes[PANE_SLOT_SIDEBAR], PALETTE_BLACK);
-    RedrawMapView(0, gCurrentSide);
-    DrawUnitStatusLine(unit, 0);
+    BeginMapSideScreen(&gLoadMenu, unit, gCurrentSide);
     const TextStateRec saved = SaveTextState();
     gCurrentTextPane = PANE_SLOT_SIDEBAR;
     LoadButtonShapes("newbut.shp");
@@ -165,14 +160,10 @@ int16_t RunLoadScreen(int16_t unit) {
         const int16_t side = gCurrentSide;
         switch (id) {
         case LOAD_CMD_ZOOM_IN:
-        case LOAD_CMD_ZOOM_OUT: {
-            const int16_t level =
-                static_cast<int16_t>(gZoomLevel + (id == LOAD_CMD_ZOOM_IN ? 1 : -1));
-            if (level >= 0 && level < ZOOM_LEVELS) SetZoomLevel(level);
-            CentreViewOnHex(gCursorX, gCursorY, 0, side);
+        case LOAD_CMD_ZOOM_OUT:
+            StepMapZoom(id == LOAD_CMD_ZOOM_IN ? 1 : -1, side);
             redraw = true;
             break;
-        }
         case LOAD_CMD_HEX: {
             const int16_t t = FindTransportInHex(side, formation, gLoc[unit].x, gLoc[unit].y);
             result = t >= 0 ? t : unit;

@@ -11,6 +11,7 @@
 #include "battle/battle_driver.h"
 #include "battle/formation_moves.h"
 #include "battle/movement.h"
+#include "battle/recrew_vehicle.h"
 #include "battle/reinforcements.h"
 #include "battle/unit_queries.h"
 #include "battle/update_morale_state.h"
@@ -49,6 +50,7 @@
 #include "screens/unit_order.h"
 #include "screens/unit_roster_screen.h"
 #include "screens/unit_status_line.h"
+#include "screens/unit_summary_panel.h"
 #include "shell/button_menus.h"
 #include "shell/help_screens.h"
 #include "shell/hex_geometry.h"
@@ -111,6 +113,8 @@ struct OrdersStateRec {
     int16_t current;
     bool redraw, done, firstRedraw, scrolled;
 };
+
+constexpr int16_t CREW_OOB_INDEX = 249; // the type index of a crew that left its vehicle
 
 bool OffMap(int16_t unit) {
     return unit >= 0 && gUnit[unit].offMap == 1;
@@ -365,6 +369,10 @@ void Command(OrdersStateRec& s, int16_t id) {
         } else if (id == ORDER_CMD_CHEAT_FIRST + 5 && u >= 0) {
             DestroyUnit(u, 1, -1);
             Select(s, NextUnitInOrder(u, s.side, 0));
+        } else if (id == ORDER_CMD_CHEAT_FIRST + 7 && u >= 0) {
+            const bool crew = gUnit[u].oobIndex == CREW_OOB_INDEX;
+            const int16_t r = crew ? RecrewVehicle(-1, u, 0) : RecrewVehicle(u, -1, 0);
+            if (r >= 0 && r < gUnitCount) Select(s, r);
         } else
             FurtherCommand(s, id);
         break;
@@ -536,6 +544,20 @@ void TurnToward(int16_t u, int16_t x, int16_t y) {
     }
 }
 
+// Range and hit chance of the enemy under the cursor in the message bar.
+void ShowRangeAndHitChance(int16_t u, int16_t picked) {
+    const uint16_t range = UnitDistance(u, picked);
+    int16_t chance = GetBestHitChance(u, picked);
+    if (chance < 0) chance = 0;
+    DrawUnitStatusLine(picked, 0);
+    const TextStateRec saved = SaveTextState();
+    gCurrentTextPane = PANE_SLOT_MESSAGE;
+    PrintTextAt(200, 2, "RANGE: %u", range);
+    PrintTextAt(200, 12, "HIT CHANCE: %d%%", chance);
+    RestoreTextState(saved);
+    PumpAndPresent();
+}
+
 void RightClick(OrdersStateRec& s) {
     if (!SelectHexByRightClick(static_cast<int16_t>(s.side))) return;
     s.redraw = true;
@@ -551,19 +573,9 @@ void RightClick(OrdersStateRec& s) {
     TurnToward(u, gCursorX, gCursorY);
     UpdateUnitSpotting(u, 3, 1);
     gSelectedUnit = -1;
-    if (!enemy || !gLosList[u][picked]) return;
-    // Range and hit chance of the enemy under the cursor; the redraw would wipe them at once.
-    s.redraw = false;
-    const uint16_t range = UnitDistance(u, picked);
-    int16_t chance = GetBestHitChance(u, picked);
-    if (chance < 0) chance = 0;
-    DrawUnitStatusLine(picked, 0);
-    const TextStateRec saved = SaveTextState();
-    gCurrentTextPane = PANE_SLOT_MESSAGE;
-    PrintTextAt(200, 2, "RANGE: %u", range);
-    PrintTextAt(200, 12, "HIT CHANCE: %d%%", chance);
-    RestoreTextState(saved);
-    PumpAndPresent();
+    if (!enemy) return;
+    if (gLosList[u][picked]) ShowRangeAndHitChance(u, picked);
+    DrawUnitSummaryPanel(picked);
 }
 
 // Each step of a move is shown, and recorded so for the other side's replay.

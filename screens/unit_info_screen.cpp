@@ -374,7 +374,13 @@ void Rename(char* name, const char* prompt) {
     std::strncpy(name, typed, 15);
 }
 
-void ShowTypeCard(int16_t unit) {
+int BadgeFrame(uint8_t experience) {
+    return experience >= 100 ? 9 : experience >= 80 ? 8 : experience >= 50 ? 7 : 6;
+}
+
+} // namespace
+
+void ShowUnitTypeCard(int16_t unit) {
     const UnitRec& u = gUnit[unit];
     if (u.typeCache < 0 || u.typeCache >= UNIT_TYPE_CACHE_SIZE) return;
     const int16_t type = static_cast<int16_t>(gUnitTypeCache[u.typeCache].key - u.oobNation * 1000);
@@ -383,12 +389,6 @@ void ShowTypeCard(int16_t unit) {
     ShowUnitInfoCard(type, u.oobNation);
     if (resident >= 0) LoadOobFile(resident);
 }
-
-int BadgeFrame(uint8_t experience) {
-    return experience >= 100 ? 9 : experience >= 80 ? 8 : experience >= 50 ? 7 : 6;
-}
-
-} // namespace
 
 bool ClimbHelicopter(int16_t unit) {
     if (unit < 0 || unit >= MAX_UNITS || !IsHelicopterClass(gUnit[unit].unitClass)) return false;
@@ -462,7 +462,7 @@ bool RunUnitInfoScreen(int16_t unit) {
             }
             break;
         case UNIT_INFO_CARD:
-            ShowTypeCard(unit);
+            ShowUnitTypeCard(unit);
             break;
         case UNIT_INFO_DISCHARGERS:
             if (full) u.dischargersHeld = u.dischargersHeld ? 0 : 1;

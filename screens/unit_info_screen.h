@@ -22,3 +22,6 @@ bool RunUnitInfoScreen(int16_t unit);
 // again); false for a landing refused over trees, streams, buildings or water.
 bool ClimbHelicopter(int16_t unit);
 bool DescendHelicopter(int16_t unit);
+
+// The card of the unit's own type, from its nation's file; the resident file comes back after.
+void ShowUnitTypeCard(int16_t unit);

@@ -1,10 +1,14 @@
 // Reactive armour and the missile defences: how blocks are used up, what a HESH or HEAT hit does
 // to a plate, the close-in weapon system's and active protection's engagements, the shots that
-// never harm a target (minelets), and HE from above that only splinters.
+// never harm a target (minelets), and HE from above that only splinters. Air targets: a helicopter
+// breaking off, an aircraft already at its durability.
+#include "battle/movement.h"
 #include "combat/armour_hit.h"
+#include "combat/hard_target_shot.h"
 #include "combat/missile_defences.h"
 #include "combat/reactive_armour.h"
 #include "combat/weapon_classes.h"
+#include "shell/hex_geometry.h"
 #include "tests/combat/fire_fixture.h"
 
 namespace {
@@ -140,6 +144,67 @@ TEST_F(ArmourDefences, MineletsDoNothingAndShellsFromAboveMaySplinter) {
     CaptureCombatText(nullptr);
     EXPECT_GT(splinters, 0);
     EXPECT_LT(splinters, 60);
+}
+
+} // namespace
+
+namespace {
+
+class AirTargets : public FireTest {
+protected:
+    UnitRec& Helicopter(int unit, int x, int y) {
+        UnitRec& h = PlaceFireUnit(unit, x, y, 0, 53, 2);
+        h.airborne = h.isVehicle = 1;
+        h.moveClass = MOVE_AIR;
+        h.speed = 20;
+        h.heliAltitude = HELI_LOW;
+        h.armour[ARMOUR_ROW_FRONT_HULL][AMMO_HE] = 6;
+        return h;
+    }
+};
+
+TEST_F(AirTargets, AHelicopterBreaksOffTowardItsHomeEdge) {
+    gScenario.homeEdge[0] = 0;
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        SeedRandom(seed);
+        UnitRec& h = Helicopter(0, 15, 12);
+        gUnitCount = 1;
+        h.status = UNIT_STATUS_PINNED;
+        h.suppression = 40;
+        h.movePointsUsed = 2;
+        TakeEvasiveAction(0);
+        const int moved = HexDistance(15, 12, gLoc[0].x, gLoc[0].y);
+        EXPECT_GE(moved, 2) << seed;
+        EXPECT_LE(moved, 4) << seed;
+        EXPECT_LT(int{gLoc[0].x}, 15) << seed;
+        EXPECT_EQ(h.status, UNIT_STATUS_READY);
+        EXPECT_LE(h.suppression, 2); // set to 1, then the morale update of the move
+        EXPECT_EQ(h.movePointsUsed, 5);
+        EXPECT_EQ(gEvading, 0);
+    }
+    // Aircraft never take evasive action.
+    Helicopter(0, 15, 12).unitClass = 44;
+    TakeEvasiveAction(0);
+    EXPECT_EQ(int{gLoc[0].x}, 15);
+}
+
+TEST_F(AirTargets, AnAircraftAtItsDurabilityIsNotFiredOn) {
+    PlaceFireUnit(0, 5, 10, 0, 8, 4);
+    MakeWeapon(5, WEAPON_CLASS_AAA, 2, 14, 25).kill[AMMO_HE] = 5;
+    ArmSlot(0, 0, 5, 40);
+    UnitRec& jet = PlaceFireUnit(1, 9, 10, 1, 44, 1);
+    jet.airborne = 1;
+    jet.moveClass = MOVE_AIR;
+    jet.armour[ARMOUR_ROW_FRONT_HULL][AMMO_HE] = 4;
+    jet.damage = 4;
+    gUnitCount = 2;
+    gMoveInterrupted = 0;
+    const uint8_t rounds = gUnit[0].ammo[0][AMMO_HE];
+    FireAtHardTarget(0, 0, 1);
+    EXPECT_EQ(gMoveInterrupted, 1);
+    EXPECT_EQ(gUnit[0].ammo[0][AMMO_HE], rounds);
+    EXPECT_EQ(gFireDone, 0);
+    gMoveInterrupted = 0;
 }
 
 } // namespace

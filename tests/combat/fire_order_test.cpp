@@ -137,6 +137,17 @@ TEST_F(FireOrder, TankGunAtTankTellsPenetrationAndArmour) {
     EXPECT_GT(kills, 0);
 }
 
+// One seeded order makes the same draws every time: a change of that count is a change of the
+// rules' random sequence, which moves every seeded battle and the duel's golden tables.
+TEST_F(FireOrder, OneSeededOrderPinsItsDrawCount) {
+    Tank(0, 5, 0);
+    Tank(1, 9, 1);
+    gUnit[0].target = 1;
+    SeedRandom(7);
+    FireUnitAtTarget(0, -1);
+    EXPECT_EQ(RandomDrawsSince(7), 25);
+}
+
 TEST_F(FireOrder, DestroyedApcTakesItsSquadAndLeavesAWreck) {
     Tank(0, 5, 1);
     PlaceFireUnit(1, -1, -1, 1, 1, 9);

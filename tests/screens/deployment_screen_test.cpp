@@ -135,12 +135,14 @@ protected:
 
 TEST_F(DeploymentScreenTest, PlaceStackFormDigLoadMineAndSaveTheDeployment) {
     SetZoomLevel(ZOOM_NORMAL);
+    gTerId[HexIndex(19, 17)] = 40;
     headless::SetFrameHook(WatchLine);
     // Units off the map: the view opens on the map's centre.
     headless::WaitForButton(kQuit);
     ClickHex(20, 15, 18, 15); // unit 0 placed, unit 1 current
     ClickHex(20, 15, 22, 15); // past the line: refused
     ClickHex(20, 15, 20, 15); // on the line: refused
+    ClickHex(20, 15, 19, 17); // water, for a unit that cannot swim: refused
     ClickHex(20, 15, 17, 12); // unit 1 placed
     headless::Shot(TestShotPath("deploy_placed.png").c_str());
     headless::Key('Q', 'q');
@@ -152,7 +154,7 @@ TEST_F(DeploymentScreenTest, PlaceStackFormDigLoadMineAndSaveTheDeployment) {
     EXPECT_EQ(int{gLoc[0].y}, 15);
     EXPECT_EQ(int{gLoc[1].x}, 17);
     EXPECT_EQ(int{gLoc[1].y}, 12);
-    EXPECT_EQ(int{gLoc[2].x}, -1); // neither refused click placed it
+    EXPECT_EQ(int{gLoc[2].x}, -1); // no refused click placed it
 
     // Shift held: a click on unit 1's hex stacks the current unit (unit 0) there.
     headless::SetKeyDown(VK_SHIFT, true);

@@ -1,6 +1,7 @@
 // The orders screen run headless on a kit folder: a click selects the tank (its status line shows
 // SHOTS and MOVES), hexes out of its reach are dark, a click moves it, a right click on the enemy
-// in view reads RANGE and HIT CHANCE, and "q" "y" ends the turn with slot 0 saved.
+// in view reads RANGE and HIT CHANCE beside its summary panel, and "q" "y" ends the turn with
+// slot 0 saved.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -134,9 +135,11 @@ TEST_F(OrdersScreenTest, SelectMoveLookAndEndTheTurn) {
     headless::Click(mx, my);    // one hex east
     headless::WaitPresents(10); // past the redraw, which drops clicks
     headless::Shot(TestShotPath("orders_moved.png").c_str());
-    headless::Click(ex, ey, 1); // the enemy: range and hit chance
-    headless::WaitPresents(2);
+    headless::Click(ex, ey, 1); // the enemy: range and hit chance, then its summary panel
+    headless::WaitPresents(4);
     headless::Shot(TestShotPath("orders_enemy.png").c_str());
+    headless::Key(0x1B, 0x1B);  // the enemy's summary panel waits for a key
+    headless::WaitPresents(10); // past the redraw, whose pumps would take the keys
     headless::Key('Q', 'q');
     headless::WaitPresents(1);
     headless::Key('Y', 'y');
@@ -149,6 +152,7 @@ TEST_F(OrdersScreenTest, SelectMoveLookAndEndTheTurn) {
     EXPECT_TRUE(Printed("MOVES: "));
     EXPECT_TRUE(Printed("RANGE: 2"));
     EXPECT_TRUE(Printed("HIT CHANCE: 0%"));
+    EXPECT_TRUE(Printed("Press I for more info"));
     EXPECT_EQ(int{gLoc[0].x}, 21);
     EXPECT_EQ(gMoveRangeLeft[HexIndex(35, 25)], -1); // beyond the tank's reach
     EXPECT_GE(gMoveRangeLeft[HexIndex(22, 15)], 0);

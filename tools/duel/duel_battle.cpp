@@ -14,6 +14,8 @@
 #include "gamedata/map_access.h"
 #include "gamedata/preferences.h"
 #include "gamedata/type_cache.h"
+#include "maps/ground_tiles.h"
+#include "maps/map_reset.h"
 #include "shell/hex_geometry.h"
 #include "shell/random.h"
 #include "shell/text_output.h"
@@ -180,16 +182,11 @@ void ResetDuelBattle() {
     std::memset(gLeader, 0, sizeof gLeader);
     for (const PrefKeyRec& key : kPrefKeys) gPref[key.word] = ApplyPrefRule(key, key.defaultValue);
     gPref[PREF_ANIM_LEVEL] = 0;
-    // Open ground everywhere, so units can pull back and helicopters break off.
-    for (int i = 0; i < MAP_HEX_COUNT; ++i) {
-        gTerId[i] = 1;
-        gTerrain[i] = 31;
-        gRiver[i] = gRoad[i] = gPaved[i] = gField[i] = TILE_NONE;
-        gSmoke[i] = -1;
-        gMine[i] = gWire[i] = gDragon[i] = gMineDetect[i] = 0;
-    }
     gMaxX = 70;
     gMaxY = 20;
+    // Open ground everywhere, so units can pull back and helicopters break off.
+    gGroundType = 1;
+    ResetWholeMap();
     gScenario.visibility = 40;
     gScenario.year = 85;
     gScenario.homeEdge[0] = 0;
@@ -289,7 +286,9 @@ bool RunDuel(const DuelSetup& setup, DuelOutcome* outcome, std::string* text) {
         char tail[60];
         std::snprintf(tail, sizeof tail, "  result %d%s\n", result, gFireDone ? "" : " (no shot)");
         log += tail;
-        if (gLoc[target].x != xBefore) ++out.pullBacks[target];
+        // A unit destroyed leaves the map too: that is no pull-back.
+        if (gLoc[target].x != xBefore && gUnit[target].status < UNIT_STATUS_DESTROYED)
+            ++out.pullBacks[target];
         out.hitsDeck[target] += Count(log, "hits the deck") - deckBefore;
         out.cover[target] += Count(log, "takes cover") - coverBefore;
         for (int16_t u = 0; u < 2; ++u) {
