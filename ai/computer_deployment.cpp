@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "ai/ai_rolls.h"
 #include "ai/computer_player.h"
+#include "ai/fortifications.h"
 #include "ai/hex_path.h"
 #include "battle/move_cost.h"
 #include "battle/movement.h"
@@ -26,21 +28,14 @@ int16_t gDeployRowMax[2] = {1, 1};
 
 namespace {
 
+using ai_rolls::Is;
+using ai_rolls::R;
+using ai_rolls::R1;
+
 constexpr int HQ_CLASS = 55;
 constexpr int SUPPORT_SETTING = 9;
 constexpr int MAX_SPREAD_UNITS = 10;
 constexpr int ATTEMPT_LIMIT = 999;
-
-int R(int n) {
-    return RandomBelow(static_cast<int16_t>(n));
-}
-int R1(int n) {
-    return RandomOneToN(static_cast<int16_t>(n));
-}
-
-bool Is(int c, std::initializer_list<int> set) {
-    return std::find(set.begin(), set.end(), c) != set.end();
-}
 
 int Category(int unit) {
     return gUnitClassCategory[gUnit[unit].unitClass];
@@ -217,7 +212,9 @@ void ConfineSideToDeploymentZone(int side) {
     const bool assault = gScenario.mission[side & 1] == MISSION_ASSAULT;
     for (int16_t i = 0; i < MAX_UNITS; ++i) {
         UnitRec& u = gUnit[i];
-        if (!u.inUse || u.side != side || u.carrier >= 0 || u.airborne || gLoc[i].x < 0) continue;
+        if (!u.inUse || u.side != side || u.carrier >= 0 || u.airborne || gLoc[i].x < 0 ||
+            u.unitClass == 134)
+            continue;
         int x = gLoc[i].x;
         const int y = gLoc[i].y;
         const auto bad = [&](int cx) {
@@ -286,6 +283,7 @@ void DeployComputerSide(int side) {
         u += g;
         if (gBeach == 1) u -= 4 * g;
     }
+    if (m == MISSION_DEFEND) PlaceDefenderFortifications();
     for (int16_t i = 0; i < MAX_UNITS; ++i)
         if (gUnit[i].inUse && gUnit[i].side == side) {
             gLoc[i].hullFacing = static_cast<int16_t>(home ? 3 : 0);
@@ -393,5 +391,91 @@ void DeployComputerSide(int side) {
     for (int16_t i = 0; i < MAX_UNITS; ++i)
         if (gUnit[i].inUse && (gUnit[i].offMap || gUnit[i].offMapSupport)) RemoveObjectFromMap(i);
     ConfineSideToDeploymentZone(side);
+    if (gScenario.scenarioFlag == 0) DelayArmourFormations(side);
+    DeployDemolitionUnits(side);
     BuildHexOccupancyMap(static_cast<int16_t>(side));
+}
+
+namespace {
+
+bool IsArmouredClass(int c) {
+    return Is(c, {13, 14, 59, 102, 103, 105, 107, 131, 175}) ||
+           gUnitClassCategory[c] == UNIT_CATEGORY_CARRIER;
+}
+
+bool FormationHasArmour(int f, int side) {
+    const FormationRec& form = gForm[f];
+    if (!form.inUse || form.commandLevel != 0 || form.side != side) return false;
+    for (int i = 0; i < MAX_UNITS; ++i) {
+        const UnitRec& u = gUnit[i];
+        if (u.inUse && u.side == side && u.formation == f &&
+            (IsArmouredClass(u.unitClass) || u.unitClass == 36 || u.unitClass == 37))
+            return true;
+    }
+    return false;
+}
+
+int HeldBackTurn(bool missionsDiffer, bool attacker) {
+    const int limit = gScenario.turnLimit;
+    int t = static_cast<int>(R(9) + 0.5 * limit - R(6));
+    if (missionsDiffer) {
+        if (attacker)
+            t = static_cast<int>(R(3) + 0.25 * limit - R(3));
+        else if (R(99) > 90)
+            t = static_cast<int>(R(5) + 0.33 * limit - R(3));
+    }
+    return std::max(3, std::min(t, limit - 10));
+}
+
+} // namespace
+
+void DelayArmourFormations(int side) {
+    if (side < 0 || side > 1) return;
+    const bool differ = gScenario.mission[0] != gScenario.mission[1];
+    if (R(99) > 79) return;
+    if (differ && R(99) > 79) return;
+    if (!(gControlMode == side || gControlMode == CONTROL_BOTH_COMPUTER)) return;
+    const bool attacker = gScenario.mission[side] < 2;
+    const int c = gScenario.homeEdge[side] ? gMaxX - 2 : 1;
+    int row = gMaxY / 2 + R(12) - R(12);
+    int turn = HeldBackTurn(differ, attacker);
+    int n = 0;
+    for (int f = 0; f < MAX_FORMATIONS; ++f) n += FormationHasArmour(f, side);
+    if (n == 0) return;
+    struct RowRec {
+        int upTo, most, chance, fewest;
+    };
+    constexpr RowRec kRows[] = {{6, 1, 10, 0},  {12, 2, 15, 1}, {24, 4, 20, 2},
+                                {39, 6, 25, 3}, {49, 8, 35, 4}, {9999, 10, 40, 5}};
+    RowRec r = kRows[0];
+    for (const RowRec& k : kRows)
+        if (n <= k.upTo) {
+            r = k;
+            break;
+        }
+    if (differ) {
+        r.most /= 2;
+        r.fewest = std::max(1, r.fewest / 2);
+    }
+    int delayed = 0;
+    for (int sweep = 0; sweep < 98 && delayed < r.fewest; ++sweep) {
+        for (int16_t f = 0; f < MAX_FORMATIONS && delayed < r.most; ++f) {
+            if (!FormationHasArmour(f, side) || R(100) >= r.chance) continue;
+            bool waiting = false;
+            for (const UnitRec& u : gUnit)
+                if (u.inUse && u.formation == f && u.reinfTurn > 0) waiting = true;
+            if (waiting) continue;
+            for (UnitRec& u : gUnit) {
+                if (!u.inUse || u.formation != f) continue;
+                u.reinfTurn = static_cast<uint8_t>(turn);
+                u.arrivalX = static_cast<uint8_t>(c);
+                u.arrivalY = static_cast<uint8_t>(std::clamp(row, 1, gMaxY - 2));
+                u.arrivalChance = 100;
+            }
+            ++delayed;
+            row = gMaxY / 2 + R(12) - R(12);
+            turn = HeldBackTurn(false, attacker);
+        }
+        if (r.most == 0) break;
+    }
 }

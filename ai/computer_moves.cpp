@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "ai/ai_objectives.h"
+#include "ai/ai_rolls.h"
 #include "ai/count_spotted_enemies.h"
 #include "ai/hex_path.h"
 #include "ai/nearest_enemy.h"
@@ -26,16 +27,11 @@
 
 namespace {
 
+using ai_rolls::Is;
+using ai_rolls::R;
+
 constexpr int CREW_OOB_INDEX = 249;
 constexpr int VICTORY_HEXES = 21;
-
-int R(int n) {
-    return RandomBelow(static_cast<int16_t>(n));
-}
-
-bool Is(int c, std::initializer_list<int> set) {
-    return std::find(set.begin(), set.end(), c) != set.end();
-}
 
 int Category(int16_t unit) {
     return gUnitClassCategory[gUnit[unit].unitClass];

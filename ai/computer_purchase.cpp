@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "ai/ai_rolls.h"
 #include "ai/computer_player.h"
 #include "ai/computer_purchase.h"
 #include "ai/pick_lists.h"
@@ -41,6 +42,9 @@ void BuyHqFormation(int side) {
 
 namespace {
 
+using ai_rolls::R;
+using ai_rolls::R1;
+
 constexpr int MAX_CYCLES = 600;
 
 bool InSet(int nation, std::initializer_list<int> set) {
@@ -58,13 +62,6 @@ bool InS4(int n) {
 }
 bool InS10(int n) {
     return InSet(n, {22, 50, 58, 67, 70, 72, 88});
-}
-
-int R(int n) {
-    return RandomBelow(static_cast<int16_t>(n));
-}
-int R1(int n) {
-    return RandomOneToN(static_cast<int16_t>(n));
 }
 
 // One call's state: the side, its parameters and the counters of the cycles.

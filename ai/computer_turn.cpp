@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "ai/ai_objectives.h"
+#include "ai/ai_rolls.h"
 #include "ai/computer_moves.h"
 #include "ai/computer_player.h"
 #include "ai/computer_turn_keys.h"
@@ -39,18 +40,13 @@
 
 namespace {
 
+using ai_rolls::Is;
+using ai_rolls::R;
+
 constexpr int MIN_PASSES = 6;
 constexpr int MAX_PASSES = 50;
 constexpr int SPOT_RETRIES = 15;
 constexpr int SHOT_LIMIT = 10;
-
-int R(int n) {
-    return RandomBelow(static_cast<int16_t>(n));
-}
-
-bool Is(int c, std::initializer_list<int> set) {
-    return std::find(set.begin(), set.end(), c) != set.end();
-}
 
 int Category(int16_t unit) {
     return gUnitClassCategory[gUnit[unit].unitClass];

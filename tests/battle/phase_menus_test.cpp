@@ -206,6 +206,8 @@ TEST_F(PhaseMenuTest, LeavingTheMapListGeneratesTheMap) {
     gUseLoadedMap = 1;
     gControlMode = CONTROL_BOTH_COMPUTER;
     gCompBuy[0] = gCompDeploy[0] = 1;
+    // One point a side: the computers buy nothing, and the battle after the map is short.
+    gPref[PREF_POINT0] = gPref[PREF_POINT1] = 1;
     headless::ClickButton(MENU_ESCAPE);
     gScenario.battlePhase = BATTLE_PHASE_SETUP;
     RunBattle();

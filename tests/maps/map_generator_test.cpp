@@ -295,18 +295,17 @@ TEST_F(GeneratorTest, OneSeedGivesOneMap) {
     EXPECT_NE(MapHash({62, 80, 60, -1, 6, 100}), first) << "another seed, another map";
 }
 
-// Renew these when a pass changes on purpose (or the victory hexes get their own placement),
-// saying why in the commit.
+// Renew these when a pass changes on purpose, saying why in the commit.
 TEST_F(GeneratorTest, GoldenHashes) {
     struct Case {
         MapRequestRec map;
         uint64_t hash;
     };
     const Case cases[] = {
-        {{0, 60, 40, -1, 6, 1}, 0xf9339fa265b756e5},  {{3, 60, 40, -1, 6, 1}, 0xc00e9ff4cd49a79},
-        {{42, 60, 40, -1, 1, 1}, 0xe05715e9a59844e},  {{56, 60, 40, -1, 4, 1}, 0xfcceb7b4687398e5},
-        {{62, 60, 40, -1, 6, 1}, 0x3b7d5269e93abfc7}, {{136, 60, 40, -1, 6, 1}, 0xf168dec7d3e1f4fc},
-        {{15, 60, 40, 2, 1, 1}, 0x1d4a63f789bcf871},  {{88, 60, 40, -1, 9, 1}, 0x9eadff2bdfda46f0},
+        {{0, 60, 40, -1, 6, 1}, 0x924bef2b46ed72d3},  {{3, 60, 40, -1, 6, 1}, 0x39b811fc9131882e},
+        {{42, 60, 40, -1, 1, 1}, 0xc59660c95c367cc1}, {{56, 60, 40, -1, 4, 1}, 0xb9db86edb802901b},
+        {{62, 60, 40, -1, 6, 1}, 0x93947bb4b8135d2f}, {{136, 60, 40, -1, 6, 1}, 0x919c18464d9ad814},
+        {{15, 60, 40, 2, 1, 1}, 0x23cd02049dbbbbb9},  {{88, 60, 40, -1, 9, 1}, 0xb504385197fb19b2},
     };
     for (const Case& c : cases) {
         const uint64_t h = MapHash(c.map);

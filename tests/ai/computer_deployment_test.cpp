@@ -1,0 +1,112 @@
+// The computer's deployment over many seeds on small and large generated maps: every unit stands
+// on the map off its border, inside its side's zone, off water and mines; a defender with
+// fortification items lays wire and mines on its side of the map.
+#include <gtest/gtest.h>
+
+#include "ai/computer_player.h"
+#include "ai/hex_path.h"
+#include "battle/start_lines.h"
+#include "gamedata/map_access.h"
+#include "gamedata/unit_bookkeeping.h"
+#include "screens/deployment_zone.h"
+#include "shell/hex_geometry.h"
+#include "shell/random.h"
+#include "tests/battle/battle_fixture.h"
+#include "tests/maps/generator_fixture.h"
+
+namespace {
+
+class ComputerDeployment : public ComputerBattleTest {
+protected:
+    // Both sides bought by the computer on a generated map, placed at the start lines.
+    void Buy(int width, int height, uint32_t seed, int mission0, int mission1) {
+        ResetForGeneration();
+        gOobLoaded = -1;
+        gControlMode = CONTROL_BOTH_COMPUTER;
+        GenerateTestMap({62, width, height, -1, 6, seed});
+        gScenario.nation[0] = 12;
+        gScenario.nation[1] = 44;
+        gScenario.year = 85;
+        gScenario.mission[0] = static_cast<uint8_t>(mission0);
+        gScenario.mission[1] = static_cast<uint8_t>(mission1);
+        gScenario.homeEdge[0] = 0;
+        gScenario.homeEdge[1] = 1;
+        gScenario.turnLimit = 20;
+        for (int side = 0; side < 2; ++side) {
+            gAllowed = 3000;
+            gSpent = 0;
+            gMineBuy = 0;
+            BuyComputerForce(side, gScenario.nation[side]);
+            gMineBuy2[side] = gMineBuy;
+        }
+        PlaceSidesAtStart(-1);
+    }
+};
+
+int CountMines(int side) {
+    int n = 0;
+    for (int i = LOC_MINE_FIRST; i <= LOC_MINE_LAST; ++i)
+        if (gLoc[i].x > 0 && gLoc[i].side == side) ++n;
+    return n;
+}
+
+} // namespace
+
+TEST_F(ComputerDeployment, EveryUnitStandsInsideItsZoneOffWaterMinesAndTheBorder) {
+    struct Case {
+        int width, height, mission0, mission1;
+    };
+    const Case cases[] = {
+        {40, 30, MISSION_ASSAULT, MISSION_DEFEND},
+        {40, 30, MISSION_ADVANCE, MISSION_ADVANCE},
+        {160, 200, MISSION_DELAY, MISSION_ASSAULT},
+    };
+    for (const Case& c : cases) {
+        for (uint32_t seed = 1; seed <= (c.width > 100 ? 2u : 6u); ++seed) {
+            SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " missions "
+                                            << c.mission0 << c.mission1 << " seed " << seed);
+            Buy(c.width, c.height, seed, c.mission0, c.mission1);
+            DeployComputerSide(1);
+            DeployComputerSide(0);
+            int placed = 0;
+            for (int16_t i = 0; i < MAX_UNITS; ++i) {
+                const UnitRec& u = gUnit[i];
+                if (!u.inUse || u.offMap || u.carrier >= 0 || gLoc[i].x < 0) continue;
+                SCOPED_TRACE(i);
+                ++placed;
+                const int x = gLoc[i].x, y = gLoc[i].y;
+                EXPECT_FALSE(IsHexOnMapBorder(static_cast<int16_t>(x), static_cast<int16_t>(y)));
+                if (u.unitClass != 134) {
+                    EXPECT_TRUE(IsInDeploymentZone(u.side, x, false)) << x;
+                    EXPECT_EQ(GetHexPlane(gMine, x, y), 0) << x << "," << y;
+                }
+                const bool amphibious =
+                    u.waterSpeed && gScenario.mission[u.side] == MISSION_ASSAULT;
+                if (!amphibious && !u.airborne) {
+                    EXPECT_FALSE(HexAt(x, y)->flags & HEX_WATER) << x << "," << y;
+                }
+            }
+            EXPECT_GT(placed, 10);
+        }
+    }
+}
+
+TEST_F(ComputerDeployment, ADefenderLaysWireAndMinesOnItsOwnSideOfTheMap) {
+    int mined = 0;
+    for (uint32_t seed = 1; seed <= 4; ++seed) {
+        SCOPED_TRACE(seed);
+        Buy(60, 40, seed, MISSION_ASSAULT, MISSION_DEFEND);
+        ASSERT_GT(gMineBuy2[1], 0) << "the defender bought fortification items";
+        DeployComputerSide(1);
+        mined += CountMines(1) > 0;
+        for (int i = LOC_MINE_FIRST; i <= LOC_MINE_LAST; ++i)
+            if (gLoc[i].x > 0 && gLoc[i].side == 1) {
+                EXPECT_GE(+gLoc[i].x, 2);
+                EXPECT_LE(+gLoc[i].x, gMaxX - 2);
+                EXPECT_EQ(GetHexPlane(gLoc[i].sprite == 1491 ? gWire : gMine, gLoc[i].x, gLoc[i].y),
+                          1);
+            }
+        EXPECT_GE(gMineBuy2[1], 0);
+    }
+    EXPECT_GT(mined, 0);
+}

@@ -1,0 +1,154 @@
+// The computer's purchase: the pick-list files (table, dates, parameters) and what damaged files
+// leave, the built-in sets of nation 40, and the purchase itself within its points and cap.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "ai/computer_player.h"
+#include "ai/computer_purchase.h"
+#include "ai/pick_lists.h"
+#include "battle/battle_setup.h"
+#include "gamedata/unit_bookkeeping.h"
+#include "platform/paths/paths.h"
+#include "shell/random.h"
+#include "tests/battle/battle_fixture.h"
+
+namespace {
+
+class PickListFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetGameTables();
+        std::filesystem::create_directories(folder.root + "/game data/picklists");
+        oldRoot = paths::GameRoot();
+        paths::SetGameRoot(folder.root);
+        gScenario.month = 6;
+        gScenario.year = 85;
+    }
+    void TearDown() override {
+        paths::SetGameRoot(oldRoot);
+        ResetGameTables();
+    }
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(folder.root + "/game data/picklists/" + name) << text;
+    }
+    TempFolder folder{"picklists"};
+    std::string oldRoot;
+};
+
+} // namespace
+
+TEST_F(PickListFiles, TheTableGivesTheIdOfTheFirstLineWhoseDatesHoldTheBattle) {
+    Write("PK201200.dat", "1\n2\n3\n");
+    Write("PK012003.dat", "1 50 12 79 11\n1 80 12 99 12\n6 85 6 85 13\n");
+    EXPECT_EQ(ReadPickListTable(12, 3), 3);
+    EXPECT_EQ(ReadPickListTable(12, 7), 3) << "past the file's end the last line read stands";
+    EXPECT_EQ(ReadPickListTable(0, 3), 0);
+    EXPECT_EQ(ReadPickListTable(12, 100), 0);
+    EXPECT_EQ(ReadPickListTable(13, 3), 0) << "no table file";
+    EXPECT_EQ(ReadPickListId(12, 3), 12);
+    gScenario.year = 40;
+    EXPECT_EQ(ReadPickListId(12, 3), -1) << "no line holds the date";
+    EXPECT_EQ(ReadPickListId(12, 1), 1) << "table 1 cannot be opened";
+}
+
+TEST_F(PickListFiles, DamagedParameterFilesKeepTheDefaults) {
+    Write("PK201200.dat", "1\n");
+    Write("PK012001.dat", "1 50 12 120 7\n");
+    PickListRec defaults{};
+    SetDefaultPickList(&defaults);
+    struct Case {
+        const char* name;
+        std::string text;
+        int slot, expected;
+    };
+    const Case cases[] = {
+        {"a whole file", std::string(146, '\n').replace(0, 0, "9\n"), 0, 9},
+        {"text keeps every default", "not a number\n", 0, defaults.slot[0]},
+        {"a short file keeps the rest", "5\n6\n", 8, defaults.slot[8]},
+        {"a short file's own slots", "5\n6\n", 1, 6},
+        {"an out-of-range value keeps the default", "1\n-77\n", 1, defaults.slot[1]},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write("P0120007.dat", c.text);
+        PickListRec p{};
+        LoadPickList(0, 12, 1, &p);
+        EXPECT_EQ(p.slot[c.slot], c.expected);
+    }
+    std::filesystem::remove(folder.root + "/game data/picklists/P0120007.dat");
+    PickListRec p{};
+    LoadPickList(0, 12, 1, &p);
+    EXPECT_EQ(std::vector<int32_t>(p.slot, p.slot + PICK_LIST_SLOTS),
+              std::vector<int32_t>(defaults.slot, defaults.slot + PICK_LIST_SLOTS));
+}
+
+TEST_F(PickListFiles, NationFortyUsesItsBuiltInSetsForSideOneIn2011) {
+    gScenario.nation[0] = gScenario.nation[1] = 40;
+    gScenario.month = 6;
+    gScenario.year = 111;
+    PickListRec p{};
+    LoadPickList(1, 40, 40, &p);
+    EXPECT_EQ(p.slot[0], 6);
+    EXPECT_EQ(p.slot[1], 503);
+    EXPECT_EQ(p.slot[142], 206);
+    EXPECT_EQ(p.slot[37], 0);
+    EXPECT_EQ(p.airDefenceLimit, 1);
+    LoadPickList(0, 40, 40, &p);
+    EXPECT_EQ(p.slot[1], 6) << "side 0 keeps the defaults";
+    gScenario.year = 112;
+    LoadPickList(0, 40, 12, &p);
+    EXPECT_EQ(p.slot[9], 520);
+    EXPECT_EQ(p.slot[15], 40);
+}
+
+TEST_F(ComputerBattleTest, APurchaseStaysWithinItsPointsAndEndsWithNoPointsLeft) {
+    struct Case {
+        int32_t allowed;
+        int mission;
+    };
+    const Case cases[] = {{0, MISSION_ASSAULT},
+                          {800, MISSION_DEFEND},
+                          {6000, MISSION_ASSAULT},
+                          {20000, MISSION_DELAY}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.allowed);
+        RemoveUnitsOfSide(0);
+        RemoveFormationsOfSide(0);
+        gScenario.mission[0] = static_cast<uint8_t>(c.mission);
+        gAllowed = c.allowed;
+        gSpent = 0;
+        SeedRandom(11);
+        BuyComputerForce(0, gScenario.nation[0]);
+        EXPECT_LE(gSpent, c.allowed);
+        EXPECT_LE(CountSideUnits(0), 500);
+        if (c.allowed == 0) {
+            EXPECT_EQ(gSpent, 0) << "no points buy nothing, and the one cycle costs nothing";
+        } else {
+            EXPECT_GE(CountSideUnits(0), 2) << "the HQ and more";
+        }
+    }
+}
+
+TEST_F(ComputerBattleTest, WithoutPickListsASideBuysItsHqAndDefaultTemplatesOnly) {
+    std::filesystem::remove_all(folder.root + "/game data/picklists");
+    PickListRec defaults{};
+    SetDefaultPickList(&defaults);
+    std::set<int> allowed(defaults.slot, defaults.slot + PICK_LIST_SLOTS);
+    allowed.insert(1);
+    RemoveUnitsOfSide(0);
+    RemoveFormationsOfSide(0);
+    gScenario.mission[0] = MISSION_ASSAULT;
+    gAllowed = 5000;
+    SeedRandom(2);
+    BuyComputerForce(0, gScenario.nation[0]);
+    int formations = 0;
+    for (const FormationRec& f : gForm) {
+        if (!f.inUse || f.side != 0) continue;
+        ++formations;
+        EXPECT_TRUE(allowed.count(f.formTemplate)) << f.formTemplate;
+    }
+    EXPECT_GT(formations, 1);
+}
