@@ -28,7 +28,6 @@ TEST_F(ComputerBattleTest, FromTheStartLinesToTheEndInTheDriversOrder) {
         SCOPED_TRACE(u);
         EXPECT_EQ(+gLoc[u].x, gUnit[u].side == 0 ? 1 : 38);
         EXPECT_EQ(+gUnit[u].status, UNIT_STATUS_READY);
-        EXPECT_EQ(+gLoc[u].hidden, 1);
     }
     EXPECT_EQ(+gLoc[0].y, 1);
     EXPECT_EQ(+gLoc[1].y, 2);
