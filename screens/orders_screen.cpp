@@ -12,6 +12,7 @@
 #include "battle/movement.h"
 #include "battle/reinforcements.h"
 #include "battle/unit_queries.h"
+#include "battle/update_morale_state.h"
 #include "combat/best_hit_chance.h"
 #include "combat/destroy_unit.h"
 #include "combat/fire_order.h"
@@ -32,13 +33,17 @@
 #include "platform/win32/win32.h"
 #include "screens/clear_hex_highlights.h"
 #include "screens/fire_range_screen.h"
+#include "screens/hq_menu.h"
 #include "screens/load_screen.h"
 #include "screens/map_screen_state.h"
 #include "screens/op_fire_filter_screen.h"
+#include "screens/rally_point_screen.h"
+#include "screens/support_mission_screen.h"
 #include "screens/target_screen.h"
 #include "screens/turn_header.h"
 #include "screens/unit_flag_markers.h"
 #include "screens/unit_order.h"
+#include "screens/unit_roster_screen.h"
 #include "screens/unit_status_line.h"
 #include "shell/button_menus.h"
 #include "shell/help_screens.h"
@@ -333,6 +338,26 @@ void Command(OrdersStateRec& s, int16_t id) {
         break;
     case ORDER_CMD_UNIT_VIEW:
         if (u >= 0) MarkVisibleHexes(u);
+        break;
+    case ORDER_CMD_SUPPORT:
+        if (u >= 0) RunSupportMissionScreen(u, SUPPORT_MODE_BOMBARD);
+        break;
+    case ORDER_CMD_RALLY:
+        if (u >= 0) TryRally(u, 1);
+        break;
+    case ORDER_CMD_RALLY_HEX: {
+        int16_t shown = u;
+        if (u >= 0) RunRallyPointScreen(&shown);
+        break;
+    }
+    case ORDER_CMD_ROSTER: {
+        const int16_t picked = RunUnitRosterScreen(static_cast<int16_t>(s.side), true);
+        if (picked >= 0) Select(s, FollowCarrierChain(picked));
+        break;
+    }
+    case ORDER_CMD_HQ_MENU:
+        if (u >= 0) RunHqMenu(static_cast<uint16_t>(gUnit[u].formation));
+        if (gHqMenuUnit >= 0) Select(s, gHqMenuUnit);
         break;
     default:
         if (id >= ORDER_CMD_CHEAT_FIRST && id < ORDER_CMD_CHEAT_FIRST + 5) {
