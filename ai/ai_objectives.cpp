@@ -1,7 +1,6 @@
 // The objective hexes of the computer sides.
 #include "ai/ai_objectives.h"
 
-// Not built yet. The planner that chooses the hexes comes with the computer opponent; until
-// then no side has an objective.
+// Chosen by the computer's first turn of each battle (ChooseSideObjectiveHex).
 int16_t gAiObjectiveX[2] = {-1, -1};
 int16_t gAiObjectiveY[2] = {-1, -1};

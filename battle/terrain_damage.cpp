@@ -2,8 +2,8 @@
 // lost), craters and ruins growing through their stages, and the losses in collapsing buildings
 // (see map_effects.h).
 #include "battle/map_effects.h"
-#include "battle/unit_queries.h"
 #include "battle/movement.h"
+#include "battle/unit_queries.h"
 #include "combat/destroy_unit.h"
 #include "combat/indirect_fire.h"
 #include "combat/message_pause.h"
@@ -12,6 +12,7 @@
 #include "gamedata/type_cache.h"
 #include "gamedata/unit_classes.h"
 #include "shell/animate_shot.h"
+#include "shell/effect_object_index.h"
 #include "shell/feature_tiles.h"
 #include "shell/hex_geometry.h"
 #include "shell/map_drawing.h"
@@ -132,11 +133,9 @@ static bool BlowBridge(int16_t x, int16_t y, int16_t strength) {
 }
 
 static int16_t EffectObjectAt(int16_t x, int16_t y) {
-    int16_t free = -1;
-    for (int16_t i = LOC_EFFECT_FIRST; i <= LOC_EFFECT_LAST; ++i) {
-        if (gLoc[i].x == x && gLoc[i].y == y) return i;
-        if (free < 0 && (gLoc[i].x < 0 || gLoc[i].y < 0)) free = i;
-    }
+    bool onHex = false;
+    const int16_t free = FindEffectObjectSlot(x, y, &onHex);
+    if (onHex) return free;
     if (free >= 0) {
         gLoc[free].side = -1;
         gLoc[free].turretFacing = -1;

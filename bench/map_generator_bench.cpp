@@ -50,6 +50,7 @@ void GeneratorArgs(benchmark::internal::Benchmark* b) {
     for (const int* size : {(const int[]){60, 40}, (const int[]){160, 200}}) {
         for (int region : {0, 3, 4, 42, 56, 62, 136}) b->Args({region, 6, size[0], size[1]});
         b->Args({15, 1, size[0], size[1]}); // Finland in January: frozen lakes
+        b->Args({42, 1, size[0], size[1]}); // Stalingrad in January: the ruined city
     }
 }
 

@@ -25,6 +25,11 @@ void SpottingMap() {
     gMaxY = MAP_MAX_Y;
     SeedRandom(19);
     std::memset(gBlock, 0, sizeof gBlock);
+    for (int i = 0; i < MAP_HEX_COUNT; ++i) {
+        gTerrain[i] = 31; // open ground, so that the move range has somewhere to go
+        gTerId[i] = 1;
+        gWire[i] = gMine[i] = gDragon[i] = gMineDetect[i] = 0;
+    }
     for (int x = 0; x < MAP_MAX_X; ++x)
         for (int y = 0; y < MAP_MAX_Y; ++y) {
             HexRec& h = gBlock[HexIndex(x, y)];
@@ -89,6 +94,10 @@ BENCHMARK(BM_MarkVisibleHexes)->Unit(benchmark::kMillisecond);
 void BM_ShowMoveRange(benchmark::State& state) {
     SpottingMap();
     for (auto _ : state) ShowMoveRange(0);
+    int reached = 0;
+    for (int x = 0; x < MAP_MAX_X; ++x)
+        for (int y = 0; y < MAP_MAX_Y; ++y) reached += gMoveRangeLeft[HexIndex(x, y)] >= 0;
+    state.counters["hexes"] = reached; // what the search reached, so a blocked unit shows
 }
 BENCHMARK(BM_ShowMoveRange)->Unit(benchmark::kMillisecond);
 

@@ -1,12 +1,14 @@
 // Armour hits and penetration (see armour_hit.h). The hit is told in the message pane: the
 // location and weapon, the penetration against the armour at its angle and the ammunition, then
-// the outcome. Reactive armour, fire from flame weapons and shell splinters are not modelled yet.
+// the outcome. Reactive armour (reactive_armour.h) may stop the hit first; flame may set the hex
+// burning; HE from above may only splinter; HE on fortifications costs men.
 #include "combat/armour_hit.h"
 
 #include <algorithm>
 #include <cstdio>
 
 #include "battle/carrier_hit_casualties.h"
+#include "battle/map_effects.h"
 #include "battle/update_morale_state.h"
 #include "combat/bombardment.h"
 #include "combat/combat_classes.h"
@@ -14,8 +16,10 @@
 #include "combat/destroy_unit.h"
 #include "combat/indirect_fire.h"
 #include "combat/message_pause.h"
+#include "combat/reactive_armour.h"
 #include "combat/record_shots_fired.h"
 #include "combat/shock_nearby_friendly_units.h"
+#include "combat/update_unit_figure_icon.h"
 #include "combat/weapon_classes.h"
 #include "combat/wreck_markers.h"
 #include "gamedata/game_state.h"
@@ -23,6 +27,7 @@
 #include "gamedata/preferences.h"
 #include "gamedata/unit_classes.h"
 #include "shell/armour_angles.h"
+#include "shell/map_drawing.h"
 #include "shell/map_view.h"
 #include "shell/object_location.h"
 #include "shell/palette_indices.h"
@@ -166,6 +171,36 @@ int16_t RollPenetrationOf(const WeaponRec& w, int16_t b, int16_t ammo) {
     return static_cast<int16_t>(m < 0 ? 0 : m);
 }
 
+int16_t RollPenetrationForHitOf(const WeaponRec& w, int16_t b, int16_t ammo) {
+    if (ammo < 0 || ammo >= AMMO_KINDS) return 0;
+    const int c = w.warhead, d = w.pen[ammo];
+    const int r0 = RandomBelow(static_cast<int16_t>(c + 1));
+    if (ammo == AMMO_HE && w.weaponClass == WEAPON_CLASS_11) {
+        if (w.range <= 1 && b == 0 && d > 3) {
+            const int p = RollPenetrationOf(w, b, ammo);
+            if (d / 2 + 1 < p) return static_cast<int16_t>(p);
+            if (RandomBelow(99) < 21) return static_cast<int16_t>(p + 1);
+            return static_cast<int16_t>(p + 1 + RandomOneToN(static_cast<int16_t>(d / 2)));
+        }
+        if (c > 1 && b > 0 && b < 6 && !gBombardmentShot && d > 3) {
+            const int h = RandomOneToN(100);
+            int p = d + r0;
+            if (h >= 90)
+                p = static_cast<int>(p * 0.4);
+            else if (h >= 70)
+                p = static_cast<int>(p * 0.5);
+            else if (h >= 50)
+                p = static_cast<int>(p * 0.75);
+            return static_cast<int16_t>(std::max(p, 1));
+        }
+    }
+    return RollPenetrationOf(w, b, ammo);
+}
+
+int16_t RollPenetrationForHit(int16_t weapon, int16_t range, int16_t ammo) {
+    return IsWeaponIndex(weapon) ? RollPenetrationForHitOf(gWeaponCache[weapon], range, ammo) : 0;
+}
+
 int16_t RollPenetration(int16_t weapon, int16_t range, int16_t ammo) {
     return IsWeaponIndex(weapon) ? RollPenetrationOf(gWeaponCache[weapon], range, ammo) : 0;
 }
@@ -280,6 +315,34 @@ static void NoEffect(UnitRec& u, int16_t t, int w, bool direct) {
     if (!Hidden(t)) PauseForMessage();
 }
 
+// HE (or HESH that failed to penetrate) on a fortification: 1 when it took casualties and the
+// hit ends.
+static bool FortificationCasualties(UnitRec& u, int16_t t, int16_t f, int w, int p, int a,
+                                    bool hesh) {
+    const int16_t bound = static_cast<int16_t>(std::min(4 * a + 50, 32767));
+    if (!(RandomBelow(bound) < 2 * w + 6 * p || RandomBelow(100) > 95)) return false;
+    int cas = 1;
+    if (RandomBelow(bound) < 2 * w) {
+        cas = 2;
+        if (RandomBelow(bound) < 2 * w) cas = 3;
+    }
+    if (hesh && RandomBelow(20) < w) ++cas;
+    cas = std::min<int>(cas, u.men);
+    LoseCrew(u, t, cas);
+    if (u.landingState != 1) UpdateUnitFigureIcon(t);
+    if (!Hidden(t) && cas > 0)
+        AddCombatLine(300, 24,
+                      cas > 1 ? " %d men are CASUALTIES  (%d)   " : " %d CASUALTY  (%d)    ", cas,
+                      u.damage);
+    if (u.men == 0) {
+        ShockNearbyFriendlyUnits(t);
+        if (!Hidden(t)) AddCombatLine(18, 14, "%.15s DESTROYED ", u.name);
+        DestroyUnit(t, 1, f);
+    }
+    if (!Hidden(t)) PauseForMessage();
+    return true;
+}
+
 static void ResolveHitWith(int16_t t, const WeaponRec& weapon, int16_t range, int16_t ammo,
                            int16_t f, int16_t hitRoll) {
     UnitRec& u = gUnit[t];
@@ -303,6 +366,16 @@ static void ResolveHitWith(int16_t t, const WeaponRec& weapon, int16_t range, in
     }
     if (u.status != UNIT_STATUS_READY && range > 1 && w <= 3) s = 0;
     if (s > 0 && !indirect) UpdateMoraleState(t, static_cast<int16_t>(s));
+    // Flame sets fire, or glances off a target on the move.
+    bool setsFire = false;
+    if (weapon.weaponClass == WEAPON_CLASS_8 || weapon.weaponClass == WEAPON_CLASS_9 ||
+        weapon.weaponClass == WEAPON_CLASS_18) {
+        setsFire = RandomBelow(99) <= w + 25;
+        if (RandomBelow(100) < (u.hexesMoved > 0 ? 33 : 25)) {
+            NoEffect(u, t, w, !indirect);
+            return;
+        }
+    }
     if (RandomBelow(3) + 1 > gShotRange && u.status == UNIT_STATUS_READY &&
         RandomBelow(125) + 5 * u.suppression > u.morale)
         CheckMoraleAfterHit(t, static_cast<int16_t>(RandomBelow(static_cast<int16_t>(w)) +
@@ -345,6 +418,28 @@ static void ResolveHitWith(int16_t t, const WeaponRec& weapon, int16_t range, in
         ammo = AMMO_HEAT;
         shownHeat = true;
     }
+    // From above: a top attack, or HE that may only splinter.
+    const bool topAttack =
+        indirect &&
+        (ammo == AMMO_AP || weapon.weaponClass == WEAPON_CLASS_BOMBLETS || gIndirectFire);
+    if (topAttack && weapon.pen[AMMO_AP] != 0) {
+        ammo = AMMO_HEAT;
+        shownHeat = true;
+    }
+    if (indirect && !topAttack && ammo == AMMO_HE) {
+        int c = gBurstNearMiss ? 40 : 80;
+        if (w <= 4) c -= 10;
+        if (gBurstNearMiss && (RandomBelow(12) < w || RandomBelow(100) < 25)) c = 25;
+        if (u.unitClass != 0 && u.dugIn) c /= 2;
+        c = std::max(c, 10);
+        if (RandomBelow(99) > c) {
+            CheckMoraleAfterHit(t, 2);
+            if (RandomBelow(99) > 80) CheckMoraleAfterHit(t, 5);
+            if (!Hidden(t)) AddCombatLine(12, 4, "%.15s hit by shell splinters", u.name);
+            NoEffect(u, t, w, !indirect);
+            return;
+        }
+    }
     const int slot = std::clamp(level * 5 + std::clamp<int>(aspect, 0, 4), 0, 14);
     int16_t location = gHitSlotLocation[slot];
     int row = gHitSlotArmourRow[slot];
@@ -354,20 +449,71 @@ static void ResolveHitWith(int16_t t, const WeaponRec& weapon, int16_t range, in
         row = gHitSlotArmourRow[location == HIT_SIDE_HULL ? 1 : location == HIT_REAR_HULL ? 2 : 0];
     }
     if (level == HIT_PART_HULL && u.speed > 0) {
-        const int b = ammo == AMMO_HE && w > 2 ? (indirect ? 5 : 10) : 0;
+        const int b = ammo == AMMO_HE && w > 2 ? (topAttack ? 1 : indirect ? 5 : 10) : 0;
         if ((location == HIT_FRONT_HULL || location == HIT_REAR_HULL) && RandomBelow(100) < b - 10)
             location = HIT_NON_PENETRATING;
         else if (location == HIT_SIDE_HULL && RandomBelow(100) < b + 5)
             location = HIT_NON_PENETRATING;
     }
     if (indirect && u.status == UNIT_STATUS_READY) CheckMoraleAfterHit(t, 1);
+    if (indirect && ammo == AMMO_HE && location == HIT_TOP) {
+        const bool firerAirborne = firerOk && gUnit[f].airborne;
+        if (!firerAirborne && !gBurstNearMiss) {
+            if (u.armour[ARMOUR_ROW_TOP][AMMO_AP] == 0 && RandomBelow(99) > 60) {
+                location = u.dugIn ? HIT_FRONT_TURRET : HIT_NON_PENETRATING;
+                row = u.dugIn ? ARMOUR_ROW_FRONT_TURRET : ARMOUR_ROW_SIDE_HULL;
+            }
+        } else if (gBurstNearMiss) {
+            location = HIT_FRONT_TURRET;
+            row = ARMOUR_ROW_FRONT_TURRET;
+            if (!u.dugIn) {
+                if (RandomBelow(99) > 50) {
+                    location = HIT_NON_PENETRATING;
+                    row = ARMOUR_ROW_SIDE_HULL;
+                }
+                if (RandomBelow(99) > 50) {
+                    location = HIT_SIDE_HULL;
+                    row = ARMOUR_ROW_SIDE_HULL;
+                }
+            }
+        }
+    }
     int a;
     if (location == HIT_NON_PENETRATING) {
         row = ARMOUR_ROW_SIDE_HULL;
         a = u.armour[row][ammo];
     } else {
-        a = u.armour[row][ammo];
-        if (u.unitClass != 0 && ammo != AMMO_HE && !hesh) {
+        const uint8_t c = weapon.weaponClass;
+        if (location != HIT_TOP && (((c == WEAPON_CLASS_TA_ATGM || c == WEAPON_CLASS_TA_HEAT ||
+                                      c == WEAPON_CLASS_KRV_LAW) &&
+                                     RandomOneToN(30) > 20) ||
+                                    (c == WEAPON_CLASS_BOMBLETS && RandomOneToN(99) >= 80))) {
+            location = HIT_TOP;
+            row = ARMOUR_ROW_TOP;
+        }
+        a = u.armour[row][topAttack ? AMMO_HEAT : ammo];
+        if (hesh) {
+            const int d = u.armour[row][AMMO_HEAT] - u.armour[row][AMMO_AP];
+            if (d > 0 && RandomBelow(30) > w)
+                a += 2 * d;
+            else if (RandomBelow(30) < w)
+                a = static_cast<int>(a * 0.66);
+        }
+        const ReactiveHitKind kind = hesh                ? REACTIVE_HIT_HESH
+                                     : ammo == AMMO_HEAT ? REACTIVE_HIT_HEAT
+                                                         : REACTIVE_HIT_OTHER;
+        if (ResolveReactiveArmour(t, row, w, c, kind, topAttack)) return;
+    }
+    // The armour at the angle.
+    if (u.unitClass == 0) {
+        const int first = RandomBelow(10);
+        if (first < RandomBelow(static_cast<int16_t>(range + 2)) && hitRoll < 70) a += 15;
+    }
+    if (ammo != AMMO_HE) {
+        if (hesh && u.unitClass == 0) {
+            a = static_cast<int>(a * 0.8);
+            if (RandomBelow(20) < w) a = static_cast<int>(a * 0.5);
+        } else if (!hesh) {
             const int plate = row == 8 ? -1 : std::min(row <= 3 ? std::min(row, 2) : row - 1, 5);
             const int slope = plate >= 0 ? u.slope[plate] : 0;
             a = (SlopedArmourThickness(static_cast<int16_t>(a * 10),
@@ -377,12 +523,40 @@ static void ResolveHitWith(int16_t t, const WeaponRec& weapon, int16_t range, in
         }
     }
     a = a * gPref[u.side ? PREF_TANK_TOUGH1 : PREF_TANK_TOUGH0] / 100;
-    int p = RollPenetrationOf(weapon, range, ammo);
-    if (ammo == AMMO_HE && p >= a) {
+    // The penetration rolled.
+    int p;
+    bool smallCalibre = false;
+    if (range <= 5 && firerOk && gUnit[f].airborne && !IsHelicopterClass(gUnit[f].unitClass)) {
+        p = RollPenetrationForHitOf(weapon, range, ammo);
+    } else {
+        p = RollPenetrationOf(weapon, range,
+                              topAttack && weapon.pen[AMMO_AP] != 0 ? AMMO_HE : ammo);
+        const uint8_t c = weapon.weaponClass;
+        if (ammo == AMMO_HE && range < 15 && !indirect && RandomBelow(15) > range && p == 0 &&
+            (c == 3 || c == 4 || c == 5 || c == 19) && wr < 3 && weapon.pen[AMMO_HE] > 0 &&
+            weapon.kill[AMMO_HE] > 9) {
+            p = 1;
+            smallCalibre = true;
+            if (RandomBelow(11) > range && firerOk && RandomBelow(99) < gUnit[f].experience) ++p;
+        }
+    }
+    if (setsFire) {
+        p += 4 * w + 100;
+        if (RandomBelow(99) < 50 && HexOnMap(gLoc[t].x, gLoc[t].y)) {
+            const int i = HexIndex(gLoc[t].x, gLoc[t].y);
+            gBlock[i].smoke = HEX_SMOKE_BURNING;
+            gSmoke[i] = static_cast<int16_t>(32 * TILES_PER_FILE + 20 + RandomBelow(10));
+            gSmokeLayerOn = 1;
+        }
+        UpdateMoraleState(t, 15);
+    }
+    if (ammo == AMMO_HE && p >= a && !smallCalibre) {
         int m = p - a;
-        if (gBurstNearMiss && m > 0 && !gIndirectFire) {
+        if (gBurstNearMiss && m > 0 && !topAttack && !gIndirectFire) {
             --m;
             if (RandomBelow(99) > 25) --m;
+            if (RandomBelow(99) > 66 && m > 0 && w < 6) --m;
+            if (RandomBelow(99) > 66 && m > 0 && w < 4) --m;
         }
         const int stand = m > 5    ? 90
                           : m == 5 ? 75
@@ -393,7 +567,7 @@ static void ResolveHitWith(int16_t t, const WeaponRec& weapon, int16_t range, in
                           : m == 0 ? 25
                                    : 0;
         if (RandomBelow(100) > stand) p = 0;
-    } else if (p >= a && p > 0 && range > 3) {
+    } else if (ammo != AMMO_HE && p >= a && p > 0 && range > 3) {
         if (p == a && RandomBelow(99) > 50) --p;
         if (p == a + 1 && RandomBelow(99) > 25) --p;
         if (p > a + 9 && RandomBelow(99) > 66) ++p;
@@ -439,10 +613,11 @@ static void ResolveHitWith(int16_t t, const WeaponRec& weapon, int16_t range, in
         else
             AppendCombatText(" using %s ammo ", kAmmoKindName[ammo]);
     }
-    if (weapon.weaponClass == WEAPON_CLASS_ARM && u.fireControl > 99) {
+    const bool arm = weapon.weaponClass == WEAPON_CLASS_ARM;
+    if ((arm || (RandomBelow(10) < w && location == HIT_TOP)) && u.fireControl > 99) {
         u.fireControl = 0;
         u.damage = static_cast<int16_t>(u.damage + 1);
-        p = RandomBelow(static_cast<int16_t>(p)) / 2;
+        if (arm) p = RandomBelow(static_cast<int16_t>(p)) / 2;
         if (p < a) {
             if (!Hidden(t)) {
                 AddCombatLine(12, 14, "Radar Knocked Out");
@@ -451,6 +626,9 @@ static void ResolveHitWith(int16_t t, const WeaponRec& weapon, int16_t range, in
             return;
         }
     }
+    if (u.unitClass == 0 && p <= a && (ammo == AMMO_HE || hesh) &&
+        FortificationCasualties(u, t, f, w, p, a, hesh))
+        return;
     if (IsHelicopterClass(u.unitClass) && location == HIT_NON_PENETRATING)
         location = HIT_FRONT_HULL;
     // Soft vehicles lose men or are immobilised; they never reach the armoured outcomes.
@@ -516,12 +694,21 @@ static void ResolveHitWith(int16_t t, const WeaponRec& weapon, int16_t range, in
         if (u.status == UNIT_STATUS_READY || RandomBelow(99) > u.morale)
             UpdateMoraleState(t, static_cast<int16_t>(RandomBelow(6) + w));
         const bool overkill = p > 5 * a && RandomBelow(99) > 50;
-        const bool survives = RandomOneToN(6) < u.survivability + 1 && RandomBelow(15) >= w &&
-                              (!overkill || RandomOneToN(100) <= 50);
+        bool survives, barge = false;
+        if (gUnitClassMoveType[u.unitClass] == MOVE_BARGE) {
+            const int r = RandomBelow(static_cast<int16_t>(w));
+            survives = r + u.damage < u.survivability;
+            if (survives) u.damage = static_cast<int16_t>(u.damage + r);
+            barge = true;
+        } else {
+            survives = RandomOneToN(6) < u.survivability + 1 && RandomBelow(15) >= w &&
+                       (!overkill || RandomOneToN(100) <= 50);
+        }
         if (!survives) {
             Sound(t, EXPLOSION_SOUND);
             CarrierHitCasualties(
-                t, static_cast<int16_t>(RandomBelow(99) > std::min(95, w + 80) ? w / 2 : w));
+                t,
+                static_cast<int16_t>(barge || RandomBelow(99) > std::min(95, w + 80) ? w / 2 : w));
             KnockOut(t, f, WRECK_BURNING);
             if (!Hidden(t)) PauseForMessage();
             return;

@@ -34,6 +34,9 @@ void ResolveArmourHit(int16_t target, int16_t weapon, int16_t range, int16_t amm
 void ResolveBlastArmourHit(int16_t target, int16_t source);
 int16_t RollPenetration(int16_t weapon, int16_t range, int16_t ammo);
 int16_t GetExpectedPenetration(int16_t weapon, int16_t range, int16_t ammo);
+// As RollPenetration but for HE of weapon class 11 (an aircraft's cannon or bombs close in).
+int16_t RollPenetrationForHit(int16_t weapon, int16_t range, int16_t ammo);
 // The same on a weapon record of its own (the blast's).
 int16_t RollPenetrationOf(const WeaponRec& w, int16_t range, int16_t ammo);
 int16_t GetExpectedPenetrationOf(const WeaponRec& w, int16_t range, int16_t ammo);
+int16_t RollPenetrationForHitOf(const WeaponRec& w, int16_t range, int16_t ammo);

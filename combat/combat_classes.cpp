@@ -51,3 +51,15 @@ bool IsMortarFirerClass(uint8_t c) {
 bool IsLargeSoftClass(uint8_t c) {
     return InClassSet(c, {49, 187, 188, 150, 182, 109, 0, 3});
 }
+bool IsBombardRocketClass(uint8_t c) {
+    return InClassSet(c, {31, 43, 137, 151, 236, 245});
+}
+bool IsForwardObserverClass(uint8_t c) {
+    return InClassSet(c, {55, 57, 63, 204, 229, 243});
+}
+bool IsLaserObserverClass(uint8_t c) {
+    return InClassSet(c, {57, 63, 204, 229, 243});
+}
+bool IsBombardmentImmuneClass(uint8_t c) {
+    return InClassSet(c, {44, 47, 50, 60, 61, 62, 214, 223, 253});
+}

@@ -29,6 +29,13 @@ bool IsInfantryAntiTankClass(uint8_t c);  // 2, 142, 146, 165, 244
 // Mortars and the like, whose plunging fire finds no hull-down cover: 5, 38, 133, 152, 153,
 // 200, 201, 202, 255.
 bool IsMortarFirerClass(uint8_t c);
+// The rocket artillery of the bombardment rules: 31, 43, 137, 151, 236, 245.
+bool IsBombardRocketClass(uint8_t c);
+// Forward observers 55, 57, 63, 204, 229, 243; the laser observers among them (all but 55).
+bool IsForwardObserverClass(uint8_t c);
+bool IsLaserObserverClass(uint8_t c);
+// Aircraft that bombardment effects never touch: 44, 47, 50, 60, 61, 62, 214, 223, 253.
+bool IsBombardmentImmuneClass(uint8_t c);
 // Large soft targets besides the vehicles: 0, 3, 49, 109, 150, 182, 187, 188.
 bool IsLargeSoftClass(uint8_t c);
 

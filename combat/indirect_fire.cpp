@@ -1,5 +1,4 @@
-// The indirect-fire flag (see indirect_fire.h).
+// The indirect-fire flag (see indirect_fire.h). Area fire and the bombardment shell raise it.
 #include "combat/indirect_fire.h"
 
-// Not built yet. No indirect fire is resolved, so it stays 0.
 uint8_t gIndirectFire = 0;

@@ -211,7 +211,7 @@ void UpdateHelicopterHeight(int16_t unit, uint8_t takeOff) {
         static_cast<uint16_t>(at.y) >= static_cast<uint16_t>(MapHeight()))
         return;
     const HexRec* hex = HexAt(at.x, at.y);
-    const int16_t top = std::max(hex->height, hex->obstacleHeight);
+    const int16_t top = static_cast<int16_t>(std::max<int>(hex->height, hex->obstacleHeight));
     // Placing a helicopter before the first turn or in the editor does not lift it.
     const bool liftOff = takeOff && gScenario.turn != 0 && gMapFlags[MAPFLAG_SCENARIO] != 1;
     switch (u.heliAltitude) {

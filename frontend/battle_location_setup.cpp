@@ -11,6 +11,7 @@
 #include "frontend/side_styles.h"
 #include "gamedata/game_state.h"
 #include "maps/battle_regions.h"
+#include "maps/region_season.h"
 #include "shell/random.h"
 
 namespace {
@@ -43,13 +44,6 @@ bool CampaignListEntryInUse() {
 }
 
 } // namespace
-
-int WinterChance(int climate, int month) {
-    if (climate < 3) return climate;
-    if (month == 12 || month == 1 || month == 2) return climate * 3;
-    if (month == 3 || month == 11) return climate;
-    return 0;
-}
 
 void SetUpBattleLocation() {
     const int year = gScenario.year, month = gScenario.month;
@@ -90,20 +84,8 @@ void SetUpBattleLocation() {
     const MapRegionRec* region = FindBattleRegion(choice);
     static constexpr MapRegionRec kNoRegion = {};
     if (!region) region = &kNoRegion;
-    const int climate = region->climate;
-    const int winter = WinterChance(climate, month);
+    SetSeasonFromRegion(choice, month, 0);
     const bool editing = gMapFlags[MAPFLAG_SCENARIO] == 1;
-    if (!editing) {
-        if (gArid == 1)
-            gSeason = 1;
-        else if (climate == 0)
-            gSeason = 0;
-        else if (RandomBelow(100) < winter && winter > 2)
-            gSeason = 2;
-        else
-            gSeason = 1;
-    }
-    gClimate = static_cast<uint8_t>(climate == 1 ? 3 : climate == 0 ? 0 : 2);
     DeriveSideStyles();
 
     if (!editing) {

@@ -41,9 +41,6 @@ extern QuickBattleSetupHook gQuickBattleSetupHook;
 // The set-up screen (nations, date, missions, control, map kind); sets gMoveInterrupted to 1 when
 // the player cancels.
 void RunQuickBattleSetup();
-// The winter chance in percent of a region's climate code in the month: the code below 3, three
-// times it from December to February, once in March and November, else 0.
-int WinterChance(int climate, int month);
 // Chooses the location from the nations and date: season, climate, name, visibility, gBeach and
 // gWideRiver.
 void SetUpBattleLocation();

@@ -200,6 +200,8 @@ bool BuildScreen(FormationScreenRec& s) {
     if (end < 240) {
         gCurrentTextPane = PANE_SLOT_FULL;
         SetTextCursor(260, end > 175 ? end + 6 : end + 90);
+        gTypePanelX = 258;
+        gTypePanelY = static_cast<int16_t>(gTextCursorY - 13);
         DrawOobTypePanel(s.selected, -1, 0);
     }
 

@@ -331,7 +331,7 @@ bool HandleButton(PurchaseScreenRec& s, int id, bool* result) {
             side == 0 && gScenario.turn == 0 && gCampNum != 3 && !gMapFlags[MAPFLAG_SCENARIO];
         gTypePanelMode = 0;
         CloseMenu(&gPurchaseMenu);
-        RunDeploymentScreen(side);
+        RunDeploymentScreen(2); // the map view
         gCurrentSide = static_cast<int16_t>(side);
     } else if (id == ID_SUPPORT) {
         gSupportMode = static_cast<int16_t>((gSupportMode + 1) % 3);
@@ -591,9 +591,6 @@ void ShowNoUnitsMessage() {
 int PickAlliedNation(int side) {
     return side >= 0 && side < 2 ? gScenario.nation[side] : 0;
 }
-
-// Not built yet. No landing craft are offered.
-void OfferLandingCraft(int) {}
 
 void OpenPurchasePage(ButtonMenuRec* menu) {
     int dx = 0, dy = 0;

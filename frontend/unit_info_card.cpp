@@ -92,21 +92,8 @@ void Ink(int colour) {
 }
 
 // Prints at x on the current line; each "\n" of the text moves the card's line down.
-void At(int x, const char* format, ...) __attribute__((format(printf, 2, 3)));
-void At(int x, const char* format, ...) {
-    char text[160];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    int newlines = 0;
-    for (char* p = text; *p; ++p)
-        if (*p == '\n') {
-            ++newlines;
-            *p = ' ';
-        }
-    PrintTextAt(x, gCard.y, "%s", text);
-    gCard.y += newlines * LINE;
+template <class... Args> void At(int x, const char* format, Args... args) {
+    gCard.y = PrintTextLinesAt(x, gCard.y, LINE, format, args...);
 }
 
 // A label in colour 10 (or its own colour) and its value at the column.

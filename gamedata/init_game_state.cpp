@@ -11,6 +11,7 @@
 #include "battle/movement.h"
 #include "campaign/user_campaign.h"
 #include "combat/bombardment.h"
+#include "combat/bombardment_phase.h"
 #include "frontend/type_panel_state.h"
 #include "gamedata/game_state.h"
 #include "gamedata/house_type_lock.h"
@@ -86,6 +87,8 @@ int InitGameState(int program) {
     gMapFlags[MAPFLAG_SCENARIO] = 0;
     for (int i = 9; i <= 12; ++i) gMapFlags[i] = 0;
     gOffTurnBombardment = 0;
+    gLastBombardX = gLastBombardY = -1;
+    gImpactQueueCount = 0;
 
     gTypePictureX = TYPE_PICTURE_X;
     gTypePictureY = TYPE_PICTURE_Y;

@@ -45,7 +45,7 @@ const PrefKeyRec kPrefKeys[PREF_STORED_COUNT] = {
     {"PREF_TANK_TOUGH1",  PREF_TANK_TOUGH1,  100,   PrefRule::Percentage,  0,  0},
     {"PREF_INF_TOUGH0",   PREF_INF_TOUGH0,   100,   PrefRule::Percentage,  0,  0},
     {"PREF_INF_TOUGH1",   PREF_INF_TOUGH1,   100,   PrefRule::Percentage,  0,  0},
-    {"PREF_ARTY_EFFECT",  PREF_ARTY_EFFECT,  100,   PrefRule::Percentage,  0,  0},
+    {"PREF_ARTY_EFFECT",  PREF_ARTY_EFFECT,  100,   PrefRule::Range,       10, 1000},
     {"PREF_MAP_WIDTH",    PREF_MAP_WIDTH,    100,   PrefRule::Range,       20, 160},
     {"PREF_FAST_ART",     PREF_FAST_ART,     0,     PrefRule::OnOff,       0,  0},
     {"PREF_POINT0",       PREF_POINT0,       10000, PrefRule::Points,      0,  65000},

@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "campaign/leader_promotion.h"
-#include "combat/bombardment.h"
+#include "combat/bombardment_phase.h"
 #include "combat/formation_hqs.h"
 #include "combat/message_pause.h"
 #include "frontend/leader_names.h"

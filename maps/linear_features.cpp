@@ -9,6 +9,7 @@
 #include "maps/ground_tiles.h"
 #include "maps/ground_types.h"
 #include "maps/terrain_paint.h"
+#include "maps/town_grid.h"
 #include "shell/feature_tiles.h"
 #include "shell/hex_geometry.h"
 #include "shell/random.h"
@@ -156,6 +157,13 @@ static int BestRow(const ConnectionRow* rows, int first, int last, int skipFirst
 
 uint16_t ChooseFeatureTile(FeatureKind kind, int16_t x, int16_t y, int16_t* outDir) {
     if (outDir) *outDir = FEATURE_NONE_DIR;
+    // On the first and last rows a road, railway or tramline piece can only be the bridge that
+    // runs off the map; a dry hex there takes no piece whatever its neighbours.
+    if (IsRoadKind(kind) && (y < 1 || y > MapHeight() - 2)) {
+        if (!IsBridgeHex(x, y)) return TILE_NONE;
+        if (outDir) *outDir = y < 1 ? 4 : 1;
+        return FeaturePieceTile(kind, ROAD_TILE_TABLE[11].code);
+    }
     unsigned want = 0;
     for (int16_t k = 0; k < 6; ++k) {
         int16_t nx = x, ny = y;
@@ -219,9 +227,22 @@ static void RemoveTreesFromHex(int16_t x, int16_t y) {
     SetHexPlane(gField, x, y, TILE_NONE);
 }
 
+// A road drains the swamp water it is laid over: the hex becomes the dry ground that follows the
+// map's ground type, so the road gets a plain piece rather than a bridge.
+static void DrainSwampForRoad(int16_t x, int16_t y) {
+    HexRec* h = HexAt(x, y);
+    constexpr uint32_t kBuilt = HEX_STONE_BUILDING | HEX_WOOD_BUILDING;
+    if (h->height >= 0 || (h->flags & HEX_SWAMP) == 0 || (h->flags & (kBuilt | HEX_STREAM))) return;
+    h->flags &= ~HEX_SWAMP;
+    SetHexGround(x, y, static_cast<int16_t>(gGroundType + 1));
+    h->height = 4;
+    h->obstacleHeight = 0;
+}
+
 void LayFeatureHex(FeatureKind kind, int16_t x, int16_t y) {
     if (!HexOnMap(x, y)) return;
     HexRec* h = HexAt(x, y);
+    if (kind == FEATURE_ROAD || kind == FEATURE_PAVED_ROAD) DrainSwampForRoad(x, y);
     const bool bridge = IsBridgeHex(x, y);
     if (kind != FEATURE_STREAM) {
         RemoveTreesFromHex(x, y);
@@ -274,26 +295,50 @@ static void RechooseAround(FeatureKind kind, int16_t x, int16_t y) {
     }
 }
 
+// A building of a city grid section: a road never runs through it.
+static bool IsCityBuilding(int16_t x, int16_t y) {
+    return HexOnMap(x, y) && gTownMask[HexIndex(x, y)] == 1 &&
+           (HexAt(x, y)->flags & (HEX_STONE_BUILDING | HEX_WOOD_BUILDING));
+}
+
+// Open water and nothing else: a stream runs through it and leaves it as it is.
+static bool IsLakeHex(int16_t x, int16_t y) {
+    return HexAt(x, y)->flags == HEX_WATER;
+}
+
+// The end hexes of a road kind keep what their chooser gives, none included.
+static void ChooseEndPiece(FeatureKind kind, int16_t x, int16_t y) {
+    if (IsRoadKind(kind)) SetLayerTile(kind, x, y, ChooseFeatureTile(kind, x, y, nullptr));
+}
+
 int16_t LayFeatureSegment(FeatureKind kind, int16_t x0, int16_t y0, int16_t x1, int16_t y1,
                           int16_t prevDir) {
     if (!HexOnMap(x0, y0)) return prevDir;
+    if (IsRoadKind(kind) && IsCityBuilding(x0, y0)) return prevDir;
+    const bool stopsAtBuildings = IsRoadKind(kind) && kind != FEATURE_PAVED_ROAD;
     // The end is held on the map: a road aimed past the edge runs to the edge.
     const int16_t ex = static_cast<int16_t>(x1 < 0 ? 0 : (x1 >= MapWidth() ? MapWidth() - 1 : x1));
     const int16_t ey =
         static_cast<int16_t>(y1 < 0 ? 0 : (y1 >= MapHeight() ? MapHeight() - 1 : y1));
+    const bool stream = kind == FEATURE_STREAM;
     int16_t x = x0, y = y0, d = prevDir;
-    LayFeatureHex(kind, x, y);
+    if (!(stream && IsLakeHex(x, y))) LayFeatureHex(kind, x, y);
     for (int step = 0; step < 1000 && (x != ex || y != ey); ++step) {
         d = HexDirectionTo(nullptr, x, y, ex, ey);
         int16_t nx = x, ny = y;
         StepHexInDirection(d, 1, x, y, &nx, &ny);
         if (!HexOnMap(nx, ny)) return -1;
+        if (stopsAtBuildings && IsCityBuilding(nx, ny)) break;
+        if (stream && IsHexOnMapBorder(nx, ny)) break; // a stream ends before the border
         x = nx, y = ny;
+        if (stream && IsLakeHex(x, y)) continue; // through a lake, on beyond it
         LayFeatureHex(kind, x, y);
         RechooseAround(kind, x, y);
     }
     RechooseAround(kind, x0, y0);
     RechooseAround(kind, x, y);
+    ChooseEndPiece(kind, x, y);
+    ChooseEndPiece(kind, x0, y0);
     return d;
 }
 

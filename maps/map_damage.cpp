@@ -11,6 +11,7 @@
 #include "maps/linear_features.h"
 #include "maps/terrain_paint.h"
 #include "maps/town_grid.h"
+#include "shell/effect_object_index.h"
 #include "shell/hex_geometry.h"
 #include "shell/random.h"
 
@@ -348,6 +349,7 @@ void ScatterFeatureDamage(int16_t passes, int16_t from, int16_t to) {
     constexpr uint32_t kStructures = HEX_STONE_BUILDING | HEX_WOOD_BUILDING | HEX_ROAD |
                                      HEX_PAVED_ROAD | HEX_WOOD_BRIDGE | HEX_STONE_BRIDGE |
                                      HEX_TREES;
+    BeginEffectObjectIndex();
     for (int p = 0; p < passes; ++p) {
         for (int16_t x = 0; x < gMaxX; ++x) {
             const int threshold = banded && x >= from && x <= to ? 60 : 80;
@@ -360,6 +362,7 @@ void ScatterFeatureDamage(int16_t passes, int16_t from, int16_t to) {
             }
         }
     }
+    EndEffectObjectIndex();
 }
 
 void ApplyMapDamage() {

@@ -1,10 +1,16 @@
-// The AIRBORNE and SPOTTERS pages of the support mission screen: the side's air transport and
-// observation units with their landing zones and observation areas.
+// The AIRBORNE and SPOTTERS pages of the support-mission screen: one line of buttons per glider,
+// paratroop transport or transport aircraft (landings and paradrops), or per light aircraft
+// (observation passes), with paging and the air zone buttons. The support-mission screen builds
+// the page into its menu whenever it draws and acts on the clicks (ids of fire_mission_list.h).
 #pragma once
 
 #include <cstdint>
 
-// The number of rows built (0: none).
-int16_t ChooseLandingZone(int16_t unit, uint8_t showZones, int16_t shiftUnit, int16_t firstIndex);
-int16_t ChooseObservationArea(int16_t unit, uint8_t showZones, int16_t shiftUnit,
+struct ButtonMenuRec;
+
+// The AIRBORNE page; returns the number of lines built.
+int16_t ChooseLandingZone(ButtonMenuRec* menu, int16_t unit, bool showZones, int16_t shiftUnit,
+                          int16_t firstIndex);
+// The SPOTTERS page; returns the number of lines built.
+int16_t ChooseObservationArea(ButtonMenuRec* menu, int16_t unit, bool showZones, int16_t shiftUnit,
                               int16_t firstIndex);

@@ -9,3 +9,5 @@
 void ClearHexHighlights();
 // Dark every hex of columns 1 .. width - 2 that the unit cannot see; the outer columns stay.
 void MarkVisibleHexes(int16_t unit);
+// The same scan, lit only where the hex is also inside the unit's facing arc (the area-fire pick).
+void MarkArcVisibleHexes(int16_t unit);

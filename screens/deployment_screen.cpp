@@ -1,11 +1,74 @@
-// The deployment screen (see deployment_screen.h) and the battle-start dig-in.
+// The deployment screen (see deployment_screen.h) and the battle-start dig-in. One pass of the
+// screen's loop serves the window, rebuilds the column and the map when an action asked for it,
+// then hands the first input to the buttons, the keys without buttons, the scrolling and the map
+// clicks, in that order.
 #include "screens/deployment_screen.h"
 
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "ai/computer_player.h"
+#include "ai/hex_path.h"
+#include "battle/battle_driver.h"
+#include "battle/hex_utilities.h"
+#include "battle/unit_queries.h"
+#include "combat/formation_hqs.h"
+#include "combat/spotting.h"
+#include "combat/update_unit_figure_icon.h"
+#include "frontend/battle_setup_screen.h"
+#include "frontend/change_unit_screen.h"
+#include "frontend/encyclopaedia.h"
+#include "frontend/player_control_screen.h"
+#include "frontend/preferences_screen.h"
+#include "frontend/purchase_adjustments.h"
+#include "frontend/purchase_screen.h"
+#include "gamedata/data_paths.h"
 #include "gamedata/game_state.h"
 #include "gamedata/map_access.h"
+#include "gamedata/preferences.h"
+#include "gamedata/save_lists.h"
+#include "gamedata/transport_loading.h"
+#include "gamedata/unit_bookkeeping.h"
 #include "gamedata/unit_classes.h"
+#include "gamedata/unload_side_carriers.h"
+#include "maps/battle_regions.h"
+#include "maps/generator_state.h"
+#include "maps/map_generator.h"
+#include "platform/sal/sal.h"
+#include "platform/win32/win32.h"
+#include "screens/assign_hq_screen.h"
+#include "screens/build_screen.h"
+#include "screens/clear_hex_highlights.h"
+#include "screens/deployment_prompts.h"
+#include "screens/deployment_zone.h"
+#include "screens/fire_range_screen.h"
+#include "screens/formation_placement.h"
+#include "screens/load_screen.h"
+#include "screens/map_screen_state.h"
+#include "screens/op_fire_filter_screen.h"
+#include "screens/turn_header.h"
+#include "screens/unit_flag_markers.h"
+#include "screens/unit_order.h"
+#include "screens/unit_status_line.h"
+#include "shell/button_menus.h"
+#include "shell/help_screens.h"
+#include "shell/hex_geometry.h"
+#include "shell/input.h"
+#include "shell/map_drawing.h"
+#include "shell/map_view.h"
 #include "shell/object_location.h"
+#include "shell/overview_map.h"
+#include "shell/palette_indices.h"
+#include "shell/pane_slots.h"
+#include "shell/prompts.h"
 #include "shell/random.h"
+#include "shell/startup_layout.h"
+#include "shell/status_line.h"
+#include "shell/text_output.h"
+#include "shell/waits.h"
+
+int16_t gCurrentFormation = 0;
 
 namespace {
 
@@ -14,6 +77,8 @@ constexpr int16_t EMPLACEMENT_PICTURE = 1430; // + 0..3: everything else
 constexpr int16_t GROUND_NO_DIG = 431;
 constexpr uint32_t NO_DIG_FLAGS =
     HEX_STONE_BUILDING | HEX_WOOD_BUILDING | HEX_STREAM | HEX_WATER | HEX_SWAMP | HEX_TRENCH;
+constexpr int16_t GROUND_WATER = 40;
+constexpr int16_t NO_CLICK = 222;
 
 bool DigsIn(const UnitRec& u, int x, int y, int side) {
     const uint8_t c = gUnitClassCategory[u.unitClass];
@@ -31,10 +96,695 @@ bool DigsIn(const UnitRec& u, int x, int y, int side) {
     return true;
 }
 
+// Command ids of the deploy column and the map view.
+enum : int16_t {
+    CMD_DEPLOY_FORMATION = 2,
+    CMD_ARC_VIEW = 3,
+    CMD_CLEAR_DARK = 4,
+    CMD_LOAD = 5,
+    CMD_FIND = 6,
+    CMD_NEXT = 7,
+    CMD_NEXT_FORMATION = 8,
+    CMD_ZOOM_IN = 9,
+    CMD_ZOOM_OUT = 10,
+    CMD_PREVIOUS = 11,
+    CMD_OBJECTIVES = 13,
+    CMD_VICTORY_FLAGS = 14,
+    CMD_BUILD = 15,
+    CMD_ENTRENCH = 16,
+    CMD_SUPPORT = 17,
+    CMD_ROSTER_MENU = 19,
+    CMD_NEW_HQ = 20,
+    CMD_QUIT = 21,
+    CMD_SAVE = 22,
+    CMD_CHANGE_UNIT = 23,
+    CMD_UNIT_EDITOR = 24,
+    CMD_FIRE_RANGE = 25,
+    CMD_SAVE_MAP = 33,
+    CMD_UNIT_VIEW = 100,
+    CMD_PREFERENCES = 197,
+    CMD_REINFORCEMENT = 198,
+    CMD_HELP = 199,
+    CMD_AUX_STATUS = 200,
+    CMD_CHANGE_MAP_ID = 201,
+    CMD_REDRAW_SAME = 202,
+    CMD_GAME_LENGTH = 203,
+    CMD_REDRAW_VHEXES = 204,
+    CMD_MAP_HELP = 205,
+    CMD_REDRAW_DEFAULT = 206,
+    CMD_MAP_GENERATOR = 207,
+    CMD_LOAD_MAP = 208,
+    CMD_VISIBILITY = 209,
+    CMD_HEX_SIDES = 215,
+    CMD_RALLY_HEX = 221,
+    CMD_EDIT_MAP = 223,
+    CMD_ENCYCLOPAEDIA = 401,
+    CMD_LOAD_ALL = 810,
+    CMD_ROSTER = 910,
+    CMD_PLAYER_CONTROL = 999,
+};
+
+struct DeployButtonRec {
+    int16_t id;
+    int16_t x, y;
+    int16_t frame; // newbut.shp; 0: a caption button
+    int key;
+    const char* help;
+};
+
+// In the order they are added: of two buttons with one key the first added answers it.
+constexpr DeployButtonRec kDeployButtons[] = {
+    {CMD_DEPLOY_FORMATION, 4, 20, 615, 'a', "Deploy Entire Formation\n"},
+    {CMD_NEXT_FORMATION, 36, 20, 205, 'g', "Go to the Next Formation\n"},
+    {CMD_ROSTER_MENU, 68, 20, 275, 'h', "Go to the Roster\n"},
+    {CMD_NEXT, 4, 51, 200, 'n', "Go to the Next Unit\n"},
+    {CMD_PREVIOUS, 36, 51, 210, 'p', "Go to the Previous Unit\n"},
+    {CMD_FIND, 68, 51, 455, 'f', "Find the Current Unit on the Map\n"},
+    {CMD_SUPPORT, 4, 80, 230, 'b', "Pre-plan a Bombardment, Airborne or AOP spotter Mission\n"},
+    {CMD_LOAD, 36, 80, 220, 'l', "Load Unit onto Vehicle\n"},
+    {CMD_NEW_HQ, 68, 80, 280, 'w', "Assign Current Unit to a New HQ\n"},
+};
+constexpr DeployButtonRec kEditorButtons[] = {
+    {CMD_OBJECTIVES, 4, 110, 460, 'z', "Edit Victory Objectives\n"},
+    {CMD_CHANGE_UNIT, 36, 110, 465, 'r', "Change the Current Unit to a Different Type\n"},
+    {CMD_UNIT_EDITOR, 68, 110, 470, 'd', "Modify the Current Unit's Data\n"},
+    {CMD_REINFORCEMENT, 4, 140, 540, '#', "Set reinforcement data for this unit [# key]"},
+    {CMD_AUX_STATUS, 36, 140, 680, '9',
+     "Set Auxiliary Status for this unit (User Campaign) [9 key]"},
+    {CMD_GAME_LENGTH, 68, 140, 545, '.', "Change Game Length ( 90 turns max )"},
+    {CMD_PLAYER_CONTROL, 68, 290, 1076, '1', "Select human or computer side [1 key]"},
+};
+constexpr DeployButtonRec kDeployButtons2[] = {
+    {CMD_VICTORY_FLAGS, 4, 170, 285, 'o', "Make V hexes visible/invisible\n"},
+    {CMD_ENTRENCH, 36, 170, 295, 'e', "Entrench All Units\n"},
+    {CMD_BUILD, 68, 170, 450, 'x', "Build Minefields, Trenches, Barbed Wire and Dragon's Teeth\n"},
+    {CMD_ARC_VIEW, 4, 200, 290, 'v', "Show Area Visable to Current Unit\n"},
+    {CMD_ZOOM_IN, 36, 200, 300, '+', "Zoom the Map\n"},
+    {CMD_ZOOM_OUT, 68, 200, 305, '-', "Unzoom the Map\n"},
+    {CMD_CLEAR_DARK, 4, 230, 310, 'c', "Clear Dark Hexes\n"},
+};
+constexpr DeployButtonRec kDeployButtons3[] = {
+    {CMD_ENCYCLOPAEDIA, 68, 230, 635, 0, "Go to the Weapons Encyclopaedia"},
+};
+constexpr DeployButtonRec kDeployButtons4[] = {
+    {CMD_QUIT, 68, 260, 440, 'q', "Quit the Deployment Menu\n"},
+};
+constexpr DeployButtonRec kDeployButtons5[] = {
+    {CMD_FIRE_RANGE, 36, 290, 245, 'y', "Set the Firing Range for the Current Unit\n"},
+    {CMD_HELP, 4, 290, 700, '?', "Goto the Help Screen"},
+    {CMD_ROSTER, 36, 230, 825, 'j', "Go to the unit roster "},
+};
+constexpr DeployButtonRec kMapViewButtons[] = {
+    {CMD_REDRAW_DEFAULT, 4, 20, 260, '/', "Redraw a new Default Map for the current opponents [/]"},
+    {CMD_REDRAW_SAME, 36, 20, 725, '=', nullptr},
+    {CMD_CHANGE_MAP_ID, 68, 20, 720, ',', "Change Map ID [,]"},
+    {CMD_REDRAW_VHEXES, 4, 55, 730, '_', "Redraw V-Hexes ONLY [_]"},
+    {CMD_MAP_HELP, 36, 55, 700, '?', "Goto the HELP screen [?]"},
+    {CMD_GAME_LENGTH, 68, 55, 545, '.', "Change Game Length ( 90 turns max ) [.]"},
+    {CMD_VISIBILITY, 68, 125, 290, '^', "Change Visibility for this game [^]"},
+    {CMD_LOAD_MAP, 68, 350, 1031, 'c', "Load a Custom Map [c]"},
+    {CMD_SAVE_MAP, 4, 350, 445, 'e', "Save the Map [e]"},
+    {CMD_VICTORY_FLAGS, 36, 125, 285, 'o', "Make V hexes visible/invisible\n"},
+    {CMD_ZOOM_IN, 4, 90, 300, '+', "Zoom In [+]"},
+    {CMD_ZOOM_OUT, 36, 90, 305, '-', "Zoom Out [-]"},
+    {CMD_QUIT, 68, 90, 440, 'q', "exit viewing/changing the map"},
+};
+constexpr DeployButtonRec kMapViewPlainButtons[] = {
+    {CMD_ZOOM_IN, 36, 235, 300, '+', "Zoom In [+]"},
+    {CMD_ZOOM_OUT, 68, 235, 305, '-', "Zoom Out [-]"},
+    {CMD_QUIT, 68, 305, 440, 'q', "exit viewing the map"},
+};
+
+ButtonMenuRec gDeployMenu;
+
+struct DeployStateRec {
+    int side;
+    int16_t unit; // current unit, -1 none
+    bool redraw, exit;
+    int16_t lastX, lastY; // last handled map click, NO_CLICK none since the last reset
+    bool landing;         // the side comes from the sea: its units may stand on water
+    bool mapView;
+};
+
+bool Editor() {
+    return gMapFlags[MAPFLAG_SCENARIO] != 0;
+}
+
+bool FixedBeforeBattle(int16_t u) {
+    return u >= 0 && gUnit[u].auxStatus == AUX_FIXED && gScenario.turn == 0 && !Editor();
+}
+
+// The message bar wiped and the text at (5, 5), held for the given time.
+void ShowBarMessage(const char* text, int ms) {
+    if (!gPanes[PANE_SLOT_MESSAGE]) return;
+    const TextStateRec saved = SaveTextState();
+    VfxWipePane(gPanes[PANE_SLOT_MESSAGE], PALETTE_BLACK);
+    gCurrentTextPane = PANE_SLOT_MESSAGE;
+    PrintTextAt(5, 5, "%s", text);
+    PumpAndPresent();
+    RestoreTextState(saved);
+    if (ms > 0) DelayMs(ms);
+}
+
+// What an auxiliary unit may not do: 1 load, 2 a new HQ, 3 move, 4 turn.
+void ShowAuxiliaryRestriction(int what) {
+    static const char* const kText[] = {
+        "Loading/unloading is not available for 'Fixed Auxiliary' units in deployment",
+        "HQ option is not available for Auxiliary units",
+        "Cannot change deployment position of 'Fixed Auxiliary' units",
+        "Cannot change deployment facing of 'Fixed Auxiliary' units",
+    };
+    if (what >= 1 && what <= 4) ShowBarMessage(kText[what - 1], 1000);
+}
+
+void SetCurrent(DeployStateRec& s, int16_t unit) {
+    s.unit = unit;
+    if (unit >= 0 && unit < MAX_UNITS) gCurrentFormation = gUnit[unit].formation;
+}
+
+// The current unit at opening: the side's first usable unit, a carried one by its carrier.
+int16_t OpeningUnit(int side) {
+    int16_t u = FindFirstUnitOfSide(side);
+    if (u < 0 || gUnit[u].status > UNIT_STATUS_RETREATING) u = NextUnitInOrder(u, side, 0);
+    if (u >= 0 && u < MAX_UNITS && (!gUnit[u].inUse || gUnit[u].side != side)) return -1;
+    if (u >= 0 && gUnit[u].carrier >= 0) u = FollowCarrierChain(u);
+    return u;
+}
+
+void AddButtons(DeployStateRec&, const DeployButtonRec* first, const DeployButtonRec* last) {
+    for (const DeployButtonRec* b = first; b != last; ++b) {
+        AddPictureButtonHotkey(&gDeployMenu, b->id, b->x, b->y, gScreenShapes, b->frame, b->key,
+                               "%s", "");
+        if (b->help) SetButtonHelp(b->id, "%s", b->help);
+    }
+}
+
+void AddCaptionButton(int16_t id, int x, int y, const char* caption, int key, const char* help) {
+    AddTextButton(&gDeployMenu, x, y, id, caption);
+    if (ButtonRec* b = FindButton(&gDeployMenu, id)) b->hotkey = key;
+    SetButtonHelp(id, "%s", help);
+}
+
+void AddDeployColumn(DeployStateRec& s) {
+    AddButtons(s, std::begin(kDeployButtons), std::end(kDeployButtons));
+    if (Editor()) AddButtons(s, std::begin(kEditorButtons), std::end(kEditorButtons));
+    AddButtons(s, std::begin(kDeployButtons2), std::end(kDeployButtons2));
+    if (!Editor()) {
+        AddPictureButtonHotkey(&gDeployMenu, CMD_SAVE, 68, 290, gScreenShapes, 435, 's', "%s", "");
+        SetButtonHelp(CMD_SAVE, "Go to the Save Game Menu\n");
+    }
+    AddButtons(s, std::begin(kDeployButtons3), std::end(kDeployButtons3));
+    AddPictureButtonHotkey(&gDeployMenu, CMD_HEX_SIDES, 4, 260, gScreenShapes,
+                           gPref[PREF_HEX_SIDE] == 1 ? 550 : 555, '.', "%s", "");
+    SetButtonHelp(CMD_HEX_SIDES, "%s",
+                  gPref[PREF_HEX_SIDE] ? "Visible Hex Sides are ON - Press to Change"
+                                       : "Visible Hex Sides are OFF - Press to Change");
+    AddPictureButtonHotkey(&gDeployMenu, CMD_LOAD_ALL, 36, 260, gScreenShapes, 470, 'd', "%s", "");
+    SetButtonHelp(CMD_LOAD_ALL, "%s",
+                  Editor() ? "Load (or Unload) all units to/from closest vehicle(s)"
+                           : "Load all units into closest vehicle(s)");
+    AddButtons(s, std::begin(kDeployButtons4), std::end(kDeployButtons4));
+    AddCaptionButton(CMD_PREFERENCES, 2, 340, "Preferences", 'p', "Go to the preferences menu");
+    AddCaptionButton(CMD_UNIT_VIEW, 2, 355, "Unit View", '}',
+                     "Show all hexes visible to unit (in all directions) [}]");
+    AddCaptionButton(CMD_RALLY_HEX, 2, 370, "Rally Hex", '^', "Set Formation Rally Point hex [^]");
+    AddButtons(s, std::begin(kDeployButtons5), std::end(kDeployButtons5));
+    const int side = s.side;
+    const bool builder =
+        gScenario.mission[side] == MISSION_DELAY || gScenario.mission[side] == MISSION_DEFEND;
+    if (gMineBuy2[side] > 0 && builder)
+        PrintTextAt(28, 325, "Build %u", static_cast<unsigned>(gMineBuy2[side]));
+}
+
+void AddMapViewColumn(DeployStateRec& s) {
+    if (!gMapViewEditable) {
+        AddButtons(s, std::begin(kMapViewPlainButtons), std::end(kMapViewPlainButtons));
+        return;
+    }
+    OpenMenu(&gDeployMenu, 4, 1, -1, "    VIEW MAP");
+    AddButtons(s, std::begin(kMapViewButtons), std::end(kMapViewButtons));
+    SetButtonHelp(CMD_REDRAW_SAME, "Redraw Map for the current Battle Location ( %d ) [=]",
+                  gScenario.locationId);
+}
+
+void Rebuild(DeployStateRec& s) {
+    if (!s.mapView && !Editor()) MarkDeploymentLine(s.side);
+    ComputeScreenLayout(1);
+    ClearActiveMenus();
+    ActivateMenu(&gDeployMenu);
+    ClearMouseClicks();
+    LoadButtonShapes("newbut.shp");
+    if (gScreenWidth == 640) DrawActionIcon(PANE_SLOT_FULL, 12, 0);
+    if (gPanes[PANE_SLOT_SIDEBAR]) VfxWipePane(gPanes[PANE_SLOT_SIDEBAR], PALETTE_BLACK);
+    RedrawMapView(0, s.mapView ? 0 : s.side);
+    DrawUnitStatusLine(s.unit, 0);
+    DrawTurnHeader();
+    const TextStateRec saved = SaveTextState();
+    gCurrentTextPane = PANE_SLOT_SIDEBAR;
+    ClearButtonHelp();
+    OpenMenu(&gDeployMenu, 4, 7, -1, "");
+    PrintTextAt(25, 3, "DEPLOY");
+    if (s.mapView)
+        AddMapViewColumn(s);
+    else
+        AddDeployColumn(s);
+    RestoreTextState(saved);
+    DrawOverviewMap(s.mapView ? 0 : s.side, 1);
+    gLastPickX = gLastPickY = -1;
+    s.redraw = false;
+    PumpAndPresentPane(PANE_SLOT_FULL);
+}
+
+void Zoom(DeployStateRec& s, int step) {
+    const int16_t level = static_cast<int16_t>(gZoomLevel + step);
+    if (level < 0 || level >= ZOOM_LEVELS) return;
+    SetZoomLevel(level);
+    CentreViewOnHex(gCursorX, gCursorY, 0, s.side);
+}
+
+void LoadOrUnloadAll(DeployStateRec& s) {
+    VfxPane pane = gPanes[PANE_SLOT_TEXT_WINDOW];
+    const TextStateRec saved = SaveTextState();
+    if (pane) VfxWipePane(pane, PALETTE_BLACK);
+    gCurrentTextPane = PANE_SLOT_TEXT_WINDOW;
+    PrintTextAt(2, 2, "[L]oad all or [U]nload all? L/U      Press Esc to cancel");
+    PumpAndPresent();
+    gLastKey = 0;
+    WaitForKeyOrClick();
+    const int key = std::tolower(gLastKey);
+    gLastKey = 0;
+    if (key == 'u') {
+        PrintTextAt(2, 2, "Unloading all transports, please wait...");
+        PumpAndPresent();
+        UnloadSideCarriers(s.side);
+    } else if (key == 'l') {
+        LoadSideIntoTransports(static_cast<int16_t>(s.side), 0, 0);
+        for (int step = 0; step < 10 && s.unit >= 0 && gUnit[s.unit].carrier >= 0; ++step)
+            s.unit = gUnit[s.unit].carrier;
+        SetCurrent(s, s.unit);
+        if (gBeach && gScenario.mission[s.side] == MISSION_ASSAULT) OfferLandingCraft(s.side);
+    }
+    PlaceUnitFlagMarkers();
+    if (pane) VfxWipePane(pane, PALETTE_BLACK);
+    RestoreTextState(saved);
+    PresentScreen();
+}
+
+void Save(DeployStateRec& s) {
+    if (IsPbemGameInProgress()) {
+        char text[60];
+        std::snprintf(text, sizeof text, "Saving PBEM Game to slot %d ...\n",
+                      static_cast<int>(gPbemSlot));
+        ShowBarMessage(text, 0);
+        AutoSavePbemGame(s.side, false);
+        std::snprintf(text, sizeof text, "PBEM Game saved to slot %d\n",
+                      static_cast<int>(gPbemSlot));
+        ShowBarMessage(text, 2000);
+    } else {
+        RunSaveGameListScreen(0);
+    }
+}
+
+void ChangeMapId() {
+    char prompt[60];
+    std::snprintf(prompt, sizeof prompt, "Enter map region (0..%d) : ", MAP_ID_MAX);
+    const int16_t n = PromptNumber(PANE_SLOT_MESSAGE, prompt);
+    if (n == PROMPT_CANCELLED) {
+        ClearMessagePane();
+        return;
+    }
+    gScenario.locationId = static_cast<uint16_t>(MapIdFromAnswer(n, 0));
+    const char* name = gRegionNames[gScenario.locationId];
+    char text[120];
+    std::snprintf(text, sizeof text, "using Qv Vantor map location ID %d -> %s \n",
+                  gScenario.locationId, name ? name : "");
+    ShowBarMessage(text, 0);
+    GenerateMapForRegion(1);
+    std::snprintf(gScenario.locationName, sizeof gScenario.locationName, "%s", name ? name : "");
+    DelayMs(2000);
+    ClearMessagePane();
+}
+
+void RedrawSameLocation() {
+    char text[120];
+    std::snprintf(text, sizeof text, "Rebuild location ID %d -> %.30s\n", gScenario.locationId,
+                  gScenario.locationName);
+    ShowBarMessage(text, 0);
+    gRiverWidthRequest = -1;
+    if (gWideRiver == 1) {
+        DelayMs(1000);
+        gRiverWidthRequest = RiverWidthFromAnswer(
+            PromptNumber(PANE_SLOT_MESSAGE, " How wide should the river be? (0-9 (x2)) "));
+    }
+    GenerateMapForRegion(1);
+    ClearMessagePane();
+}
+
+void ChangeUnit(DeployStateRec& s) {
+    const int16_t u = s.unit;
+    const uint8_t experience = gUnit[u].experience, morale = gUnit[u].morale;
+    const int side = gLoc[u].side;
+    RunChangeUnitScreen(u);
+    SetUnitIconFrames(side, u);
+    UpdateUnitFigureIcon(u);
+    gUnit[u].experience = experience;
+    gUnit[u].morale = morale;
+}
+
+void Command(DeployStateRec& s, int16_t id) {
+    const int16_t u = s.unit;
+    s.redraw = true;
+    switch (id) {
+    case CMD_DEPLOY_FORMATION:
+        if (u < 0) break;
+        if (!Editor() && !IsInDeploymentZone(s.side, gCursorX, false)) break;
+        gCurrentFormation = gUnit[u].formation;
+        DeployFormationAtCursor(gCurrentFormation);
+        PlaceUnitFlagMarkers();
+        s.lastX = NO_CLICK;
+        break;
+    case CMD_NEXT_FORMATION:
+        if (u < 0) break;
+        SetCurrent(s, NextFormationHq(u));
+        ClearHexHighlights();
+        break;
+    case CMD_NEXT:
+        if (u < 0) break;
+        SetCurrent(s, NextUnitInOrder(u, s.side, 0));
+        ClearHexHighlights();
+        break;
+    case CMD_PREVIOUS:
+        if (u < 0) break;
+        SetCurrent(s, PrevUnitInOrder(u));
+        ClearHexHighlights();
+        break;
+    case CMD_FIND:
+        if (u < 0) {
+            SetCurrent(s, OpeningUnit(s.side));
+            break;
+        }
+        CentreOnUnit(u);
+        SetCurrent(s, u);
+        ClearHexHighlights();
+        break;
+    case CMD_LOAD:
+        if (u < 0) break;
+        if (FixedBeforeBattle(u)) {
+            ShowAuxiliaryRestriction(1);
+            break;
+        }
+        SetCurrent(s, FindTopCarrier(RunLoadScreen(u)));
+        if (s.unit < 0) SetCurrent(s, u);
+        PlaceUnitFlagMarkers();
+        break;
+    case CMD_NEW_HQ:
+        if (u < 0) break;
+        if (gUnit[u].auxStatus != 0) {
+            ShowAuxiliaryRestriction(2);
+            break;
+        }
+        RunAssignHqScreen(u);
+        ReassignFormationHqs();
+        SetCurrent(s, u);
+        s.lastX = NO_CLICK;
+        break;
+    case CMD_VICTORY_FLAGS:
+        gPref[PREF_OBJ_FLAGS] = gPref[PREF_OBJ_FLAGS] ? 0 : 1;
+        break;
+    case CMD_ENTRENCH:
+        DigInSideUnits(gCurrentSide);
+        break;
+    case CMD_BUILD:
+        RunBuildScreen();
+        s.lastX = NO_CLICK;
+        break;
+    case CMD_ARC_VIEW:
+    case CMD_UNIT_VIEW:
+        if (u >= 0) MarkVisibleHexes(u);
+        break;
+    case CMD_ZOOM_IN:
+        Zoom(s, 1);
+        break;
+    case CMD_ZOOM_OUT:
+        Zoom(s, -1);
+        break;
+    case CMD_CLEAR_DARK:
+        ClearHexHighlights();
+        break;
+    case CMD_SAVE:
+        Save(s);
+        break;
+    case CMD_ENCYCLOPAEDIA:
+        RunEncyclopaedia();
+        break;
+    case CMD_HEX_SIDES:
+        gPref[PREF_HEX_SIDE] = static_cast<int16_t>(1 - gPref[PREF_HEX_SIDE]);
+        break;
+    case CMD_LOAD_ALL:
+        LoadOrUnloadAll(s);
+        break;
+    case CMD_QUIT:
+        s.exit = true;
+        gCurrentTextPane = PANE_SLOT_SIDEBAR;
+        break;
+    case CMD_PREFERENCES:
+        RunPreferencesScreen(1, 0);
+        break;
+    case CMD_FIRE_RANGE:
+        if (u < 0) break;
+        RunFireRangeScreen(u);
+        if (gFormationOrderMode)
+            for (int16_t i = 0; i < gUnitCount; ++i)
+                if (gUnit[i].inUse && gUnit[i].side == s.side &&
+                    gUnit[i].formation == gUnit[u].formation)
+                    gUnit[i].fireRange = gUnit[u].fireRange;
+        break;
+    case CMD_HELP:
+    case CMD_MAP_HELP:
+        ShowHelpPages(3);
+        break;
+    case CMD_CHANGE_UNIT:
+        if (u >= 0 && Editor()) ChangeUnit(s);
+        break;
+    case CMD_GAME_LENGTH:
+        PromptGameLength();
+        break;
+    case CMD_PLAYER_CONTROL:
+        RunPlayerControlScreen(-1);
+        break;
+    case CMD_VISIBILITY:
+        PromptVisibility();
+        break;
+    case CMD_CHANGE_MAP_ID:
+        ChangeMapId();
+        break;
+    case CMD_REDRAW_SAME:
+        RedrawSameLocation();
+        break;
+    case CMD_REDRAW_DEFAULT:
+        SetUpBattleLocation();
+        GenerateMapForRegion(1);
+        break;
+    case CMD_REDRAW_VHEXES:
+        PlaceVictoryHexes();
+        break;
+    case CMD_LOAD_MAP:
+        if (RunLoadMapListScreen()) RequestFullRedraw();
+        PlaceVictoryHexes();
+        break;
+    case CMD_SAVE_MAP:
+        RunSaveMapListScreen();
+        ScrollViewToCursorTight();
+        break;
+    default:
+        // The roster, HQ menu, support missions, rally hex, objectives and unit editors come
+        // with their own screens.
+        break;
+    }
+}
+
+void KeyTable(DeployStateRec& s, int key) {
+    s.redraw = true;
+    const int16_t u = s.unit;
+    switch (key) {
+    case '=':
+        if (u >= 0) DeployComputerSide(gLoc[u].side);
+        PlaceUnitFlagMarkers();
+        break;
+    case '0':
+        if (u >= 0) RunOpFireFilterScreen(u);
+        break;
+    case '5':
+        gShowUnitLabels = gShowUnitLabels ? 0 : 1;
+        break;
+    case '!':
+        if (Editor()) PromptDeployLine(0);
+        break;
+    case '\\':
+        gPref[PREF_OBJ_FLAGS] = gPref[PREF_OBJ_FLAGS] ? 0 : 1;
+        ShowBarMessage(gPref[PREF_OBJ_FLAGS] ? "Victory hex display ENABLED"
+                                             : "DISABLED Victory hex display",
+                       1000);
+        break;
+    case 'm':
+        gShowMapText = gShowMapText ? 0 : 1;
+        ShowBarMessage(gShowMapText ? "Map text ENABLED" : "Map text OFF", 1000);
+        break;
+    default:
+        s.redraw = false;
+        break;
+    }
+}
+
+void TurnUnit(DeployStateRec& s) {
+    const int16_t u = s.unit;
+    if (FixedBeforeBattle(u)) {
+        ShowAuxiliaryRestriction(4);
+        s.lastX = gCursorX;
+        s.lastY = gCursorY;
+        return;
+    }
+    const int16_t d = GetHexDirection(gLoc[u].x, gLoc[u].y, gCursorX, gCursorY);
+    const int16_t b = HexBearing(gLoc[u].x, gLoc[u].y, gCursorX, gCursorY);
+    gLoc[u].hullFacing = d;
+    if (gUnitClassCategory[gUnit[u].unitClass] != UNIT_CATEGORY_INFANTRY) gLoc[u].turretFacing = d;
+    gUnit[u].hullAngle = b;
+    gUnit[u].turretAngle = b;
+    MarkVisibleHexes(u);
+}
+
+bool RefusedByWater(const DeployStateRec& s) {
+    const int16_t u = s.unit;
+    const int x = gCursorX, y = gCursorY;
+    if (gTerId[HexIndex(x, y)] != GROUND_WATER || s.landing) return false;
+    if (gBlock[HexIndex(x, y)].flags & (HEX_WOOD_BRIDGE | HEX_STONE_BRIDGE)) return false;
+    const int m = gUnitClassMoveType[gUnit[u].unitClass];
+    if (m == MOVE_BARGE || m == MOVE_BOAT || m == MOVE_AMPHIB || m == MOVE_AIR) return false;
+    if (gUnit[u].waterSpeed != 0) return false;
+    return x > 0 && x < gMaxX - 1 && y > 0 && y < gMaxY - 1;
+}
+
+void Place(DeployStateRec& s, bool occupied) {
+    const int16_t u = s.unit;
+    const bool shift = IsShiftHeld();
+    if (occupied && !shift) return;
+    if (FixedBeforeBattle(u)) {
+        ShowAuxiliaryRestriction(3);
+        return;
+    }
+    if (!CanPlaceUnitAt(u, gCursorX, gCursorY)) return;
+    PlaceDeployedUnit(u, gCursorX, gCursorY);
+    PlaceUnitFlagMarkers();
+    if (shift) return;
+    int16_t next = NextUnitInOrder(u, s.side, 0);
+    if (next >= 0 && gUnit[next].carrier >= 0) next = FollowCarrierChain(next);
+    SetCurrent(s, next);
+}
+
+void MapClick(DeployStateRec& s, bool right) {
+    s.redraw = true;
+    const int16_t u = s.unit;
+    if (s.mapView || u < 0) return;
+    if (right && (gCursorX != gLoc[u].x || gCursorY != gLoc[u].y)) {
+        TurnUnit(s);
+        return;
+    }
+    BuildHexOccupancyMap(static_cast<int16_t>(s.side));
+    const int16_t count = CountUnitsAtHex(gCursorX, gCursorY);
+    if (count == 0 || right) gSelectedUnit = -1;
+    const int16_t p = gSelectedUnit;
+    s.lastX = gCursorX;
+    s.lastY = gCursorY;
+    if (!right && p >= 0 && p != u && p < MAX_UNITS && (gUnit[p].side == s.side || Editor())) {
+        SetCurrent(s, p);
+        SelectUnitRecord(p);
+        if (Editor()) {
+            s.side = gLoc[p].side;
+            gCurrentSide = static_cast<int16_t>(s.side);
+        }
+        return;
+    }
+    if (right) return; // the unit information screen comes with its issue
+    if (RefusedByWater(s)) return;
+    Place(s, count > 0);
+}
+
 } // namespace
 
-// Not built yet. The units stay where the placement put them.
-void RunDeploymentScreen(int) {}
+void RunDeploymentScreen(int side) {
+    DeployStateRec s{};
+    s.side = side;
+    s.mapView = side >= 2 || side < 0;
+    s.redraw = true;
+    s.lastX = s.lastY = NO_CLICK;
+    s.unit = -1;
+    gDeploymentActive = 1;
+    ComputeScreenLayout(1);
+    const int own = s.mapView ? 0 : side;
+    BuildHexOccupancyMap(static_cast<int16_t>(own));
+    PlaceUnitFlagMarkers();
+    ClearActiveMenus();
+    ClearButtonHelp();
+    s.landing =
+        !s.mapView && gBeach == 1 &&
+        (gScenario.mission[side] == MISSION_ASSAULT || gScenario.mission[side] == MISSION_ADVANCE);
+    if (s.mapView) std::memset(gMine, 0, sizeof gMine);
+    gCurrentSide = static_cast<int16_t>(own);
+    gViewSide = static_cast<uint8_t>(own);
+    if (!s.mapView) SetCurrent(s, OpeningUnit(side));
+    if (s.unit >= 0) {
+        gCursorX = gLoc[s.unit].x;
+        gCursorY = gLoc[s.unit].y;
+    }
+    if (gCursorX < 0 || gCursorX >= gMaxX || gCursorY < 0 || gCursorY >= gMaxY) {
+        gCursorX = static_cast<int16_t>(gMaxX / 2);
+        gCursorY = static_cast<int16_t>(gMaxY / 2);
+    }
+    CentreViewOnHex(gCursorX, gCursorY, 0, own);
+    ClearMouseClicks();
+    while (!s.exit) {
+        SalPumpMessages();
+        Sleep(5);
+        if (!s.mapView) gCurrentSide = static_cast<int16_t>(s.side);
+        gMapInfoLine = 1;
+        if (s.redraw) Rebuild(s);
+        const int16_t id = PollMenus(1);
+        gStatusUnit = s.unit;
+        if (id == MENU_NONE && HandleOverviewClick(own, 1)) {
+            gLeftClick = 0;
+            CentreViewOnHex(gCursorX, gCursorY, 0, own);
+            s.redraw = true;
+        }
+        if (id <= 1) UpdateStatusLine(PALETTE_FRAME, 1);
+        if (id > 1 && id != 9999) {
+            Command(s, id);
+            ClearMouseClicks();
+        } else if (id == MENU_NONE && gLastKey > 0) {
+            const int key = std::tolower(gLastKey);
+            gLastKey = 0;
+            KeyTable(s, key);
+        }
+        if (s.exit) break;
+        if (!s.redraw && ApplyScrollKeys()) {
+            s.redraw = true;
+            s.lastX = NO_CLICK;
+            ClearMouseClicks();
+        }
+        if (!s.redraw) {
+            if (PickHexUnderMouse())
+                MapClick(s, false);
+            else if (SelectHexByRightClick(static_cast<int16_t>(own)))
+                MapClick(s, true);
+        }
+        PresentScreen();
+    }
+    ClearMouseClicks();
+    ClearHexHighlights();
+    CloseMenu(&gDeployMenu);
+    ClearActiveMenus();
+    gMapInfoLine = 0;
+    gDeploymentActive = 0;
+}
 
 void DigInSideUnits(int side) {
     if (side < 0 || side > 1 || gScenario.turn > 0) return;

@@ -1,8 +1,14 @@
 // The deployment screen of a side before the battle, and the battle-start dig-in. The battle
-// driver and the deployment phase menu open them.
+// driver and the deployment phase menu open them; the purchase screen opens its map view.
 #pragma once
 
-// The side's deployment on the map.
+#include <cstdint>
+
+// The formation of the current unit of the deployment and HQ screens.
+extern int16_t gCurrentFormation;
+
+// The side's deployment on the map (side 0 or 1) until "Quit"; side 2 or more opens the map
+// view of the purchase, with the map-changing buttons when gMapViewEditable is set.
 void RunDeploymentScreen(int side);
 // Digs in the side's units at the start of the battle.
 void DigInSideUnits(int side);

@@ -145,16 +145,16 @@ void DrawFormationInfo(int16_t f) {
     ResetTextColours();
 }
 
-int16_t RunHqMenu(uint16_t formation) {
+int16_t RunHqMenu(int16_t formation) {
     gHqMenuUnit = -1;
     const int side = gCurrentSide == 1 ? 1 : 0;
-    if (formation >= MAX_FORMATIONS || !gPanes[PANE_SLOT_FULL]) {
+    if (formation < 0 || formation >= MAX_FORMATIONS || !gPanes[PANE_SLOT_FULL]) {
         gHqMenuUnit = FindFirstUnitOfSide(side);
         return gHqMenuUnit >= 0 ? gUnit[gHqMenuUnit].formation : 0;
     }
     ClearActiveMenus();
     ClearButtonHelp();
-    int16_t current = static_cast<int16_t>(formation);
+    int16_t current = formation;
     bool redraw = true;
     for (;;) {
         SalPumpMessages();

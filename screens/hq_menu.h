@@ -13,6 +13,6 @@ extern int16_t gHqMenuUnit; // the unit picked in the HQ menu, -1 none
 
 // Opens the menu on a formation of gCurrentSide; the formation current when it closed. 400 or
 // more opens nothing: gHqMenuUnit becomes the side's first unit, whose formation is returned.
-int16_t RunHqMenu(uint16_t formation);
+int16_t RunHqMenu(int16_t formation);
 // The formation panel from (275, 36).
 void DrawFormationInfo(int16_t formation);

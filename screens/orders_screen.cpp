@@ -9,6 +9,7 @@
 
 #include "ai/hex_path.h"
 #include "battle/battle_driver.h"
+#include "battle/formation_moves.h"
 #include "battle/movement.h"
 #include "battle/reinforcements.h"
 #include "battle/unit_queries.h"
@@ -19,6 +20,7 @@
 #include "combat/spotting_range.h"
 #include "combat/spotting_runs.h"
 #include "combat/update_unit_spotting.h"
+#include "frontend/encyclopaedia.h"
 #include "frontend/preferences_screen.h"
 #include "gamedata/data_paths.h"
 #include "gamedata/game_state.h"
@@ -37,11 +39,13 @@
 #include "screens/load_screen.h"
 #include "screens/map_screen_state.h"
 #include "screens/op_fire_filter_screen.h"
+#include "screens/orders_commands.h"
 #include "screens/rally_point_screen.h"
 #include "screens/support_mission_screen.h"
 #include "screens/target_screen.h"
 #include "screens/turn_header.h"
 #include "screens/unit_flag_markers.h"
+#include "screens/unit_info_screen.h"
 #include "screens/unit_order.h"
 #include "screens/unit_roster_screen.h"
 #include "screens/unit_status_line.h"
@@ -55,6 +59,7 @@
 #include "shell/overview_map.h"
 #include "shell/palette_indices.h"
 #include "shell/pane_slots.h"
+#include "shell/recorder.h"
 #include "shell/startup_layout.h"
 #include "shell/status_line.h"
 #include "shell/text_output.h"
@@ -115,31 +120,13 @@ bool ReadyOrPinned(int16_t unit) {
     return gUnit[unit].status <= UNIT_STATUS_PINNED;
 }
 
-// The message bar wiped and the text at (16, 8); refusals hold it for a second.
 void ShowMessage(const char* text, bool hold) {
-    if (!gPanes[PANE_SLOT_MESSAGE]) return;
-    const TextStateRec saved = SaveTextState();
-    VfxWipePane(gPanes[PANE_SLOT_MESSAGE], PALETTE_BLACK);
-    gCurrentTextPane = PANE_SLOT_MESSAGE;
-    PrintTextAt(16, 8, "%s", text);
-    // A question must not serve the window before it waits, or the answer is lost.
-    if (hold)
-        PumpAndPresent();
-    else
-        PresentScreen();
-    RestoreTextState(saved);
-    if (hold) DelayMs(1000);
+    ShowOrdersMessage(text, hold);
 }
 
-// Asks in the message bar; only "y" accepts.
+// Only "y" accepts.
 bool Ask(const char* question) {
-    gLastKey = 0;
-    ShowMessage(question, false);
-    WaitForKeyOrClick();
-    const bool yes = std::tolower(gLastKey) == 'y';
-    gLastKey = 0;
-    if (gPanes[PANE_SLOT_MESSAGE]) VfxWipePane(gPanes[PANE_SLOT_MESSAGE], PALETTE_BLACK);
-    return yes;
+    return AskOrdersQuestion(question) == 'y';
 }
 
 bool ActingUnitCanFire(int16_t unit) {
@@ -158,6 +145,31 @@ void Select(OrdersStateRec& s, int16_t unit) {
     if (unit < 0) return;
     SelectUnitRecord(unit);
     ShowMoveRange(unit);
+}
+
+// The bail-out key, the rally hex and the playback button, after the command table's buttons.
+void AddFurtherButtons(const OrdersStateRec& s) {
+    AddPictureButtonHotkey(&gOrdersMenu, ORDER_CMD_BAIL_OUT, 777, 777, gScreenShapes, 275, '@',
+                           "%s", "");
+    AddTextButton(&gOrdersMenu, 2, 385, ORDER_CMD_RALLY_HEX, "Rally Hex");
+    if (ButtonRec* b = FindButton(&gOrdersMenu, ORDER_CMD_RALLY_HEX)) b->hotkey = '^';
+    SetButtonHelp(ORDER_CMD_RALLY_HEX, "%s", "Set Formation Rally Point hex [^]");
+    const int frame = ReplayButtonFrame(s.side);
+    AddPictureButtonHotkey(&gOrdersMenu, ORDER_CMD_REPLAY, 69, 6, gScreenShapes, frame, 'v', "%s",
+                           "");
+    if (frame == 905) SetButtonHelp(ORDER_CMD_REPLAY, "%s", "Playback last player's turn.");
+}
+
+// The unit screen of the current unit; an altitude change is seen again and redrawn.
+void ShowUnitInfo(OrdersStateRec& s) {
+    const int16_t u = s.current;
+    if (u < 0) return;
+    s.redraw = true;
+    if (!RunUnitInfoScreen(u)) return;
+    if (gPanes[PANE_SLOT_FULL]) VfxWipePane(gPanes[PANE_SLOT_FULL], PALETTE_BLACK);
+    RedrawMapView(0, s.side);
+    PumpAndPresentPane(PANE_SLOT_FULL);
+    UpdateUnitSpotting(u, 1, 0);
 }
 
 void FullRedraw(OrdersStateRec& s) {
@@ -192,6 +204,7 @@ void FullRedraw(OrdersStateRec& s) {
     if (ButtonRec* b = FindButton(&gOrdersMenu, ORDER_CMD_UNIT_VIEW)) b->hotkey = '}';
     SetButtonHelp(ORDER_CMD_PREFERENCES, "Go to the preferences menu");
     SetButtonHelp(ORDER_CMD_UNIT_VIEW, "Show all hexes visible to unit (in all directions) [}]");
+    AddFurtherButtons(s);
     if (gCheatMode)
         for (int i = 0; i < 8; ++i)
             AddPictureButtonHotkey(&gOrdersMenu, ORDER_CMD_CHEAT_FIRST + i, 777, 777, gScreenShapes,
@@ -223,10 +236,12 @@ void Fire(OrdersStateRec& s) {
     gUnit[u].missionDelay = 0;
     gAreaFireOrder = gUnit[u].target == TARGET_HEX ? 1 : 0;
     FireUnitAtTarget(u, -1);
-    if (gFireDone) UpdateUnitSpotting(u, 2, 0);
+    const bool fired = gFireDone != 0;
+    if (fired) UpdateUnitSpotting(u, 2, 0);
     gAreaFireOrder = 0;
     gUnit[u].missionDelay = 222;
     ShowMoveRange(u);
+    if (fired) AnswerFireFromComputer(u, gUnit[u].target >= 1001 ? 15 : 10, s.side);
 }
 
 void EndTurn(OrdersStateRec& s) {
@@ -246,6 +261,8 @@ void ExitGame(OrdersStateRec& s) {
     gOrdersPhaseDone = 1;
     s.done = true;
 }
+
+void FurtherCommand(OrdersStateRec& s, int16_t id);
 
 void Command(OrdersStateRec& s, int16_t id) {
     const int16_t u = s.current;
@@ -339,26 +356,6 @@ void Command(OrdersStateRec& s, int16_t id) {
     case ORDER_CMD_UNIT_VIEW:
         if (u >= 0) MarkVisibleHexes(u);
         break;
-    case ORDER_CMD_SUPPORT:
-        if (u >= 0) RunSupportMissionScreen(u, SUPPORT_MODE_BOMBARD);
-        break;
-    case ORDER_CMD_RALLY:
-        if (u >= 0) TryRally(u, 1);
-        break;
-    case ORDER_CMD_RALLY_HEX: {
-        int16_t shown = u;
-        if (u >= 0) RunRallyPointScreen(&shown);
-        break;
-    }
-    case ORDER_CMD_ROSTER: {
-        const int16_t picked = RunUnitRosterScreen(static_cast<int16_t>(s.side), true);
-        if (picked >= 0) Select(s, FollowCarrierChain(picked));
-        break;
-    }
-    case ORDER_CMD_HQ_MENU:
-        if (u >= 0) RunHqMenu(static_cast<uint16_t>(gUnit[u].formation));
-        if (gHqMenuUnit >= 0) Select(s, gHqMenuUnit);
-        break;
     default:
         if (id >= ORDER_CMD_CHEAT_FIRST && id < ORDER_CMD_CHEAT_FIRST + 5) {
             gCheatResult = static_cast<int8_t>(id - ORDER_CMD_CHEAT_FIRST + 1);
@@ -368,8 +365,96 @@ void Command(OrdersStateRec& s, int16_t id) {
         } else if (id == ORDER_CMD_CHEAT_FIRST + 5 && u >= 0) {
             DestroyUnit(u, 1, -1);
             Select(s, NextUnitInOrder(u, s.side, 0));
+        } else
+            FurtherCommand(s, id);
+        break;
+    }
+}
+
+// The commands that open other screens or give orders beyond moving and firing.
+void FurtherCommand(OrdersStateRec& s, int16_t id) {
+    int16_t u = s.current;
+    switch (id) {
+    case ORDER_CMD_SUPPORT:
+        if (u < 0 || gHqMenuUnit < 0 || gUnit[u].side != s.side) Select(s, FirstOrdersUnit(s.side));
+        u = s.current;
+        if (u < 0) break;
+        if (CanCallSupportFire(u)) {
+            RunSupportMissionScreen(u, 1);
+            CentreViewOnHex(gLoc[u].x, gLoc[u].y, 0, s.side);
+        } else {
+            char text[48];
+            std::snprintf(text, sizeof text, "%.15s can't assign artillery", gUnit[u].name);
+            ShowMessage(text, true);
         }
-        break; // the support, rally, roster, HQ and encyclopaedia screens come with their issues
+        break;
+    case ORDER_CMD_RALLY:
+        if (u >= 0) TryRally(u, 1);
+        break;
+    case ORDER_CMD_AREA_FIRE:
+        OrderAreaFire(u, s.side);
+        break;
+    case ORDER_CMD_SMOKE:
+        OrderDirectSmoke(u, s.side);
+        break;
+    case ORDER_CMD_ROSTER: {
+        const int16_t r = RunUnitRosterScreen(s.side, 1);
+        const int16_t picked = r >= 0 ? FollowCarrierChain(r) : -1;
+        if (picked < 0 || picked >= MAX_UNITS || gUnit[picked].status > UNIT_STATUS_ROUTED) break;
+        Select(s, picked);
+        CentreOnUnit(picked);
+        if (gLoc[picked].x < 0 || gLoc[picked].x >= MapWidth()) ShowUnitInfo(s);
+        break;
+    }
+    case ORDER_CMD_HQ_MENU:
+        if (u < 0) break;
+        gHqMenuUnit = -1;
+        RunHqMenu(gUnit[u].formation);
+        ComputeScreenLayout(1);
+        Select(s, FollowCarrierChain(gHqMenuUnit >= 0 ? gHqMenuUnit : u));
+        CentreOnUnit(s.current);
+        break;
+    case ORDER_CMD_ENCYCLOPAEDIA:
+        RunEncyclopaedia();
+        break;
+    case ORDER_CMD_RALLY_HEX:
+        if (u >= 0) {
+            RunRallyPointScreen(&u);
+            if (u != s.current && u >= 0 && u < gUnitCount) Select(s, u);
+        }
+        break;
+    case ORDER_CMD_BAIL_OUT:
+        if (u >= 0) Select(s, OrderBailOut(u));
+        break;
+    case ORDER_CMD_REPLAY:
+        OrderReplay(s.side);
+        break;
+    default:
+        break;
+    }
+    if (s.current >= 0) gHqMenuUnit = s.current;
+}
+
+// Keys of the unit screen, the chosen weapon, reversing and cover.
+void FurtherKey(OrdersStateRec& s, int key) {
+    const int16_t u = s.current;
+    if (u < 0) return;
+    switch (key) {
+    case ' ':
+        ShowUnitInfo(s);
+        break;
+    case 'w':
+        OrderFireSelectedWeapon(u, gActingUnitCanFire != 0);
+        break;
+    case '8':
+        ReverseUnit(u, static_cast<int16_t>(s.side), 1);
+        ShowMoveRange(u);
+        break;
+    case 'c':
+        OrderTakeCover(u, 0);
+        break;
+    default:
+        break;
     }
 }
 
@@ -402,6 +487,12 @@ void KeyTable(OrdersStateRec& s, int key) {
         break;
     case 'a':
         gFormationOrderMode = gFormationOrderMode ? 0 : 1;
+        break;
+    case ' ':
+    case 'w':
+    case '8':
+    case 'c':
+        FurtherKey(s, key);
         break;
     case 'm':
         Toggle(&gShowMapText, "Map text ENABLED", "Map text OFF");
@@ -452,7 +543,10 @@ void RightClick(OrdersStateRec& s) {
     if (u < 0) return;
     BuildHexOccupancyMap(static_cast<int16_t>(s.side));
     const int16_t picked = PickedUnit(s.side);
-    if (gCursorX == gLoc[u].x && gCursorY == gLoc[u].y) return; // the unit screen comes later
+    if (gCursorX == gLoc[u].x && gCursorY == gLoc[u].y) {
+        ShowUnitInfo(s);
+        return;
+    }
     const bool enemy = picked >= 0 && gLoc[picked].side != s.side;
     TurnToward(u, gCursorX, gCursorY);
     UpdateUnitSpotting(u, 3, 1);
@@ -470,6 +564,13 @@ void RightClick(OrdersStateRec& s) {
     PrintTextAt(200, 12, "HIT CHANCE: %d%%", chance);
     RestoreTextState(saved);
     PumpAndPresent();
+}
+
+// Each step of a move is shown, and recorded so for the other side's replay.
+void ShowMoveStep(int side) {
+    if (!IsAnyChannelRecording()) return;
+    RedrawMapView(1, side);
+    if (!gPresentHook) RecordShownFrame();
 }
 
 void MoveTo(OrdersStateRec& s, int16_t x, int16_t y) {
@@ -504,6 +605,7 @@ void MoveTo(OrdersStateRec& s, int16_t x, int16_t y) {
             return;
         }
         if (gUnit[u].status < UNIT_STATUS_DESTROYED) ScrollViewToHex(gLoc[u].x, gLoc[u].y);
+        ShowMoveStep(s.side);
         if (gMoveInterrupted || stepped != 1) break;
         if (gLoc[u].x == x && gLoc[u].y == y) break;
         if (d <= 1 || k < 1) break;
@@ -594,6 +696,7 @@ void RunOrdersScreen(int side) {
     ClearActiveMenus();
     gBattleQuit = 0;
     gOrdersPhaseDone = 0;
+    StartRecordingChannel(static_cast<int16_t>(side));
     AutoSaveGame(side);
     gFormationOrderMode = 0;
     gCurrentSide = static_cast<int16_t>(side);

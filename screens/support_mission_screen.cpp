@@ -63,11 +63,11 @@ void Remember() {
 int16_t ListRows(const SupportStateRec& s) {
     switch (s.page) {
     case PAGE_SPOTTERS:
-        return ChooseObservationArea(s.unit, 1, s.selected, s.scroll);
+        return ChooseObservationArea(&gSupportMenu, s.unit, true, -1, s.scroll);
     case PAGE_AIRBORNE:
-        return ChooseLandingZone(s.unit, 1, s.selected, s.scroll);
+        return ChooseLandingZone(&gSupportMenu, s.unit, true, -1, s.scroll);
     default:
-        return RunFireMissionList(s.unit, 1, s.selected, s.scroll);
+        return RunFireMissionList(&gSupportMenu, s.unit, true, -1, s.scroll);
     }
 }
 
@@ -180,6 +180,18 @@ void ListCommand(SupportStateRec& s, int16_t id) {
         s.scroll = static_cast<int16_t>(s.scroll + SUPPORT_LIST_PAGE);
         return;
     }
+    if (id >= MISSION_CMD_ENTRY_ZONE && id < MISSION_CMD_ENTRY_ZONE + 599) {
+        gAirEntryDir = static_cast<uint8_t>((id - MISSION_CMD_ENTRY_ZONE) % 8);
+        if ((gAirExitDir - gAirEntryDir + 8) % 8 <= 1 || (gAirEntryDir - gAirExitDir + 8) % 8 <= 1)
+            gAirExitDir = static_cast<uint8_t>((gAirEntryDir + 4) % 8);
+        return;
+    }
+    if (id >= MISSION_CMD_EXIT_ZONE && id < MISSION_CMD_EXIT_ZONE + 99) {
+        gAirExitDir = static_cast<uint8_t>((id - MISSION_CMD_EXIT_ZONE) % 8);
+        if ((gAirExitDir - gAirEntryDir + 8) % 8 <= 1 || (gAirEntryDir - gAirExitDir + 8) % 8 <= 1)
+            gAirEntryDir = static_cast<uint8_t>((gAirExitDir + 4) % 8);
+        return;
+    }
     if (id < 1000 || id > 7999) return;
     const int16_t u = static_cast<int16_t>(id % 1000);
     if (u >= MAX_UNITS) return;
@@ -196,7 +208,14 @@ void ListCommand(SupportStateRec& s, int16_t id) {
         s.currentX = unit.missionX;
         s.currentY = unit.missionY;
     }
-    if (band == 2 || band == 3 || band == 7) {
+    s.selected = u;
+    const bool offered = (band == 2 && gCanBombard[u]) || (band == 3 && gCanSmoke[u]) ||
+                         (band == 7 && gCanCluster[u]);
+    if (offered) {
+        if (band == 2) {
+            unit.airEntry = gAirEntryDir;
+            unit.airExit = gAirExitDir;
+        }
         unit.target =
             band == 2 ? TARGET_BOMBARD : (band == 3 ? TARGET_SMOKE : TARGET_CLUSTER_BOMBARD);
         const bool same =
@@ -235,7 +254,7 @@ int16_t MapClick(SupportStateRec& s) {
 } // namespace
 
 int16_t RunSupportMissionScreen(int16_t unit, int mode) {
-    if (unit < 0 || unit >= MAX_UNITS || !gUnit[unit].inUse) return SUPPORT_LEFT;
+    if (unit < 0 || unit >= MAX_UNITS || !gUnit[unit].inUse) return SUPPORT_MISSION_LEFT;
     SupportStateRec s{
         unit, mode != SUPPORT_MODE_HEX_PICK, PAGE_ARTILLERY, -1, 0, gLoc[unit].x, gLoc[unit].y};
     Remember();
@@ -254,7 +273,7 @@ int16_t RunSupportMissionScreen(int16_t unit, int mode) {
     } else {
         CentreViewOnHex(gLoc[unit].x, gLoc[unit].y, 0, gLoc[unit].side);
     }
-    int16_t result = SUPPORT_LEFT;
+    int16_t result = SUPPORT_MISSION_LEFT;
     bool redraw = gPanes[PANE_SLOT_SIDEBAR] != nullptr;
     for (bool done = !redraw; !done;) {
         SalPumpMessages();

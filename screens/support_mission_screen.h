@@ -8,7 +8,7 @@
 
 constexpr int SUPPORT_MODE_HEX_PICK = 0;
 constexpr int SUPPORT_MODE_BOMBARD = 1;
-constexpr int16_t SUPPORT_LEFT = 2000; // the screen was left without a hex
+constexpr int16_t SUPPORT_MISSION_LEFT = 2000; // the screen was left without a hex
 constexpr int16_t SUPPORT_ID_ZOOM_IN = 2, SUPPORT_ID_ZOOM_OUT = 3, SUPPORT_ID_FIND = 4,
                   SUPPORT_ID_SWITCH = 77, SUPPORT_ID_BLAST = 88, SUPPORT_ID_CLEAR = 499,
                   SUPPORT_ID_EXIT = 9999;

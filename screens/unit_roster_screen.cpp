@@ -111,7 +111,7 @@ int DrawRoster(int side, bool pick, int start) {
 
 } // namespace
 
-int16_t RunUnitRosterScreen(int16_t side, bool pick) {
+int16_t RunUnitRosterScreen(int side, int pick) {
     if (side < 0 || side > 1 || !gPanes[PANE_SLOT_FULL]) return -1;
     ClearActiveMenus();
     ClearMouseClicks();

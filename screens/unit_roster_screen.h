@@ -9,4 +9,4 @@ constexpr int ROSTER_PAGE_ROWS = 25;
 constexpr int16_t ROSTER_ID_FIRST = 1000, ROSTER_ID_NEXT = 1001;
 
 // The picked unit (pick mode, status Routed or better, on the map), else -1.
-int16_t RunUnitRosterScreen(int16_t side, bool pick);
+int16_t RunUnitRosterScreen(int side, int pick);

@@ -4,6 +4,7 @@
 
 #include "combat/spotting.h"
 #include "gamedata/map_access.h"
+#include "shell/effect_object_index.h"
 #include "shell/hex_geometry.h"
 #include "shell/map_scroll_redraw.h"
 #include "shell/recorder.h"
@@ -36,6 +37,7 @@ void SetObjectLocation(int16_t object, int16_t x, int16_t y) {
     if (object < 0 || object >= MAX_MAP_OBJECTS) return;
     MapObjectRec& moved = gLoc[object];
     const int16_t oldX = moved.x, oldY = moved.y;
+    NoteEffectObjectMove(object, oldX, oldY, x, y);
     moved.x = x;
     moved.y = y;
     ForgetMapViewPaint();

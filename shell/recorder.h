@@ -90,6 +90,9 @@ bool PlayBackEvent(int channel);
 void SetRecorderHooks(int on);
 void RecordTextHook(VfxPane pane, int x, int y, const uint8_t* colours, const char* text);
 void RecordPresentHook(int slot);
+// Notes the map as it is drawn now (the view, then a present of the map pane), so that a replay
+// shows this frame: a move's steps are recorded so while the hooks are off.
+void RecordShownFrame();
 // Wipes a pane so that a battle recording replays it: combat and movement clear the message bar
 // through it while the recorder watches.
 void WipePaneRecorded(VfxPane pane, int colour);

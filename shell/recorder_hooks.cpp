@@ -26,3 +26,8 @@ void WipePaneRecorded(VfxPane pane, int colour) {
     const int slot = FindPaneSlot(pane);
     if (gPresentHook && slot >= 0) RecordEvent(REC_EVENT_WIPE, slot, colour);
 }
+
+void RecordShownFrame() {
+    RecordEvent(REC_EVENT_VIEW);
+    RecordEvent(REC_EVENT_PRESENT, PANE_SLOT_MAP);
+}

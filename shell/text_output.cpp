@@ -106,6 +106,21 @@ void PrintTextAtCursor(const char* format, ...) {
     PrintStringAt(gTextCursorX, gTextCursorY, gTextBuffer);
 }
 
+int PrintTextLinesAt(int x, int y, int lineHeight, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    FormatTextBuffer(format, args);
+    va_end(args);
+    int newlines = 0;
+    for (char* p = gTextBuffer; *p; ++p)
+        if (*p == '\n') {
+            ++newlines;
+            *p = ' ';
+        }
+    PrintStringAt(x, y, gTextBuffer);
+    return y + newlines * lineHeight;
+}
+
 void PrintTextCentred(int x0, int y0, int x1, int y1, const char* format, ...) {
     va_list args;
     va_start(args, format);

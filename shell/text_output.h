@@ -71,6 +71,10 @@ void PrintTextAt(int x, int y, const char* format, ...) __attribute__((format(pr
 void PrintTextWithColours(int x, int y, const uint8_t* colours, const char* format, ...)
     __attribute__((format(printf, 4, 5)));
 void PrintTextAtCursor(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Prints at (x, y) with every "\n" drawn as a space, for panels that keep their own line; returns
+// y moved down lineHeight for each "\n".
+int PrintTextLinesAt(int x, int y, int lineHeight, const char* format, ...)
+    __attribute__((format(printf, 4, 5)));
 void PrintTextCentred(int x0, int y0, int x1, int y1, const char* format, ...)
     __attribute__((format(printf, 5, 6)));
 void SetTextCursor(int x, int y);

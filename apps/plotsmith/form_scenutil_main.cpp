@@ -1,6 +1,8 @@
 // The scenario utility's main window (see form_scenutil_main.h).
 #include "apps/plotsmith/form_scenutil_main.h"
 
+#include <QCloseEvent>
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -13,49 +15,19 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "apps/plotsmith/form_cud.h"
+#include "apps/plotsmith/form_formeditor.h"
+#include "apps/plotsmith/form_leader_random.h"
+#include "apps/plotsmith/form_list_problem_units.h"
+#include "apps/plotsmith/form_renationalise.h"
+#include "apps/plotsmith/form_scen_error_list.h"
+#include "apps/plotsmith/form_scen_rename_units.h"
+#include "apps/plotsmith/form_scenario_data.h"
+#include "apps/plotsmith/form_search_icon.h"
+#include "apps/plotsmith/scenario_edits.h"
 #include "gamedata/game_state.h"
 #include "gamedata/nation_names.h"
 #include "gamedata/save_container.h"
-#include "shell/game_charset.h"
-
-std::function<bool(const QString&, const QString&, bool)> gPlotsmithMessageHook;
-
-bool PlotsmithMessage(QWidget* parent, const QString& caption, const QString& text,
-                      bool askOkCancel) {
-    if (gPlotsmithMessageHook) return gPlotsmithMessageHook(caption, text, askOkCancel);
-    const QString title = caption.isEmpty() ? QString("Korvan Plotsmith") : caption;
-    if (askOkCancel)
-        return QMessageBox::question(parent, title, text, QMessageBox::Ok | QMessageBox::Cancel) ==
-               QMessageBox::Ok;
-    QMessageBox::information(parent, title, text);
-    return true;
-}
-
-bool ToGameText(const QString& text, std::string* out) {
-    std::string bytes;
-    for (const uint32_t cp : text.toUcs4()) {
-        if (cp == '\r' || cp == '\n' || cp == '\t') {
-            bytes += static_cast<char>(cp);
-            continue;
-        }
-        const int c = CodePointToGameChar(cp);
-        if (c < 0) return false;
-        bytes += static_cast<char>(c);
-    }
-    *out = bytes;
-    return true;
-}
-
-QString FromGameText(const std::string& text) {
-    QString s;
-    for (const char ch : text) {
-        const int c = static_cast<unsigned char>(ch);
-        const uint32_t cp =
-            c == '\r' || c == '\n' || c == '\t' ? uint32_t(c) : GameCharToCodePoint(c);
-        if (cp) s += QString::fromUcs4(reinterpret_cast<const char32_t*>(&cp), 1);
-    }
-    return s;
-}
 
 namespace {
 
@@ -87,6 +59,8 @@ TFormScenutilMain::TFormScenutilMain() : state_(std::make_unique<ScenutilStateRe
 
     ListBoxScennames = new QListWidget(fixer);
     ListBoxScennames->setFixedHeight(200);
+    ListBoxScennames->setToolTip("Alt+A loads the selected scenario; Alt+T scans every slot for "
+                                 "problem units; Alt+X exports every slot to ScenarioData.csv");
     v->addWidget(ListBoxScennames);
 
     auto* info = new QHBoxLayout;
@@ -134,11 +108,17 @@ TFormScenutilMain::TFormScenutilMain() : state_(std::make_unique<ScenutilStateRe
         SpeedButton(fixer, "List Problem Units", "List Units that appear to have problems");
     EditNameSearch = new QLineEdit(fixer);
     SpeedButton1 = SpeedButton(fixer, "Name Search", "Search for Unit Name in scenario");
-    tools->addWidget(LabelProblem);
-    tools->addWidget(SpeedButtonproblemList);
-    tools->addWidget(EditNameSearch);
-    tools->addWidget(SpeedButton1);
     v->addLayout(tools);
+    // The problem label, its list and Name Search on a row of their own.
+    auto* search = new QHBoxLayout;
+    EditScenarioName->setMinimumWidth(220);
+    EditNameSearch->setMinimumWidth(160);
+    search->addStretch();
+    search->addWidget(LabelProblem);
+    search->addWidget(SpeedButtonproblemList);
+    search->addWidget(EditNameSearch);
+    search->addWidget(SpeedButton1);
+    v->addLayout(search);
 
     StringGridReport = new QTableWidget(REPORT_ROWS - 1, REPORT_COLUMNS, fixer);
     for (int c = 0; c < REPORT_COLUMNS; ++c) {
@@ -152,8 +132,7 @@ TFormScenutilMain::TFormScenutilMain() : state_(std::make_unique<ScenutilStateRe
     v->addWidget(LabelStatus);
 
     auto* renumber = new QWidget;
-    auto* r = new QVBoxLayout(renumber);
-    r->addWidget(new QLabel("Moving, copying and deleting slots is not built yet.", renumber));
+    BuildRenumberTab(renumber);
     Pages->addTab(renumber, "Renumber");
     Pages->addTab(fixer, "Scenario Fixer");
     Pages->setCurrentWidget(fixer);
@@ -164,17 +143,42 @@ TFormScenutilMain::TFormScenutilMain() : state_(std::make_unique<ScenutilStateRe
     connect(ListBoxScennames, &QListWidget::itemSelectionChanged, this,
             [this] { ListBoxScennamesClick(); });
     connect(ListBoxScennames, &QListWidget::itemDoubleClicked, this, [this] { Load(); });
-    for (QPushButton* b :
-         {SpeedButtonEdit, SpeedButtonRename, SpeedButtonScenariodata, SpeedButtonScenFormationEdit,
-          SpeedButtonIconSearch, SpeedButtonRandomLeaders, SpeedButtonCUD, SpeedButtonproblemList,
-          SpeedButton1})
-        connect(b, &QPushButton::clicked, this, [this, b] {
-            PlotsmithMessage(this, "", b->text() + ": this dialog is not built yet.", false);
-        });
+    connect(SpeedButtonEdit, &QPushButton::clicked, this, [this] { SpeedButtonEditClick(); });
+    connect(SpeedButtonRename, &QPushButton::clicked, this, [this] { SpeedButtonRenameClick(); });
+    connect(SpeedButtonScenariodata, &QPushButton::clicked, this,
+            [this] { SpeedButtonScenariodataClick(); });
+    connect(SpeedButtonScenFormationEdit, &QPushButton::clicked, this,
+            [this] { SpeedButtonScenFormationEditClick(); });
+    connect(SpeedButtonIconSearch, &QPushButton::clicked, this,
+            [this] { SpeedButtonIconSearchClick(); });
+    connect(SpeedButtonRandomLeaders, &QPushButton::clicked, this,
+            [this] { SpeedButtonRandomLeadersClick(); });
+    connect(SpeedButtonCUD, &QPushButton::clicked, this, [this] { SpeedButtonCUDClick(); });
+    connect(SpeedButtonproblemList, &QPushButton::clicked, this,
+            [this] { SpeedButtonproblemListClick(); });
+    connect(SpeedButton1, &QPushButton::clicked, this, [this] { NameSearch(); });
+
+    // The dialogs are made once and keep their state between uses.
+    FormRenationalise = new TFormRenationalise(this);
+    FormScenRenameUnits = new TFormScenRenameUnits(this);
+    FormScenarioData = new TFormScenarioData(this, &state_->loadedSlot);
+    FormLeaderRandom = new TFormLeaderRandom(this);
+    FormFormeditor = new TFormFormeditor(this, FormRenationalise, FormLeaderRandom);
+    FormFormeditor->ratingsChanged = [this] {
+        RefreshReportMoraleExperience(&grid_);
+        ShowReport();
+    };
+    FormSearchIcon = new TFormSearchIcon(this, &grid_);
+    FormSearchIcon->reportChanged = [this] { ShowReport(); };
+    FormListProblemUnits = new TFormListProblemUnits(this, [this] { return ProblemListLines(); });
+    FormCUD = new TFormCUD(this, &grid_);
+    FormCUD->rebuildReport = [this] { RebuildReport(); };
+    FormScenErrorList = new TFormScenErrorList(this);
 
     LabelProblem->hide();
     SpeedButtonproblemList->hide();
     FillScenarioNameList();
+    FillSlotListViews();
     ResetReportGrid(state_.get(), &grid_);
     ShowReport();
     SetEditingEnabled(false);
@@ -190,6 +194,9 @@ void TFormScenutilMain::FillScenarioNameList() {
 }
 
 void TFormScenutilMain::ShowReport() {
+    LabelProblem->setVisible(state_->problemFound);
+    SpeedButtonproblemList->setVisible(state_->problemFound);
+    if (batchRun_) return;
     StringGridReport->blockSignals(true);
     for (int row = 1; row < REPORT_ROWS; ++row)
         for (int c = 0; c < REPORT_COLUMNS; ++c) {
@@ -295,6 +302,84 @@ bool TFormScenutilMain::Save() {
 void TFormScenutilMain::keyReleaseEvent(QKeyEvent* event) {
     if (event->modifiers() & Qt::AltModifier) {
         if (event->key() == Qt::Key_A) Load();
+        if (event->key() == Qt::Key_T) ScanAllScenariosForProblems();
+        if (event->key() == Qt::Key_X) ExportScenarioDataCsv();
     }
     QWidget::keyReleaseEvent(event);
+}
+
+void TFormScenutilMain::closeEvent(QCloseEvent* event) {
+    // The modeless windows close with the main window.
+    for (QWidget* w : std::initializer_list<QWidget*>{FormSearchIcon, FormListProblemUnits, FormCUD,
+                                                      FormScenErrorList})
+        w->close();
+    QWidget::closeEvent(event);
+}
+
+void TFormScenutilMain::RebuildReport() {
+    ResetReportGrid(state_.get(), &grid_);
+    if (state_->loadedSlot >= 0) FillUnitReport(state_.get(), &grid_);
+    ShowReport();
+}
+
+void TFormScenutilMain::SpeedButtonEditClick() {
+    if (FormRenationalise->exec() != QDialog::Accepted) return;
+    RenationaliseScenarioUnits(FormRenationalise->fromNation, FormRenationalise->toNation,
+                               FormRenationalise->changeIdTag,
+                               FormRenationalise->changeVictoryHexes);
+    RebuildReport();
+    LabelNat1Name->setText(gNationName[gScenario.nation[0] % NATION_COUNT]);
+    LabelNat2Name->setText(gNationName[gScenario.nation[1] % NATION_COUNT]);
+}
+
+void TFormScenutilMain::SpeedButtonRenameClick() {
+    if (FormScenRenameUnits->exec() != QDialog::Accepted) return;
+    QLineEdit* target = FormScenRenameUnits->EditTargetName;
+    QLineEdit* name = FormScenRenameUnits->EditNewName;
+    target->setText(target->text().trimmed());
+    name->setText(name->text().trimmed());
+    std::string from, to;
+    if (!ToGameText(target->text(), &from) || !ToGameText(name->text(), &to)) {
+        PlotsmithMessage(this, "", "A name holds a character the game cannot show.", false);
+        return;
+    }
+    RenameScenarioUnits(from, to);
+    RebuildReport();
+}
+
+void TFormScenutilMain::SpeedButtonScenariodataClick() {
+    FormScenarioData->exec();
+    LabelLength->setText(QString("Length: %1").arg(gScenario.turnLimit));
+    LabelBattleDate->setText(
+        QString::fromStdString(BattleDateLabel(gScenario.month, gScenario.year)));
+}
+
+void TFormScenutilMain::SpeedButtonScenFormationEditClick() {
+    FormFormeditor->exec();
+}
+
+void TFormScenutilMain::SpeedButtonIconSearchClick() {
+    if (!FormSearchIcon->isVisible()) FormSearchIcon->show();
+}
+
+void TFormScenutilMain::SpeedButtonRandomLeadersClick() {
+    if (FormLeaderRandom->exec() != QDialog::Accepted) return;
+    RefreshReportMoraleExperience(&grid_);
+    ShowReport();
+}
+
+void TFormScenutilMain::SpeedButtonCUDClick() {
+    FormCUD->show();
+    FormCUD->raise();
+}
+
+void TFormScenutilMain::SpeedButtonproblemListClick() {
+    FormListProblemUnits->show();
+    FormListProblemUnits->raise();
+}
+
+std::vector<std::string> TFormScenutilMain::ProblemListLines() const {
+    std::string title;
+    ToGameText(LabelLoaded->text(), &title);
+    return ProblemUnitList(*state_, grid_, title);
 }

@@ -5,7 +5,10 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "apps/plotsmith/plotsmith_boxes.h"
 #include "apps/plotsmith/scenario_report.h"
 
 class QLabel;
@@ -15,15 +18,15 @@ class QPushButton;
 class QTableWidget;
 class QTabWidget;
 
-// The game's 8-bit text from Qt's text, false (out untouched) when a character has no game byte.
-bool ToGameText(const QString& text, std::string* out);
-QString FromGameText(const std::string& text);
-
-// What the window asks of the person, behind a hook the tests can set: true on OK.
-extern std::function<bool(const QString& caption, const QString& text, bool askOkCancel)>
-    gPlotsmithMessageHook;
-bool PlotsmithMessage(QWidget* parent, const QString& caption, const QString& text,
-                      bool askOkCancel);
+class TFormCUD;
+class TFormFormeditor;
+class TFormLeaderRandom;
+class TFormListProblemUnits;
+class TFormRenationalise;
+class TFormScenErrorList;
+class TFormScenRenameUnits;
+class TFormScenarioData;
+class TFormSearchIcon;
 
 class TFormScenutilMain : public QWidget {
     Q_OBJECT
@@ -32,9 +35,34 @@ public:
     ~TFormScenutilMain() override;
 
     void FillScenarioNameList();
-    void ShowReport(); // the grid's cells into the table
-    bool Load();       // ButtonTestClick: the selected slot
-    bool Save();       // SpeedButtonSaveClick, asked first
+    void ShowReport();    // the grid's cells into the table
+    bool Load();          // ButtonTestClick: the selected slot
+    bool Save();          // SpeedButtonSaveClick, asked first
+    void RebuildReport(); // ResetReportGrid and FillUnitReport of the loaded scenario, shown
+
+    // The dialogs' buttons.
+    void SpeedButtonEditClick();
+    void SpeedButtonRenameClick();
+    void SpeedButtonScenariodataClick();
+    void SpeedButtonScenFormationEditClick();
+    void SpeedButtonIconSearchClick();
+    void SpeedButtonRandomLeadersClick();
+    void SpeedButtonCUDClick();
+    void SpeedButtonproblemListClick();
+
+    // Name Search, the batch scan (Alt+T) and the export (Alt+X).
+    bool NameSearch();
+    void ScanAllScenariosForProblems();
+    bool ExportScenarioDataCsv();
+    std::vector<std::string> ProblemListLines() const;
+
+    // The Renumber tab.
+    void FillSlotListViews();
+    void ListViewMoveSourceClick();
+    void ListViewMoveTargetClick();
+    bool SpeedButtonDeleteScenarioClick();
+    bool SpeedButtonMoveScenClick();
+    bool SpeedButtonCopyScenClick();
 
     ScenutilStateRec& State() { return *state_; }
     ReportGridRec& Grid() { return grid_; }
@@ -50,14 +78,33 @@ public:
     QLineEdit *EditScenarioName, *EditNameSearch;
     QTableWidget* StringGridReport;
 
+    QLabel *PanelSourceScenario, *PaneltargetSlot;
+    QListWidget *ListViewMoveSource, *ListViewMoveTarget;
+    QPushButton *SpeedButtonDeleteScenario, *SpeedButtonMoveScen, *SpeedButtonCopyScen;
+
+    TFormRenationalise* FormRenationalise;
+    TFormScenRenameUnits* FormScenRenameUnits;
+    TFormScenarioData* FormScenarioData;
+    TFormLeaderRandom* FormLeaderRandom;
+    TFormFormeditor* FormFormeditor;
+    TFormSearchIcon* FormSearchIcon;
+    TFormListProblemUnits* FormListProblemUnits;
+    TFormCUD* FormCUD;
+    TFormScenErrorList* FormScenErrorList;
+
 protected:
     void keyReleaseEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    void BuildRenumberTab(QWidget* page);
+    bool CopyOrMoveClick(bool move);
+    void LoadRow(int slot); // selects the slot's line and loads it, as a double click
     void ListBoxScennamesClick();
     void SetEditingEnabled(bool on);
     void ReadTableIntoGrid(); // typed cells back into the grid before Save
 
     std::unique_ptr<ScenutilStateRec> state_;
+    bool batchRun_ = false; // a whole-slot run: the table is shown once at its end
     ReportGridRec grid_;
 };

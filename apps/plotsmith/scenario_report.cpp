@@ -45,7 +45,8 @@ std::string Number(long v) {
     return std::to_string(v);
 }
 
-// The cell as an integer: digits with an optional sign and surrounding blanks; false otherwise.
+} // namespace
+
 bool CellInteger(const std::string& cell, long* value) {
     const char* s = cell.c_str();
     while (*s == ' ') ++s;
@@ -59,6 +60,8 @@ bool CellInteger(const std::string& cell, long* value) {
     *value = v;
     return true;
 }
+
+namespace {
 
 // The unit-type name at the index of the resident file, empty for an index outside 0..999.
 std::string OobTypeName(int index) {

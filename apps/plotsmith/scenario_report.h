@@ -80,3 +80,6 @@ bool StoreReportAndSaveScenario(const ScenutilStateRec& state, ReportGridRec* gr
 // Writes the title file of the slot from the title text (cut to its 199 bytes); false when the
 // title is empty, not game text, or the file could not be written.
 bool SaveScenarioTitle(int slot, const std::string& title);
+
+// A typed cell as an integer: digits with an optional sign and blanks around; false otherwise.
+bool CellInteger(const std::string& cell, long* value);

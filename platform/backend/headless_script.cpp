@@ -344,6 +344,11 @@ bool ParseLine(const std::string& line, int lineNumber, std::vector<StepRec>* ou
         if (args != 1) return *why = "needs FILE.png", false;
         s.kind = StepKind::Shot;
         s.text = w[1];
+    } else if (verb == "poll-cap") {
+        // A wait through a long stretch of play (a whole battle of two computer sides).
+        if (args != 1 || !ParseInt(w[1], 1, 100000000, &v1)) return *why = "needs N", false;
+        gScript.pumpCap = v1;
+        return true;
     } else if (verb == "quit") {
         if (args != 0) return *why = "takes nothing", false;
     } else {

@@ -1,6 +1,7 @@
 // The SDL2 backend's window: 8-bit frames through their palette into a streaming texture drawn
 // letterboxed into a resizable (HiDPI-aware) window, the introduction picture through SDL_image,
-// colour and system cursors, and the window icon.
+// colour and system cursors, and the window icon. Without a GPU renderer the frames go straight
+// into the window's own surface in one converting and scaling pass, with no texture between.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -17,7 +18,7 @@ constexpr int SYSTEM_CURSOR_COUNT = CURSOR_KIND_COUNT;
 
 struct SdlVideoRec {
     SDL_Window* window;
-    SDL_Renderer* renderer;
+    SDL_Renderer* renderer; // null when the window surface is drawn into directly
     SDL_Texture* texture;
     int textureWidth, textureHeight;
     int frameWidth, frameHeight; // of the last frame, or the window's size before one
@@ -40,6 +41,86 @@ SDL_Surface* SurfaceFromRgba(const uint8_t* rgba, int width, int height) {
                                               width * 4, SDL_PIXELFORMAT_RGBA32);
 }
 
+// The window surface when frames are written into it directly, else null. A resize makes SDL
+// give a new surface, so it is asked for every time.
+SDL_Surface* DirectSurface() {
+    if (gVideo.window == nullptr || gVideo.renderer != nullptr) return nullptr;
+    SDL_Surface* surface = SDL_GetWindowSurface(gVideo.window);
+    if (surface == nullptr || surface->format->BytesPerPixel != 4) return nullptr;
+    return surface;
+}
+
+// Black bars round the box on the surface.
+void FillBars(SDL_Surface* surface, const backend::detail::LetterboxRec& box) {
+    const int outW = surface->w, outH = surface->h;
+    const SDL_Rect bars[4] = {{0, 0, outW, box.y},
+                              {0, box.y + box.height, outW, outH - box.y - box.height},
+                              {0, box.y, box.x, box.height},
+                              {box.x + box.width, box.y, outW - box.x - box.width, box.height}};
+    const Uint32 black = SDL_MapRGB(surface->format, 0, 0, 0);
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0) SDL_FillRect(surface, &bar, black);
+}
+
+// The frame converted and scaled into the letterbox of the window surface, and shown. False when
+// there is no such surface.
+bool ShowOnSurface(const uint8_t* pixels, int width, int height, int pitch,
+                   const uint8_t* palette) {
+    SDL_Surface* surface = DirectSurface();
+    if (surface == nullptr) return false;
+    const backend::detail::LetterboxRec box =
+        backend::detail::LetterboxRect(surface->w, surface->h, width, height);
+    if (box.width <= 0 || box.height <= 0) {
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+        return SDL_UpdateWindowSurface(gVideo.window) == 0;
+    }
+    FillBars(surface, box);
+    uint32_t colours[256];
+    for (int i = 0; i < 256; ++i)
+        colours[i] = SDL_MapRGBA(surface->format, palette[3 * i], palette[3 * i + 1],
+                                 palette[3 * i + 2], 255);
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    uint8_t* origin =
+        static_cast<uint8_t*>(surface->pixels) + size_t(box.y) * surface->pitch + size_t(box.x) * 4;
+    backend::detail::ScaleFrameNearest(pixels, width, height, pitch, colours,
+                                       reinterpret_cast<uint32_t*>(origin), box.width, box.height,
+                                       surface->pitch);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return SDL_UpdateWindowSurface(gVideo.window) == 0;
+}
+
+// A picture scaled letterboxed onto the window surface and shown.
+void ShowPictureOnSurface(SDL_Surface* picture) {
+    SDL_Surface* surface = DirectSurface();
+    if (surface == nullptr) return;
+    const backend::detail::LetterboxRec box =
+        backend::detail::LetterboxRect(surface->w, surface->h, picture->w, picture->h);
+    FillBars(surface, box);
+    SDL_Rect to{box.x, box.y, box.width, box.height};
+    SDL_BlitScaled(picture, nullptr, surface, &to);
+    SDL_UpdateWindowSurface(gVideo.window);
+}
+
+// The last frame again (or black before one) on the window surface.
+void RedrawSurface() {
+    if (gVideo.haveFrame && gVideo.shownPalette.size() == 768 &&
+        gVideo.shownPixels.size() == size_t(gVideo.frameWidth) * size_t(gVideo.frameHeight)) {
+        ShowOnSurface(gVideo.shownPixels.data(), gVideo.frameWidth, gVideo.frameHeight,
+                      gVideo.frameWidth, gVideo.shownPalette.data());
+        return;
+    }
+    if (SDL_Surface* surface = DirectSurface()) {
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+        SDL_UpdateWindowSurface(gVideo.window);
+    }
+}
+
+bool IsSoftwareRenderer(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0 ||
+           (info.flags & SDL_RENDERER_ACCELERATED) == 0;
+}
+
 void ApplyIcon() {
     if (gVideo.window == nullptr || gVideo.icon.empty()) return;
     SDL_Surface* surface = SurfaceFromRgba(gVideo.icon.data(), gVideo.iconWidth, gVideo.iconHeight);
@@ -51,6 +132,10 @@ void ApplyIcon() {
 // Draws a texture of a sourceW x sourceH picture letterboxed into the whole output and shows it:
 // black bars where the picture leaves the output free.
 void DrawLetterboxed(SDL_Texture* texture, int sourceW, int sourceH) {
+    if (gVideo.renderer == nullptr) {
+        RedrawSurface();
+        return;
+    }
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(gVideo.renderer, &outW, &outH);
     SDL_SetRenderDrawColor(gVideo.renderer, 0, 0, 0, 255);
@@ -76,8 +161,9 @@ void DrawLetterboxed(SDL_Texture* texture, int sourceW, int sourceH) {
 // that waits presents on every pass of its polling loop; such a frame is not converted, uploaded
 // or shown again (the window is drawn again on its own when it is exposed or resized).
 bool SameAsShown(const uint8_t* pixels, int width, int height, int pitch, const uint8_t* palette) {
-    if (!gVideo.haveFrame || gVideo.texture == nullptr || gVideo.frameWidth != width ||
-        gVideo.frameHeight != height || gVideo.shownPalette.size() != 768 ||
+    if (!gVideo.haveFrame || (gVideo.texture == nullptr && gVideo.renderer != nullptr) ||
+        gVideo.frameWidth != width || gVideo.frameHeight != height ||
+        gVideo.shownPalette.size() != 768 ||
         gVideo.shownPixels.size() != size_t(width) * size_t(height))
         return false;
     if (std::memcmp(gVideo.shownPalette.data(), palette, 768) != 0) return false;
@@ -111,10 +197,7 @@ Uint32 FramePixelFormat() {
 // it is shown at (the renderer then only copies it); a GPU renderer scales the frame-sized
 // texture itself. False when no texture can be had.
 bool UploadFrame(const uint8_t* pixels, int width, int height, int pitch, const uint8_t* palette) {
-    SDL_RendererInfo info{};
-    const bool software = SDL_GetRendererInfo(gVideo.renderer, &info) != 0 ||
-                          (info.flags & SDL_RENDERER_SOFTWARE) != 0 ||
-                          (info.flags & SDL_RENDERER_ACCELERATED) == 0;
+    const bool software = IsSoftwareRenderer(gVideo.renderer);
     int textureW = width, textureH = height;
     if (software) {
         int outW = 0, outH = 0;
@@ -180,7 +263,16 @@ bool SdlOpenWindow(const char* title, int width, int height, bool fullscreen) {
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | screenFlag);
         if (gVideo.window == nullptr) return false;
         gVideo.renderer = SDL_CreateRenderer(gVideo.window, -1, 0);
-        if (gVideo.renderer == nullptr) {
+        // A renderer without a GPU would only copy our scaled frame once more: the frames are
+        // written into the window surface instead.
+        if (gVideo.renderer != nullptr && IsSoftwareRenderer(gVideo.renderer)) {
+            SDL_DestroyRenderer(gVideo.renderer);
+            gVideo.renderer = nullptr;
+            // A surface of another pixel size keeps the renderer.
+            if (DirectSurface() == nullptr)
+                gVideo.renderer = SDL_CreateRenderer(gVideo.window, -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (gVideo.renderer == nullptr && DirectSurface() == nullptr) {
             SDL_DestroyWindow(gVideo.window);
             gVideo.window = nullptr;
             return false;
@@ -212,13 +304,17 @@ void SdlCloseWindow() {
 void SdlPresent(const uint8_t* pixels, int width, int height, int pitch, const uint8_t* palette) {
     if (gVideo.window == nullptr && !SdlOpenWindow("korvan", width, height, false)) return;
     if (SameAsShown(pixels, width, height, pitch, palette)) return;
-    if (!UploadFrame(pixels, width, height, pitch, palette)) return;
+    if (gVideo.renderer == nullptr) {
+        if (!ShowOnSurface(pixels, width, height, pitch, palette)) return;
+    } else if (!UploadFrame(pixels, width, height, pitch, palette)) {
+        return;
+    }
     KeepShown(pixels, width, height, pitch, palette);
     ++gVideo.uploads;
     gVideo.frameWidth = width;
     gVideo.frameHeight = height;
     gVideo.haveFrame = true;
-    DrawLetterboxed(gVideo.texture, width, height);
+    if (gVideo.renderer != nullptr) DrawLetterboxed(gVideo.texture, width, height);
 }
 
 uint64_t SdlUploadCount() {
@@ -226,7 +322,11 @@ uint64_t SdlUploadCount() {
 }
 
 void SdlRedraw() {
-    if (gVideo.renderer == nullptr) return;
+    if (gVideo.window == nullptr) return;
+    if (gVideo.renderer == nullptr) {
+        RedrawSurface(); // from the kept frame, scaled to the window's new size
+        return;
+    }
     // A resized window may want a texture of another size: the next frame is uploaded again.
     gVideo.shownPixels.clear();
     DrawLetterboxed(gVideo.haveFrame ? gVideo.texture : nullptr, gVideo.frameWidth,
@@ -254,15 +354,21 @@ bool SdlShowPicture(const char* path, uint32_t maxMs) {
             return false;
         }
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(gVideo.renderer, picture);
-    int pictureW = picture->w, pictureH = picture->h;
-    SDL_FreeSurface(picture);
-    if (texture == nullptr) return false;
+    SDL_Texture* texture = nullptr;
+    if (gVideo.renderer != nullptr) {
+        texture = SDL_CreateTextureFromSurface(gVideo.renderer, picture);
+        SDL_FreeSurface(picture);
+        picture = nullptr;
+        if (texture == nullptr) return false;
+    }
+    int textureW = picture ? picture->w : 0, textureH = picture ? picture->h : 0;
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &textureW, &textureH);
     uint32_t start = SDL_GetTicks();
     bool quit = false, ended = false, draw = true;
     while (!ended && !quit && SDL_GetTicks() - start < maxMs) {
         // Drawn once, and again only when the window was exposed or resized.
-        if (draw) DrawLetterboxed(texture, pictureW, pictureH);
+        if (draw && texture) DrawLetterboxed(texture, textureW, textureH);
+        if (draw && picture) ShowPictureOnSurface(picture);
         draw = false;
         SDL_Event event;
         while (!ended && !quit && SDL_PollEvent(&event)) {
@@ -278,7 +384,8 @@ bool SdlShowPicture(const char* path, uint32_t maxMs) {
         }
         SDL_Delay(10);
     }
-    SDL_DestroyTexture(texture);
+    if (texture) SDL_DestroyTexture(texture);
+    if (picture) SDL_FreeSurface(picture);
     if (quit) {
         SDL_Event again{};
         again.type = SDL_QUIT;

@@ -176,38 +176,36 @@ static void Turn(int rotation, double* sine, double* cosine) {
     *cosine = kept[r][1];
 }
 
-void VfxDrawShapeTransformed(VfxPane pane, const void* table, int n, int x, int y, void*,
-                             int rotation, int32_t xScale, int32_t yScale, int flags) {
-    VfxShapeRec s;
-    VfxTargetRec t;
-    if (!VfxResolvePane(pane, &t) || !VfxFindShape(table, n, &s)) return;
-    if (xScale == 0 || yScale == 0 || s.width == 0 || s.height == 0) return;
-    const uint8_t* colours = (flags & 1) ? gTranslation : nullptr;
-    if (rotation % 3600 == 0 && xScale == 65536 && yScale == 65536) {
-        DrawRows(t, s, t.originX + x - s.xOrigin, t.originY + y - s.yOrigin, colours);
-        return;
-    }
-    double sine, cosine;
-    Turn(rotation, &sine, &cosine);
-    double kx = xScale / 65536.0, ky = yScale / 65536.0;
+// The bounds, relative to the anchor, of the pixels a transformed shape may cover: where the
+// bitmap's corners land, one pixel of margin round them.
+struct TurnBoundsRec {
+    double minX, minY, maxX, maxY;
+};
 
-    // Where the bitmap's corners land, relative to the anchor point, bounds the pixels to visit.
-    double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
+static TurnBoundsRec TurnBounds(const VfxShapeRec& s, double sine, double cosine, double kx,
+                                double ky) {
+    TurnBoundsRec b{1e300, 1e300, -1e300, -1e300};
     for (int c = 0; c < 4; ++c) {
         double u = ((c & 1) ? s.width : 0) - s.xOrigin, v = ((c & 2) ? s.height : 0) - s.yOrigin;
         double px = u * kx * cosine - v * ky * sine, py = u * kx * sine + v * ky * cosine;
-        minX = std::min(minX, px), maxX = std::max(maxX, px);
-        minY = std::min(minY, py), maxY = std::max(maxY, py);
+        b.minX = std::min(b.minX, px), b.maxX = std::max(b.maxX, px);
+        b.minY = std::min(b.minY, py), b.maxY = std::max(b.maxY, py);
     }
-    double anchorX = double(t.originX + x), anchorY = double(t.originY + y);
-    int64_t x0 = std::max<double>(t.x0, std::floor(anchorX + minX) - 1);
-    int64_t x1 = std::min<double>(t.x1, std::ceil(anchorX + maxX) + 1);
-    int64_t y0 = std::max<double>(t.y0, std::floor(anchorY + minY) - 1);
-    int64_t y1 = std::min<double>(t.y1, std::ceil(anchorY + maxY) + 1);
+    return b;
+}
+
+// Draws shape s (whose unpacked bitmap is given, or null to read it through the row cache)
+// turned and scaled with its origin at window point (anchorX, anchorY), an integer point.
+static void DrawTurned(const VfxTargetRec& t, const VfxShapeRec& s, const uint8_t* bitmap,
+                       double anchorX, double anchorY, double sine, double cosine, double kx,
+                       double ky, const uint8_t* colours) {
+    const TurnBoundsRec b = TurnBounds(s, sine, cosine, kx, ky);
+    int64_t x0 = std::max<double>(t.x0, std::floor(anchorX + b.minX) - 1);
+    int64_t x1 = std::min<double>(t.x1, std::ceil(anchorX + b.maxX) + 1);
+    int64_t y0 = std::max<double>(t.y0, std::floor(anchorY + b.minY) - 1);
+    int64_t y1 = std::min<double>(t.y1, std::ceil(anchorY + b.maxY) + 1);
     if (x0 >= x1 || y0 >= y1) return;
 
-    // Null for a shape too large to unpack whole: it is read through the bounded row cache.
-    const uint8_t* bitmap = VfxUnpackedShape(table, n, s);
     static RowCacheRec rows;
     if (!bitmap) StartRowCache(&rows, s);
     // Inverse of "scale, then turn": the source point of each target pixel's centre.
@@ -290,4 +288,49 @@ void VfxDrawShapeTransformed(VfxPane pane, const void* table, int n, int x, int 
             if (c != 255) line[k] = c;
         }
     }
+}
+
+void VfxDrawShapeTransformed(VfxPane pane, const void* table, int n, int x, int y, void*,
+                             int rotation, int32_t xScale, int32_t yScale, int flags) {
+    VfxShapeRec s;
+    VfxTargetRec t;
+    if (!VfxResolvePane(pane, &t) || !VfxFindShape(table, n, &s)) return;
+    if (xScale == 0 || yScale == 0 || s.width == 0 || s.height == 0) return;
+    const uint8_t* colours = (flags & 1) ? gTranslation : nullptr;
+    if (rotation % 3600 == 0 && xScale == 65536 && yScale == 65536) {
+        DrawRows(t, s, t.originX + x - s.xOrigin, t.originY + y - s.yOrigin, colours);
+        return;
+    }
+    double sine, cosine;
+    Turn(rotation, &sine, &cosine);
+    const double kx = xScale / 65536.0, ky = yScale / 65536.0;
+    const double anchorX = double(t.originX + x), anchorY = double(t.originY + y);
+    // A pixel's source depends only on its offset from the anchor, so a turned shape of a kept
+    // table is worked out once, as a shape of its own, and then drawn as plain runs.
+    if (const VfxShapeRec* turned = VfxTurnedShape(table, n, s, rotation, xScale, yScale)) {
+        DrawRows(t, *turned, t.originX + x - turned->xOrigin, t.originY + y - turned->yOrigin,
+                 colours);
+        return;
+    }
+    const uint8_t* bitmap = VfxUnpackedShape(table, n, s);
+    // Worth keeping: drawn into a bitmap of the bounds, anchored inside it, then encoded.
+    if (VfxImageBytesFrom(s.rows) != SIZE_MAX) {
+        const TurnBoundsRec b = TurnBounds(s, sine, cosine, kx, ky);
+        const double left = std::floor(b.minX) - 2, top = std::floor(b.minY) - 2;
+        const double w = std::ceil(b.maxX) + 2 - left, h = std::ceil(b.maxY) + 2 - top;
+        if (w > 0 && h > 0 && w * h <= double(TURNED_SHAPE_MAX_BYTES)) {
+            static std::vector<uint8_t> canvas;
+            canvas.assign(size_t(w) * size_t(h), 255);
+            VfxTargetRec c{{canvas.data(), int(w), int(h), int(w)}, 0, 0, 0, 0, int(w), int(h)};
+            DrawTurned(c, s, bitmap, -left, -top, sine, cosine, kx, ky, nullptr);
+            if (const VfxShapeRec* kept =
+                    VfxKeepTurnedShape(table, n, s, rotation, xScale, yScale, canvas.data(), int(w),
+                                       int(h), int(-left), int(-top))) {
+                DrawRows(t, *kept, t.originX + x - kept->xOrigin, t.originY + y - kept->yOrigin,
+                         colours);
+                return;
+            }
+        }
+    }
+    DrawTurned(t, s, bitmap, anchorX, anchorY, sine, cosine, kx, ky, colours);
 }

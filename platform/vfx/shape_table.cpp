@@ -54,6 +54,7 @@ void VfxDropImageCaches(const void* base, size_t bytes) {
     for (FoundShapeRec& f : gFoundShapes)
         if (f.table && Within(f.table, base, bytes)) f = {};
     VfxDropUnpackedShapes(base, bytes);
+    VfxDropTurnedShapes(base, bytes);
     VfxDropFontBounds(base, bytes);
 }
 

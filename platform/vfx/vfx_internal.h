@@ -69,6 +69,18 @@ bool VfxFindShape(const void* table, int n, VfxShapeRec* out);
 // null for a shape above 256 KB unpacked, which the caller reads row by row instead.
 const uint8_t* VfxUnpackedShape(const void* table, int n, const VfxShapeRec& s);
 
+// Turned or scaled shapes of registered tables, each drawn once into a shape of its own (runs as
+// in shape_file.h, origin at the anchor) and kept within a bounded amount of memory; an entry
+// goes when its table's buffer is registered again or forgotten. Null when none is kept, or when
+// the drawn bitmap cannot be kept (too large, or runs past a 16-bit row).
+constexpr size_t TURNED_SHAPE_MAX_BYTES = size_t(64) << 10;
+const VfxShapeRec* VfxTurnedShape(const void* table, int n, const VfxShapeRec& s, int rotation,
+                                  int32_t xScale, int32_t yScale);
+const VfxShapeRec* VfxKeepTurnedShape(const void* table, int n, const VfxShapeRec& s, int rotation,
+                                      int32_t xScale, int32_t yScale, const uint8_t* bitmap,
+                                      int width, int height, int xOrigin, int yOrigin);
+void VfxDropTurnedShapes(const void* base, size_t bytes);
+
 inline uint16_t VfxGetU16(const uint8_t* p) {
     return uint16_t(p[0] | (p[1] << 8));
 }

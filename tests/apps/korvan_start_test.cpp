@@ -99,6 +99,20 @@ TEST_F(KorvanStartTest, BattleLeadsToTheSetUpWhoseExitReturnsToTheMenu) {
         << output;
 }
 
+// The script that README gives for ./scripts/play: BATTLE, the set-up's CONTINUE, an infantry
+// formation bought, DONE, HUMAN DEPLOY, "a", "e" and "q" on the deployment screen, QUIT DEPLOY,
+// START TURN, and the orders screen of the first turn.
+TEST_F(KorvanStartTest, AQuickBattleRunsThroughPurchaseAndDeploymentToTheFirstOrdersPhase) {
+    if (!game) GTEST_SKIP() << "needs the kit's game folder";
+    std::ifstream in(std::string(KORVAN_SOURCE_DIR) + "/scripts/first-orders-phase.txt");
+    std::stringstream script;
+    script << in.rdbuf();
+    ASSERT_FALSE(script.str().empty());
+    EXPECT_EQ(Run(script.str(), "KORVAN_SEED=5"), 0) << output;
+    for (const char* shot : {"purchase.png", "deployment.png", "orders.png"})
+        EXPECT_TRUE(fs::exists(folder + "/" + shot)) << shot;
+}
+
 TEST_F(KorvanStartTest, MissingStartUpFilesEndWithTheirCodes) {
     struct Case {
         const char* file;

@@ -188,7 +188,7 @@ TEST_F(DriverPhasesTest, SideOnesPointsFollowWhatSideZeroSpent) {
         gAllowedAtSecurityMenu = -1;
         RunBattle();
         EXPECT_EQ(gAllowedAtSecurityMenu, c.expected);
-        EXPECT_EQ(gSpent, 0);
+        EXPECT_LE(gSpent, c.expected) << "side 1 buys from 0 within its own points";
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "battle/battle_driver.h"
 #include "battle/start_lines.h"
+#include "gamedata/preferences.h"
 #include "shell/random.h"
 #include "tests/battle/battle_fixture.h"
 
@@ -18,19 +19,29 @@ std::vector<char> FileBytes(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The start lines as the computer's deployment finds them.
+std::vector<MapObjectRec> gAtDeployment;
+
+void RecordStartLines(int phase, int turn, const char* call) {
+    if (std::string(call) == "DeployComputerSide(1)") gAtDeployment.assign(gLoc, gLoc + MAX_UNITS);
+    RecordBattleCall(phase, turn, call);
+}
+
 } // namespace
 
 TEST_F(ComputerBattleTest, FromTheStartLinesToTheEndInTheDriversOrder) {
+    gBattleTraceHook = RecordStartLines;
     gScenario.battlePhase = BATTLE_PHASE_DEPLOY_START;
     RunBattle();
 
+    ASSERT_EQ(gAtDeployment.size(), static_cast<size_t>(MAX_UNITS));
     for (int u = 0; u < gUnitCount; ++u) {
         SCOPED_TRACE(u);
-        EXPECT_EQ(+gLoc[u].x, gUnit[u].side == 0 ? 1 : 38);
-        EXPECT_EQ(+gUnit[u].status, UNIT_STATUS_READY);
+        EXPECT_EQ(+gAtDeployment[u].x, gUnit[u].side == 0 ? 1 : 38);
+        EXPECT_EQ(+gAtDeployment[u].hidden, 1);
     }
-    EXPECT_EQ(+gLoc[0].y, 1);
-    EXPECT_EQ(+gLoc[1].y, 2);
+    EXPECT_EQ(+gAtDeployment[0].y, 1);
+    EXPECT_EQ(+gAtDeployment[1].y, 2);
     EXPECT_EQ(+gScenario.battlePhase, BATTLE_PHASE_OVER);
     EXPECT_GT(+gScenario.turn, +gScenario.turnLimit) << "the turns run to the limit and beyond it";
     ASSERT_EQ(CallsNamed("FinishBattle").size(), 1u);
@@ -59,16 +70,23 @@ TEST_F(ComputerBattleTest, FromTheStartLinesToTheEndInTheDriversOrder) {
     }
 }
 
-TEST_F(ComputerBattleTest, ANewBattleWithNothingBoughtEndsAtTurnTwo) {
-    // The set-up removes the old forces, and the purchases buy nothing yet.
+TEST_F(ComputerBattleTest, ANewBattleBuysBothSidesAndPlaysItsTurnsToTheEnd) {
+    // The set-up removes the old forces; each computer side buys within its points.
+    gPref[PREF_POINT0] = 1200;
+    gPref[PREF_POINT1] = 1000;
+    SeedRandom(3);
+    gRandomClockReseedEnabled = 0;
     gScenario.battlePhase = BATTLE_PHASE_SETUP;
     RunBattle();
-    EXPECT_EQ(CountSideUnits(-1), 0);
+    EXPECT_GT(CountSideUnits(0), 3);
+    EXPECT_GT(CountSideUnits(1), 3);
     std::vector<int> phases;
     for (const BattleCallRec& c : gBattleCalls)
         if (phases.empty() || phases.back() != c.phase) phases.push_back(c.phase);
-    EXPECT_EQ(phases, (std::vector<int>{0, 6, 7, 1, 2, 3, 5}));
-    EXPECT_EQ(+gScenario.turn, 2);
+    ASSERT_GE(phases.size(), 8u);
+    EXPECT_EQ(std::vector<int>(phases.begin(), phases.begin() + 7),
+              (std::vector<int>{0, 6, 7, 1, 2, 3, 4}));
+    EXPECT_EQ(phases.back(), 5);
     EXPECT_EQ(+gScenario.battlePhase, BATTLE_PHASE_OVER);
     EXPECT_EQ(CallsNamed("FinishBattle").size(), 1u);
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "combat/fire_order.h"
 #include "combat/hit_chance.h"
@@ -64,6 +65,16 @@ inline void ResetFireGlobals() {
     gHitChanceDisplay = 0;
 }
 
+// Collects the text drawn anywhere (lines joined by newlines) into *out; nullptr stops it.
+inline std::string* gCapturedCombatText = nullptr;
+inline void CaptureTextHook(VfxPane, int, int, const uint8_t*, const char* text) {
+    if (gCapturedCombatText && text) *gCapturedCombatText += std::string(text) + "\n";
+}
+inline void CaptureCombatText(std::string* out) {
+    gCapturedCombatText = out;
+    SetTextDrawHook(out ? CaptureTextHook : nullptr);
+}
+
 class FireTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -82,6 +93,7 @@ protected:
         std::memset(gWeaponCache, 0, sizeof gWeaponCache);
         std::memset(gPref, 0, sizeof gPref);
         gWaitsEnabled = 1;
+        CaptureCombatText(nullptr);
         ResetFireGlobals();
         ResetGameTables();
     }

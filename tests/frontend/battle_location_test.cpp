@@ -11,6 +11,7 @@
 #include "frontend/battle_setup_screen.h"
 #include "gamedata/game_state.h"
 #include "maps/battle_regions.h"
+#include "maps/region_season.h"
 #include "shell/random.h"
 #include "tests/fixtures/game_tables.h"
 

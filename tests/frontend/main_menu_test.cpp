@@ -6,12 +6,10 @@
 #include <fstream>
 #include <string>
 
-#include "campaign/battle_report_screen.h"
 #include "frontend/battle_setup_screen.h"
 #include "gamedata/preferences.h"
 #include "gamedata/save_container.h"
 #include "gamedata/save_lists.h"
-#include "gamedata/text_screens.h"
 #include "platform/backend/headless.h"
 #include "platform/win32/win32.h"
 #include "shell/button_menus.h"
@@ -209,11 +207,12 @@ TEST_F(MainMenuTest, AQuickBattleFromTheMenuIsSavedWithItsSetUp) {
     headless::ClickButton(26);
     headless::WaitPresents(3);
     headless::Key('Y', 'y');
-    // A battle without units is over after its first turn: its report, its result text.
-    headless::WaitForButton(REPORT_ID_PLAYER1);
-    headless::ClickButton(REPORT_ID_CONTINUE);
-    headless::WaitForButton(TEXT_SCREEN_GO_ON);
-    headless::ClickButton(TEXT_SCREEN_GO_ON);
+    // The computer plays side 1's half; on turn 2 player 1 ends the game from the orders screen.
+    headless::WaitForButton(219);
+    headless::WaitPresents(3);
+    headless::ClickButton(219);
+    headless::WaitPresents(3);
+    headless::Key('Y', 'y');
     headless::WaitForButton(999);
     headless::WaitPresents(3);
     headless::ClickButton(999);

@@ -10,6 +10,7 @@
 #include "battle/movement.h"
 #include "campaign/user_campaign.h"
 #include "combat/bombardment.h"
+#include "combat/bombardment_phase.h"
 #include "frontend/type_panel_state.h"
 #include "gamedata/game_state.h"
 #include "gamedata/house_type_lock.h"

@@ -4,17 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
+#include "gamedata/house_type_lock.h"
 #include "gamedata/map_access.h"
 #include "gamedata/save_container.h"
 #include "maps/building_tiles.h"
 #include "maps/fractions.h"
+#include "maps/ground_tiles.h"
 #include "maps/ground_types.h"
 #include "maps/linear_features.h"
 #include "maps/map_hash.h"
 #include "maps/map_reset.h"
 #include "maps/relief.h"
 #include "maps/terrain_paint.h"
+#include "maps/town_grid.h"
 #include "shell/feature_tiles.h"
 #include "shell/game_heap.h"
 #include "shell/hex_geometry.h"
@@ -163,6 +167,84 @@ TEST_F(GeneratorTest, ASegmentRunsFromEndToEndAndBridgesWater) {
     EXPECT_EQ(LayTrenchSegment(5, 5, 5, 0, -1), -1) << "a trench walked onto the border";
 }
 
+// The walk's edge cases: an end on the first or last row keeps no piece unless it is a bridge, a
+// city building refuses a segment that starts on it and stops a road that meets it, and a road
+// drains the swamp water it crosses.
+TEST_F(GeneratorTest, SegmentEdgeCases) {
+    const uint16_t bridgePiece = FeaturePieceTile(FEATURE_ROAD, 976);
+    struct EndCase {
+        int16_t endY;
+        bool water;
+        uint16_t piece;
+        int16_t outDir;
+    };
+    const EndCase ends[] = {
+        {0, false, TILE_NONE, FEATURE_NONE_DIR},
+        {19, false, TILE_NONE, FEATURE_NONE_DIR},
+        {0, true, bridgePiece, 4},
+        {19, true, bridgePiece, 1},
+    };
+    for (const EndCase& c : ends) {
+        MakeTestMap(20, 20);
+        if (c.water) HexAt(10, c.endY)->height = -3;
+        LayRoadSegment(10, 10, 10, c.endY, -1);
+        EXPECT_EQ(GetHexPlane(gRoad, 10, c.endY), c.piece) << "end row " << c.endY;
+        int16_t out = -5;
+        ChooseRoadTile(10, c.endY, &out);
+        EXPECT_EQ(out, c.outDir) << "end row " << c.endY;
+        EXPECT_TRUE(HexHasFeature(FEATURE_ROAD, 10, c.endY == 0 ? 2 : 17)) << "the walk is laid";
+    }
+
+    // A city building: the segment that starts on it writes nothing and keeps prevDir; a road
+    // that meets one stops before it, a paved road runs on.
+    MakeTestMap(30, 20);
+    gTownMask[HexIndex(5, 10)] = 1;
+    HexAt(5, 10)->flags = HEX_STONE_BUILDING;
+    gTownMask[HexIndex(15, 10)] = 1;
+    HexAt(15, 10)->flags = HEX_STONE_BUILDING;
+    const uint64_t before = HashMapTables();
+    EXPECT_EQ(LayRoadSegment(5, 10, 25, 10, 3), 3);
+    EXPECT_EQ(HashMapTables(), before);
+    LayRoadSegment(10, 10, 25, 10, -1);
+    EXPECT_TRUE(HexHasFeature(FEATURE_ROAD, 14, 10));
+    EXPECT_TRUE(HexAt(15, 10)->flags & HEX_STONE_BUILDING) << "the road stopped before it";
+    EXPECT_FALSE(HexHasFeature(FEATURE_ROAD, 20, 10));
+    LayPavedRoadSegment(10, 12, 25, 12, -1);
+    EXPECT_TRUE(HexHasFeature(FEATURE_PAVED_ROAD, 25, 12));
+    std::memset(gTownMask, 0, sizeof gTownMask);
+
+    // Swamp water under a road dries to ground type gGroundType + 1: a plain piece, no bridge.
+    MakeTestMap(30, 20);
+    HexAt(12, 10)->height = -1;
+    HexAt(12, 10)->flags = HEX_SWAMP;
+    SetHexPlane(gTerId, 12, 10, GROUND_OPEN_WATER);
+    LayRoadSegment(5, 10, 20, 10, -1);
+    EXPECT_EQ(int(HexAt(12, 10)->height), 4);
+    EXPECT_EQ(HexAt(12, 10)->flags & (HEX_SWAMP | HEX_WOOD_BRIDGE), 0u);
+    EXPECT_TRUE(HexAt(12, 10)->flags & HEX_ROAD);
+    EXPECT_EQ(GetHexPlane(gTerId, 12, 10), gGroundType + 1);
+
+    // A stream runs through a lake, leaving its hexes as they are, and on beyond it; it stops
+    // before the map border.
+    MakeTestMap(30, 20);
+    for (int x = 10; x <= 12; ++x) {
+        HexAt(x, 10)->flags = HEX_WATER;
+        HexAt(x, 10)->height = -3;
+        SetHexPlane(gTerrain, x, 10, 77);
+    }
+    LayStreamSegment(5, 10, 29, 10, -1);
+    for (int x = 10; x <= 12; ++x) {
+        EXPECT_EQ(uint32_t{HexAt(x, 10)->flags}, HEX_WATER) << x;
+        EXPECT_EQ(int(HexAt(x, 10)->height), -3) << x;
+        EXPECT_EQ(GetHexPlane(gRiver, x, 10), TILE_NONE) << x;
+    }
+    EXPECT_TRUE(HexHasFeature(FEATURE_STREAM, 9, 10));
+    EXPECT_TRUE(HexHasFeature(FEATURE_STREAM, 13, 10)) << "the stream resumes beyond the lake";
+    EXPECT_TRUE(HexHasFeature(FEATURE_STREAM, 28, 10));
+    EXPECT_FALSE(HexHasFeature(FEATURE_STREAM, 29, 10)) << "no piece on the border";
+    EXPECT_FALSE(HexAt(29, 10)->flags & HEX_STREAM);
+}
+
 TEST_F(GeneratorTest, FootprintsGiveAndTakeBuildingFlags) {
     MakeTestMap(20, 20);
     // A wooden block of frame 11 covers its own hex and the east neighbour.
@@ -182,6 +264,55 @@ TEST_F(GeneratorTest, FootprintsGiveAndTakeBuildingFlags) {
     EXPECT_TRUE(HexAt(4, 11)->flags & HEX_STONE_BUILDING);
     EXPECT_TRUE(HexAt(5, 11)->flags & HEX_STONE_BUILDING);
     EXPECT_FALSE(HexAt(4, 10)->flags & HEX_STONE_BUILDING);
+}
+
+// Every placement pattern, drawn on an odd and an even row: the painter flags the pattern's own
+// cells, and the footprint pass then re-derives them from the anchor tile's footprint row, which
+// is the pattern's number for wooden and stone blocks alike. The two tables differ in seven
+// patterns, and the footprint's middle row moves one column west on an even row.
+TEST_F(GeneratorTest, EachPatternIsDrawnAndThenCoveredByItsFootprint) {
+    constexpr uint32_t kBuilt = HEX_STONE_BUILDING | HEX_WOOD_BUILDING;
+    const int16_t x = 10;
+    std::vector<int> differing;
+    gBuildingPlaceMode = 2;
+    for (int16_t p = 0; p < BUILDING_PATTERN_COUNT; ++p) {
+        bool differs = false;
+        for (int16_t y : {11, 12}) {
+            MakeTestMap(30, 30);
+            gLockedHouseType = p;
+            PaintBuildingHex(x, y, BUILDING_PATTERNS[p].kind);
+            const uint32_t kind = p <= 8 ? HEX_WOOD_BUILDING : HEX_STONE_BUILDING;
+            for (int k = 0; k < 12; ++k) {
+                const int cx = x + k % 4, cy = y + k / 4;
+                EXPECT_EQ(HexAt(cx, cy)->flags & kBuilt,
+                          BUILDING_PATTERNS[p].cell[k / 4][k % 4] ? kind : 0u)
+                    << "pattern " << p << " cell " << k << " row " << y;
+            }
+            ApplyBuildingFootprints();
+            int covered = 0;
+            for (int k = 0; k < 12; ++k) {
+                const bool in = FOOTPRINT_TABLE[p] & (1u << k);
+                const int shift = k >= 4 && k <= 7 && y % 2 == 0 ? -1 : 0;
+                const int cx = x + k % 4 + shift, cy = y + k / 4;
+                if (in) {
+                    ++covered;
+                    EXPECT_EQ(HexAt(cx, cy)->flags & kBuilt, kind)
+                        << "pattern " << p << " cell " << k << " row " << y;
+                }
+                if (y % 2 == 1 && in != (BUILDING_PATTERNS[p].cell[k / 4][k % 4] == 1))
+                    differs = true;
+            }
+            int flagged = 0;
+            for (int i = 0; i < 30; ++i)
+                for (int j = 0; j < 30; ++j) flagged += (HexAt(i, j)->flags & kBuilt) != 0;
+            EXPECT_EQ(flagged, covered)
+                << "pattern " << p << " row " << y << ": only its footprint";
+        }
+        if (differs) differing.push_back(p);
+    }
+    gBuildingPlaceMode = 0;
+    gLockedHouseType = -1;
+    EXPECT_EQ(differing, (std::vector<int>{6, 12, 16, 17, 19, 21, 23}));
 }
 
 TEST_F(GeneratorTest, TerrainCodesOnTheBorderAndOffTheTableDoNothing) {

@@ -199,6 +199,53 @@ TEST(VfxShapeTransformed, RotationsAndMirroringMoveEveryPixelExactly) {
     }
 }
 
+// A turned shape of a registered table is drawn once and kept: drawn from the store (the first
+// time and again) it gives exactly the pixels of the same draw from an unregistered copy, which
+// is worked out pixel by pixel, at any turn, scale, anchor, clip and colour translation.
+TEST(VfxShapeTransformed, KeptTurnsDrawTheSamePixelsAsDrawingAfresh) {
+    VfxCanvas sprite(9, 7, 255);
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 9; ++x)
+            if ((x * 7 + y * 3) % 5 != 0) sprite.Set(x, y, uint8_t(1 + (x + 2 * y) % 20));
+    const std::vector<uint8_t> bytes = BuildShapeTable({Encode(sprite.full, 4, 3)});
+    VfxImage kept(bytes);
+    const std::vector<uint8_t> loose = bytes; // not registered: never kept
+    uint8_t colours[256];
+    for (int i = 0; i < 256; ++i) colours[i] = uint8_t(i == 5 ? 255 : (i * 3) % 250);
+    struct Case {
+        int rotation;
+        int32_t xScale, yScale;
+        int x, y;
+    };
+    const Case cases[] = {{0, 131072, 131072, 15, 15},  {450, 65536, 65536, 15, 15},
+                          {-1234, 98304, 65536, 2, 28}, {2700, 65536, -65536, 29, 1},
+                          {137, 40000, 70000, 15, 15},  {3590, 200000, 200000, -3, 14},
+                          {900, 65536, 65536, 31, 31}};
+    for (const Case& c : cases) {
+        for (int flags : {0, 1}) {
+            VfxSetShapeTranslation(colours);
+            VfxCanvas fresh(32, 32, 9), first(32, 32, 9), again(32, 32, 9);
+            VfxPane clipped = VfxCreatePane(fresh.window, 3, 2, 27, 29);
+            VfxPane clippedFirst = VfxCreatePane(first.window, 3, 2, 27, 29);
+            VfxPane clippedAgain = VfxCreatePane(again.window, 3, 2, 27, 29);
+            VfxDrawShapeTransformed(clipped, loose.data(), 0, c.x, c.y, nullptr, c.rotation,
+                                    c.xScale, c.yScale, flags);
+            VfxDrawShapeTransformed(clippedFirst, kept.data(), 0, c.x, c.y, nullptr, c.rotation,
+                                    c.xScale, c.yScale, flags);
+            VfxDrawShapeTransformed(clippedAgain, kept.data(), 0, c.x, c.y, nullptr, c.rotation,
+                                    c.xScale, c.yScale, flags);
+            VfxSetShapeTranslation(nullptr);
+            EXPECT_EQ(first.Picture(), fresh.Picture())
+                << "turn " << c.rotation << " flags " << flags << "\n"
+                << first.Picture();
+            EXPECT_EQ(again.Picture(), fresh.Picture()) << "turn " << c.rotation;
+            VfxDestroyPane(clipped);
+            VfxDestroyPane(clippedFirst);
+            VfxDestroyPane(clippedAgain);
+        }
+    }
+}
+
 TEST(VfxShapeTransformed, DoubleScaleMakesBlocksAndZeroScaleDrawsNothing) {
     VfxCanvas arrow(4, 3);
     Paint(arrow, kArrow);

@@ -26,54 +26,14 @@
 #include "tests/fixtures/game_tables.h"
 #include "tests/fixtures/temp_folder.h"
 #include "tests/fixtures/test_files.h"
+#include "tests/plotsmith/plotsmith_fixture.h"
 
 namespace {
 
 constexpr int kSlot = 7;
 
-class ScenarioReport : public TempGameRoot {
+class ScenarioReport : public PlotsmithTables {
 protected:
-    void SetUp() override {
-        TempGameRoot::SetUp();
-        ReleaseGameHeap();
-        ASSERT_TRUE(InitGameHeap(40'000'000));
-        ResetGameTables();
-        std::memset(gWeaponCache, 0, sizeof gWeaponCache);
-        MakeTestMap(40, 30);
-        gScenario.month = 6;
-        gScenario.year = 85;
-        gScenario.nation[0] = 12;
-        gScenario.nation[1] = 11;
-        gScenario.turnLimit = 20;
-        // A resident order-of-battle file with type 5 named and the rest empty.
-        std::memset(gOobBuffer, 0, sizeof gOobBuffer);
-        std::memcpy(gOobBuffer + OOB_TYPE_NAME + 5 * OOB_NAME_LENGTH, "M60A3", 5);
-        gOobLoaded = 12;
-        for (int u = 0; u < 3; ++u) {
-            PlaceTestUnit(u, 3 + u, 4, u % 2, 13);
-            UnitRec& unit = gUnit[u];
-            std::snprintf(unit.name, sizeof unit.name, "Tank %d", u);
-            unit.oobNation = 12;
-            unit.oobIndex = 5;
-            unit.icon = 100;
-            unit.experience = 70;
-            unit.morale = 60;
-            unit.men = 4;
-            for (int s = 0; s < 4; ++s) unit.weapon[s] = -1; // packed: no references
-        }
-    }
-    void TearDown() override {
-        std::memset(gWeaponCache, 0, sizeof gWeaponCache);
-        gOobLoaded = -1;
-        ReleaseGameHeap();
-        ResetGameTables();
-        TempGameRoot::TearDown();
-    }
-    static void Title(int slot, const char* text) {
-        std::memset(gScenarioComment, 0, SAVE_TITLE_BYTES);
-        std::snprintf(gScenarioComment, SAVE_TITLE_BYTES, "%s", text);
-        WriteScenarioComment(slot);
-    }
     ScenutilStateRec state;
     ReportGridRec grid;
 };
@@ -177,16 +137,7 @@ TEST_F(ScenarioReport, GameTextKeepsItsBytesAndRefusesWhatItCannotHold) {
 TEST_F(ScenarioReport, TheMainWindowLoadsReportsAndSavesASlot) {
     ASSERT_EQ(WriteSaveFile(SAVE_KIND_SCENARIO, kSlot, 0, nullptr), 1) << gSaveFault;
     Title(kSlot, "Test slot");
-    int argc = 1;
-    char name[] = "test_plotsmith";
-    char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    (void)app;
-    std::vector<QString> asked;
-    gPlotsmithMessageHook = [&](const QString&, const QString& text, bool) {
-        asked.push_back(text);
-        return true;
-    };
+    PlotsmithApp();
     {
         TFormScenutilMain window;
         window.show();
@@ -213,7 +164,6 @@ TEST_F(ScenarioReport, TheMainWindowLoadsReportsAndSavesASlot) {
         EXPECT_EQ(asked.front(), "Save these edits?");
         EXPECT_EQ(window.ListBoxScennames->item(kSlot)->text(), "Renamed slot");
     }
-    gPlotsmithMessageHook = nullptr;
     ResetGameTables();
     ASSERT_EQ(ReadSaveFile(SAVE_KIND_SCENARIO, kSlot, 0, nullptr), 1) << gSaveFault;
     EXPECT_EQ(gUnit[1].men, 9);

@@ -148,7 +148,7 @@ TEST_F(CommandScreensTest, SupportMissionHexPickGivesTheRange) {
     // Hex picking: Esc leaves with 2000.
     headless::WaitPresents(2);
     headless::ClickButton(SUPPORT_ID_EXIT);
-    EXPECT_EQ(RunSupportMissionScreen(0, SUPPORT_MODE_HEX_PICK), SUPPORT_LEFT);
+    EXPECT_EQ(RunSupportMissionScreen(0, SUPPORT_MODE_HEX_PICK), SUPPORT_MISSION_LEFT);
     EXPECT_EQ(headless::PendingSteps(), 0);
 }
 

@@ -14,14 +14,18 @@
 #include "gamedata/save_titles.h"
 #include "platform/backend/headless.h"
 #include "platform/paths/paths.h"
+#include "screens/orders_commands.h"
 #include "screens/orders_screen.h"
 #include "shell/map_view.h"
+#include "shell/object_location.h"
 #include "shell/pane_slots.h"
+#include "shell/recorder.h"
 #include "shell/startup_layout.h"
 #include "shell/text_output.h"
 #include "tests/fixtures/display.h"
 #include "tests/fixtures/game_tables.h"
 #include "tests/fixtures/kit_folder.h"
+#include "tests/fixtures/recorder_channels.h"
 #include "tests/fixtures/test_files.h"
 
 namespace {
@@ -63,9 +67,24 @@ protected:
         SetTextDrawHook(RecordText);
     }
     void TearDown() override {
+        headless::SetFrameHook(nullptr);
+        CloseChannels();
         SetTextDrawHook(nullptr);
         ResetGameTables();
         GameDisplayTest::TearDown();
+    }
+    static void CloseChannels() { CloseRecorderChannels(); }
+    // "v", the answer to the replay question, then END TURN with "y".
+    static void AnswerReplayThenEndTurn(int vk, char answer, const char* shot) {
+        headless::WaitForButton(ORDER_CMD_END_TURN);
+        headless::Key('V', 'v');
+        headless::WaitPresents(1);
+        headless::Key(vk, answer);
+        headless::WaitPresents(3);
+        if (shot) headless::Shot(TestShotPath(shot).c_str());
+        headless::Key('Q', 'q');
+        headless::WaitPresents(1);
+        headless::Key('Y', 'y');
     }
     static void Tank(int unit, int x, int y, int side) {
         PlaceTestUnit(unit, x, y, side, kMediumTank);
@@ -81,10 +100,10 @@ protected:
         gLoc[unit].sprite = -1;
     }
     // The frame point of a hex's centre in the view the screen will show: centred on the unit.
-    static void HexPoint(int x, int y, int* px, int* py) {
+    static void HexPoint(int x, int y, int* px, int* py, int cx = 20, int cy = 15) {
         ComputeScreenLayout(1);
         SetZoomLevel(ZOOM_NORMAL); // as the battle start leaves it
-        CentreViewOnHex(20, 15, 0, 0);
+        CentreViewOnHex(static_cast<int16_t>(cx), static_cast<int16_t>(cy), 0, 0);
         for (int i = 0; i < gViewWidth + 2; ++i)
             for (int j = 0; j < gViewHeight + 2; ++j) {
                 int16_t hx, hy;
@@ -137,4 +156,105 @@ TEST_F(OrdersScreenTest, SelectMoveLookAndEndTheTurn) {
     ReadSaveComment(0, 0);
     EXPECT_STREQ(gSaveComment, ">> Auto-Saved Game");
     EXPECT_TRUE(std::filesystem::exists(kit->root + "/saved games/qvsv000.dat"));
+}
+
+namespace {
+
+// Where the enemy tank stood in each frame presented; a screen that never ends fails here.
+std::vector<int> gEnemyColumns;
+void NoteEnemyColumn() {
+    gEnemyColumns.push_back(gLoc[1].x);
+    if (gEnemyColumns.size() > 20000) headless::ThrowingExitHook(98);
+}
+
+} // namespace
+
+// Side 1 drives its tank two hexes east and ends its turn; side 0 replays that turn ("v" "y"),
+// sees the tank's step, and is back in the present afterwards.
+TEST_F(OrdersScreenTest, ReplayShowsTheOtherSidesTurnThenThePresent) {
+    CloseChannels();
+    gRecorderEnabled = 1;
+    int tx, ty, dx, dy;
+    HexPoint(23, 15, &tx, &ty, 23, 15);
+    HexPoint(25, 15, &dx, &dy, 23, 15);
+    ASSERT_GE(dx, 0);
+    headless::WaitForButton(ORDER_CMD_END_TURN);
+    headless::Click(tx, ty);
+    headless::WaitPresents(2);
+    headless::Click(dx, dy);
+    headless::WaitPresents(10);
+    headless::Key('Q', 'q');
+    headless::WaitPresents(1);
+    headless::Key('Y', 'y');
+    RunOrdersScreen(1);
+    ASSERT_EQ(int{gLoc[1].x}, 25) << "side 1 moved";
+    ASSERT_GT(int32_t{gRecChannel[1].writePos}, 0);
+    EXPECT_EQ(ReplayButtonFrame(0), 905);
+    const int32_t recorded = int32_t{gRecChannel[1].writePos};
+
+    gWaitsEnabled = 0; // the playback's waits would serve the window and take the keys below
+    gEnemyColumns.clear();
+    headless::SetFrameHook(NoteEnemyColumn);
+    AnswerReplayThenEndTurn('Y', 'y', "orders_after_replay.png");
+    RunOrdersScreen(0);
+    headless::SetFrameHook(nullptr);
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    EXPECT_EQ(gOrdersConfirmed, 1);
+    EXPECT_NE(std::find(gEnemyColumns.begin(), gEnemyColumns.end(), 24), gEnemyColumns.end())
+        << "the replay shows the tank's step";
+    EXPECT_EQ(int{gLoc[1].x}, 25) << "the present comes back";
+    EXPECT_EQ(int{gLoc[1].y}, 15);
+    EXPECT_EQ(int{gUnitCount}, 2);
+    // Side 1's channel went on recording until the replay switched it off: side 0's opening
+    // snapshot follows side 1's turn.
+    EXPECT_GE(int32_t{gRecChannel[1].writePos}, recorded) << "the turn stays for another replay";
+    EXPECT_EQ(int{gRecChannel[1].recording}, 0);
+    EXPECT_FALSE(IsChannelUsable(REC_SCRATCH_CHANNEL));
+    EXPECT_EQ(int{gRecChannel[0].recording}, 1) << "side 0's own turn is recorded";
+}
+
+TEST_F(OrdersScreenTest, OnlyNRefusesTheReplay) {
+    CloseChannels();
+    gRecorderEnabled = 1;
+    ASSERT_TRUE(OpenRecorderChannel(REC_CHANNEL_BYTES, 1, 1));
+    RecordAllUnits();
+    SetObjectLocation(1, 25, 15);
+    DisableChannelRecording(1);
+    SetObjectLocation(1, 23, 15);
+    gWaitsEnabled = 0;
+    gEnemyColumns.clear();
+    headless::SetFrameHook(NoteEnemyColumn);
+    AnswerReplayThenEndTurn('N', 'n', nullptr); // only "n" refuses
+    RunOrdersScreen(0);
+    headless::SetFrameHook(nullptr);
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    EXPECT_EQ(std::find(gEnemyColumns.begin(), gEnemyColumns.end(), 25), gEnemyColumns.end());
+}
+
+// The orders that the stand-in support-mission screen leaves without a hex, and the chosen weapon
+// without a target: nothing is fired, and area fire cancels the unit's mission.
+TEST_F(OrdersScreenTest, OrdersLeftWithoutAHexOrATarget) {
+    ComputeScreenLayout(1);
+    UnitRec& u = gUnit[0];
+    u.target = 1;
+    u.missionDelay = 0;
+    OrderAreaFire(0, 0);
+    EXPECT_EQ(int{u.target}, -1);
+    EXPECT_EQ(int{u.missionDelay}, 6);
+    EXPECT_EQ(int{u.missionX}, 41); // one past the 40 x 30 map
+    EXPECT_EQ(int{u.missionY}, 31);
+    u.target = 1;
+    OrderDirectSmoke(0, 0); // no weapon in slot 0: no shots, nothing happens
+    EXPECT_EQ(int{u.target}, 1);
+    u.target = -1;
+    gWaitsEnabled = 0;
+    gLines.clear();
+    OrderFireSelectedWeapon(0, true);
+    EXPECT_TRUE(Printed("Unit has no direct fire target selected! .."));
+    u.offMap = 1;
+    u.target = 1;
+    gLines.clear();
+    OrderAreaFire(0, 0);
+    EXPECT_TRUE(Printed("Not available if off map! .."));
+    EXPECT_EQ(int{u.target}, 1);
 }

@@ -27,6 +27,7 @@
 #include "tests/fixtures/display.h"
 #include "tests/fixtures/game_tables.h"
 #include "tests/fixtures/kit_folder.h"
+#include "tests/fixtures/recorder_channels.h"
 
 // Every frame presented, as its pixels, while a FrameLog is held.
 struct FrameLog {
@@ -80,15 +81,7 @@ protected:
         ResetGameTables();
         GameDisplayTest::TearDown();
     }
-    static void CloseChannels() {
-        for (int ch = 0; ch < REC_CHANNEL_COUNT; ch++) {
-            FreeRecorderChannel(ch);
-            gRecChannel[ch] = {};
-            gRecChannelRefused[ch] = 0;
-        }
-        gScenario.currentRecChannel = -1;
-        gRecPlaying = 0;
-    }
+    static void CloseChannels() { CloseRecorderChannels(); }
     static std::vector<uint8_t> Recorded(int ch) {
         if (!IsChannelUsable(ch)) return {};
         return std::vector<uint8_t>(gRecChannelBuffer[ch],

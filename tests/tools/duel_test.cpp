@@ -1,11 +1,16 @@
-// The duel: one seed gives one text, and the outcome tables over 200 seeds read right (a flank
+// The duel: one seed gives one text, the outcome tables over 200 seeds read right (a flank
 // shot kills more than a frontal one, range lowers the kills, infantry in the open bleeds more
-// than dug in).
+// than dug in), and the standard tables match their golden file. The duel's types are its own
+// fixtures, so catalogue edits do not move them; the golden file is renewed (`duel --tables`) when
+// the fire rules change on purpose, as when the crew, reaction-fire and side-effect stand-ins give
+// way to the real routines.
 #include "tools/duel/duel_battle.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <sstream>
 
 #include "gamedata/type_cache.h"
 #include "shell/text_output.h"
@@ -64,6 +69,14 @@ TEST_F(Duel, TablesReadRight) {
     const Table open = Trials({"mg", "infantry", 6, 1, "open", "front"});
     const Table dug = Trials({"mg", "infantry", 6, 1, "dugin", "front"});
     EXPECT_GT(open.menLost, dug.menLost);
+}
+
+TEST_F(Duel, StandardTablesMatchTheirGoldenFile) {
+    std::ifstream in(KORVAN_SOURCE_DIR "/tests/tools/golden/duel_tables.txt");
+    ASSERT_TRUE(in.good());
+    std::stringstream golden;
+    golden << in.rdbuf();
+    EXPECT_EQ(DuelStandardTables(), golden.str());
 }
 
 } // namespace

@@ -92,6 +92,39 @@ TEST(OobAir, ArmouredAttackAircraftTakeOffDamageOthersDoNot) {
     EXPECT_FALSE(CheckOobImage(b, 12, OobNationRangeRec{}).empty()) << "no durability";
 }
 
+// What the fire rules rely on of a weapon: SABOT falls off over a range, HE kills, an AP value
+// is a penetration below 222 or the marker 222 of HEAT rounds with a HEAT value.
+TEST(OobWeapons, TheCheckNamesWhatTheFireRulesCannotUse) {
+    const std::vector<uint8_t> good = OobFileOf(12);
+    ASSERT_EQ(good.size(), size_t(OOB_FILE_BYTES));
+    ASSERT_TRUE(CheckOobImage(good, 12, OobNationRangeRec{}).empty());
+    int w = 1;
+    while (w < OOB_WEAPONS && good[OOB_WEAPON_NAME + w * OOB_NAME_LENGTH] == 0) ++w;
+    ASSERT_LT(w, OOB_WEAPONS);
+    struct Edit {
+        int offset, value;
+        bool flagged;
+        const char* what;
+    };
+    const Edit edits[] = {
+        {OOB_WEAPON_SABOT_PEN + w, 30, good[OOB_WEAPON_MIN_RANGE + w] == 0, "SABOT, no fall-off"},
+        {OOB_WEAPON_KILL + 2 * w, 1, true, "HE kill 1"},
+        {OOB_WEAPON_PEN + 2 * w + 1, 230, true, "AP above the marker"},
+        {OOB_WEAPON_PEN + 2 * w + 1, 221, false, "AP 221"},
+    };
+    for (const Edit& e : edits) {
+        std::vector<uint8_t> b = good;
+        b[e.offset] = static_cast<uint8_t>(e.value);
+        EXPECT_EQ(!CheckOobImage(b, 12, OobNationRangeRec{}).empty(), e.flagged) << e.what;
+    }
+    std::vector<uint8_t> b = good;
+    b[OOB_WEAPON_PEN + 2 * w + 1] = 222;
+    b[OOB_WEAPON_HEAT_PEN + w] = 0;
+    EXPECT_FALSE(CheckOobImage(b, 12, OobNationRangeRec{}).empty()) << "HEAT rounds, no HEAT";
+    b[OOB_WEAPON_HEAT_PEN + w] = 20;
+    EXPECT_TRUE(CheckOobImage(b, 12, OobNationRangeRec{}).empty()) << "HEAT rounds";
+}
+
 // A beach landing carries a vehicle only in a barge or hovercraft of capacity above 247.
 TEST(OobLanding, TheFilesBargeTakesAVehicleAshore) {
     std::vector<uint8_t> b = OobFileOf(12);

@@ -1,5 +1,6 @@
 // The whole game folder in one call: the folders the programs write into, then every product
 // of the kit in a fixed order.
+#include "tools/datakit/kit_scenarios.h"
 #include "tools/datakit/products.h"
 
 // Folders the four programs save into; they must exist before the first save.
@@ -40,6 +41,7 @@ void WriteGameFolder(const KitOutput& out) {
     WriteGameGuide(out);
     WritePhaseScenes(out);
     WriteDemoMaps(out);
+    WriteKitScenarios(out); // after the order-of-battle files the purchase reads
     WriteMenuShapes(out);
     WriteEndQuotes(out);
 }

@@ -69,6 +69,9 @@ void CheckWeapons(const std::vector<uint8_t>& b, CheckRec* r) {
             r->Add("weapon %d: artillery warhead %d below 2", w, warhead);
         if (b[OOB_WEAPON_SABOT_PEN + w] > 0 && b[OOB_WEAPON_MIN_RANGE + w] == 0)
             r->Add("weapon %d: SABOT without its fall-off range", w);
+        if (b[OOB_WEAPON_PEN + 2 * w + 1] > AP_IS_HEAT)
+            r->Add("weapon %d: AP penetration %d above the HEAT marker %d", w,
+                   b[OOB_WEAPON_PEN + 2 * w + 1], AP_IS_HEAT);
         if (b[OOB_WEAPON_PEN + 2 * w + 1] == AP_IS_HEAT && b[OOB_WEAPON_HEAT_PEN + w] == 0)
             r->Add("weapon %d: AP rounds are HEAT but it has no HEAT penetration", w);
         if (b[OOB_WEAPON_RANGE + w] == 0) r->Add("weapon %d: no range", w);

@@ -222,6 +222,13 @@ static std::vector<double> Recipe(const std::string& r, double size, NoiseRec* n
                         Decay(t, 0.018);
                 }
             }
+    } else if (r == "shot") { // one report of a rifle (small size) up to a heavy gun
+        s.assign(int(kRate * (0.2 + 0.6 * size)), 0.0);
+        AddShot(&s, 0, size, noise);
+    } else if (r == "automatic") { // a burst: machine guns (small size) up to autocannon
+        s.assign(int(kRate * (0.5 + 0.8 * size)), 0.0);
+        const int spacing = int(kRate * (0.06 + 0.1 * size));
+        for (int k = 0; k < 6; ++k) AddShot(&s, spacing * k, 0.1 + 0.3 * size, noise);
     } else if (r == "strikes") { // bullets striking round a target: quick cracks and pings
         s.assign(int(kRate * 0.8), 0.0);
         for (int k = 0; k < 7; ++k) {

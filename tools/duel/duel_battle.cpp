@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "combat/fire_order.h"
 #include "combat/hit_chance.h"
@@ -179,7 +180,15 @@ void ResetDuelBattle() {
     std::memset(gLeader, 0, sizeof gLeader);
     for (const PrefKeyRec& key : kPrefKeys) gPref[key.word] = ApplyPrefRule(key, key.defaultValue);
     gPref[PREF_ANIM_LEVEL] = 0;
-    gMaxX = 60;
+    // Open ground everywhere, so units can pull back and helicopters break off.
+    for (int i = 0; i < MAP_HEX_COUNT; ++i) {
+        gTerId[i] = 1;
+        gTerrain[i] = 31;
+        gRiver[i] = gRoad[i] = gPaved[i] = gField[i] = TILE_NONE;
+        gSmoke[i] = -1;
+        gMine[i] = gWire[i] = gDragon[i] = gMineDetect[i] = 0;
+    }
+    gMaxX = 70;
     gMaxY = 20;
     gScenario.visibility = 40;
     gScenario.year = 85;
@@ -204,7 +213,7 @@ void Tally(const std::string& segment, int target, DuelOutcome& out) {
             ++out.hits[target];
             if (p >= a) ++out.penetrations[target];
         } else if (line.find("CASUALT") != std::string::npos ||
-                   line.find("damage ") != std::string::npos) {
+                   line.find("damaged (") != std::string::npos) {
             ++out.hits[target];
         }
         if (end == std::string::npos) break;
@@ -232,7 +241,7 @@ bool RunDuel(const DuelSetup& setup, DuelOutcome* outcome, std::string* text) {
     ResetDuelBattle();
     SeedRandom(setup.seed);
     const int range = setup.range < 1 ? 1 : setup.range > 50 ? 50 : setup.range;
-    const int y = 10, x0 = 5, x1 = x0 + range;
+    const int y = 10, x0 = 12, x1 = x0 + range;
     PlaceType(0, *types[0], x0, y, 0, 1);
     PlaceType(1, *types[1], x1, y, 1, 2);
     gUnitCount = 2;
@@ -290,7 +299,7 @@ bool RunDuel(const DuelSetup& setup, DuelOutcome* outcome, std::string* text) {
         }
         // Air units that broke off leave the duel too.
         for (int16_t u = 0; u < 2; ++u)
-            if (types[u]->air && gLoc[u].x != (u ? x1 : x0)) {
+            if (types[u]->air && (gLoc[u].x != (u ? x1 : x0) || gLoc[u].y != y)) {
                 out.brokeOff[u] = true;
                 if (winner < 0) winner = static_cast<int16_t>(1 - u);
             }
@@ -309,6 +318,7 @@ bool RunDuel(const DuelSetup& setup, DuelOutcome* outcome, std::string* text) {
         out.gunsOut[u] = r.slotDisabled[0];
         out.shotDown[u] = types[u]->air &&
                           (r.status >= UNIT_STATUS_DESTROYED || r.damage >= r.armour[0][AMMO_HE]);
+        if (out.shotDown[u]) out.brokeOff[u] = false;
     }
     if (text) {
         *text += log;
@@ -329,4 +339,59 @@ bool RunDuel(const DuelSetup& setup, DuelOutcome* outcome, std::string* text) {
     }
     if (outcome) *outcome = out;
     return true;
+}
+
+std::string DuelOutcomeTable(DuelSetup setup, int trials) {
+    int wins[3] = {0, 0, 0};
+    long sums[2][11] = {};
+    for (int t = 1; t <= trials; ++t) {
+        setup.seed = static_cast<uint32_t>(t);
+        DuelOutcome o;
+        if (!RunDuel(setup, &o, nullptr)) return {};
+        ++wins[o.winner < 0 ? 2 : o.winner];
+        for (int u = 0; u < 2; ++u) {
+            const long v[11] = {o.status[u] >= 5, o.hits[u],     o.penetrations[u], o.menLost[u],
+                                o.immobilised[u], o.gunsOut[u],  o.pullBacks[u],    o.hitsDeck[u],
+                                o.cover[u],       o.shotDown[u], o.brokeOff[u]};
+            for (int k = 0; k < 11; ++k) sums[u][k] += v[k];
+        }
+    }
+    std::string out;
+    char line[200];
+    std::snprintf(line, sizeof line, "%s v %s, range %d, %s, %s, %d trials\n", setup.first.c_str(),
+                  setup.second.c_str(), setup.range, setup.ground.c_str(), setup.facing.c_str(),
+                  trials);
+    out += line;
+    std::snprintf(line, sizeof line, "wins: %s %d, %s %d, neither %d\n", setup.first.c_str(),
+                  wins[0], setup.second.c_str(), wins[1], wins[2]);
+    out += line;
+    std::snprintf(line, sizeof line, "%-10s %6s %6s %6s %6s %6s %6s %6s %6s %6s %6s %6s\n", "unit",
+                  "killed", "hits", "pens", "men", "immob", "gunout", "pullbk", "deck", "cover",
+                  "down", "broke");
+    out += line;
+    for (int u = 0; u < 2; ++u) {
+        std::snprintf(line, sizeof line, "%-10s", u ? setup.second.c_str() : setup.first.c_str());
+        out += line;
+        for (int k = 0; k < 11; ++k) {
+            std::snprintf(line, sizeof line, " %6ld", sums[u][k]);
+            out += line;
+        }
+        out += "\n";
+    }
+    return out;
+}
+
+std::string DuelStandardTables() {
+    std::vector<DuelSetup> setups;
+    for (int range : {2, 10, 25})
+        for (const char* facing : {"front", "flank"})
+            setups.push_back({"tank", "tank", range, 1, "open", facing});
+    for (const char* firer : {"mg", "autocannon", "tank"})
+        for (const char* ground : {"open", "woods", "dugin"})
+            setups.push_back({firer, "infantry", 6, 1, ground, "front"});
+    setups.push_back({"heli", "aaa", 8, 1, "open", "front"});
+    setups.push_back({"heli", "sam", 8, 1, "open", "front"});
+    std::string out;
+    for (const DuelSetup& s : setups) out += DuelOutcomeTable(s, 200) + "\n";
+    return out;
 }

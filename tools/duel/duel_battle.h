@@ -38,3 +38,11 @@ const char* DuelTypeNames();
 // Runs one duel; with text, each order's message lines and the end state are appended.
 // False for an unknown type, ground or facing.
 bool RunDuel(const DuelSetup& setup, DuelOutcome* outcome, std::string* text);
+// The outcome table of seeds 1..trials: wins, then per unit killed, hits, penetrations, men
+// lost, immobilised, gun out, pull-backs, hits the deck, takes cover, shot down, broke off.
+// Empty for an unknown type, ground or facing.
+std::string DuelOutcomeTable(DuelSetup setup, int trials);
+// The standard tables over 200 seeds: tank v tank at 2, 10 and 25 hexes, front and flank;
+// infantry under MG, autocannon and tank HE in the open, in woods and dug in; the attack
+// helicopter against the AAA gun and the SAM team.
+std::string DuelStandardTables();

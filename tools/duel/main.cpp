@@ -1,8 +1,10 @@
 // duel: two fixture types trade fire orders on a flat map.
 //   duel FIRST SECOND [--range N] [--seed N] [--ground open|woods|dugin] [--facing front|flank]
 //        [--trials N]
+//   duel --tables
 // One seed prints each order's message lines and the end state; --trials N runs seeds 1..N and
-// prints an outcome table.
+// prints an outcome table; --tables prints the standard tables
+// (tests/tools/golden/duel_tables.txt).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +27,9 @@ int main(int argc, char** argv) {
             setup.ground = argv[++i];
         } else if (arg == "--facing" && more) {
             setup.facing = argv[++i];
+        } else if (arg == "--tables") {
+            std::fputs(DuelStandardTables().c_str(), stdout);
+            return 0;
         } else if (arg == "--trials" && more) {
             trials = std::atoi(argv[++i]);
         } else if (positional == 0) {
@@ -40,7 +45,7 @@ int main(int argc, char** argv) {
     if (positional != 2) {
         std::fprintf(stderr,
                      "usage: duel FIRST SECOND [--range N] [--seed N] [--ground open|woods|dugin] "
-                     "[--facing front|flank] [--trials N]\ntypes: %s\n",
+                     "[--facing front|flank] [--trials N] | duel --tables\ntypes: %s\n",
                      DuelTypeNames());
         return 2;
     }
@@ -54,33 +59,11 @@ int main(int argc, char** argv) {
         std::fputs(text.c_str(), stdout);
         return 0;
     }
-    int wins[3] = {0, 0, 0};
-    long sums[2][11] = {};
-    for (int t = 1; t <= trials; ++t) {
-        setup.seed = static_cast<uint32_t>(t);
-        DuelOutcome o;
-        if (!RunDuel(setup, &o, nullptr)) {
-            std::fprintf(stderr, "duel: unknown type, ground or facing\n");
-            return 2;
-        }
-        ++wins[o.winner < 0 ? 2 : o.winner];
-        for (int u = 0; u < 2; ++u) {
-            const long v[11] = {o.status[u] >= 5, o.hits[u],     o.penetrations[u], o.menLost[u],
-                                o.immobilised[u], o.gunsOut[u],  o.pullBacks[u],    o.hitsDeck[u],
-                                o.cover[u],       o.shotDown[u], o.brokeOff[u]};
-            for (int k = 0; k < 11; ++k) sums[u][k] += v[k];
-        }
+    const std::string table = DuelOutcomeTable(setup, trials);
+    if (table.empty()) {
+        std::fprintf(stderr, "duel: unknown type, ground or facing\n");
+        return 2;
     }
-    std::printf("%s v %s, range %d, %s, %s, %d trials\n", setup.first.c_str(), setup.second.c_str(),
-                setup.range, setup.ground.c_str(), setup.facing.c_str(), trials);
-    std::printf("wins: %s %d, %s %d, neither %d\n", setup.first.c_str(), wins[0],
-                setup.second.c_str(), wins[1], wins[2]);
-    std::printf("%-10s %6s %6s %6s %6s %6s %6s %6s %6s %6s %6s %6s\n", "unit", "killed", "hits",
-                "pens", "men", "immob", "gunout", "pullbk", "deck", "cover", "down", "broke");
-    for (int u = 0; u < 2; ++u) {
-        std::printf("%-10s", u ? setup.second.c_str() : setup.first.c_str());
-        for (int k = 0; k < 11; ++k) std::printf(" %6ld", sums[u][k]);
-        std::printf("\n");
-    }
+    std::fputs(table.c_str(), stdout);
     return 0;
 }

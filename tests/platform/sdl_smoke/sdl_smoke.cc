@@ -193,4 +193,45 @@ TEST_F(SdlSmoke, PictureShowsUntilEnterOrAClickAndAMissingOneIsRefused) {
     std::remove(path.c_str());
 }
 
+// Without a GPU renderer the frame goes straight into the window surface: scaled by nearest
+// neighbour into the letterbox, black bars round it; a picture shows the same way.
+TEST_F(SdlSmoke, WithoutAGpuTheFrameIsScaledIntoTheWindowSurface) {
+    backend::CloseWindow();
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
+    ASSERT_TRUE(backend::OpenWindow("surface", 640, 400, false));
+    SDL_Surface* surface = SDL_GetWindowSurface(Window());
+    ASSERT_NE(surface, nullptr);
+    // 320 x 200 into 640 x 400 and then into a wider window: whole and letterboxed factors.
+    std::vector<uint8_t> pixels(320 * 200, 0), palette(768, 0);
+    for (int x = 0; x < 320; ++x) pixels[x] = static_cast<uint8_t>(1 + x % 2); // row 0
+    palette[3] = 255;                                                          // 1 red
+    palette[7] = 255;                                                          // 2 green
+    backend::Present(pixels.data(), 320, 200, 320, palette.data());
+    auto at = [&](int x, int y) {
+        surface = SDL_GetWindowSurface(Window());
+        Uint32 value = 0;
+        SDL_LockSurface(surface);
+        value = static_cast<const Uint32*>(surface->pixels)[y * (surface->pitch / 4) + x];
+        SDL_UnlockSurface(surface);
+        Uint8 r = 0, g = 0, b = 0;
+        SDL_GetRGB(value, surface->format, &r, &g, &b);
+        return (r << 16) | (g << 8) | b;
+    };
+    EXPECT_EQ(at(0, 0), 0xFF0000);
+    EXPECT_EQ(at(1, 1), 0xFF0000);
+    EXPECT_EQ(at(2, 0), 0x00FF00);
+    EXPECT_EQ(at(3, 1), 0x00FF00);
+    EXPECT_EQ(at(0, 2), 0x000000) << "row 1 of the frame";
+    SDL_SetWindowSize(Window(), 800, 400);
+    Collect(0, 0xFFFF); // the resize redraws the kept frame
+    surface = SDL_GetWindowSurface(Window());
+    ASSERT_EQ(surface->w, 800);
+    EXPECT_EQ(at(50, 0), 0x000000) << "a bar left of the letterbox";
+    EXPECT_EQ(at(80, 0), 0xFF0000);
+    EXPECT_EQ(at(82, 0), 0x00FF00);
+    backend::CloseWindow();
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "", SDL_HINT_OVERRIDE);
+    ASSERT_TRUE(backend::OpenWindow("smoke", 320, 240, false));
+}
+
 } // namespace

@@ -1,0 +1,397 @@
+// The computer's deployment (see computer_player.h and computer_deployment.h). The bands, columns
+// and rows of each formation come from the side's mission and home edge; every draw comes from
+// the one random source in the order written.
+#include "ai/computer_deployment.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "ai/computer_player.h"
+#include "ai/hex_path.h"
+#include "battle/move_cost.h"
+#include "battle/movement.h"
+#include "battle/unit_queries.h"
+#include "gamedata/map_access.h"
+#include "gamedata/unit_bookkeeping.h"
+#include "gamedata/unit_classes.h"
+#include "screens/deployment_zone.h"
+#include "screens/formation_placement.h"
+#include "shell/hex_geometry.h"
+#include "shell/map_view.h"
+#include "shell/object_location.h"
+#include "shell/random.h"
+
+int16_t gDeployRowMin[2] = {1, 1};
+int16_t gDeployRowMax[2] = {1, 1};
+
+namespace {
+
+constexpr int HQ_CLASS = 55;
+constexpr int SUPPORT_SETTING = 9;
+constexpr int MAX_SPREAD_UNITS = 10;
+constexpr int ATTEMPT_LIMIT = 999;
+
+int R(int n) {
+    return RandomBelow(static_cast<int16_t>(n));
+}
+int R1(int n) {
+    return RandomOneToN(static_cast<int16_t>(n));
+}
+
+bool Is(int c, std::initializer_list<int> set) {
+    return std::find(set.begin(), set.end(), c) != set.end();
+}
+
+int Category(int unit) {
+    return gUnitClassCategory[gUnit[unit].unitClass];
+}
+
+int FormationClass(int f) {
+    const int hq = gForm[f].hqUnit;
+    return UnitIndexValid(hq) ? gUnit[hq].unitClass : 0;
+}
+
+bool Placeable(int unit) {
+    const UnitRec& u = gUnit[unit];
+    return u.inUse && !u.offMap && !u.offMapSupport && u.carrier < 0 &&
+           u.status <= UNIT_STATUS_ROUTED;
+}
+
+void Place(int16_t unit, int x, int y, int facing) {
+    SetObjectLocation(unit, static_cast<int16_t>(x), static_cast<int16_t>(y));
+    if (HexOnMap(x, y))
+        gHexOccupancy[HexIndex(x, y)] = AddSaturated(gHexOccupancy[HexIndex(x, y)], 1);
+    gLoc[unit].height = 0;
+    gLoc[unit].hullFacing = static_cast<int16_t>(facing);
+    gUnit[unit].hullAngle = HexDirectionDegrees(static_cast<int16_t>(facing));
+    if (Category(unit) != UNIT_CATEGORY_INFANTRY)
+        gLoc[unit].turretFacing = static_cast<int16_t>(facing);
+}
+
+bool Rejected(int unit, int x, int y) {
+    const uint32_t f = HexAt(x, y)->flags;
+    const int cat = Category(unit);
+    if (cat == UNIT_CATEGORY_INFANTRY || cat == UNIT_CATEGORY_SUPPORT) return false;
+    if (f & (HEX_WOOD_BUILDING | HEX_IMPASSABLE | HEX_MUD | HEX_STONE_BUILDING)) return true;
+    return cat == UNIT_CATEGORY_ARMOUR && (f & HEX_SWAMP);
+}
+
+} // namespace
+
+void DeployFormationNear(int16_t formation, int homeEdge, int u, int mission) {
+    if (!FormationIndexValid(formation)) return;
+    gCursorX = static_cast<int16_t>(std::clamp<int>(gCursorX, 1, gMaxX - 2));
+    gCursorY = static_cast<int16_t>(std::clamp<int>(gCursorY, 1, gMaxY - 2));
+    const int F = homeEdge == 0 ? 0 : 3;
+    int c = UNIT_CATEGORY_INFANTRY;
+    for (int i = 0; i < MAX_UNITS; ++i)
+        if (gUnit[i].formation == formation && Placeable(i)) {
+            c = Category(i);
+            break;
+        }
+    const bool attacker = mission < 2;
+    if ((attacker && c != UNIT_CATEGORY_GUN && c != UNIT_CATEGORY_SUPPORT) ||
+        (!attacker && c == UNIT_CATEGORY_ARMOUR && R(3) == 1)) {
+        DeployFormationAtCursor(formation);
+        return;
+    }
+    int placed = 0;
+    for (int16_t i = 0; i < MAX_UNITS && placed < MAX_SPREAD_UNITS; ++i) {
+        if (gUnit[i].formation != formation || gUnit[i].side != gForm[formation].side ||
+            !Placeable(i))
+            continue;
+        int x = gCursorX, y = gCursorY;
+        for (int k = 0; k < ATTEMPT_LIMIT; ++k) {
+            if (attacker) {
+                x = gCursorX + R(k + 2) - R(k + 2);
+                y = gCursorY + R(k + 3) - R(k + 3);
+            } else {
+                x = gCursorX + R(k + 3) - R(k + 3);
+                y = gCursorY + R(k + 5) - R(k + 5);
+            }
+            if (placed == 0 && gUnit[i].unitClass != HQ_CLASS)
+                x += homeEdge == 0 ? -(R1(3) + 1) : R1(3) + 1;
+            if (k < 25 && Rejected(i, x, y)) continue;
+            if (k < 25 && GetHexPlane(gMine, x, y)) continue;
+            x = std::clamp(x, 1, gMaxX - 2);
+            y = std::clamp(y, 2, gMaxY - 4);
+            const bool taken = FindLiveUnitAtHex(x, y) >= 0;
+            if (homeEdge == 0) {
+                while (x > u && x > 1) x = std::min(x - 1, u - R(3));
+            } else {
+                while (x < u && x < gMaxX - 2) x = std::max(x + 1, u + R(3));
+            }
+            x = std::clamp(x, 1, gMaxX - 2);
+            if (taken && k < 25) continue;
+            if (IsHexOnMapBorder(static_cast<int16_t>(x), static_cast<int16_t>(y))) continue;
+            break;
+        }
+        Place(i, x, y, F);
+        ++placed;
+        if (!attacker && R1(4) == 1 &&
+            (Category(i) != UNIT_CATEGORY_ARMOUR || gUnit[i].unitClass == 0))
+            gUnit[i].hullAngle = HexDirectionDegrees(
+                static_cast<int16_t>(R1(2) == 1 ? (F == 3 ? 2 : 1) : (F == 3 ? 4 : 5)));
+    }
+}
+
+void PlaceSupportFormation(int16_t formation, int mode) {
+    if (!FormationIndexValid(formation)) return;
+    const int s = gForm[formation].side & 1;
+    const int ms = gScenario.mission[s];
+    if (gBeach == 1 && ms == MISSION_ASSAULT) return;
+    const int W = gMaxX, H = gMaxY, home = gScenario.homeEdge[s] ? 1 : 0;
+    gForm[formation].reactionTurn = static_cast<uint8_t>(R(9));
+    if (ms >= 2)
+        gForm[formation].reactionTurn =
+            static_cast<uint8_t>(static_cast<int>(R(6) + 0.5 * gScenario.turnLimit + 1));
+    const int hc = FormationClass(formation);
+    int h = Is(hc, {16,  30,  151, 236, 137, 245, 21,  9,   31,  130, 5,  38,
+                    133, 196, 200, 201, 202, 255, 152, 154, 252, 181, 184}) ||
+                    (hc == 22 && ms < 2)
+                ? 1
+                : R(3);
+    if (home == 0 && h == 1) h = 3;
+    if (mode == 1 && h == 1) h = 2;
+    int xa, xb, ya, yb;
+    if (h == 0 || h == 2) {
+        xa = home == 0 ? std::max(1, static_cast<int>(0.05 * W)) : static_cast<int>(0.7 * W);
+        xb = home == 0 ? static_cast<int>(0.3 * W) : static_cast<int>(0.94 * W);
+        ya = h == 0 ? 1 : H - 10;
+        yb = h == 0 ? 10 : H - 2;
+    } else {
+        xa = h == 1 ? W - 7 : 3;
+        xb = h == 1 ? W - 2 : 9;
+        ya = 12;
+        yb = H - 12;
+    }
+    xa = std::clamp(xa, 1, W - 2);
+    xb = std::clamp(xb, 2, W - 3);
+    const bool heavy = Is(hc, {21, 16, 30,  152, 9,   151, 236, 137, 245, 184,
+                               38, 39, 133, 200, 201, 202, 255, 5,   31,  130});
+    for (int16_t i = 0; i < MAX_UNITS; ++i) {
+        if (gUnit[i].formation != formation || gUnit[i].side != s || gUnit[i].men == 0 ||
+            !Placeable(i))
+            continue;
+        int best = 98, bx = 0, by = 0;
+        for (int x = xa; x < xb; ++x)
+            for (int y = std::max(ya, 1); y < std::min(yb, H - 1); ++y) {
+                const int at = HexIndex(x, y);
+                if (gHexOccupancy[at] != 0 || gMine[at] != 0) continue;
+                int cost = GetHexMoveCost(static_cast<int16_t>(x), static_cast<int16_t>(y), i, 0);
+                const uint32_t f = HexAt(x, y)->flags;
+                if ((heavy && cost < 2) || (f & (HEX_WATER | HEX_IMPASSABLE)) ||
+                    (gUnit[i].isVehicle &&
+                     (f & (HEX_STREAM | HEX_WATER | HEX_STONE_BUILDING | HEX_WOOD_BUILDING))))
+                    cost = 222;
+                if (cost < best || (cost == best && R(300) < 2)) {
+                    best = cost;
+                    bx = x;
+                    by = y;
+                }
+            }
+        if (bx <= 0 || by <= 0) continue;
+        int facing = 3 * home;
+        if (h == 0) facing = home == 0 ? 1 : 2;
+        if (h == 2) facing = home == 0 ? 5 : 4;
+        Place(i, std::min(bx, W - 1), std::min(by, H - 1), facing);
+        if (i == gForm[formation].hqUnit) {
+            if (h == 0 || h == 2) {
+                xa = std::clamp(bx - 3, 1, W - 2);
+                xb = std::clamp(bx + 3, 2, W - 3);
+            } else {
+                ya = by - 3;
+                yb = by + 3;
+            }
+        }
+    }
+    if (ms < 2 && Is(hc, {11,  12,  29,  32,  45,  235, 242, 249, 58,  2,   63,  229, 243,
+                          82,  88,  94,  228, 234, 241, 248, 101, 108, 131, 132, 143, 147,
+                          150, 164, 165, 168, 204, 221, 222, 203, 206, 207, 212, 213}) &&
+        gForm[formation].reactionTurn != REACTION_TURN_NEVER)
+        gForm[formation].reactionTurn = 0;
+}
+
+void ConfineSideToDeploymentZone(int side) {
+    const int g = gScenario.homeEdge[side & 1] == 0 ? -1 : 1;
+    const bool assault = gScenario.mission[side & 1] == MISSION_ASSAULT;
+    for (int16_t i = 0; i < MAX_UNITS; ++i) {
+        UnitRec& u = gUnit[i];
+        if (!u.inUse || u.side != side || u.carrier >= 0 || u.airborne || gLoc[i].x < 0) continue;
+        int x = gLoc[i].x;
+        const int y = gLoc[i].y;
+        const auto bad = [&](int cx) {
+            const bool water = (HexAt(cx, y)->flags & HEX_WATER) && !(u.waterSpeed && assault);
+            return water || GetHexPlane(gMine, cx, y) != 0 || !IsInDeploymentZone(side, cx, false);
+        };
+        for (int step = 0; step < gMaxX && bad(x); ++step) {
+            const int next = x + g;
+            if (next < 1 || next > gMaxX - 2) break;
+            x = next;
+        }
+        if (x != gLoc[i].x) {
+            gHexOccupancy[HexIndex(gLoc[i].x, y)] = gHexOccupancy[HexIndex(gLoc[i].x, y)]
+                                                        ? gHexOccupancy[HexIndex(gLoc[i].x, y)] - 1
+                                                        : 0;
+            Place(i, x, y, gLoc[i].hullFacing);
+        }
+    }
+}
+
+void DeployComputerSide(int side) {
+    if (side < 0 || side > 1) return;
+    gCurrentSide = static_cast<int16_t>(side);
+    BuildHexOccupancyMap(static_cast<int16_t>(side));
+    const int W = gMaxX, H = gMaxY;
+    const int m = gScenario.mission[side] & 3;
+    const bool attacker = m < 2;
+    const bool river = gWideRiver == 1 && gMapFlags[10] == 0;
+    const int home = gScenario.homeEdge[side] ? 1 : 0;
+    int u = W / 2;
+    if (attacker) {
+        u = home == 0 ? static_cast<int>((river ? 0.4 : 0.25) * W)
+                      : static_cast<int>((river ? 0.6 : 0.75) * W);
+    }
+    int rMin = 1, rMax = H - 1;
+    if (m == MISSION_ASSAULT) {
+        if (gBeach == 1 || R1(3) == 1) {
+            rMin = R(H - 26) + 1;
+            rMax = std::min(rMin + 25, H - 1);
+        } else if (R1(3) == 1) {
+            if (R1(2) == 1) {
+                rMin = 2;
+                rMax = static_cast<int>(0.5 * H - (R(8) + R(8)));
+            } else {
+                rMin = static_cast<int>(R(8) + R(8) + 0.5 * H);
+                rMax = H - 2;
+            }
+        }
+    } else if (m == MISSION_ADVANCE && R1(4) == 1) {
+        if (R1(3) == 1) {
+            rMin = R(H - 26) + 1;
+            rMax = std::min(rMin + 25, H - 1);
+        } else if (R1(2) == 1) {
+            rMin = 5;
+            rMax = static_cast<int>(0.6 * H - (R(8) + R(8)));
+        } else {
+            rMin = static_cast<int>(R(8) + R(8) + 0.4 * H);
+            rMax = H - 5;
+        }
+    }
+    gDeployRowMin[side] = static_cast<int16_t>(rMin);
+    gDeployRowMax[side] = static_cast<int16_t>(rMax);
+    const int g = home == 0 ? -1 : 1;
+    if (u == W / 2) u += g;
+    if (!attacker && (gWideRiver == 1 || gBeach == 1)) {
+        u += g;
+        if (gBeach == 1) u -= 4 * g;
+    }
+    for (int16_t i = 0; i < MAX_UNITS; ++i)
+        if (gUnit[i].inUse && gUnit[i].side == side) {
+            gLoc[i].hullFacing = static_cast<int16_t>(home ? 3 : 0);
+            gUnit[i].hullAngle = HexDirectionDegrees(gLoc[i].hullFacing);
+        }
+
+    int P = 20;
+    for (int k = 0; k < 4; ++k) {
+        int j = 0;
+        for (int16_t f = 0; f < MAX_FORMATIONS; ++f) {
+            FormationRec& form = gForm[f];
+            if (!form.inUse || form.side != side) continue;
+            ++j;
+            const int hq = form.hqUnit;
+            if (!UnitIndexValid(hq) || gUnit[hq].offMap) continue;
+            const int hc = gUnit[hq].unitClass;
+            const int cat = gUnitClassCategory[hc];
+            const bool pass0 = cat == 4 || cat == 5 || hc == 11 || hc == 48;
+            const bool pass1 = cat == 1 && hc != 11;
+            const bool pass23 = cat != 1 && cat != 4 && cat != 5;
+            if ((k == 0 && !pass0) || (k == 1 && !pass1) || (k >= 2 && !pass23)) continue;
+            const int tt = GetFormationTemplateType(f);
+            if (form.stateCode == SUPPORT_SETTING || Is(hc, {21, 16, 9}) ||
+                (hc == 152 && R1(8) > 2) ||
+                Is(hc, {30, 38, 184, 137, 245, 151, 236, 133, 130, 196})) {
+                if (gBeach == 1 && m == MISSION_DEFEND) continue;
+                PlaceSupportFormation(f, 0);
+                form.stateCode = SUPPORT_SETTING;
+                continue;
+            }
+            if (R(100) < 15 && cat != 3 && cat != 4 &&
+                !Is(hc, {38, 0, 4, 193, 194, 254, 149, 176, 177, 144}) && tt == 1) {
+                if (gBeach == 1 && m == MISSION_DEFEND) continue;
+                PlaceSupportFormation(f, 1);
+                continue;
+            }
+            int off;
+            if (!attacker) {
+                off = j < 80 ? R(15) + R(15) : 8 + R(30) + R(10);
+                if (j < 80 && (river || gBeach == 1)) off = R(5) + R1(5);
+            } else if (cat == 4 || cat == 5 ||
+                       Is(hc, {5, 153, 38, 200, 201, 202, 255, 152, 11, 32, 108})) {
+                off = R(4) + R(4);
+            } else if (cat == 2 || Is(hc, {19, 22, 30, 63, 229, 243, 57, 204, 128, 129})) {
+                off = 12 + R1(8) + R(8);
+            } else if (cat == 1) {
+                off = 4 + R(5) + R(5);
+            } else {
+                off = 6 + R1(8) + R(8);
+            }
+            int x = u + g * off;
+            if (cat == 4 && j < 60 && hc != HQ_CLASS) x = u + g * (R(6) + R(6));
+            if (Is(hc, {6, 157, 158, 2, 244, 142, 146, 165}))
+                x = std::clamp(x, static_cast<int>(0.25 * W), static_cast<int>(0.75 * W));
+            if (hc == 8) x = std::clamp(x, static_cast<int>(0.15 * W), static_cast<int>(0.85 * W));
+            if (hc == 29) x = std::clamp(x, static_cast<int>(0.3 * W), static_cast<int>(0.7 * W));
+            if (tt == 2) x += g * (R(3) + 3);
+            if (hc == HQ_CLASS) {
+                int e = static_cast<int>(0.94 * W - R(static_cast<int>(0.03 * W)) -
+                                         R(static_cast<int>(0.04 * W)));
+                if (home == 1) {
+                    x = e > W - 1 || e <= W / 2 ? W - 1 : e;
+                } else {
+                    x = W - e;
+                    if (x < 1 || x >= W / 2) x = 1;
+                }
+            }
+            if (attacker && gWideRiver == 1 && k > 0 && tt != 1)
+                x +=
+                    (hc == 48 || cat == 4 || Is(hc, {5, 200, 201, 202, 255, 153})) ? 10 * g : 3 * g;
+            bool wide = false;
+            int y;
+            if (tt != 1 || j % 10 == 0 || hc == 8) {
+                P = rMin + R(std::max(1, rMax - rMin));
+                y = P;
+                if (gBeach != 1 && j < 24 && k == 3) {
+                    y = 5 + R(std::max(1, H - 5));
+                    P = y;
+                    wide = true;
+                }
+            } else {
+                if (Is(hc, {152, 11, 32, 108, 48, 21, 16, 9, 8, 137, 245, 151, 236, 184}) ||
+                    (hc == 6 && R1(3) > 1 && !attacker))
+                    P = P + R(8) - R(8);
+                const int o = attacker ? 8 : 15;
+                y = P + R(o) - R(o);
+            }
+            if (!attacker && gUnit[hq].noAutoLoad == 1 && R1(3) > 1) {
+                const int t = R(21);
+                if (gScenario.vhX[t] != 222) {
+                    y = gScenario.vhY[t] + R(10) - R(10);
+                    x = gScenario.vhX[t] + R(6) - R(6);
+                    form.reactionTurn = static_cast<uint8_t>(
+                        std::max(0, static_cast<int>(R(9) - R(9) + 0.65 * gScenario.turnLimit)));
+                }
+            }
+            y = wide ? std::clamp(y, 5, H - 5) : std::clamp(y, rMin, rMax);
+            x = std::clamp(x, 1, W - 2);
+            gCursorX = static_cast<int16_t>(x);
+            gCursorY = static_cast<int16_t>(y);
+            DeployFormationNear(f, home, u, m);
+        }
+    }
+    BuildHexOccupancyMap(static_cast<int16_t>(side));
+    for (int16_t i = 0; i < MAX_UNITS; ++i)
+        if (gUnit[i].inUse && (gUnit[i].offMap || gUnit[i].offMapSupport)) RemoveObjectFromMap(i);
+    ConfineSideToDeploymentZone(side);
+    BuildHexOccupancyMap(static_cast<int16_t>(side));
+}

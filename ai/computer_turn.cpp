@@ -1,0 +1,455 @@
+// The computer's orders phase of one side (see computer_player.h and computer_turn.h): reaction
+// turns and releases, opening fire, the main passes of fire and movement, rallies, closing fire,
+// and the end of the turn. Units act in index order; every roll comes from the one random source.
+#include "ai/computer_turn.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "ai/ai_objectives.h"
+#include "ai/computer_moves.h"
+#include "ai/computer_player.h"
+#include "ai/computer_turn_keys.h"
+#include "ai/count_spotted_enemies.h"
+#include "ai/hex_path.h"
+#include "ai/nearest_enemy.h"
+#include "battle/battle_driver.h"
+#include "battle/movement.h"
+#include "battle/reinforcements.h"
+#include "battle/update_morale_state.h"
+#include "combat/close_assault.h"
+#include "combat/fire_order.h"
+#include "combat/hit_chance.h"
+#include "combat/resolve_he_effect.h"
+#include "combat/spotting_range.h"
+#include "combat/spotting_runs.h"
+#include "combat/update_unit_spotting.h"
+#include "combat/weapon_slots.h"
+#include "gamedata/game_state.h"
+#include "gamedata/map_access.h"
+#include "gamedata/preferences.h"
+#include "gamedata/transport_loading.h"
+#include "gamedata/unit_classes.h"
+#include "platform/sal/sal.h"
+#include "shell/hex_geometry.h"
+#include "shell/map_view.h"
+#include "shell/random.h"
+#include "shell/screen_layout.h"
+#include "shell/text_output.h"
+
+namespace {
+
+constexpr int MIN_PASSES = 6;
+constexpr int MAX_PASSES = 50;
+constexpr int SPOT_RETRIES = 15;
+constexpr int SHOT_LIMIT = 10;
+
+int R(int n) {
+    return RandomBelow(static_cast<int16_t>(n));
+}
+
+bool Is(int c, std::initializer_list<int> set) {
+    return std::find(set.begin(), set.end(), c) != set.end();
+}
+
+int Category(int16_t unit) {
+    return gUnitClassCategory[gUnit[unit].unitClass];
+}
+
+bool IsAircraftClass(int c) {
+    return Is(c, {44, 47, 50, 60, 61, 214, 215, 223});
+}
+
+bool InComputerFormation(int16_t unit) {
+    const int f = gUnit[unit].formation;
+    return FormationIndexValid(f) && gFormCon[f] == CONTROL_COMPUTER;
+}
+
+bool OnMap(int16_t unit) {
+    return !gUnit[unit].offMap && gLoc[unit].x >= 0;
+}
+
+bool Steady(int16_t unit) {
+    return gUnit[unit].status == UNIT_STATUS_READY || gUnit[unit].status == UNIT_STATUS_PINNED;
+}
+
+int LastUnit() {
+    return std::min<int>(gUnitCount, MAX_UNITS);
+}
+
+bool TargetIsUnit(int16_t unit) {
+    const int t = gUnit[unit].target;
+    return t >= 0 && t < MAX_UNITS && gUnit[t].inUse;
+}
+
+// A unit of the phasing side the computer commands this turn, present on the map.
+bool ActsThisTurn(int16_t i) {
+    const UnitRec& u = gUnit[i];
+    return u.inUse && u.side == gCurrentSide && InComputerFormation(i) && u.reinfTurn == 0 &&
+           OnMap(i) && u.carrier < 0;
+}
+
+void Fire(int16_t unit) {
+    gAreaFireOrder = 1;
+    FireUnitAtTarget(unit, -1);
+    gAreaFireOrder = 0;
+    if (gFireDone) UpdateUnitSpotting(unit, 2, 0);
+}
+
+// Opening (closing false) or closing fire of one unit.
+void FireAtNearest(int16_t i, bool closing) {
+    UnitRec& u = gUnit[i];
+    if (!ActsThisTurn(i) || u.target >= TARGET_BOMBARD || IsAircraftClass(u.unitClass)) return;
+    if (!closing && u.unitClass == 134) return;
+    if (u.suppression > 2) TryRally(i, 0);
+    if (u.suppression > 2) TryRally(i, 0);
+    if (TargetIsUnit(i) && (gUnit[u.target].men == 0 || GetSpottingRange(i, u.target, 0) > 98))
+        u.target = -1;
+    if (!closing) u.target = -1;
+    if (closing && TargetIsUnit(i)) {
+        // keeps its target
+    } else {
+        int found = -1, dist = 0;
+        for (int reach = 2; reach <= 3 && found < 0; ++reach)
+            for (int16_t j = 0; j < LastUnit() && found < 0; ++j) {
+                const UnitRec& e = gUnit[j];
+                if (!e.inUse || e.side == u.side || e.men == 0 || gLoc[j].hidden) continue;
+                const int d = HexDistance(gLoc[i].x, gLoc[i].y, gLoc[j].x, gLoc[j].y);
+                if (d < reach && GetSpottingRange(i, j, 0) < 98) {
+                    found = j;
+                    dist = d;
+                }
+            }
+        if (found < 0) return;
+        u.target = static_cast<int16_t>(found);
+        (void)dist;
+    }
+    if (!TargetIsUnit(i) || GetShotsAvailable(i, 0, 0) <= 0) return;
+    const int16_t t = u.target;
+    const int d = UnitDistance(i, t);
+    const int y = ComputeHitChance(i, u.weapon[0], t, static_cast<int16_t>(d), 0);
+    if (Category(i) == UNIT_CATEGORY_INFANTRY && d < 2 && u.status == UNIT_STATUS_READY &&
+        u.suppression < 6 &&
+        (Category(t) == UNIT_CATEGORY_ARMOUR || Category(t) == UNIT_CATEGORY_CARRIER)) {
+        ResolveCloseAssault(i, t, 0);
+        return;
+    }
+    const bool fireTest = (y > 15 && d < 21) || (closing ? d < 3 : y >= 40);
+    if (fireTest && (IsSoftTarget(t) || d < 3 || gUnit[t].landingState != 1)) {
+        FireUnitAtTarget(i, -1);
+        if (gFireDone) UpdateUnitSpotting(i, 2, 0);
+    }
+}
+
+void FirePasses(bool closing) {
+    for (int pass = 0; pass < 2; ++pass) {
+        SalPumpMessages();
+        for (int16_t i = 0; i < LastUnit(); ++i) {
+            RefreshComputerTurnView(i, gCurrentSide, gScenario.mission[gCurrentSide & 1]);
+            HandleComputerTurnKeys();
+            FireAtNearest(i, closing);
+        }
+    }
+}
+
+// The hold rules of the main pass; true when the unit holds.
+bool Holds(int16_t i, int pass, int N, int V) {
+    const UnitRec& u = gUnit[i];
+    const int c = u.unitClass, cat = Category(i);
+    const int mission = gScenario.mission[gCurrentSide & 1];
+    const bool attack = mission < 2;
+    const int L = gScenario.turnLimit ? gScenario.turnLimit : 30;
+    const int turn = gScenario.turn;
+    if (u.speed == 0 || u.aiOrdered || (GetShotsAvailable(i, 0, 0) == 0 && N < 5)) return true;
+    if (u.target >= TARGET_BOMBARD) return true;
+    if (cat == UNIT_CATEGORY_GUN && gHexOccupancy[HexIndex(gLoc[i].x, gLoc[i].y)] < 2) return true;
+    if (cat == UNIT_CATEGORY_CARRIER && N < 4) return true;
+    if ((c == 54 && N < 2) || c == 137 || (c == 245 && N < 11)) return true;
+    if (Is(c, {45, 143, 147, 164, 235, 242, 249}) && N < 6) return true;
+    if (Is(c, {4, 29, 144, 149, 193, 194, 254}) && N < 6) return true;
+    if (Is(c, {176, 177}) && N < 9) return true;
+    if (Is(c, {19, 52, 129}) && (N < 20 || pass > 6)) return true;
+    if (Is(c, {21, 130, 38, 153, 200, 201, 202, 255}) && gLoc[i].hidden) return true;
+    if (c == 5 && gLoc[i].hidden && N > 20) return true;
+    if (Is(c, {22, 128, 181, 29}) && (turn % 2) != (i % 2)) return true;
+    if (Is(c, {11, 32, 108}) && N < 3) return true;
+    if (cat == UNIT_CATEGORY_SOFT && N < 3 && pass > 5) return true;
+    if (pass <= 3 && cat == UNIT_CATEGORY_ARMOUR && c != 11 && c != 32) return true;
+    const bool early = turn < 0.65 * L;
+    if (attack && gWideRiver != 1 && early && V > 0 && (turn % 2) == (i % 2)) return true;
+    if (attack && early && gWideRiver != 1 && gBeach != 1 && u.shotsThisTurn > 0 && pass <= 6)
+        return true;
+    if (!attack && (u.shotsThisTurn > 0 || u.suppression > R(4) + 4)) return true;
+    if (cat == UNIT_CATEGORY_CARRIER && turn == 0) return true;
+    const int f = u.formation;
+    return FormationIndexValid(f) && gForm[f].reactionTurn > turn;
+}
+
+// One unit's turn in a main pass; true when it acted.
+bool MainPassUnit(int16_t i, int pass, int16_t* lastMover) {
+    UnitRec& u = gUnit[i];
+    const int mission = gScenario.mission[gCurrentSide & 1];
+    const bool attack = mission < 2;
+    const bool computer = IsComputerControlledSide(gCurrentSide);
+    int N = NearestEnemyDistance(i);
+    const int V = CountSpottedEnemies(i);
+    if (TargetIsUnit(i) &&
+        (gLosList[i][u.target] == 0 || gUnit[u.target].status > UNIT_STATUS_RETREATING)) {
+        u.target = -1;
+        u.aiOrdered = 0;
+    }
+    if (u.speed == 0 && u.loadLink >= 0 && u.unitClass != 41) UnloadUnit(i, 0, 0, 0, 0);
+    if (Is(u.unitClass, {11, 12, 32, 35, 108}) && attack && gScenario.turn <= 3)
+        AiMoveTowardsTarget(i);
+    if (pass <= 2 && u.suppression > 4) TryRally(i, 0);
+    if (u.target >= TARGET_BOMBARD || u.status >= UNIT_STATUS_RETREATING) return false;
+    if (pass % 2 == 0 && !u.aiOrdered) AiChargeEnemy(i);
+
+    // The fire loop.
+    int counter = 0;
+    for (;;) {
+        CountSpottedEnemies(i);
+        int s = ChooseDirectFireTarget(i, pass);
+        if (TargetIsUnit(i) && s >= 0 && GetSpottingRange(i, u.target, 0) > 98 &&
+            counter < SPOT_RETRIES) {
+            UpdateUnitSpotting(i, 3, 0);
+            ++counter;
+            continue;
+        }
+        int shots = GetShotsAvailable(i, 0, 0);
+        int D = TargetIsUnit(i) ? UnitDistance(i, u.target) : 222;
+        if (s < 30 && gLoc[i].hidden) {
+            shots = 0;
+            s = -1;
+        }
+        if (!TargetIsUnit(i)) {
+            shots = 0;
+            s = -1;
+        }
+        N = NearestEnemyDistance(i);
+        const int cat = Category(i);
+        if (computer && u.loadLink >= 0 &&
+            ((cat == UNIT_CATEGORY_CARRIER && N < 8) || (cat == UNIT_CATEGORY_SOFT && N < 12)) &&
+            u.unitClass != 41 && u.unitClass != 42) {
+            if (UnloadUnit(i, 1, 0, 0, 0) >= 0) u.aiOrdered = 1;
+            return true;
+        }
+        if (computer && u.hexesMoved >= 6 && N < R(6) + 20 && R(10) > 3) {
+            u.aiOrdered = 1;
+            return true;
+        }
+        if (cat == UNIT_CATEGORY_INFANTRY && D < 2 && u.status == UNIT_STATUS_READY &&
+            u.suppression < 6 && TargetIsUnit(i) && !gUnit[u.target].airborne) {
+            ResolveCloseAssault(i, u.target, 0);
+            return true;
+        }
+        if (s >= 5 && shots > 0 && pass % 2 == 0 && TargetIsUnit(i) && Steady(i)) {
+            Fire(i);
+            ++counter;
+            while (Steady(i) && GetShotsAvailable(i, 0, 0) > 1 && s >= 20 && TargetIsUnit(i) &&
+                   Steady(u.target) && counter < SHOT_LIMIT && u.suppression < 20 && gFireDone) {
+                Fire(i);
+                ++counter;
+            }
+            return true;
+        }
+        break;
+    }
+
+    // Moves.
+    const int cat = Category(i);
+    const bool single =
+        Is(u.unitClass, {41, 42, 48}) ||
+        (cat == UNIT_CATEGORY_INFANTRY && !u.aiOrdered && u.status == UNIT_STATUS_READY && attack &&
+         !(IsEngineerClass(i) && GetHexPlane(gDragon, gLoc[i].x, gLoc[i].y) &&
+           mission == MISSION_ASSAULT));
+    if (single) {
+        if (RunAiUnitMove(i)) {
+            *lastMover = i;
+            return true;
+        }
+        return false;
+    }
+    // The hold rules keep the unit still for this pass; the rules that name a pass or a
+    // moment of the battle would be meaningless if holding lasted the whole turn.
+    if (Holds(i, pass, N, V)) return false;
+    if (u.movePointsUsed + 1 >= u.speed || u.speed == 0) return false;
+    gMoveInterrupted = 0;
+    bool moved = false;
+    for (int step = 0; step < 2 * MAX_PASSES; ++step) {
+        const bool r = RunAiUnitMove(i);
+        u.shotsThisTurn = static_cast<uint8_t>(std::min(255, u.shotsThisTurn + 1));
+        if (!r) break;
+        moved = true;
+        if (gMoveInterrupted || u.aiOrdered) break;
+        if ((cat == UNIT_CATEGORY_INFANTRY || cat == UNIT_CATEGORY_SUPPORT) &&
+            NearestEnemyDistance(i) <= 12 && u.movePointsUsed > 3)
+            break;
+    }
+    if (moved) *lastMover = i;
+    return moved;
+}
+
+void MainPasses() {
+    int16_t lastMover = -1;
+    for (int pass = 0; pass < MAX_PASSES; ++pass) {
+        SalPumpMessages();
+        int acted = 0;
+        for (int16_t i = 0; i < LastUnit(); ++i) {
+            RefreshComputerTurnView(i, gCurrentSide, gScenario.mission[gCurrentSide & 1]);
+            if (!ActsThisTurn(i) || IsAircraftClass(gUnit[i].unitClass)) continue;
+            HandleComputerTurnKeys();
+            HandleComputerTurnKeys();
+            if (MainPassUnit(i, pass, &lastMover)) ++acted;
+        }
+        if (lastMover > 0 && gControlMode == CONTROL_BOTH_COMPUTER && gPref[PREF_ANIMATION] == 1)
+            CentreViewOnHex(gLoc[lastMover].x, gLoc[lastMover].y, 1, gViewSide);
+        if (pass + 1 < MIN_PASSES) ++acted;
+        if (acted == 0) break;
+    }
+}
+
+void RallySide(int side, int above) {
+    for (int16_t i = 0; i < LastUnit(); ++i) {
+        const UnitRec& u = gUnit[i];
+        if (!u.inUse || u.side != side || u.status >= UNIT_STATUS_ABANDONED) continue;
+        for (int tries = 0; tries < 20 && gUnit[i].suppression > above; ++tries)
+            if (!TryRally(i, 0)) break;
+    }
+}
+
+} // namespace
+
+bool IsComputerControlledSide(int side) {
+    return gControlMode == side || gControlMode == CONTROL_BOTH_COMPUTER;
+}
+
+void RefreshComputerTurnView(int index, int side, int mission) {
+    if (index % 10 != 0) return;
+    ShowMissionScreen(side, mission);
+    PresentScreen();
+}
+
+void SetUpReactionTurns(int side) {
+    const int mission = gScenario.mission[side & 1];
+    for (FormationRec& f : gForm) {
+        if (!f.inUse || f.side != side || f.reactionTurn != 0) continue;
+        if (mission == MISSION_DEFEND) {
+            f.reactionTurn = REACTION_TURN_AI;
+        } else if (mission == MISSION_DELAY) {
+            f.reactionTurn = REACTION_TURN_AI;
+            if (R(99) > 70) {
+                const int a = R(4), b = R(2);
+                int v = static_cast<int>(a - b + gScenario.turnLimit * 0.555);
+                // The delay is capped at three quarters of the battle.
+                if (v > gScenario.turnLimit * 0.75)
+                    v = static_cast<int>(gScenario.turnLimit * 0.75);
+                f.reactionTurn = static_cast<uint8_t>(std::max(0, v));
+            }
+        }
+    }
+}
+
+int ComputeReleaseChance(int side) {
+    int mine = 0, all = 0;
+    for (int k = 0; k < 21; ++k) {
+        all += gScenario.vhValue[k];
+        if (gScenario.vhOwner[k] != side) mine += gScenario.vhValue[k];
+    }
+    int r = 100 * mine / std::max(all, 1);
+    const int turn = gScenario.turn, limit = gScenario.turnLimit;
+    if (r >= 33 && r <= 50 && turn >= limit / 3) {
+        if (R(100) > 90) r = 15;
+        return r;
+    }
+    if (R(100) < 5 && r > 50) {
+        r = 100;
+        if (turn <= limit / 2)
+            r = 33;
+        else
+            r = R(100) > 50 ? 33 : 100;
+        return r;
+    }
+    if (r >= 75 && r < 90 && R(100) < 25) return turn <= limit / 2 ? 50 : 100;
+    if (r >= 90) return r / 2;
+    return 0;
+}
+
+void RunReleaseLoop(int side, int chance) {
+    const int mission = gScenario.mission[side & 1];
+    const bool attack = mission < 2;
+    const int turn = gScenario.turn, limit = gScenario.turnLimit;
+    for (int16_t i = 0; i < LastUnit(); ++i) {
+        const UnitRec& u = gUnit[i];
+        const int f = u.formation;
+        if (!FormationIndexValid(f)) continue;
+        FormationRec& form = gForm[f];
+        int c = chance;
+        const bool held = form.reactionTurn > 0 && form.reactionTurn != REACTION_TURN_NEVER;
+        if (attack && u.inUse && u.side == side && held && u.reinfTurn == 0 &&
+            Is(u.unitClass, {2,   11,  12,  29,  32,  45,  58,  63,  82,  88,  94,  101, 108,
+                             131, 132, 143, 147, 150, 164, 165, 168, 203, 204, 206, 207, 212,
+                             213, 221, 222, 228, 229, 234, 235, 241, 242, 243, 248, 249})) {
+            form.reactionTurn = 0;
+            continue;
+        }
+        if (attack && turn <= 12 && Category(i) == UNIT_CATEGORY_ARMOUR &&
+            form.reactionTurn != REACTION_TURN_NEVER && R(100) > 50) {
+            if (form.reactionTurn == REACTION_TURN_AI && turn < 4)
+                c = 10;
+            else if ((u.unitClass == 11 || u.unitClass == 32) && R(99) > 60)
+                c = 80;
+        }
+        if (u.inUse && u.side == side && held && R(100) < c) {
+            if (form.reactionTurn < 90)
+                form.reactionTurn = 0;
+            else if (turn <= limit * 0.75 || R(100) < std::max(3, 110 - form.reactionTurn))
+                form.reactionTurn = 0;
+        }
+    }
+}
+
+void RunComputerTurn(int side) {
+    if (side < 0 || side > 1) return;
+    if (gAiObjectiveX[side] < 1 || gAiObjectiveY[side] < 1) ChooseSideObjectiveHex(side);
+    const int mission = gScenario.mission[side];
+    if (gScenario.turn > 98) return;
+    for (int16_t i = 0; i < LastUnit(); ++i) {
+        UnitRec& u = gUnit[i];
+        if (u.inUse && u.men > 0 && !u.offMap && Steady(i) && u.reinfTurn > 0) u.offMap = 1;
+    }
+    const bool computer = IsComputerControlledSide(side);
+    if (computer) {
+        if (gScenario.turn == 1 && gScenario.scenarioFlag == 0) SetUpReactionTurns(side);
+        ArriveReinforcements(side);
+        RunSpottingRuns(side);
+    }
+    gChosenWeaponSlot = 0;
+    RunReleaseLoop(side, ComputeReleaseChance(side));
+    SalPumpMessages();
+    gCurrentSide = static_cast<int16_t>(side);
+    gViewSide = static_cast<uint8_t>(side == gControlMode ? 1 - side : side);
+    for (int f = 0; f < MAX_FORMATIONS; ++f) {
+        if (!gForm[f].inUse) continue;
+        const int s = gForm[f].side;
+        if ((s == 0 &&
+             (gControlMode == CONTROL_P1_COMPUTER || gControlMode == CONTROL_BOTH_COMPUTER)) ||
+            (s == 1 &&
+             (gControlMode == CONTROL_P2_COMPUTER || gControlMode == CONTROL_BOTH_COMPUTER)))
+            gFormCon[f] = CONTROL_COMPUTER;
+    }
+    for (int16_t i = 0; i < LastUnit(); ++i)
+        if (gUnit[i].inUse && gUnit[i].side == side) gUnit[i].aiOrdered = 0;
+    ShowMissionScreen(side, mission);
+    gComputerTurnInterrupt = 0;
+    gComputerTurnActive = 1;
+    FirePasses(false);
+    MainPasses();
+    if (computer) RallySide(side, 5);
+    FirePasses(true);
+    for (int16_t f = 0; f < MAX_FORMATIONS; ++f) AdvanceFormationWaypoint(f);
+    if (gPref[PREF_AUTO_RALLY]) RallySide(side, 1);
+    ShowMissionScreen(side, mission);
+    HandleComputerTurnKeys();
+    gComputerTurnActive = 0;
+}

@@ -1,0 +1,18 @@
+// The computer's turn, shared between its driver and its movers: the tests of a computer side and
+// of a unit the computer commands, the release of held formations and the screen refresh.
+#pragma once
+
+#include <cstdint>
+
+// The side is played by the computer (gControlMode equals it, or both sides are).
+bool IsComputerControlledSide(int side);
+// Every tenth unit the mission screen is shown and the frame presented.
+void RefreshComputerTurnView(int index, int side, int mission);
+// The base release chance of held formations from the victory hexes the side does not own.
+int ComputeReleaseChance(int side);
+// The reaction turns a side's free formations get on turn 1 by its mission.
+void SetUpReactionTurns(int side);
+// The release rolls of every unit of the side with the base chance.
+void RunReleaseLoop(int side, int chance);
+// The direct-fire score of the unit's best seen target, which becomes its target (-1 none).
+int16_t ChooseDirectFireTarget(int16_t unit, int pass);

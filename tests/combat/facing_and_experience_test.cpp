@@ -1,0 +1,211 @@
+// Turning to face fire (hit tanks toward their attacker, infantry toward an unseen firer) and the
+// experience credits of kills and fire.
+#include <gtest/gtest.h>
+
+#include "battle/movement.h"
+#include "combat/apply_unit_casualties.h"
+#include "combat/experience.h"
+#include "combat/turn_to_face_attacker.h"
+#include "combat/turn_to_face_hidden_firer.h"
+#include "shell/hex_geometry.h"
+#include "tests/combat/side_effects_fixture.h"
+
+using FacingTest = SideEffectsTest;
+
+// Share of 200 seeds in which a tank at (10, 15) hit by a hidden gun at (16, 15) turns its turret.
+static int TurnsOf200(int moved, int status, bool turret, int stabiliser) {
+    int turned = 0;
+    for (uint32_t seed = 1; seed <= 200; ++seed) {
+        ResetBattle(seed);
+        UnitRec& t = PlaceTank(0, 10, 15, 0);
+        t.hexesMoved = static_cast<uint8_t>(moved);
+        t.status = static_cast<uint8_t>(status);
+        t.stabiliser = static_cast<uint8_t>(stabiliser);
+        t.experience = 130;
+        gLoc[0].turretSprite = turret ? 1 : -1;
+        gLoc[0].turretFacing = 3;
+        PlaceFireUnit(1, 16, 15, 1, 6);
+        gLoc[1].hidden = 1;
+        SeedRandom(seed);
+        TurnToFaceAttacker(0, 1);
+        turned += gLoc[0].turretFacing != 3;
+    }
+    return turned;
+}
+
+TEST_F(FacingTest, AHitTankTurnsByItsNoReactionChanceAndTheExperienceRoll) {
+    // No movement, no turret: the least no-reaction chance (5); a veteran then passes its roll
+    // (below 60 of 1..123) about half the time.
+    const int still = TurnsOf200(0, UNIT_STATUS_READY, false, 0);
+    // Moved 4 hexes, no turret, no stabiliser: no reaction on 32 in 100.
+    const int moving = TurnsOf200(4, UNIT_STATUS_READY, false, 0);
+    EXPECT_GT(still, 200 * 95 / 100 * 40 / 100);
+    EXPECT_LT(still, 200 * 95 / 100 * 60 / 100);
+    EXPECT_LT(moving, still);
+    EXPECT_GT(moving, 200 * 68 / 100 * 35 / 100);
+    EXPECT_EQ(TurnsOf200(0, UNIT_STATUS_RETREATING, false, 0), 0);
+    EXPECT_EQ(TurnsOf200(0, UNIT_STATUS_ROUTED, false, 0), 0);
+}
+
+TEST_F(FacingTest, TheTurnedAngleIsTheBearingPlusSeventeen) {
+    for (uint32_t seed = 1; seed <= 50; ++seed) {
+        ResetBattle(seed);
+        PlaceTank(0, 10, 15, 0).experience = 130;
+        gLoc[0].turretSprite = -1;
+        gLoc[0].turretFacing = 3;
+        PlaceFireUnit(1, 16, 12, 1, 6);
+        TurnToFaceAttacker(0, 1);
+        if (gLoc[0].turretFacing == 3) continue;
+        EXPECT_EQ(gUnit[0].turretAngle, NormalizeBearing(HexBearing(10, 15, 16, 12) + 17));
+        EXPECT_EQ(gUnit[0].hullAngle, gUnit[0].turretAngle);
+        return;
+    }
+    FAIL() << "the tank never turned";
+}
+
+TEST_F(FacingTest, DischargersNeedDistanceAndAreNotFiredWhenHeld) {
+    int fired = 0, firedHeld = 0, firedAdjacent = 0;
+    for (uint32_t seed = 1; seed <= 200; ++seed) {
+        for (int variant = 0; variant < 3; ++variant) {
+            ResetBattle(seed);
+            UnitRec& t = PlaceTank(0, 10, 15, 0);
+            t.experience = 130;
+            t.smokeDischargers = 2;
+            t.damage = 1;
+            t.dischargersHeld = variant == 1;
+            gLoc[0].turretSprite = -1;
+            PlaceFireUnit(1, variant == 2 ? 11 : 14, 15, 1, 6);
+            gLoc[1].hidden = 1;
+            gMoveInterrupted = 0;
+            TurnToFaceAttacker(0, 1);
+            const bool smoked = t.smokeDischargers == 1;
+            (variant == 0 ? fired : variant == 1 ? firedHeld : firedAdjacent) += smoked;
+            if (smoked) {
+                EXPECT_EQ(gMoveInterrupted, 1);
+            }
+        }
+    }
+    EXPECT_GT(fired, 20);
+    EXPECT_EQ(firedHeld, 0);
+    EXPECT_EQ(firedAdjacent, 0);
+}
+
+TEST_F(FacingTest, ASquadUnderAHiddenMachineGunTurnsToItAndNeverToASeenOne) {
+    int hidden = 0, seen = 0;
+    for (uint32_t seed = 1; seed <= 200; ++seed) {
+        for (int h = 0; h < 2; ++h) {
+            ResetBattle(seed);
+            PlaceSquad(0, 10, 15, 0).experience = 130;
+            gLoc[0].turretFacing = 3;
+            PlaceFireUnit(1, 16, 15, 1, 4);
+            gLoc[1].hidden = static_cast<uint8_t>(h);
+            TurnToFaceHiddenFirer(0, 1);
+            (h ? hidden : seen) += gLoc[0].turretFacing != 3;
+        }
+    }
+    EXPECT_EQ(seen, 0);
+    EXPECT_GT(hidden, 10); // about a half, a half and a half of the roll below 60
+    EXPECT_LT(hidden, 60);
+}
+
+using ExperienceTest = SideEffectsTest;
+
+// A victim whose type costs 10.
+static void PlaceVictim(int unit) {
+    PlaceTank(unit, 20, 20, 1);
+    gUnit[unit].typeCache = 3;
+    gUnitTypeCache[3].cost = 10;
+    gUnitTypeCache[3].inUse = 1;
+}
+
+TEST_F(ExperienceTest, KillPointsByTheShootersExperienceBand) {
+    PlaceVictim(1);
+    const int bands[][2] = {{60, 200}, {70, 200}, {71, 100}, {89, 100},
+                            {90, 60},  {124, 60}, {125, 30}, {200, 30}};
+    for (const auto& b : bands) {
+        PlaceTank(0, 5, 5, 0).experience = static_cast<uint8_t>(b[0]);
+        EXPECT_EQ(KillExperiencePoints(0, 1), b[1]) << "experience " << b[0];
+    }
+    gUnit[1].typeCache = -1;
+    EXPECT_EQ(KillExperiencePoints(0, 1), 0);
+    EXPECT_EQ(KillExperiencePoints(0, 1000), 0);
+    EXPECT_EQ(KillExperiencePoints(-1, 1), 0);
+}
+
+TEST_F(ExperienceTest, AKillCreditsTheShooterItsLeaderAndTheFormationLeader) {
+    PlaceVictim(1);
+    for (uint32_t seed = 1; seed <= 50; ++seed) {
+        SeedRandom(seed);
+        UnitRec& t = PlaceTank(0, 5, 5, 0);
+        t.experience = 60;
+        t.leader = 0;
+        t.formation = 0;
+        gForm[0].leaderUnit = 2;
+        PlaceTank(2, 6, 5, 0);
+        gLeader[0].kills = 7;
+        gUnitExp[0] = 0;
+        for (auto& a : gLeadExp[0]) a = 999;
+        for (auto& a : gLeadExp[2]) a = 999;
+        ApplyUnitCasualties(0, 1);
+        EXPECT_LT(gUnitExp[0], 2 * 200 - 1);
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_LT(gLeadExp[0][k], 144); // 400 taken as a byte
+            EXPECT_LT(gLeadExp[2][k], 100);
+        }
+        EXPECT_EQ(int{gLeader[0].kills}, 8);
+    }
+    // The account saturates; no credit for a victim without a type or out of the tables.
+    gUnitExp[0] = 65500;
+    ApplyUnitCasualties(0, 1);
+    EXPECT_EQ(gUnitExp[0], 65535);
+    gUnit[1].typeCache = -1;
+    ApplyUnitCasualties(0, 1);
+    EXPECT_EQ(int{gLeader[0].kills}, 9);
+    ApplyUnitCasualties(0, 999);
+    ApplyUnitCasualties(-1, 1);
+    EXPECT_EQ(int{gLeader[0].kills}, 9);
+}
+
+TEST_F(ExperienceTest, FireCreditsByExperienceAndArm) {
+    const int cases[][3] = {{100, 1, 0}, {75, 2, 1}, {74, 5, 2}};
+    for (const auto& c : cases) {
+        PlaceTank(0, 5, 5, 0).experience = static_cast<uint8_t>(c[0]);
+        gUnitExp[0] = 0;
+        AddUnitStress(0);
+        EXPECT_EQ(gUnitExp[0], c[1]);
+        gUnitExp[0] = 0;
+        AddUnitStressLight(0);
+        EXPECT_EQ(gUnitExp[0], c[2]);
+    }
+    // The arm's account takes the whole roll, the others half of one.
+    gUnit[0].leader = 0;
+    int armour = 0, infantry = 0;
+    for (int n = 0; n < 200; ++n) {
+        RollLeaderExperience(0, 100, 0);
+        armour += gLeadExp[0][3];
+        infantry += gLeadExp[0][1];
+    }
+    EXPECT_GT(armour, infantry * 3 / 2);
+    RollLeaderExperience(1000, 100, 0); // outside the tables: nothing
+}
+
+TEST_F(ExperienceTest, BetweenBattlesMoraleMovesWithTheResultWithinItsBounds) {
+    for (uint32_t seed = 1; seed <= 30; ++seed) {
+        ResetBattle(seed);
+        UnitRec& a = PlaceSquad(0, 5, 5, 0);
+        a.core = 1;
+        a.morale = 90;
+        a.experience = 80;
+        UnitRec& b = PlaceSquad(1, 6, 5, 0);
+        b.core = 1;
+        b.men = 0;
+        b.damage = 40;
+        b.morale = 60;
+        b.experience = 60;
+        gScenario.battleResult[0] = 2;
+        UpdateUnitsBetweenBattles();
+        EXPECT_LE(gUnit[0].morale, 92);
+        EXPECT_GE(gUnit[1].morale, 42); // 70 % of its experience
+        EXPECT_EQ(int{gScenario.resultCount[4][0]}, 1);
+    }
+}
