@@ -219,9 +219,11 @@ TEST_F(PhaseMenuTest, LeavingTheMapListGeneratesTheMap) {
     gControlMode = CONTROL_BOTH_COMPUTER;
     gCompBuy[0] = gCompDeploy[0] = 1;
     headless::ClickButton(MENU_ESCAPE);
+    headless::SetPumpCap(2000000); // the computer plays both sides before the report
     LeaveBattleReport();
     gScenario.battlePhase = BATTLE_PHASE_SETUP;
     RunBattle();
+    headless::SetPumpCap(20000);
     gUseLoadedMap = 0;
     std::vector<std::string> names;
     for (const BattleCallRec& c : gBattleCalls) names.push_back(c.call);

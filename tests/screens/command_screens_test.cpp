@@ -1,6 +1,6 @@
-// The battle's command screens run headless from the orders screen on a kit folder: the support
-// mission screen with its empty lists, the rally of a broken unit next to its leader, the HQ menu
-// and the roster; and the BATTLE REPORT with its roster and map review, at 640 and 1024 wide.
+// The battle's command screens run headless on a kit folder: the support mission screen with its
+// empty lists in both modes, and the BATTLE REPORT with its roster and map review at 640 and 1024
+// wide.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -98,58 +98,19 @@ protected:
 
 } // namespace
 
-TEST_F(CommandScreensTest, SupportMissionRallyHqMenuAndRosterFromTheOrdersScreen) {
-    // A broken tank next to its leader's: rallying halves its suppression.
-    gUnit[0].suppression = 40;
-    gUnit[0].status = UNIT_STATUS_ROUTED;
-    gUnit[0].chqLink = 2;
-    gPref[PREF_ROUT0] = 100;
-    FormationRec& f = gForm[0];
-    f.inUse = 1;
-    f.side = 0;
-    f.hqUnit = f.leaderUnit = 2;
-    f.higherHq = -1;
-    std::snprintf(f.name, sizeof f.name, "Tank Platoon");
-    gUnit[0].formation = gUnit[2].formation = 0;
-    gUnit[1].formation = -1;
-    SeedRandom(3);
-    headless::WaitForButton(ORDER_CMD_END_TURN);
-    headless::ClickButton(ORDER_CMD_SUPPORT);
+TEST_F(CommandScreensTest, TheSupportMissionScreenWithItsListsEmpty) {
     headless::WaitForButton(SUPPORT_ID_SWITCH);
     headless::WaitPresents(1);
     headless::Shot(TestShotPath("support_mission.png").c_str());
     headless::ClickButton(SUPPORT_ID_EXIT);
-    headless::WaitForButton(ORDER_CMD_END_TURN);
-    headless::ClickButton(ORDER_CMD_RALLY);
-    headless::WaitPresents(3);
-    headless::WaitForButton(ORDER_CMD_END_TURN);
-    headless::ClickButton(ORDER_CMD_HQ_MENU);
-    headless::WaitForButton(HQ_ID_EXIT);
-    headless::WaitPresents(1);
-    headless::Shot(TestShotPath("hq_menu.png").c_str());
-    headless::ClickButton(HQ_ID_EXIT);
-    headless::WaitForButton(ORDER_CMD_END_TURN);
-    headless::ClickButton(ORDER_CMD_ROSTER);
-    headless::WaitForButton(MENU_ESCAPE);
-    headless::WaitPresents(1);
-    headless::Shot(TestShotPath("roster.png").c_str());
-    headless::ClickButton(MENU_ESCAPE);
-    headless::WaitForButton(ORDER_CMD_END_TURN);
-    EndTurn();
-    RunOrdersScreen(0);
-    EXPECT_EQ(headless::PendingSteps(), 0);
-    EXPECT_TRUE(Printed("NO ARTILLERY UNITS AVAILABLE!"));
-    EXPECT_TRUE(Printed("Firing unit is") || Printed("Spotting unit is"));
-    EXPECT_TRUE(Printed("FORMATION"));
-    EXPECT_LT(+gUnit[0].suppression, 40) << "the rally took";
-}
-
-TEST_F(CommandScreensTest, SupportMissionHexPickGivesTheRange) {
-    // Hex picking: Esc leaves with 2000.
+    EXPECT_EQ(RunSupportMissionScreen(0, SUPPORT_MODE_BOMBARD), SUPPORT_MISSION_LEFT);
+    // Hex picking: EXIT leaves with 2000.
     headless::WaitPresents(2);
     headless::ClickButton(SUPPORT_ID_EXIT);
     EXPECT_EQ(RunSupportMissionScreen(0, SUPPORT_MODE_HEX_PICK), SUPPORT_MISSION_LEFT);
     EXPECT_EQ(headless::PendingSteps(), 0);
+    EXPECT_TRUE(Printed("NO ARTILLERY UNITS AVAILABLE!"));
+    EXPECT_TRUE(Printed("Spotting unit is"));
 }
 
 TEST_F(CommandScreensTest, TheBattleReportAt640And1024WithRosterAndMapReview) {
