@@ -1,4 +1,6 @@
-// Casualties among the passengers of a carrier that is hit.
+// A vehicle knocked out by a hit of some strength: how many of its men survive, the passengers
+// put out (hurt the more the worse the hit) and the survivors bailing out as its crew. The hit
+// resolution and the close assault call it.
 #pragma once
 
 #include <cstdint>

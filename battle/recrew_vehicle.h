@@ -1,7 +1,10 @@
-// A crew re-mans an abandoned vehicle within reach and is merged into it.
+// A crew climbs back into its abandoned vehicle: the vehicle takes the crew's men, state and
+// leader, and the crew record is freed. The end of turn (reach 0: same hex only), the deployment
+// screen and the end of a campaign battle (reach 999) call it.
 #pragma once
 
 #include <cstdint>
 
-// (vehicle or -1, crew or -1, mode 0): the vehicle re-manned, negative when nothing happened.
-int16_t RecrewVehicle(int16_t vehicle, int16_t crew, int16_t mode);
+// A negative vehicle (crew) means the first one within reach of the other. The vehicle's index,
+// -1 when nothing happened.
+int16_t RecrewVehicle(int16_t vehicle, int16_t crew, int16_t reach);

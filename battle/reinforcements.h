@@ -1,4 +1,19 @@
-// Reinforcements that arrive at the start of a side's orders.
+// Reinforcements: units held back at the start of a battle that arrive on their arrival hex,
+// by chance, from their reinforcement turn on (an air or off-map artillery unit simply becomes
+// available off the map). A carrier's passengers travel with it as one chain. The orders screen
+// and the computer's turn call ArriveReinforcements at the start of a side's turn; the deployment
+// screen sets a unit's turn and chance; the battle start holds them back.
 #pragma once
 
+#include <cstdint>
+
+constexpr int REINFORCEMENT_CHAIN_LINKS = 12; // links walked after the first passenger
+constexpr int REINFORCEMENT_TURN_MAX = 50;
+
+void SetReinforcementChain(int16_t unit, int turn);
+void ClearReinforcementChain(int16_t unit);
+// The deployment screen's command: asks the turn (0 clears, at most 50) and the chance (10..100).
+void SetUnitReinforcement(int16_t unit);
+// Battle start: off-map and waiting units are taken off the map.
+void HoldBackReinforcements();
 void ArriveReinforcements(int side);

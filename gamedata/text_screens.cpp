@@ -10,11 +10,11 @@
 #include "platform/win32/win32.h"
 #include "shell/button_menus.h"
 #include "shell/input.h"
+#include "shell/map_drawing.h"
 #include "shell/palette_indices.h"
 #include "shell/pane_slots.h"
 #include "shell/pictures.h"
 #include "shell/screen_layout.h"
-#include "shell/map_drawing.h"
 #include "shell/startup_data.h"
 #include "shell/startup_timers.h"
 #include "shell/status_line.h"
@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int16_t ID_PREVIOUS_PAGE = 1, ID_NEXT_PAGE = 2, ID_GO_ON = 3;
+constexpr int16_t ID_PREVIOUS_PAGE = 1, ID_NEXT_PAGE = 2, ID_GO_ON = TEXT_SCREEN_GO_ON;
 constexpr int FRAME_PREVIOUS = 25, FRAME_PREVIOUS_UNDER = 45;
 constexpr int FRAME_NEXT = 30, FRAME_NEXT_OVER = 46;
 constexpr int FRAME_CAPTION_BUTTON = 253;

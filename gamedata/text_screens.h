@@ -4,6 +4,7 @@
 #pragma once
 
 constexpr int TEXT_SCREEN_PAGES = 30; // pages past the 30th cannot be reached
+constexpr int TEXT_SCREEN_GO_ON = 3;  // the id of the button that goes on
 
 // The result text 1001..1005 (defender's decisive, minor, a draw, attacker's minor, decisive
 // victory); the battle report passes 1003 plus the result level. True on "Go On", false on Esc;

@@ -1,10 +1,18 @@
-// The HQ menu of a formation: its units, orders for the whole formation and the way to its
-// higher headquarters. The orders and deployment screens open it.
+// The HQ menu: the side's formations with their leaders and units, one formation's panel (its
+// command, leader and ratings, its units), handing a formation to the computer or taking it back,
+// and picking a unit to go to. The orders and deployment screens open it.
 #pragma once
 
 #include <cstdint>
 
-extern int16_t gHqMenuUnit; // the unit chosen in the HQ menu, -1 none; the map screens read it
+constexpr int16_t HQ_ID_EXIT = 7;
+constexpr int16_t HQ_ID_TO_COMPUTER = 2000, HQ_ID_TO_HUMAN = 3000, HQ_ID_LEADER = 4000,
+                  HQ_ID_UNIT = 5000;
 
-// The formation the menu ends on.
+extern int16_t gHqMenuUnit; // the unit picked in the HQ menu, -1 none
+
+// Opens the menu on a formation of gCurrentSide; the formation current when it closed. 400 or
+// more opens nothing: gHqMenuUnit becomes the side's first unit, whose formation is returned.
 int16_t RunHqMenu(int16_t formation);
+// The formation panel from (275, 36).
+void DrawFormationInfo(int16_t formation);

@@ -1,7 +1,14 @@
-// The SET RALLY POINT screen of a unit's formation.
+// The rally point screen: sets the rally hex a formation's routed units fall back to, and copies
+// it to the whole force. The orders screen opens it on the current unit.
 #pragma once
 
 #include <cstdint>
 
-// The screen may make another unit current.
+constexpr int16_t RALLY_ID_ZOOM_IN = 2, RALLY_ID_ZOOM_OUT = 3, RALLY_ID_FIND_HQ = 4,
+                  RALLY_ID_FIND_RALLY = 7, RALLY_ID_FORCE = 8, RALLY_ID_CLEAR = 18,
+                  RALLY_ID_EXIT = 9999;
+
+// *unit: the unit whose formation's rally hex is set; on return the HQ unit shown.
 void RunRallyPointScreen(int16_t* unit);
+// Gives the formation's rally hex to every in-use formation of its side; the number changed.
+int SpreadRallyHexToForce(int16_t formation);

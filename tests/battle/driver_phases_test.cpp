@@ -132,7 +132,8 @@ TEST_F(DriverPhasesTest, ANewBattleStartsCleanAResumedOneKeepsFiltersBarragesAnd
         gScenario.battlePhase = static_cast<int8_t>(c.phase);
         gScenario.turn = 3;
         RunBattle();
-        EXPECT_EQ(gExtraBlock.opFireFilter[3][2] == 9, c.extraKept);
+        // The battle ends, and its report resets every op-fire filter.
+        EXPECT_EQ(gExtraBlock.opFireFilter[3][2], 0);
         EXPECT_EQ(gExtraBlock.artilleryProgramme[5][0] == 4, c.extraKept);
         EXPECT_EQ(gScenario.menLostTotal[1] == 120, c.totalsKept);
         EXPECT_EQ(gScenario.lossesTotal[0][4] == 77, c.totalsKept);

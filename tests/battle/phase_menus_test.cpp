@@ -11,10 +11,12 @@
 #include "battle/battle_driver.h"
 #include "battle/battle_setup.h"
 #include "battle/phase_menus.h"
+#include "campaign/battle_report_screen.h"
 #include "gamedata/preferences.h"
 #include "gamedata/save_container.h"
 #include "gamedata/save_lists.h"
 #include "gamedata/save_titles.h"
+#include "gamedata/text_screens.h"
 #include "platform/backend/headless.h"
 #include "platform/paths/paths.h"
 #include "screens/orders_screen.h"
@@ -54,6 +56,14 @@ protected:
         gBattleAnswerHook = nullptr;
         ResetGameTables();
         GameDisplayTest::TearDown();
+    }
+    // The battle report's Continue, then the result text's Go On.
+    // (The orders screen has buttons 2 and 3 too; 1 is the report's alone.)
+    static void LeaveBattleReport() {
+        headless::WaitForButton(REPORT_ID_PLAYER1);
+        headless::ClickButton(REPORT_ID_CONTINUE);
+        headless::WaitForButton(TEXT_SCREEN_GO_ON);
+        headless::ClickButton(TEXT_SCREEN_GO_ON);
     }
     // END TURN on the orders screen, answered "y", for each of that many orders phases.
     static void EndOrdersTurns(int phases) {
@@ -156,19 +166,21 @@ TEST_F(PhaseMenuTest, ASavedDeploymentResumesAtItsMenuWithItsFilters) {
     gScenario.menLostTotal[0] = 0;
     ASSERT_TRUE(LoadSavedGame(1, 0));
     EXPECT_EQ(+gScenario.battlePhase, BATTLE_PHASE_DEPLOY_B);
+    EXPECT_EQ(+gExtraBlock.opFireFilter[2][1], 5);
     PrepareUnitsForBattle();
     gBattleCalls.clear();
     headless::ClickButton(DEPLOY_QUIT);
     headless::WaitForButton(ORDERS_QUIT); // the orders menu of turn 1
     headless::ClickButton(ORDERS_START_TURN);
     EndOrdersTurns(1); // neither side has units: the battle ends after the first orders
+    LeaveBattleReport();
     RunBattle();
     EXPECT_EQ(headless::PendingSteps(), 0);
     ASSERT_GE(gBattleCalls.size(), 1u);
     EXPECT_EQ(gBattleCalls[0], (BattleCallRec{BATTLE_PHASE_DEPLOY_B, 0, "RunDeployPhaseMenu(0)"}));
     EXPECT_EQ(CallsNamed("RunOrdersPhaseMenu(0)").size(), 1u);
     EXPECT_EQ(CallsNamed("FinishBattle").size(), 1u);
-    EXPECT_EQ(+gExtraBlock.opFireFilter[2][1], 5);
+    EXPECT_EQ(+gExtraBlock.opFireFilter[2][1], 0) << "the battle report resets the filters";
     EXPECT_EQ(+gExtraBlock.artilleryProgramme[1][3], 8);
     EXPECT_EQ(+gScenario.menLostTotal[0], 33);
 }
@@ -209,8 +221,11 @@ TEST_F(PhaseMenuTest, LeavingTheMapListGeneratesTheMap) {
     // One point a side: the computers buy nothing, and the battle after the map is short.
     gPref[PREF_POINT0] = gPref[PREF_POINT1] = 1;
     headless::ClickButton(MENU_ESCAPE);
+    headless::SetPumpCap(2000000); // the computer plays both sides before the report
+    LeaveBattleReport();
     gScenario.battlePhase = BATTLE_PHASE_SETUP;
     RunBattle();
+    headless::SetPumpCap(20000);
     gUseLoadedMap = 0;
     std::vector<std::string> names;
     for (const BattleCallRec& c : gBattleCalls) names.push_back(c.call);
@@ -250,6 +265,7 @@ TEST_F(PhaseMenuTest, TwoPlayersHandOverThroughTheSavedGameListAndBothDigIn) {
             headless::WaitForButton(ORDERS_QUIT);
             headless::ClickButton(ORDERS_START_TURN);
             EndOrdersTurns(1);
+            LeaveBattleReport();
         }
         gScenario.battlePhase = static_cast<int8_t>(leg.phase);
         gBattleCalls.clear();
