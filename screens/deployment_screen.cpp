@@ -648,8 +648,8 @@ void Command(DeployStateRec& s, int16_t id) {
         Roster(s);
         break;
     default:
-        // Not built yet. The objectives, unit, reinforcement and auxiliary editors and the map
-        // view's generator and map editor do nothing.
+        // The objectives, unit, reinforcement and auxiliary editors and the map view's generator
+        // and map editor are not there yet (README): their commands do nothing.
         break;
     }
 }
