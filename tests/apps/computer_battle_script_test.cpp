@@ -33,6 +33,14 @@ int RunExample(const PrivateGameFolder& game, std::vector<char>* save, std::stri
         std::ofstream prefs(game.root + "/game data/game preferences.ini");
         prefs << "[PREFERENCES]\nPREF_POINT0=1200\nPREF_POINT1=1200\n";
     }
+    // The battle's end shows its result text, which the script answers: the kit's texts come
+    // along (the private folder starts with empty writable folders).
+    for (const char* text : {"scendd", "scenmd", "scendrw", "scenmv", "scendv"}) {
+        const std::string name = std::string("/scenarios/") + text + ".txt";
+        std::error_code error;
+        std::filesystem::copy_file(SharedGameFolder() + name, game.root + name,
+                                   std::filesystem::copy_options::overwrite_existing, error);
+    }
     const std::string binary = std::string(KORVAN_BINARY_DIR) + "/apps/korvan";
     const std::string script =
         std::string(KORVAN_SOURCE_DIR) + "/scripts/examples/computer-battle.txt";

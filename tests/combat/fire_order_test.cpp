@@ -145,7 +145,7 @@ TEST_F(FireOrder, OneSeededOrderPinsItsDrawCount) {
     gUnit[0].target = 1;
     SeedRandom(7);
     FireUnitAtTarget(0, -1);
-    EXPECT_EQ(RandomDrawsSince(7), 25);
+    EXPECT_EQ(RandomDrawsSince(7), 28); // 25 before the crews bailed out of a hit tank
 }
 
 TEST_F(FireOrder, DestroyedApcTakesItsSquadAndLeavesAWreck) {

@@ -17,6 +17,7 @@
 #include "platform/paths/paths.h"
 #include "screens/orders_commands.h"
 #include "screens/orders_screen.h"
+#include "screens/support_mission_screen.h"
 #include "shell/map_view.h"
 #include "shell/object_location.h"
 #include "shell/pane_slots.h"
@@ -242,6 +243,9 @@ TEST_F(OrdersScreenTest, OrdersLeftWithoutAHexOrATarget) {
     UnitRec& u = gUnit[0];
     u.target = 1;
     u.missionDelay = 0;
+    // The hex pick is left by its EXIT button.
+    headless::WaitPresents(2);
+    headless::ClickButton(SUPPORT_ID_EXIT);
     OrderAreaFire(0, 0);
     EXPECT_EQ(int{u.target}, -1);
     EXPECT_EQ(int{u.missionDelay}, 6);
