@@ -53,14 +53,7 @@ protected:
     void SetUp() override {
         GameDisplayTest::SetUp();
         if (HasFatalFailure()) return;
-        ResetGameTables();
-        MakeTestMap(40, 30);
-        for (uint8_t& owner : gScenario.vhOwner) owner = 2;
-        gScenario.turn = 2;
-        gScenario.turnLimit = 5;
-        gScenario.visibility = 12;
-        gScenario.nation[0] = 12;
-        gScenario.nation[1] = 44;
+        MakeSmallBattle(2);
         Tank(0, 20, 15, 0);
         Tank(1, 23, 15, 1);
         Tank(2, 21, 15, 0);

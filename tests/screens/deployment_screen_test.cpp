@@ -64,14 +64,7 @@ protected:
     void SetUp() override {
         GameDisplayTest::SetUp();
         if (HasFatalFailure()) return;
-        ResetGameTables();
-        MakeTestMap(40, 30);
-        for (uint8_t& owner : gScenario.vhOwner) owner = 2;
-        gScenario.turn = 0;
-        gScenario.turnLimit = 5;
-        gScenario.visibility = 12;
-        gScenario.nation[0] = 12;
-        gScenario.nation[1] = 44;
+        MakeSmallBattle(0);
         gScenario.mission[0] = MISSION_DEFEND; // line at column 20, home edge 0
         gScenario.homeEdge[0] = 0;
         gMineBuy2[0] = 5;

@@ -79,15 +79,8 @@ void SabotTank(int unit, int x, int side) {
 } // namespace
 
 TEST_F(FireMessagePane, ASabotShotAtATankIsToldInThePane) {
-    ResetGameTables();
-    MakeTestMap(40, 30);
-    for (uint8_t& owner : gScenario.vhOwner) owner = 2;
-    gScenario.turn = 1;
-    gScenario.turnLimit = 5;
-    gScenario.visibility = 12;
+    MakeSmallBattle(1);
     gScenario.year = 85;
-    gScenario.nation[0] = 12;
-    gScenario.nation[1] = 44;
     for (const PrefKeyRec& key : kPrefKeys) gPref[key.word] = ApplyPrefRule(key, key.defaultValue);
     gPref[PREF_SPOT0] = gPref[PREF_SPOT1] = 100;
     WeaponRec& gun = gWeaponCache[1];

@@ -52,14 +52,7 @@ protected:
     void SetUp() override {
         GameDisplayTest::SetUp();
         if (HasFatalFailure()) return;
-        ResetGameTables();
-        MakeTestMap(40, 30);
-        for (uint8_t& owner : gScenario.vhOwner) owner = 2;
-        gScenario.turn = 1;
-        gScenario.turnLimit = 5;
-        gScenario.visibility = 12;
-        gScenario.nation[0] = 12;
-        gScenario.nation[1] = 44;
+        MakeSmallBattle(1);
         gPref[PREF_MOVE_RADIUS] = 1;
         gPref[PREF_SPOT0] = gPref[PREF_SPOT1] = 100;
         Tank(0, 20, 15, 0);
