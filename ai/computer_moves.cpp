@@ -23,7 +23,11 @@
 #include "gamedata/unit_classes.h"
 #include "screens/op_fire_filter.h"
 #include "shell/hex_geometry.h"
+#include "shell/map_view.h"
+#include "shell/palette_indices.h"
+#include "shell/pane_slots.h"
 #include "shell/random.h"
+#include "shell/text_output.h"
 
 namespace {
 
@@ -487,4 +491,28 @@ bool RunAiUnitMove(int16_t unit) {
     const bool r = Step(unit, destX, destY, 1, 0);
     if (r) ResetOpFireFilter(unit);
     return r;
+}
+
+// Not built yet. Draws only the formation's own chain.
+int16_t DrawFormationWaypoints(int16_t x, int16_t y, int16_t formation) {
+    if (!FormationIndexValid(formation)) return 0;
+    CentreViewOnHex(x, y, 0, gForm[formation].side);
+    const int16_t hq = gForm[formation].hqUnit;
+    int16_t fromX = -1, fromY = -1, n = 0;
+    if (hq >= 0 && hq < MAX_UNITS) {
+        const int16_t at =
+            gUnit[hq].carrier >= 0 && gUnit[hq].carrier < MAX_UNITS ? gUnit[hq].carrier : hq;
+        fromX = gLoc[at].x;
+        fromY = gLoc[at].y;
+    }
+    for (int k = 0; k < WAYPOINTS_PER_FORMATION; ++k) {
+        const WaypointRec w = gWay[formation][k];
+        if (w.x <= 0 || w.y <= 0 || w.x >= gMaxX - 1 || w.y >= gMaxY - 1) continue;
+        if (fromX >= 0) DrawHexLineColoured(fromX, fromY, w.x, w.y, PALETTE_ALERT);
+        fromX = w.x;
+        fromY = w.y;
+        n = static_cast<int16_t>(std::min(k + 1, WAYPOINTS_PER_FORMATION - 1));
+    }
+    PumpAndPresentPane(PANE_SLOT_MAP);
+    return n;
 }

@@ -19,5 +19,9 @@ bool IsRowClearToObjective(int16_t unit);
 void AiMoveTowardsTarget(int16_t unit);
 void AiChargeEnemy(int16_t unit);
 void AdvanceFormationWaypoint(int16_t formation);
+// Centres the view on (x, y), draws the way-point chains of the formation's side with its own
+// highlighted, presents the frame; one more than the index of its last set way-point (0 none),
+// at most 124.
+int16_t DrawFormationWaypoints(int16_t x, int16_t y, int16_t formation);
 // The column of the far edge a unit of the side heads for: three hexes inside it.
 int16_t FarEdgeColumn(int side);
