@@ -12,6 +12,8 @@
 #include "campaign/battle_end.h"
 #include "campaign/battle_report_screen.h"
 #include "gamedata/preferences.h"
+#include "gamedata/save_container.h"
+#include "gamedata/save_lists.h"
 #include "gamedata/text_screens.h"
 #include "platform/backend/headless.h"
 #include "platform/paths/paths.h"
@@ -269,4 +271,47 @@ TEST(HqMenuRules, WayPointsInsideTheBorderOnlyAndTheLeaderFix) {
     gForm[4].higherHq = 7;
     EXPECT_EQ(CompanyOfFormation(4), 4) << "the higher HQ's formation";
     ResetGameTables();
+}
+
+// The report's lines, from its title on.
+static std::vector<std::string> ReportLines() {
+    const auto first = std::find_if(gLines.begin(), gLines.end(), [](const std::string& l) {
+        return l.find("BATTLE REPORT") != std::string::npos;
+    });
+    return {first, gLines.end()};
+}
+
+TEST_F(CommandScreensTest, AGameSavedAtTheReportShowsTheSameFiguresWhenLoaded) {
+    gUnit[1].status = UNIT_STATUS_DESTROYED;
+    gUnit[1].cost = 150;
+    gUnit[1].casualties = 4;
+    gUnit[1].typeCache = 0;
+    gLoc[1].side = 1;
+    gScenario.vhValue[0] = 50;
+    gScenario.vhOwner[0] = 0;
+    gScenario.artilleryVp[1] = 7;
+    gScenario.turn = 99;
+    auto answerReport = [] {
+        headless::ClickButton(REPORT_ID_CONTINUE);
+        headless::WaitForButton(TEXT_SCREEN_GO_ON);
+        headless::ClickButton(TEXT_SCREEN_GO_ON);
+    };
+    answerReport();
+    FinishBattle();
+    const std::vector<std::string> shown = ReportLines();
+    ASSERT_FALSE(shown.empty());
+    gScenario.battlePhase = BATTLE_PHASE_REPORT;
+    ASSERT_EQ(WriteSaveFile(SAVE_KIND_GAME, 5, 0, gGameSaveBlockList), 1) << gSaveFault;
+    const uint32_t score = gScenario.score[0];
+
+    MakeSmallBattle(2); // another game in between
+    ASSERT_TRUE(LoadSavedGame(5, 0));
+    EXPECT_EQ(+gScenario.battlePhase, BATTLE_PHASE_REPORT);
+    EXPECT_EQ(+gScenario.score[0], score);
+    gLines.clear();
+    answerReport();
+    ShowBattleReport();
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    EXPECT_EQ(ReportLines(), shown) << "the report of the loaded game";
+    EXPECT_EQ(+gScenario.score[0], score) << "showing it again scores nothing";
 }
