@@ -227,7 +227,7 @@ void StepSideOffWaterAndMines(int side, int g) {
         };
         for (int step = 0; step < 50 && bad(x); ++step) {
             const int next = x + g;
-            if (next < 1 || next > gMaxX - 2) break;
+            if (next < 2 || next > gMaxX - 2) break;
             x = next;
         }
         if (x != gLoc[i].x) {

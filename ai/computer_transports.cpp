@@ -149,12 +149,16 @@ void AiMoveUnit(int16_t unit) {
     const UnitRec& P = gUnit[p];
     if (MoveType(p) == MOVE_AIR || MoveType(unit) == MOVE_AIR) return;
     if (gWideRiver == 1 && Category(unit) == UNIT_CATEGORY_CARRIER) return;
-    if (gLoc[unit].x < 1 || gLoc[unit].y < 1 || gLoc[p].x <= 0 || gLoc[p].y <= 0) return;
+    // A partner on board is where its carrier is.
+    const int16_t pAt = P.carrier >= 0 ? FollowCarrierChain(p) : p;
+    if (gLoc[unit].x < 1 || gLoc[unit].y < 1 || !UnitIndexValid(pAt) || gLoc[pAt].x <= 0 ||
+        gLoc[pAt].y <= 0)
+        return;
     if (u.speed == 0 || P.speed == 0 || u.suppression > 5 || P.suppression > 5 || !Steady(unit) ||
         !Steady(p))
         return;
     const int h = NearestEnemyDistance(unit);
-    const int l = UnitDistance(p, unit);
+    const int l = UnitDistance(pAt, unit);
     const int V = CountSpottedEnemies(unit);
     const int t = TargetUnit(unit) ? UnitDistance(u.target, unit) : 999;
     const int r = R(9);
@@ -190,7 +194,7 @@ void AiMoveUnit(int16_t unit) {
           P.movePointsUsed == 0)) {
         const int k = ChooseUnitObjective(infantryP ? p : unit);
         if (k > 98) return;
-        const int F = HexDistance(gLoc[p].x, gLoc[p].y, gScenario.vhX[k], gScenario.vhY[k]);
+        const int F = HexDistance(gLoc[pAt].x, gLoc[pAt].y, gScenario.vhX[k], gScenario.vhY[k]);
         const int G = HexDistance(gLoc[unit].x, gLoc[unit].y, gScenario.vhX[k], gScenario.vhY[k]);
         if ((cat == UNIT_CATEGORY_ARMOUR || cat == UNIT_CATEGORY_CARRIER) && F >= G &&
             L * 0.5 > gScenario.turn && cls != 60) {
@@ -202,7 +206,7 @@ void AiMoveUnit(int16_t unit) {
             char text[64];
             std::snprintf(text, sizeof text, "%.15s moving towards %.15s", u.name, P.name);
             ShowComputerMoveText(unit, 16, 12, text);
-            for (int i = 0; i < STEP_LIMIT && Step(unit, gLoc[p].x, gLoc[p].y, 0); ++i) {
+            for (int i = 0; i < STEP_LIMIT && Step(unit, gLoc[pAt].x, gLoc[pAt].y, 0); ++i) {
             }
         }
         return;
@@ -417,11 +421,14 @@ bool PairsAtAll(int16_t i) {
     return !Carries(i);
 }
 
-// Ready or Pinned for a vehicle looking, Ready for a foot unit looking (and the reverse for
-// the partner it wants).
-int StatusLimit(int16_t i, bool looking) {
-    const bool vehicle = MoveType(i) > MOVE_FOOT;
-    return vehicle == looking ? UNIT_STATUS_PINNED : UNIT_STATUS_READY;
+// A vehicle looking may be Ready or Pinned and wants a Ready partner; a foot unit looking must be
+// Ready and takes a Ready or Pinned partner.
+int OwnStatusLimit(int16_t looker) {
+    return MoveType(looker) > MOVE_FOOT ? UNIT_STATUS_PINNED : UNIT_STATUS_READY;
+}
+
+int PartnerStatusLimit(int16_t looker) {
+    return MoveType(looker) > MOVE_FOOT ? UNIT_STATUS_READY : UNIT_STATUS_PINNED;
 }
 
 } // namespace
@@ -433,11 +440,11 @@ void PairCarriersWithInfantry(int side) {
     for (int16_t i = 0; i < LastUnit(); ++i) {
         UnitRec& u = gUnit[i];
         if (!u.inUse || u.side != side || !PairsAtAll(i)) continue;
-        if (u.status > StatusLimit(i, true)) continue;
+        if (u.status > OwnStatusLimit(i)) continue;
         const bool vehicle = MoveType(i) > MOVE_FOOT;
         const int want = vehicle ? UNIT_CATEGORY_INFANTRY : UNIT_CATEGORY_CARRIER;
         const int16_t p = u.aiUnit;
-        if (p >= 0 && p < MAX_UNITS && gUnit[p].inUse && gUnit[p].status <= StatusLimit(p, false) &&
+        if (p >= 0 && p < MAX_UNITS && gUnit[p].inUse && gUnit[p].status <= PartnerStatusLimit(i) &&
             gUnit[p].speed > 0)
             continue;
         u.aiUnit = -1;
@@ -446,7 +453,7 @@ void PairCarriersWithInfantry(int side) {
         for (int16_t j = 0; j < LastUnit(); ++j) {
             const UnitRec& c = gUnit[j];
             if (j == i || !c.inUse || c.side != side || Category(j) != want || c.aiUnit >= 0 ||
-                !PairsAtAll(j) || c.status > StatusLimit(j, false))
+                !PairsAtAll(j) || c.status > PartnerStatusLimit(i))
                 continue;
             const int d = UnitDistance(i, j);
             if (d < least) {
