@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "ai/ai_objectives.h"
 #include "ai/computer_player.h"
 #include "battle/start_lines.h"
 #include "bench/bench_state.h"
@@ -21,8 +22,10 @@
 #include "maps/map_generator.h"
 #include "maps/region_season.h"
 #include "platform/sal/sal.h"
+#include "shell/object_location.h"
 #include "shell/random.h"
 #include "shell/text_output.h"
+#include "tests/ai/computer_sides.h"
 
 namespace {
 
@@ -58,6 +61,7 @@ struct BattleCopy {
         std::copy(formations.begin(), formations.end(), gForm);
         std::copy(hexes.begin(), hexes.end(), gBlock);
         gScenario = scenario;
+        gAiObjectiveX[0] = gAiObjectiveX[1] = gAiObjectiveY[0] = gAiObjectiveY[1] = -1;
     }
 };
 
@@ -78,29 +82,16 @@ bool SetUpBattle() {
     gWideRiver = 0;
     SetGeneratorPercent(50);
     GenerateMapForRegion(0);
-    gOobLoaded = -1;
-    gControlMode = CONTROL_BOTH_COMPUTER;
-    gScenario.nation[0] = 12;
-    gScenario.nation[1] = 44;
-    gScenario.year = 85;
-    gScenario.mission[0] = MISSION_ASSAULT;
-    gScenario.mission[1] = MISSION_DEFEND;
-    gScenario.homeEdge[0] = 0;
-    gScenario.homeEdge[1] = 1;
-    gScenario.turnLimit = 30;
     gScenario.visibility = 30;
+    BuyComputerSides({MISSION_ASSAULT, MISSION_DEFEND, 40000, 40000, 30});
     for (int side = 0; side < 2; ++side) {
-        gAllowed = 40000;
-        gSpent = 0;
-        gMineBuy = 0;
-        BuyComputerForce(side, gScenario.nation[side]);
-        gMineBuy2[side] = gMineBuy;
         int kept = 0;
         for (int i = 0; i < MAX_UNITS; ++i)
-            if (gUnit[i].inUse && gUnit[i].side == side && ++kept > kUnitsPerSide)
+            if (gUnit[i].inUse && gUnit[i].side == side && ++kept > kUnitsPerSide) {
                 gUnit[i].inUse = 0;
+                RemoveObjectFromMap(static_cast<int16_t>(i));
+            }
     }
-    PlaceSidesAtStart(-1);
     PlaceVictoryHexes();
     DeployComputerSide(1);
     DeployComputerSide(0);

@@ -18,6 +18,7 @@
 #include "shell/map_drawing.h"
 #include "shell/map_view.h"
 #include "shell/random.h"
+#include "tests/ai/computer_sides.h"
 #include "tests/fixtures/display.h"
 #include "tests/fixtures/kit_folder.h"
 #include "tests/fixtures/kit_palette.h"
@@ -53,26 +54,10 @@ protected:
 
 TEST_F(ComputerTurnDisplay, AgainstAPersonTheMoversShowAndTheKeysAreObeyed) {
     GenerateTestMap({62, 50, 40, -1, 6, 4});
-    gOobLoaded = -1;
-    gControlMode = CONTROL_BOTH_COMPUTER; // both bought and deployed by the computer
-    gScenario.nation[0] = 12;
-    gScenario.nation[1] = 44;
-    gScenario.year = 85;
-    gScenario.mission[0] = MISSION_DEFEND;
-    gScenario.mission[1] = MISSION_ASSAULT;
-    gScenario.homeEdge[0] = 0;
-    gScenario.homeEdge[1] = 1;
-    gScenario.turnLimit = 20;
     gScenario.visibility = 30;
     SeedRandom(6);
-    for (int side = 0; side < 2; ++side) {
-        gAllowed = 2500;
-        gSpent = 0;
-        gMineBuy = 0;
-        BuyComputerForce(side, gScenario.nation[side]);
-        gMineBuy2[side] = gMineBuy;
-    }
-    PlaceSidesAtStart(-1);
+    // Both bought and deployed by the computer.
+    BuyComputerSides({MISSION_DEFEND, MISSION_ASSAULT, 2500, 2500, 20});
     PlaceVictoryHexes();
     DeployComputerSide(0);
     DeployComputerSide(1);

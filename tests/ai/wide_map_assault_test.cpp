@@ -10,6 +10,7 @@
 #include "gamedata/oob_file.h"
 #include "gamedata/unit_bookkeeping.h"
 #include "shell/random.h"
+#include "tests/ai/computer_sides.h"
 #include "tests/battle/battle_fixture.h"
 #include "tests/battle/mover_fixture.h"
 #include "tests/maps/generator_fixture.h"
@@ -81,26 +82,10 @@ class WideMapAssault : public ComputerBattleTest {};
 
 TEST_F(WideMapAssault, TheAttackersEndPastTheMiddleOfA160By200Map) {
     ResetForGeneration();
-    gOobLoaded = -1;
     gControlMode = CONTROL_BOTH_COMPUTER;
     GenerateTestMap({62, 160, 200, -1, 6, 3});
-    gScenario.nation[0] = 12;
-    gScenario.nation[1] = 44;
-    gScenario.year = 85;
-    gScenario.mission[0] = MISSION_ASSAULT;
-    gScenario.mission[1] = MISSION_DELAY;
-    gScenario.homeEdge[0] = 0;
-    gScenario.homeEdge[1] = 1;
-    gScenario.turnLimit = 30;
     SeedRandom(11);
-    for (int side = 0; side < 2; ++side) {
-        gAllowed = side == 0 ? 2500 : 800;
-        gSpent = 0;
-        gMineBuy = 0;
-        BuyComputerForce(side, gScenario.nation[side]);
-        gMineBuy2[side] = gMineBuy;
-    }
-    PlaceSidesAtStart(-1);
+    BuyComputerSides({MISSION_ASSAULT, MISSION_DELAY, 2500, 800, 30});
     PlaceVictoryHexes();
     DeployComputerSide(1);
     DeployComputerSide(0);
