@@ -68,3 +68,9 @@ void AssignSmokeMission(int16_t caller, int16_t x, int16_t y) {
         if (IdleBattery(i, side) && gUnit[i].smokeAmmo > 0 && Reaches(i, x, y))
             OrderMission(i, caller, TARGET_SMOKE, x, y);
 }
+
+// Not built yet. Plans nothing.
+void PlanAiSmoke(int16_t) {}
+
+// Not built yet. Plans nothing.
+void PlanAiArtilleryTargets(int16_t) {}

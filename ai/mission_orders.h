@@ -15,3 +15,8 @@ void AssignBombardHex(int16_t caller, int16_t x, int16_t y);
 // Stores the hex as the caller's mission hex and orders the side's idle artillery with smoke
 // rounds that can reach it to smoke it.
 void AssignSmokeMission(int16_t caller, int16_t x, int16_t y);
+// Not built yet. May give one unit of the spotter's side a smoke mission toward the most
+// threatening enemy it sees.
+void PlanAiSmoke(int16_t spotter);
+// Not built yet. Chooses an enemy unit (or a harassing-fire hex) for the spotter's artillery.
+void PlanAiArtilleryTargets(int16_t spotter);
