@@ -12,6 +12,7 @@
 #include "ai/computer_player.h"
 #include "ai/computer_turn_keys.h"
 #include "ai/count_spotted_enemies.h"
+#include "ai/fire_plans.h"
 #include "ai/hex_path.h"
 #include "ai/nearest_enemy.h"
 #include "battle/battle_driver.h"
@@ -421,7 +422,9 @@ void RunComputerTurn(int side) {
         RunSpottingRuns(side);
     }
     gChosenWeaponSlot = 0;
-    RunReleaseLoop(side, ComputeReleaseChance(side));
+    const int releaseChance = ComputeReleaseChance(side);
+    PlanPrebattleBombardment(side);
+    RunReleaseLoop(side, releaseChance);
     SalPumpMessages();
     gCurrentSide = static_cast<int16_t>(side);
     gViewSide = static_cast<uint8_t>(side == gControlMode ? 1 - side : side);
