@@ -9,6 +9,7 @@
 #include "ai/ai_rolls.h"
 #include "ai/computer_player.h"
 #include "ai/deployment_corrections.h"
+#include "ai/fire_plans.h"
 #include "ai/fortifications.h"
 #include "ai/hex_path.h"
 #include "battle/move_cost.h"
@@ -307,6 +308,16 @@ void DeployComputerSide(int side) {
     }
     gDeployRowMin[side] = static_cast<int16_t>(rMin);
     gDeployRowMax[side] = static_cast<int16_t>(rMax);
+    if ((gControlMode == side || gControlMode == CONTROL_BOTH_COMPUTER) &&
+        gScenario.mission[0] != gScenario.mission[1] && m <= 1 && R(99) > 33) {
+        const int t = R(21);
+        int X = 10;
+        if (R(99) > 30) X += 5;
+        if (R(99) > 50) X += 5;
+        rMin = std::max(1, gScenario.vhY[t] - X);
+        rMax = std::min(H - 2, gScenario.vhY[t] + X);
+        PlanAiFireSchedules(side, gScenario.vhY[t], rMin, rMax);
+    }
     const int g = home == 0 ? -1 : 1;
     if (u == W / 2) u += g;
     if (!attacker && (gWideRiver == 1 || gBeach == 1)) {
