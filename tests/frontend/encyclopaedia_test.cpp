@@ -8,6 +8,7 @@
 #include "gamedata/oob_file.h"
 #include "gamedata/unit_classes.h"
 #include "platform/backend/headless.h"
+#include "platform/win32/win32.h"
 #include "tests/fixtures/test_files.h"
 #include "tests/frontend/menu_fixture.h"
 #include "tests/frontend/oob_fixture.h"
@@ -169,6 +170,12 @@ TEST_F(EncyclopaediaTest, HoverShowsTheRowsPictureAndPanelAndSortReordersTheList
     headless::WaitForButton(204);
     headless::WaitPresents(3);
     headless::Shot(TestShotPath("encyclopaedia_sorted.png").c_str());
+    headless::ClickButton(105); // a row: the type's card until a key
+    headless::WaitPresents(4);
+    headless::Shot(TestShotPath("encyclopaedia_card.png").c_str());
+    headless::Key(VK_SPACE, ' ');
+    headless::WaitForButton(204);
+    headless::WaitPresents(3);
     headless::ClickButton(199);
     RunEncyclopaedia();
     EXPECT_EQ(headless::PendingSteps(), 0);
