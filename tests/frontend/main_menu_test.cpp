@@ -251,6 +251,32 @@ TEST_F(MainMenuTest, AQuickBattleFromTheMenuIsSavedWithItsSetUp) {
     EXPECT_NE(gScenario.locationName[0], 0) << "a place in Germany";
     EXPECT_EQ(gMaxX, 50) << "the preferences' map size";
     EXPECT_EQ(gMaxY, 30);
+
+    // START on that save: the battle against the computer goes on through the player control
+    // screen, player 2 still the computer, and player 1 ends it from the orders screen.
+    ResetGameTables();
+    ResetMainMenuState();
+    headless::WaitPresents(2);
+    press(200); // the saved games
+    press(500); // slot 0
+    headless::ClickButton(101);
+    headless::WaitForButton(182);
+    headless::WaitPresents(3);
+    headless::Shot(TestShotPath("player-control-resume.png").c_str());
+    headless::ClickButton(199);
+    headless::WaitForButton(219);
+    headless::WaitPresents(3);
+    headless::ClickButton(219);
+    headless::WaitPresents(3);
+    headless::Key('Y', 'y');
+    headless::WaitForButton(999);
+    headless::WaitPresents(3);
+    headless::ClickButton(999);
+    RunMainMenu();
+    ASSERT_EQ(headless::PendingSteps(), 0);
+    EXPECT_EQ(gControlMode, CONTROL_P2_COMPUTER);
+    EXPECT_EQ(+gComputerSide[0], 0);
+    EXPECT_EQ(+gComputerSide[1], 1);
 }
 
 TEST_F(MainMenuTest, TheSetUpsFlagsFollowTheDate) {
