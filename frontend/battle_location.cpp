@@ -131,17 +131,23 @@ int32_t AsianRegionChain(int t) {
     return region;
 }
 
+void TownThenCity(LocationRunRec& run, int townAbove, const char* town, int cityAbove,
+                  const char* city, int cityRange, int cityBase, int cityRegion) {
+    if (B(99) <= townAbove) return;
+    Urb(5);
+    Name(town);
+    if (B(99) <= cityAbove) return;
+    if (cityRegion >= 0) run.region = cityRegion;
+    Urb(B(cityRange) + cityBase);
+    Name(city);
+}
+
 void ThreeStepLadder(LocationRunRec& run, const ThreeStepLadderRec& l) {
     if (B(99) <= l.villagesAbove) return;
     Urb(4);
     Name(l.villages);
-    if (B(99) <= l.townAbove) return;
-    Urb(5);
-    Name(l.town);
-    if (B(99) <= l.cityAbove) return;
-    if (l.cityRegion >= 0) run.region = l.cityRegion;
-    Urb(B(l.cityRange) + l.cityBase);
-    Name(l.city);
+    TownThenCity(run, l.townAbove, l.town, l.cityAbove, l.city, l.cityRange, l.cityBase,
+                 l.cityRegion);
 }
 
 void MediterraneanLadder(LocationRunRec& run, const char* villages, const char* town,
@@ -771,19 +777,8 @@ int32_t PickBattleLocation(int32_t year, int32_t month, int32_t nation0, int32_t
         if (B(99) > 66) region = 49;
         WinterMonths();
         if (B(99) < 20) Pct(90);
-        if (B(99) > 80) {
-            Urb(4);
-            Name("Denmark - Villages");
-            if (B(99) > 60) {
-                Urb(5);
-                Name("Denmark - Town");
-                if (B(99) > 80) {
-                    region = 19;
-                    Urb(B(3) + 7);
-                    Name("Aarhus, Denmark");
-                }
-            }
-        }
+        ThreeStepLadder(
+            run, {80, 60, 80, "Denmark - Villages", "Denmark - Town", "Aarhus, Denmark", 3, 7, 19});
     }
     // 17. and 18. Israel and Afghanistan end the choice.
     if (p.Has(4)) return IsraelRule(run);

@@ -22,6 +22,19 @@ void RailwayChance(int below = 10) {
     if (B(99) < below) Pct(60);
 }
 
+// Regions that replace each other in turn, each on its own draw above its threshold, some with
+// an urbanisation (-1: none).
+struct ChainStepRec {
+    int above, region, urb;
+};
+void RegionChain(LocationRunRec& run, std::initializer_list<ChainStepRec> steps) {
+    for (const ChainStepRec& step : steps)
+        if (B(99) > step.above) {
+            Region(run, step.region);
+            if (step.urb >= 0) Urb(step.urb);
+        }
+}
+
 // "<country> - Villages", "- Town", "- Urban" with "B(99) > n" steps; the urban urbanisation is
 // B(range) + base.
 void CountryLadder(LocationRunRec& run, const char* country, int v, int t, int c, int range,
@@ -206,17 +219,7 @@ void ChinaRule(LocationRunRec& run) {
     }
     JungleFields(0);
     Named(run, 116, "South China");
-    if (B(99) > 90) {
-        Region(run, 101);
-        Urb(2);
-    }
-    if (B(99) > 80) Region(run, 94);
-    if (B(99) > 80) Region(run, 200);
-    if (B(99) > 80) {
-        Region(run, 86);
-        Urb(2);
-    }
-    if (B(99) > 80) Region(run, 163);
+    RegionChain(run, {{90, 101, 2}, {80, 94, -1}, {80, 200, -1}, {80, 86, 2}, {80, 163, -1}});
     EastAsiaLadder(run, "South China", 60, 70, 163, 200, 2);
 }
 
@@ -231,20 +234,7 @@ void TaiwanRule(LocationRunRec& run) {
     Name("Taiwan");
     JungleFields(0);
     Region(run, 116);
-    if (B(99) > 90) {
-        Region(run, 101);
-        Urb(3);
-    }
-    if (B(99) > 80) Region(run, 94);
-    if (B(99) > 80) {
-        Region(run, 86);
-        Urb(3);
-    }
-    if (B(99) > 80) {
-        Region(run, 163);
-        Urb(1);
-    }
-    if (B(99) > 80) Region(run, 200);
+    RegionChain(run, {{90, 101, 3}, {80, 94, -1}, {80, 86, 3}, {80, 163, 1}, {80, 200, -1}});
     EastAsiaLadder(run, "Taiwan", 60, 60, 163, 200, 2);
 }
 
@@ -322,13 +312,7 @@ void LibyaRule(LocationRunRec& run) {
         if (B(99) > 50) Region(run, 72);
     }
     if (o == 1 && B(99) > 60) Named(run, 157, "Egyptian Border");
-    if (B(99) > 90) Region(run, 33);
-    if (B(99) > 80) Region(run, 34);
-    if (B(99) > 80) Region(run, 72);
-    if (B(99) > 80) {
-        Region(run, 143);
-        Urb(1);
-    }
+    RegionChain(run, {{90, 33, -1}, {80, 34, -1}, {80, 72, -1}, {80, 143, 1}});
     if (B(99) > 50 && o != 6) {
         Urb(4);
         if (run.region == 72) Region(run, 143);
@@ -353,24 +337,11 @@ void ChadRule(LocationRunRec& run) {
     SaharaStart("Chad");
     if (o == 40 && B(99) > 20) Name("Libyan Border");
     Region(run, 3);
-    if (B(99) > 90) Region(run, 142);
-    if (B(99) > 80) Region(run, 143);
-    if (B(99) > 80) Region(run, 145);
-    if (B(99) > 80) {
-        Region(run, 162);
-        Urb(1);
-    }
+    RegionChain(run, {{90, 142, -1}, {80, 143, -1}, {80, 145, -1}, {80, 162, 1}});
     if (B(99) > 50 && o != 6) {
         Urb(4);
         Name("Chad - Villages");
-        if (B(99) > 60) {
-            Urb(5);
-            Name("Chad - Town");
-            if (B(99) > 60) {
-                Urb(B(2) + 6);
-                Name("Chad - Urban");
-            }
-        }
+        TownThenCity(run, 60, "Chad - Town", 60, "Chad - Urban", 2, 6);
     }
 }
 
@@ -383,29 +354,19 @@ void AlgeriaRule(LocationRunRec& run) {
         Urb(1);
     } else if (o == 62) {
         Named(run, 3, "Western Sahara");
-        if (B(99) > 90) Region(run, 142);
-        if (B(99) > 80) Region(run, 143);
-        if (B(99) > 80) Region(run, 145);
-        if (B(99) > 80) Region(run, 162);
-        if (B(99) > 70) Region(run, 33);
-        if (B(99) > 80) Region(run, 174);
+        RegionChain(run, {{90, 142, -1},
+                          {80, 143, -1},
+                          {80, 145, -1},
+                          {80, 162, -1},
+                          {70, 33, -1},
+                          {80, 174, -1}});
         Urb(1);
         if (B(99) > 80) {
             Name("Western Sahara - Villages");
             Urb(4);
         }
     } else {
-        if (B(99) > 90) Region(run, 142);
-        if (B(99) > 80) Region(run, 143);
-        if (B(99) > 80) Region(run, 145);
-        if (B(99) > 80) {
-            Region(run, 174);
-            Urb(1);
-        }
-        if (B(99) > 80) {
-            Region(run, 162);
-            Urb(1);
-        }
+        RegionChain(run, {{90, 142, -1}, {80, 143, -1}, {80, 145, -1}, {80, 174, 1}, {80, 162, 1}});
         CountryLadder(run, "Algeria", 60, 60, 60, 2, 6);
         if (B(99) > 80) {
             Named(run, 72, "Atlas Mountains");
@@ -419,20 +380,11 @@ void SudanRule(LocationRunRec& run) {
     SaharaStart("Sudan");
     if (o == 40 && B(99) > 20) Name("Libyan Border");
     Region(run, 3);
-    if (B(99) > 90) Region(run, 142);
-    if (B(99) > 80) Region(run, 143);
-    if (B(99) > 80) Region(run, 145);
+    RegionChain(run, {{90, 142, -1}, {80, 143, -1}, {80, 145, -1}});
     if (B(99) > 80) {
         Named(run, 162, "Sudan - Villages");
         Urb(1);
-        if (B(99) > 60) {
-            Urb(5);
-            Name("Sudan - Town");
-            if (B(99) > 60) {
-                Urb(B(2) + 6);
-                Name("Sudan - Urban");
-            }
-        }
+        TownThenCity(run, 60, "Sudan - Town", 60, "Sudan - Urban", 2, 6);
     }
 }
 
@@ -971,14 +923,7 @@ void EasternEuropeRule(LocationRunRec& run) {
     if (B(99) > 80) Region(run, 19);
     if (B(99) > 50) {
         Urb(4);
-        if (B(99) > 70) {
-            Urb(5);
-            Name("Eastern Europe - Town");
-            if (B(99) > 70) {
-                Urb(B(2) + 7);
-                Name("Eastern Europe - City");
-            }
-        }
+        TownThenCity(run, 70, "Eastern Europe - Town", 70, "Eastern Europe - City", 2, 7);
     }
 }
 

@@ -133,6 +133,10 @@ struct ThreeStepLadderRec {
     int cityRegion; // -1: the region stays
 };
 void ThreeStepLadder(LocationRunRec& run, const ThreeStepLadderRec& ladder);
+// The ladder's last two steps alone: B(99) > townAbove gives urbanisation 5 and the town's name,
+// then B(99) > cityAbove the city (urbanisation B(cityRange) + cityBase, region unless -1).
+void TownThenCity(LocationRunRec& run, int townAbove, const char* town, int cityAbove,
+                  const char* city, int cityRange, int cityBase, int cityRegion = -1);
 // The Mediterranean ladder of Italy, Greece and Turkey: villages in 221 or 224, a town in 19 or
 // 221, an urban map in 19.
 void MediterraneanLadder(LocationRunRec& run, const char* villages, const char* town,

@@ -194,6 +194,17 @@ TEST_F(MainMenuTest, AQuickBattleFromTheMenuIsSavedWithItsSetUp) {
         headless::ClickButton(id);
         headless::WaitPresents(3);
     };
+    // Player 1 ends the game from the orders screen (219, "y"), then EXIT leaves the menu.
+    const auto endGameAndLeave = [] {
+        headless::WaitForButton(219);
+        headless::WaitPresents(3);
+        headless::ClickButton(219);
+        headless::WaitPresents(3);
+        headless::Key('Y', 'y');
+        headless::WaitForButton(999);
+        headless::WaitPresents(3);
+        headless::ClickButton(999);
+    };
     headless::WaitPresents(2);
     press(4);
     headless::WaitForButton(199);
@@ -210,14 +221,7 @@ TEST_F(MainMenuTest, AQuickBattleFromTheMenuIsSavedWithItsSetUp) {
     headless::WaitPresents(3);
     headless::Key('Y', 'y');
     // The computer plays side 1's half; on turn 2 player 1 ends the game from the orders screen.
-    headless::WaitForButton(219);
-    headless::WaitPresents(3);
-    headless::ClickButton(219);
-    headless::WaitPresents(3);
-    headless::Key('Y', 'y');
-    headless::WaitForButton(999);
-    headless::WaitPresents(3);
-    headless::ClickButton(999);
+    endGameAndLeave();
     gPrinted.clear();
     SetTextDrawHook(RecordText);
     RunMainMenu();
@@ -264,14 +268,7 @@ TEST_F(MainMenuTest, AQuickBattleFromTheMenuIsSavedWithItsSetUp) {
     headless::WaitPresents(3);
     headless::Shot(TestShotPath("player-control-resume.png").c_str());
     headless::ClickButton(199);
-    headless::WaitForButton(219);
-    headless::WaitPresents(3);
-    headless::ClickButton(219);
-    headless::WaitPresents(3);
-    headless::Key('Y', 'y');
-    headless::WaitForButton(999);
-    headless::WaitPresents(3);
-    headless::ClickButton(999);
+    endGameAndLeave();
     RunMainMenu();
     ASSERT_EQ(headless::PendingSteps(), 0);
     EXPECT_EQ(gControlMode, CONTROL_P2_COMPUTER);
