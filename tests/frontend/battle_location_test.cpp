@@ -341,3 +341,34 @@ TEST_F(BattleLocationTest, TheAfghanCalendarByMonth) {
             EXPECT_TRUE(StartsWithAny(gPendingLocationName, m.names)) << gPendingLocationName;
         }
 }
+
+TEST_F(BattleLocationTest, TheIranIraqCalendarByMonth) {
+    struct Month {
+        int month, year;
+        std::initializer_list<const char*> names;
+    };
+    const Month months[] = {
+        {9, 80, {"Khuzestan province", "Near Susangerd", "Near Ahvaz"}},
+        {10, 80, {"Khorramshahr, Iran"}},
+        {5, 82, {"Operation Jerusalem", "Near Khorramshahr"}},
+        {7, 83, {"Operation Dawn II", "Near Hajj Omran"}},
+        {3, 84, {"Operation Khaibar", "Near Basra, Iraq"}},
+        {6, 85, {"Majnun Island, Iraq"}},
+        {7, 85, {"Kurdistan"}},
+        {6, 86, {"Op Karbala II (Mehran)", "Mehran, Iran"}},
+        {3, 87, {"Op Karbala VII", "Near Hajj Omran"}},
+        {4, 88, {"Fao Peninsula, Iraq"}},
+        {5, 88, {"Shalamcheh, Iraq", "Near Shalamcheh, Iraq"}},
+        {7, 88, {"Iran"}},
+        {12, 85, {"Basra Province, Iraq"}},
+    };
+    for (const Month& m : months)
+        for (uint32_t seed = 1; seed <= 20; ++seed) {
+            SCOPED_TRACE(testing::Message() << m.month << "/" << m.year << " seed " << seed);
+            const int32_t r = Pick(10, 17, m.month, m.year, seed);
+            EXPECT_TRUE(r == 250 || r == 71 || r == 72 || r == 192 || r == 12 || r == 33 ||
+                        r == 195 || r == 32 || r == 190)
+                << r;
+            EXPECT_TRUE(StartsWithAny(gPendingLocationName, m.names)) << gPendingLocationName;
+        }
+}
