@@ -272,11 +272,15 @@ uint32_t RandomFlags() {
 void RandomCostMap(int width, int height) {
     MakeMoveBattle(width, height);
     const int16_t grounds[] = {1, 1, 1, 40, 230, 237, 245, 431, 12, 229, 246};
+    // A few mixes of flags, each on many hexes, so that hexes alike but for their height, their
+    // units or their planes turn up often.
+    uint32_t palette[6];
+    for (uint32_t& flags : palette) flags = RandomFlags();
     for (int x = 0; x < width; ++x)
         for (int y = 0; y < height; ++y) {
             const int i = HexIndex(x, y);
             HexRec& h = gBlock[i];
-            h.flags = Draw(3) == 0 ? 0 : RandomFlags();
+            h.flags = Draw(3) == 0 ? 0 : (Draw(2) == 0 ? RandomFlags() : palette[Draw(6)]);
             h.height = static_cast<int16_t>(Draw(8) - 3);
             gTerId[i] = grounds[Draw(11)];
             if (Draw(20) == 0) gTerrain[i] = 0;
@@ -322,6 +326,7 @@ void RandomMover(int width, int height) {
 }
 
 TEST(MoveCostPrevious, EveryHexOfRandomMapsAndUnitsCostsAsBefore) {
+    static MoveCostMemoRec memo;
     int compared = 0, passable = 0;
     for (uint32_t seed = 1; seed <= 150; ++seed) {
         const int width = 12 + static_cast<int>(seed % 7), height = 10 + static_cast<int>(seed % 5);
@@ -329,22 +334,30 @@ TEST(MoveCostPrevious, EveryHexOfRandomMapsAndUnitsCostsAsBefore) {
         RandomCostMap(width, height);
         for (int trial = 0; trial < 12; ++trial) {
             RandomMover(width, height);
-            for (uint8_t forMove = 0; forMove < 2; ++forMove)
+            for (uint8_t forMove = 0; forMove < 2; ++forMove) {
+                // A planner's worked-out unit and its memo give the same, hex by hex.
+                const MoveCostUnitRec mover = PrepareMoveCost(0, forMove);
+                ClearMoveCostMemo(&memo);
                 for (int16_t x = -1; x <= width; ++x)
                     for (int16_t y = -1; y <= height; ++y) {
                         const int16_t before = previous::HexMoveCost(x, y, 0, forMove);
                         ASSERT_EQ(GetHexMoveCost(x, y, 0, forMove), before)
                             << "seed " << seed << " trial " << trial << " hex " << x << "," << y
                             << " forMove " << int(forMove);
+                        ASSERT_EQ(UnitHexMoveCost(mover, x, y), before) << x << "," << y;
+                        ASSERT_EQ(RememberedHexMoveCost(&memo, mover, x, y), before)
+                            << x << "," << y;
                         ++compared;
                         passable += before < MOVE_COST_IMPASSABLE;
                     }
+            }
         }
     }
     // The random maps must reach the rules, not stop at the wall of 19999.
     EXPECT_GT(passable, compared / 3);
     EXPECT_EQ(GetHexMoveCost(5, 5, -1, 0), MOVE_COST_IMPASSABLE);
     EXPECT_EQ(GetHexMoveCost(5, 5, MAX_UNITS, 0), MOVE_COST_IMPASSABLE);
+    EXPECT_EQ(UnitHexMoveCost(PrepareMoveCost(-1, 0), 5, 5), MOVE_COST_IMPASSABLE);
     ResetGameTables();
 }
 
