@@ -50,9 +50,12 @@ struct OpenEntryRec {
     int32_t hex;
     int32_t next; // next entry of the same budget, -1 none
 };
+struct BudgetListRec {
+    int32_t head; // first entry, -1 none
+    int32_t tail; // last entry while head is not -1
+};
 static OpenEntryRec gOpen[OPEN_CAPACITY];
-static int32_t gBudgetHead[BUDGET_LISTS];
-static int32_t gBudgetTail[BUDGET_LISTS];
+static BudgetListRec gBudgetList[BUDGET_LISTS];
 
 void BuildHexOccupancyMap(int16_t side) {
     std::fill(std::begin(gHexOccupancy), std::end(gHexOccupancy), 0);
@@ -85,12 +88,8 @@ int16_t InsertPathNodeSorted(int16_t x, int16_t y, int16_t direction, int16_t co
     return static_cast<int16_t>(count + 1);
 }
 
-// The six neighbours of a hex of an even and of an odd row as steps of the per-hex index, in
-// direction order (the steps of StepHexInDirection). The column stride is even, so a hex's row and
-// its index are odd together; a neighbour of a hex off the border is always in the table.
-static constexpr int NEIGHBOUR_STEP[2][6] = {
-    {MAP_COLUMN_STRIDE, 1, 1 - MAP_COLUMN_STRIDE, -MAP_COLUMN_STRIDE, -1 - MAP_COLUMN_STRIDE, -1},
-    {MAP_COLUMN_STRIDE, MAP_COLUMN_STRIDE + 1, 1, -MAP_COLUMN_STRIDE, -1, MAP_COLUMN_STRIDE - 1}};
+// The search steps to a neighbour by the per-hex index. The column stride is even, so a hex's row
+// and its index are odd together; a neighbour of a hex off the border is always in the table.
 static_assert(MAP_COLUMN_STRIDE % 2 == 0);
 
 static void ClearTouchedColumns() {
@@ -105,16 +104,17 @@ static void TouchColumn(int x) {
     gTouchedLast = std::max(gTouchedLast, x);
 }
 
-// The first time a search meets a hex: its cost, or OFF_ROUTE on the border.
+// The costs this search has worked out, by what the hexes hold.
 static MoveCostMemoRec gCostMemo;
 
+// The first time a search meets a hex: its cost, or OFF_ROUTE on the border.
 static int16_t CostHex(const MoveCostUnitRec& mover, int index, int width, int height) {
     const int x = index / MAP_COLUMN_STRIDE, y = index % MAP_COLUMN_STRIDE;
     TouchColumn(x);
-    const int16_t cost =
-        x <= 0 || x >= width - 1 || y <= 0 || y >= height - 1
-            ? OFF_ROUTE
-            : UnitHexMoveCost(mover, static_cast<int16_t>(x), static_cast<int16_t>(y));
+    const int16_t cost = x <= 0 || x >= width - 1 || y <= 0 || y >= height - 1
+                             ? OFF_ROUTE
+                             : RememberedHexMoveCost(&gCostMemo, mover, static_cast<int16_t>(x),
+                                                     static_cast<int16_t>(y));
     gSearchHex[index].cost = cost;
     return cost;
 }
@@ -146,20 +146,21 @@ int16_t FindHexPath(int16_t unit, int16_t budget, int16_t x0, int16_t y0, int16_
         if (used >= OPEN_CAPACITY) return false;
         gOpen[used] = {hex, -1};
         if (left < lowest) {
-            std::fill(gBudgetHead + left, gBudgetHead + lowest, -1);
+            std::fill(gBudgetList + left, gBudgetList + lowest, BudgetListRec{-1, -1});
             lowest = left;
         }
-        if (gBudgetHead[left] < 0)
-            gBudgetHead[left] = used;
+        BudgetListRec& list = gBudgetList[left];
+        if (list.head < 0)
+            list.head = used;
         else
-            gOpen[gBudgetTail[left]].next = used;
-        gBudgetTail[left] = used;
+            gOpen[list.tail].next = used;
+        list.tail = used;
         ++used;
         return true;
     };
     const int start = HexIndex(x0, y0), goal = HexIndex(x1, y1);
     TouchColumn(x0);
-    gBudgetHead[budget] = -1;
+    gBudgetList[budget] = {-1, -1};
     gSearchHex[start].best = budget;
     gSearchDir[start] = 0;
     add(start, budget);
@@ -173,32 +174,42 @@ int16_t FindHexPath(int16_t unit, int16_t budget, int16_t x0, int16_t y0, int16_
             reached = true;
             break;
         }
-        const int32_t e = gBudgetHead[top];
+        const int32_t e = gBudgetList[top].head;
         if (e < 0) {
             if (--top < lowest) break;
             continue;
         }
-        gBudgetHead[top] = gOpen[e].next;
+        gBudgetList[top].head = gOpen[e].next;
         const int hex = gOpen[e].hex;
         if (gSearchHex[hex].best != top) continue; // stale
         if (++expansions > expansionLimit) return -1;
-        const int* step = NEIGHBOUR_STEP[hex & 1];
-        for (int d = 0; d < 6; ++d) {
-            const int next = hex + step[d];
+        bool full = false;
+        const auto relax = [&](int d, int next) {
             SearchHexRec& n = gSearchHex[next];
             int cost = n.cost;
             if (cost < 0) {
-                if (cost == OFF_ROUTE) continue;
+                if (cost == OFF_ROUTE) return;
                 cost = CostHex(mover, next, width, height);
-                if (cost < 0) continue;
+                if (cost < 0) return;
             }
             const int left = top - cost;
             if (n.best < left) {
                 n.best = static_cast<int16_t>(left);
                 gSearchDir[next] = static_cast<uint8_t>(d);
-                if (!add(next, left)) return -1;
+                full |= !add(next, left);
             }
+        };
+        // The six neighbours of an odd and of an even row in direction order (the steps of
+        // StepHexInDirection).
+        constexpr int S = MAP_COLUMN_STRIDE;
+        if (hex & 1) {
+            relax(0, hex + S), relax(1, hex + S + 1), relax(2, hex + 1);
+            relax(3, hex - S), relax(4, hex - 1), relax(5, hex + S - 1);
+        } else {
+            relax(0, hex + S), relax(1, hex + 1), relax(2, hex - S + 1);
+            relax(3, hex - S), relax(4, hex - S - 1), relax(5, hex - 1);
         }
+        if (full) return -1;
     }
     if (!reached && gSearchHex[goal].best < 0) return -1;
     int16_t x = x1, y = y1, steps = 0;

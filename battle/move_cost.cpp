@@ -281,7 +281,7 @@ template <class Mover> int16_t HexCost(const Mover& m, int16_t x, int16_t y) {
     if (computer && b > CONGESTED_COUNT) b += 6;
     b += m.ReadySurcharge();
 
-    if (gDragon[index] && m.DragonStops()) return I;
+    if (m.DragonStops() && gDragon[index]) return I;
 
     int w = wire ? m.WireCost() : 0;
     if (computer && occupancy != 0 && !m.Engineer() && KnownDemolitionAtHex(m.Side(), x, y))
@@ -289,7 +289,7 @@ template <class Mover> int16_t HexCost(const Mover& m, int16_t x, int16_t y) {
     if (wire && m.NoWire()) return I;
     if (wire && m.FootWire()) w = m.FootWireCost();
     if (m.Air()) return 1; // the aircraft and helicopters
-    if (!hover && (gMineDetect[index] == 1 || (gMine[index] && m.DefendsMines())))
+    if (!hover && (gMineDetect[index] == 1 || (m.DefendsMines() && gMine[index])))
         return static_cast<int16_t>(b + w + 10);
 
     if ((ground == GROUND_WATER || (f & HEX_WATER)) && m.Amphibious()) {
