@@ -113,16 +113,15 @@ namespace {
 struct UnitMover {
     UnitMover(int16_t unitIndex, uint8_t planning)
         : unit(unitIndex), forMove(planning), u(gUnit[unitIndex]),
-          classFlags(UnitClassFlags(u.unitClass)),
           move(u.moveClass == MOVE_OVERSNOW ? MOVE_TRACK
                                             : (u.moveClass > MOVE_AIR ? MOVE_FOOT : u.moveClass)) {}
     int16_t unit;
     uint8_t forMove;
     const UnitRec& u;
-    uint64_t classFlags;
     int move;
 
-    bool Has(uint64_t flag) const { return (classFlags & flag) != 0; }
+    // Asked of the class table only by the rules that need it: most hexes need none.
+    bool Has(uint64_t flag) const { return (UnitClassFlags(u.unitClass) & flag) != 0; }
     bool Vehicle() const { return move != MOVE_FOOT || Has(CLASS_FLAG_WHEELED_INFANTRY); }
     bool Wheels() const { return move == MOVE_WHEEL || Has(CLASS_FLAG_WHEELED_INFANTRY); }
     bool SnowMover() const { return IsSnowMovementUnit(unit); }
@@ -284,7 +283,8 @@ template <class Mover> int16_t HexCost(const Mover& m, int16_t x, int16_t y) {
     if (m.DragonStops() && gDragon[index]) return I;
 
     int w = wire ? m.WireCost() : 0;
-    if (computer && occupancy != 0 && !m.Engineer() && KnownDemolitionAtHex(m.Side(), x, y))
+    if (computer && occupancy != 0 && gHexDemolitions[index] != 0 && !m.Engineer() &&
+        KnownDemolitionAtHex(m.Side(), x, y))
         w += 20;
     if (wire && m.NoWire()) return I;
     if (wire && m.FootWire()) w = m.FootWireCost();
