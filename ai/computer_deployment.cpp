@@ -226,11 +226,17 @@ void StepSideOffWaterAndMines(int side, int g) {
             const bool water = (HexAt(cx, y)->flags & HEX_WATER) && !(u.waterSpeed && assault);
             return water || GetHexPlane(gMine, cx, y) != 0;
         };
-        for (int step = 0; step < 50 && bad(x); ++step) {
-            const int next = x + g;
-            if (next < 2 || next > gMaxX - 2) break;
-            x = next;
+        // Toward the home edge first; when the water reaches the border, the other way.
+        for (const int dir : {g, -g}) {
+            x = gLoc[i].x;
+            for (int step = 0; step < 50 && bad(x); ++step) {
+                const int next = x + dir;
+                if (next < 2 || next > gMaxX - 2) break;
+                x = next;
+            }
+            if (!bad(x)) break;
         }
+        if (bad(x)) x = gLoc[i].x;
         if (x != gLoc[i].x) {
             uint8_t& c = gHexOccupancy[HexIndex(gLoc[i].x, y)];
             c = c ? c - 1 : 0;
