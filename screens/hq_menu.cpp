@@ -13,6 +13,7 @@
 #include "screens/formation_roster.h"
 #include "screens/hq_menu_company.h"
 #include "screens/hq_menu_waypoints.h"
+#include "screens/unit_status_label.h"
 #include "shell/button_menus.h"
 #include "shell/input.h"
 #include "shell/map_drawing.h"
@@ -285,7 +286,7 @@ void DrawFormationInfo(int16_t f) {
         const UnitRec& unit = gUnit[u];
         if (!unit.inUse || unit.formation != f) continue;
         PrintTextAtCursor("%s%d>  %-15.15s %s\n", GetFormationLetter(f), unit.formSlot, unit.name,
-                          FormatUnitStatus(u, 0));
+                          GetUnitStatusLabel(u, 1));
     }
     gTextLeftMargin = margin;
     ResetTextColours();
