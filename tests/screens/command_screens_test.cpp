@@ -85,6 +85,17 @@ protected:
         gLeader[unit].rally = 90;
         gLeader[unit].unit = static_cast<int16_t>(unit);
     }
+    // Side 1's tank destroyed, side 0 holding a hex, 7 overload points for side 0.
+    static void EndedBattle() {
+        gUnit[1].status = UNIT_STATUS_DESTROYED;
+        gUnit[1].cost = 150;
+        gUnit[1].casualties = 4;
+        gUnit[1].typeCache = 0;
+        gLoc[1].side = 1;
+        gScenario.vhValue[0] = 50;
+        gScenario.vhOwner[0] = 0;
+        gScenario.artilleryVp[1] = 7;
+    }
     void EndTurn() {
         headless::Key('Q', 'q');
         headless::WaitPresents(1);
@@ -111,14 +122,7 @@ TEST_F(CommandScreensTest, TheSupportMissionScreenWithItsListsEmpty) {
 }
 
 TEST_F(CommandScreensTest, TheBattleReportAt640And1024WithRosterAndMapReview) {
-    gUnit[1].status = UNIT_STATUS_DESTROYED;
-    gUnit[1].cost = 150;
-    gUnit[1].casualties = 4;
-    gUnit[1].typeCache = 0;
-    gLoc[1].side = 1;
-    gScenario.vhValue[0] = 50;
-    gScenario.vhOwner[0] = 0;
-    gScenario.artilleryVp[1] = 7;
+    EndedBattle();
     for (int width : {640, 1024}) {
         SCOPED_TRACE(width);
         OpenScreen(width, width * 3 / 4);
@@ -282,14 +286,7 @@ static std::vector<std::string> ReportLines() {
 }
 
 TEST_F(CommandScreensTest, AGameSavedAtTheReportShowsTheSameFiguresWhenLoaded) {
-    gUnit[1].status = UNIT_STATUS_DESTROYED;
-    gUnit[1].cost = 150;
-    gUnit[1].casualties = 4;
-    gUnit[1].typeCache = 0;
-    gLoc[1].side = 1;
-    gScenario.vhValue[0] = 50;
-    gScenario.vhOwner[0] = 0;
-    gScenario.artilleryVp[1] = 7;
+    EndedBattle();
     gScenario.turn = 99;
     auto answerReport = [] {
         headless::ClickButton(REPORT_ID_CONTINUE);
