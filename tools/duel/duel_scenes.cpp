@@ -200,7 +200,7 @@ void DiveAttack(SceneOutcome& out, std::string& log) {
     UnitRec& sam = Unit(4, "SAM team", 1, 29, 38, 22, 2);
     sam.weapon[0] = 3;
     sam.slotPresent[0] = 1;
-    sam.ammo[0][AMMO_AP] = 4; // missiles are AP rounds, as the kit loads them
+    sam.ammo[0][AMMO_HE] = 4;
     // A new unit answers fire out to its first weapon's reach (its op-fire range).
     aa.fireRange = 25;
     sam.fireRange = 40;
