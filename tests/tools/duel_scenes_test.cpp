@@ -65,9 +65,9 @@ TEST_F(ArtilleryAndAirScenes, ParatroopersComeDownMostlyUnhurt) {
     EXPECT_GT(landed, 40);
 }
 
-// The tables over 200 seeds: the dive attack meets AA fire and mostly climbs away; the paratroopers
-// come down 1 or 2 hexes apart about seven times in nine (two in three, then one in three of the
-// remaining third), 4 at most.
+// The tables over 200 seeds: the dive attack meets AA fire, mostly climbs away and sometimes goes
+// down; the paratroopers come down 1 or 2 hexes apart about seven times in nine (two in three,
+// then one in three of the remaining third), 4 at most.
 TEST_F(ArtilleryAndAirScenes, TheDiveAndParadropTablesOver200Seeds) {
     const std::string dive = DuelSceneTables("dive", 44, 200);
     std::printf("%s", dive.c_str());
@@ -77,9 +77,10 @@ TEST_F(ArtilleryAndAirScenes, TheDiveAndParadropTablesOver200Seeds) {
               3);
     EXPECT_EQ(climbed + down + other, 200);
     EXPECT_GT(climbed, 150);
+    EXPECT_GT(down, 5) << "some go down under the AA gun and the SAM team";
     ASSERT_EQ(
         std::sscanf(dive.c_str() + dive.find("AA shots"), "AA shots at it 0/1/2/3+: %d", &noAa), 1);
-    EXPECT_LT(noAa, 100) << "the AA gun and the SAM team fire at it";
+    EXPECT_LT(noAa, 20) << "the AA gun and the SAM team fire at it";
 
     const std::string drop = DuelSceneTables("paradrop", 44, 200);
     std::printf("%s", drop.c_str());

@@ -204,6 +204,9 @@ void DiveAttack(SceneOutcome& out, std::string& log) {
     // A new unit answers fire out to its first weapon's reach (its op-fire range).
     aa.fireRange = 25;
     sam.fireRange = 40;
+    aa.rateOfFire = sam.rateOfFire = 8; // the kit's rate for guns and foot units
+    // Both turn to the sky: a mount of their own, not a hull that must face the aircraft.
+    gLoc[3].turretSprite = gLoc[4].turretSprite = 1;
     RunBombardmentPhase(0);
     out.shotDown = f.status >= UNIT_STATUS_DESTROYED;
     out.climbedAway = CountLines(log, "climbing away") > 0;
