@@ -25,3 +25,6 @@ int16_t FarEdgeColumn(int side);
 // column keeps its distance from that edge (99 is W - 1, 90 is W - 10);
 // columns between scale with the width.
 int16_t MapColumn(int c);
+// Centres the view on (x, y) and draws the way-point chains of the formation's side, its own in
+// colour 14; the position (1..124) of its last way-point drawn, 0 none.
+int16_t DrawFormationWaypoints(int16_t x, int16_t y, int16_t formation);
