@@ -13,6 +13,7 @@
 #include "ai/hex_path.h"
 #include "battle/move_cost.h"
 #include "battle/movement.h"
+#include "battle/reinforcements.h"
 #include "battle/unit_queries.h"
 #include "gamedata/map_access.h"
 #include "gamedata/transport_loading.h"
@@ -419,6 +420,7 @@ void DeployComputerSide(int side) {
     }
     CorrectDeployment(side, m);
     if (gScenario.scenarioFlag == 0) DelayArmourFormations(side);
+    HoldBackReinforcements();
     StepSideOffWaterAndMines(side, g);
     for (int16_t i = 0; i < MAX_UNITS; ++i)
         if (gUnit[i].inUse && (gUnit[i].offMap || gUnit[i].offMapSupport)) RemoveObjectFromMap(i);
