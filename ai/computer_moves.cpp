@@ -13,6 +13,7 @@
 #include "ai/hex_path.h"
 #include "ai/mission_orders.h"
 #include "ai/nearest_enemy.h"
+#include "ai/unit_facts.h"
 #include "battle/hex_utilities.h"
 #include "battle/move_cost.h"
 #include "battle/movement.h"
@@ -40,21 +41,13 @@ namespace {
 
 using ai_rolls::Is;
 using ai_rolls::R;
+using unit_facts::Carries;
+using unit_facts::Category;
+using unit_facts::HomeEdge;
+using unit_facts::MoveType;
 
 constexpr int CREW_OOB_INDEX = 249;
 constexpr int VICTORY_HEXES = 21;
-
-int Category(int16_t unit) {
-    return gUnitClassCategory[gUnit[unit].unitClass];
-}
-
-int MoveType(int16_t unit) {
-    return gUnitClassMoveType[gUnit[unit].unitClass];
-}
-
-int HomeEdge(int16_t unit) {
-    return gScenario.homeEdge[gLoc[unit].side & 1] ? 1 : 0;
-}
 
 int EffectiveLimit() {
     return gScenario.turnLimit ? gScenario.turnLimit : 30;
@@ -118,10 +111,6 @@ bool WaypointMove(int16_t unit, int f) {
     }
     if (moved) ResetOpFireFilter(unit);
     return moved > 0;
-}
-
-bool Carries(int16_t unit) {
-    return gUnit[unit].loadLink >= 0;
 }
 
 // Hull (and, but for infantry, turret) turned toward the hex.
