@@ -109,7 +109,7 @@ TEST_F(ComputerDeployment, HeldBackArmourEntersAtAHomeColumnBetweenTurn3AndTheLi
         DeployComputerSide(0);
         for (int16_t i = 0; i < MAX_UNITS; ++i) {
             const UnitRec& u = gUnit[i];
-            if (!u.inUse || u.reinfTurn == 0) continue;
+            if (!u.inUse || u.reinfTurn == 0 || u.airborne) continue;
             SCOPED_TRACE(i);
             ++held;
             EXPECT_EQ(+u.arrivalX, gScenario.homeEdge[u.side] ? gMaxX - 2 : 1);
