@@ -252,11 +252,17 @@ void StepSideOffWaterAndMines(int side, int g) {
             const bool water = (HexAt(cx, y)->flags & HEX_WATER) && !(u.waterSpeed && assault);
             return water || GetHexPlane(gMine, cx, y) != 0;
         };
-        for (int step = 0; step < 50 && bad(x); ++step) {
-            const int next = x + g;
-            if (next < 2 || next > gMaxX - 2) break;
-            x = next;
+        // Toward the home edge first; when the water reaches the border, the other way.
+        for (const int dir : {g, -g}) {
+            x = gLoc[i].x;
+            for (int step = 0; step < 50 && bad(x); ++step) {
+                const int next = x + dir;
+                if (next < 2 || next > gMaxX - 2) break;
+                x = next;
+            }
+            if (!bad(x)) break;
         }
+        if (bad(x)) x = gLoc[i].x;
         if (x != gLoc[i].x) {
             uint8_t& c = gHexOccupancy[HexIndex(gLoc[i].x, y)];
             c = c ? c - 1 : 0;
@@ -334,6 +340,16 @@ void DeployComputerSide(int side) {
     }
     gDeployRowMin[side] = static_cast<int16_t>(rMin);
     gDeployRowMax[side] = static_cast<int16_t>(rMax);
+    if ((gControlMode == side || gControlMode == CONTROL_BOTH_COMPUTER) &&
+        gScenario.mission[0] != gScenario.mission[1] && m <= 1 && R(99) > 33) {
+        const int t = R(21);
+        int X = 10;
+        if (R(99) > 30) X += 5;
+        if (R(99) > 50) X += 5;
+        rMin = std::max(1, gScenario.vhY[t] - X);
+        rMax = std::min(H - 2, gScenario.vhY[t] + X);
+        PlanAiFireSchedules(side, gScenario.vhY[t], rMin, rMax);
+    }
     const int g = home == 0 ? -1 : 1;
     if (u == W / 2) u += g;
     if (!attacker && (gWideRiver == 1 || gBeach == 1)) {

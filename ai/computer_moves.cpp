@@ -33,6 +33,7 @@
 #include "screens/op_fire_filter.h"
 #include "shell/hex_geometry.h"
 #include "shell/map_view.h"
+#include "shell/palette_indices.h"
 #include "shell/pane_slots.h"
 #include "shell/random.h"
 #include "shell/text_output.h"

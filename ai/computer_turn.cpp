@@ -475,7 +475,9 @@ void RunComputerTurn(int side) {
         RunSpottingRuns(side);
     }
     gChosenWeaponSlot = 0;
-    RunReleaseLoop(side, ComputeReleaseChance(side));
+    const int releaseChance = ComputeReleaseChance(side);
+    PlanPrebattleBombardment(side);
+    RunReleaseLoop(side, releaseChance);
     SalPumpMessages();
     PairCarriersWithInfantry(side);
     PairCarriersWithInfantry(side);
