@@ -61,11 +61,14 @@ int FloodMoveRange(int16_t unit, int budget, int16_t (&leastCost)[MAP_HEX_COUNT]
     gCostFromHex.set = 0;
     const MoveCostUnitRec mover = PrepareMoveCost(unit, 0);
     ClearMoveCostMemo(&gCostMemo);
-    if (budget >= SWEEP_BUDGET)
-        for (int16_t x = 0; x < width; ++x)
-            for (int16_t y = 0; y < height; ++y)
-                if (!MoveCostDependsOnFromHex(x, y))
-                    gHexCost[HexIndex(x, y)] = RememberedHexMoveCost(&gCostMemo, mover, x, y);
+    if (budget >= SWEEP_BUDGET) {
+        int16_t column[MAP_MAX_Y];
+        for (int16_t x = 1; x < width - 1; ++x) {
+            RememberedColumnMoveCosts(&gCostMemo, mover, x, column);
+            for (int16_t y = 1; y < height - 1; ++y)
+                if (!MoveCostDependsOnFromHex(x, y)) gHexCost[HexIndex(x, y)] = column[y];
+        }
+    }
     int reached = 0;
     for (int cost = 0; cost <= budget; ++cost)
         for (int32_t e = gHead[cost]; e >= 0; e = gOpen[e].next) {
