@@ -134,9 +134,12 @@ int16_t FindHexPath(int16_t unit, int16_t budget, int16_t x0, int16_t y0, int16_
     ClearMoveCostMemo(&gCostMemo);
     const int width = MapWidth(), height = MapHeight();
     if (HexDistance(x0, y0, x1, y1) >= SWEEP_DISTANCE) {
-        for (int16_t x = 1; x < width - 1; ++x)
-            for (int16_t y = 1; y < height - 1; ++y)
-                gSearchHex[HexIndex(x, y)].cost = RememberedHexMoveCost(&gCostMemo, mover, x, y);
+        int16_t column[MAP_MAX_Y];
+        for (int16_t x = 1; x < width - 1; ++x) {
+            RememberedColumnMoveCosts(&gCostMemo, mover, x, column);
+            SearchHexRec* hex = gSearchHex + HexIndex(x, 0);
+            for (int y = 1; y < height - 1; ++y) hex[y].cost = column[y];
+        }
         TouchColumn(0);
         TouchColumn(width - 1);
     }

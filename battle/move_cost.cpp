@@ -465,35 +465,60 @@ void ClearMoveCostMemo(MoveCostMemoRec* memo) {
 // ground and the height only as far as the rules compare them. 0 where the hex is not to be
 // remembered: a known demolition charge there is asked of the units on the hex.
 static uint64_t HexCostKey(const MoveCostUnitRec& m, int index) {
+    // Written without branches, so that a sweep works out the keys of a column in one run.
     const int occupancy = gHexOccupancy[index];
-    if (m.computer && occupancy != 0 && !m.engineer && gHexDemolitions[index] != 0) return 0;
+    const bool askUnits =
+        m.computer && occupancy != 0 && !m.engineer && gHexDemolitions[index] != 0;
     const int16_t ground = gTerId[index];
     const int16_t height = gBlock[index].height;
-    const uint64_t groundClass = ground == GROUND_WATER      ? 1
-                                 : ground == GROUND_FREEZING ? 2
-                                 : (ground >= GROUND_PADDY_FIRST && ground <= GROUND_PADDY_LAST)
-                                     ? 3
-                                     : 0;
-    const uint64_t heightClass = (height > m.roadFromHeight ? 1u : 0u) |
-                                 (height > m.ownHeight ? 2u : 0u) | (height == -1 ? 4u : 0u) |
-                                 (height < -1 ? 8u : 0u);
-    const uint64_t planes = (gTerrain[index] == 0 ? 1u : 0u) | (gWire[index] != 0 ? 2u : 0u) |
-                            (gDragon[index] != 0 ? 4u : 0u) | (gMineDetect[index] == 1 ? 8u : 0u) |
-                            (gMine[index] != 0 ? 16u : 0u);
-    return uint64_t{1} << 63 | uint64_t{gBlock[index].flags} | groundClass << 32 |
-           heightClass << 34 | planes << 38 | uint64_t(occupancy) << 43;
+    const uint64_t groundClass =
+        uint64_t{ground == GROUND_WATER} | uint64_t{ground == GROUND_FREEZING} << 1 |
+        uint64_t{ground >= GROUND_PADDY_FIRST && ground <= GROUND_PADDY_LAST} * 3;
+    const uint64_t heightClass = uint64_t{height > m.roadFromHeight} |
+                                 uint64_t{height > m.ownHeight} << 1 | uint64_t{height == -1} << 2 |
+                                 uint64_t{height < -1} << 3;
+    const uint64_t planes = uint64_t{gTerrain[index] == 0} | uint64_t{gWire[index] != 0} << 1 |
+                            uint64_t{gDragon[index] != 0} << 2 |
+                            uint64_t{gMineDetect[index] == 1} << 3 |
+                            uint64_t{gMine[index] != 0} << 4;
+    const uint64_t key = uint64_t{1} << 63 | uint64_t{gBlock[index].flags} | groundClass << 32 |
+                         heightClass << 34 | planes << 38 | uint64_t(occupancy) << 43;
+    return askUnits ? 0 : key;
 }
 
-int16_t RememberedHexMoveCost(MoveCostMemoRec* memo, const MoveCostUnitRec& m, int16_t x,
-                              int16_t y) {
-    if (!m.valid || x < 1 || x > m.width - 2 || y < 1 || y > m.height - 2) return I;
-    const uint64_t key = HexCostKey(m, HexIndex(x, y));
-    if (key == 0) return UnitHexMoveCost(m, x, y);
-    const int slot = static_cast<int>((key * 0x9E3779B97F4A7C15ull) >> 54);
+// The memo's slot for a key.
+static int MemoSlot(uint64_t key) {
     static_assert(MOVE_COST_MEMO_SIZE == 1 << 10);
+    return static_cast<int>((key * 0x9E3779B97F4A7C15ull) >> 54);
+}
+
+// The cost of an inner hex from its key and the memo, worked out and kept there when it is not.
+static int16_t MemoCost(MoveCostMemoRec* memo, const MoveCostUnitRec& m, uint64_t key, int16_t x,
+                        int16_t y) {
+    if (key == 0) return UnitHexMoveCost(m, x, y);
+    const int slot = MemoSlot(key);
     if (memo->key[slot] != key) {
         memo->key[slot] = key;
         memo->cost[slot] = UnitHexMoveCost(m, x, y);
     }
     return memo->cost[slot];
+}
+
+int16_t RememberedHexMoveCost(MoveCostMemoRec* memo, const MoveCostUnitRec& m, int16_t x,
+                              int16_t y) {
+    if (!m.valid || x < 1 || x > m.width - 2 || y < 1 || y > m.height - 2) return I;
+    return MemoCost(memo, m, HexCostKey(m, HexIndex(x, y)), x, y);
+}
+
+void RememberedColumnMoveCosts(MoveCostMemoRec* memo, const MoveCostUnitRec& m, int16_t x,
+                               int16_t (&costs)[MAP_MAX_Y]) {
+    const int last = m.height - 2;
+    if (!m.valid || x < 1 || x > m.width - 2) {
+        for (int y = 1; y <= last; ++y) costs[y] = I;
+        return;
+    }
+    uint64_t keys[MAP_MAX_Y];
+    const int column = HexIndex(x, 0);
+    for (int y = 1; y <= last; ++y) keys[y] = HexCostKey(m, column + y);
+    for (int16_t y = 1; y <= last; ++y) costs[y] = MemoCost(memo, m, keys[y], x, y);
 }

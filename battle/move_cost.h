@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "gamedata/game_state.h"
+
 constexpr int16_t MOVE_COST_IMPASSABLE = 19999;
 
 // The hex a planning caller is expanding from; the slope test of road hexes measures from it.
@@ -72,6 +74,11 @@ void ClearMoveCostMemo(MoveCostMemoRec* memo);
 // UnitHexMoveCost(mover, x, y), from the memo where a hex holding the same was costed before.
 int16_t RememberedHexMoveCost(MoveCostMemoRec* memo, const MoveCostUnitRec& mover, int16_t x,
                               int16_t y);
+// RememberedHexMoveCost of the rows 1 .. map height - 2 of column x into costs[row]: a sweep down
+// a column in memory order, the hexes' keys worked out in one run first. The other entries are
+// left as they are.
+void RememberedColumnMoveCosts(MoveCostMemoRec* memo, const MoveCostUnitRec& mover, int16_t x,
+                               int16_t (&costs)[MAP_MAX_Y]);
 // Whether the planning cost of (x, y) depends on the hex the unit comes from (gCostFromHex): a
 // planner may keep a hex's cost for the whole of a search only where it does not.
 bool MoveCostDependsOnFromHex(int16_t x, int16_t y);

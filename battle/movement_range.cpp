@@ -26,6 +26,7 @@ struct OpenRec {
 OpenRec gOpen[OPEN_CAPACITY];
 int32_t gHead[COST_LISTS], gTail[COST_LISTS];
 int16_t gHexCost[MAP_HEX_COUNT];
+MoveCostMemoRec gCostMemo;
 
 constexpr int NEIGHBOUR_DX[2][6] = {{1, 0, -1, -1, -1, 0}, {1, 1, 0, -1, 0, 1}};
 constexpr int NEIGHBOUR_DY[6] = {0, 1, 1, 0, -1, -1};
@@ -55,12 +56,18 @@ int FloodMoveRange(int16_t unit, int budget, int16_t (&leastCost)[MAP_HEX_COUNT]
     add(start, 0);
     const int width = MapWidth(), height = MapHeight();
     const CostFromHexRec saved = gCostFromHex;
+    // The unit's part of the cost once for the flood, for the hexes whose cost does not depend on
+    // the hex one comes from; the others are asked of GetHexMoveCost at each expansion.
+    gCostFromHex.set = 0;
+    const MoveCostUnitRec mover = PrepareMoveCost(unit, 0);
+    ClearMoveCostMemo(&gCostMemo);
     if (budget >= SWEEP_BUDGET) {
-        gCostFromHex.set = 0; // kept only where the hex one comes from makes no difference
-        for (int16_t x = 0; x < width; ++x)
-            for (int16_t y = 0; y < height; ++y)
-                if (!MoveCostDependsOnFromHex(x, y))
-                    gHexCost[HexIndex(x, y)] = GetHexMoveCost(x, y, unit, 0);
+        int16_t column[MAP_MAX_Y];
+        for (int16_t x = 1; x < width - 1; ++x) {
+            RememberedColumnMoveCosts(&gCostMemo, mover, x, column);
+            for (int16_t y = 1; y < height - 1; ++y)
+                if (!MoveCostDependsOnFromHex(x, y)) gHexCost[HexIndex(x, y)] = column[y];
+        }
     }
     int reached = 0;
     for (int cost = 0; cost <= budget; ++cost)
@@ -77,11 +84,13 @@ int FloodMoveRange(int16_t unit, int budget, int16_t (&leastCost)[MAP_HEX_COUNT]
                 const int ni = HexIndex(nx, ny);
                 int16_t step = gHexCost[ni];
                 if (step == NOT_ASKED) {
-                    step =
-                        GetHexMoveCost(static_cast<int16_t>(nx), static_cast<int16_t>(ny), unit, 0);
-                    if (!MoveCostDependsOnFromHex(static_cast<int16_t>(nx),
-                                                  static_cast<int16_t>(ny)))
+                    const int16_t sx = static_cast<int16_t>(nx), sy = static_cast<int16_t>(ny);
+                    if (MoveCostDependsOnFromHex(sx, sy)) {
+                        step = GetHexMoveCost(sx, sy, unit, 0);
+                    } else {
+                        step = RememberedHexMoveCost(&gCostMemo, mover, sx, sy);
                         gHexCost[ni] = step;
+                    }
                 }
                 const int next = cost + step;
                 if (next > budget || (leastCost[ni] >= 0 && leastCost[ni] <= next)) continue;

@@ -350,6 +350,14 @@ TEST(MoveCostPrevious, EveryHexOfRandomMapsAndUnitsCostsAsBefore) {
                         ++compared;
                         passable += before < MOVE_COST_IMPASSABLE;
                     }
+                // And a sweep down each column, with the memo as the hexes above left it.
+                for (int16_t x = -1; x <= width; ++x) {
+                    int16_t column[MAP_MAX_Y];
+                    RememberedColumnMoveCosts(&memo, mover, x, column);
+                    for (int16_t y = 1; y < height - 1; ++y)
+                        ASSERT_EQ(column[y], previous::HexMoveCost(x, y, 0, forMove))
+                            << "column " << x << " row " << y;
+                }
             }
         }
     }
