@@ -226,6 +226,11 @@ void ConfineSideToDeploymentZone(int side) {
             if (next < 1 || next > gMaxX - 2) break;
             x = next;
         }
+        // Water reaching the home edge: the first good column the other way.
+        for (int cx = x; bad(x) && cx - g >= 1 && cx - g <= gMaxX - 2;) {
+            cx -= g;
+            if (!bad(cx)) x = cx;
+        }
         if (x != gLoc[i].x) {
             gHexOccupancy[HexIndex(gLoc[i].x, y)] = gHexOccupancy[HexIndex(gLoc[i].x, y)]
                                                         ? gHexOccupancy[HexIndex(gLoc[i].x, y)] - 1
