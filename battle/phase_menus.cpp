@@ -126,9 +126,8 @@ void BuildScreen(MenuKind kind, int side) {
     DrawSceneColumn(second, 430);
     gCurrentTextPane = PANE_SLOT_FULL;
     if (SideHasPassword(side)) {
-        char stars[16] = {};
-        const size_t n = strnlen(gEmail.password[side & 1], sizeof gEmail.password[0]);
-        std::memset(stars, '*', n < sizeof stars ? n : sizeof stars - 1);
+        char stars[PASSWORD_MAX_CHARS + 1] = {};
+        std::memset(stars, '*', static_cast<size_t>(PlayerPasswordLength(side)));
         PrintTextAt(270, 400, "PASSWORD: %s", stars);
     }
     gMinButtonWidth = 0;

@@ -13,6 +13,7 @@
 #include "battle/movement.h"
 #include "battle/recrew_vehicle.h"
 #include "battle/reinforcements.h"
+#include "battle/security_menu.h"
 #include "battle/unit_queries.h"
 #include "battle/update_morale_state.h"
 #include "combat/best_hit_chance.h"
@@ -45,6 +46,7 @@
 #include "screens/support_mission_screen.h"
 #include "screens/target_screen.h"
 #include "screens/turn_header.h"
+#include "screens/unit_data_panel.h"
 #include "screens/unit_flag_markers.h"
 #include "screens/unit_info_screen.h"
 #include "screens/unit_order.h"
@@ -169,6 +171,11 @@ void ShowUnitInfo(OrdersStateRec& s) {
     const int16_t u = s.current;
     if (u < 0) return;
     s.redraw = true;
+    // An aircraft has no unit screen: its data panel stands for it.
+    if (IsAirClass(gUnit[u].unitClass) && !IsHelicopterClass(gUnit[u].unitClass)) {
+        DrawUnitDataPanel(u);
+        return;
+    }
     if (!RunUnitInfoScreen(u)) return;
     if (gPanes[PANE_SLOT_FULL]) VfxWipePane(gPanes[PANE_SLOT_FULL], PALETTE_BLACK);
     RedrawMapView(0, s.side);
@@ -219,6 +226,7 @@ void FullRedraw(OrdersStateRec& s) {
     PumpAndPresentPane(PANE_SLOT_FULL);
     if (s.firstRedraw) {
         s.firstRedraw = false;
+        RunPbemSecurityReport(0);
         ArriveReinforcements(s.side);
         DrawUnitStatusLine(s.current, 0);
         DrawTurnHeader();
@@ -493,6 +501,9 @@ void KeyTable(OrdersStateRec& s, int key) {
         break;
     case '.':
         gPref[PREF_HEX_SIDE] = gPref[PREF_HEX_SIDE] ? 0 : 1;
+        break;
+    case '1':
+        RunPbemSecurityReport(1);
         break;
     case '5':
         gShowUnitLabels = gShowUnitLabels ? 0 : 1;

@@ -11,6 +11,7 @@
 #include "battle/battle_driver.h"
 #include "battle/battle_setup.h"
 #include "battle/phase_menus.h"
+#include "battle/security_menu.h"
 #include "campaign/battle_report_screen.h"
 #include "gamedata/preferences.h"
 #include "gamedata/save_container.h"
@@ -251,7 +252,14 @@ TEST_F(PhaseMenuTest, TwoPlayersHandOverThroughTheSavedGameListAndBothDigIn) {
         {BATTLE_PHASE_DEPLOY_START, BATTLE_PHASE_OVER, "FinishBattle"}};
     for (const Leg& leg : legs) {
         SCOPED_TRACE(leg.phase);
-        if (leg.phase != BATTLE_PHASE_DEPLOY_START) headless::ClickButton(999); // purchase DONE
+        if (leg.phase != BATTLE_PHASE_DEPLOY_START) {
+            headless::ClickButton(999); // purchase DONE
+        }
+        if (leg.phase == BATTLE_PHASE_SETUP) {
+            // Side 0's security menu: no password.
+            headless::WaitForButton(SECURITY_PASSWORD);
+            headless::ClickButton(SECURITY_CONTINUE);
+        }
         if (leg.phase == BATTLE_PHASE_BUY_P2) {
             headless::WaitForButton(DEPLOY_MISSION);
             headless::ClickButton(DEPLOY_QUIT);
