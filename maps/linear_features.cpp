@@ -1,7 +1,8 @@
 // Linear map features (see linear_features.h). A piece is described by the directions by which
 // the line arrives in the hex: the piece joining the neighbour in direction k lists (k + 3) mod 6.
-// The chooser collects the neighbours that carry the same kind and takes the first table row
-// that lists exactly their arrival directions, else the row that covers most of them.
+// This file holds the channel family's chooser and walk: the chooser collects the neighbours that
+// carry the same kind and takes the first table row that lists exactly their arrival directions,
+// else the row that covers most of them. The road family is in road_tiles.cpp and road_walk.cpp.
 #include "maps/linear_features.h"
 
 #include "gamedata/map_access.h"
@@ -17,21 +18,6 @@
 constexpr uint8_t N = 99;
 
 // clang-format off
-const ConnectionRow ROAD_TILE_TABLE[ROAD_TILE_ROWS] = {
-    {936, {0, 3, N, N}}, {937, {2, 5, N, N}}, {952, {1, 4, N, N}},                       //  0..2 straight
-    {940, {0, 2, N, N}}, {941, {0, 4, N, N}}, {943, {1, 3, N, N}}, {945, {1, 5, N, N}},  //  3..6 bend
-    {944, {2, 4, N, N}}, {942, {3, 5, N, N}},                                            //  7..8 bend
-    {974, {0, 3, N, N}}, {975, {2, 5, N, N}}, {976, {1, 4, N, N}},                       //  9..11 bridge
-    {955, {1, 5, N, N}}, {954, {2, 4, N, N}}, {979, {1, 5, N, N}}, {978, {2, 4, N, N}},  // 12..15 column
-    {946, {0, 1, 3, N}}, {947, {1, 2, 5, N}}, {948, {2, 3, 5, N}}, {949, {0, 3, 4, N}},  // 16..19
-    {950, {1, 3, 5, N}}, {951, {0, 2, 4, N}}, {963, {1, 3, 4, N}}, {964, {0, 2, 5, N}},  // 20..23
-    {965, {0, 1, 4, N}}, {966, {0, 3, 5, N}}, {967, {1, 2, 4, N}}, {968, {0, 2, 3, N}},  // 24..27
-    {969, {2, 4, 5, N}}, {985, {1, 4, 5, N}},                                            // 28..29
-    {938, {0, 2, 3, 5}}, {939, {1, 2, 4, 5}}, {953, {0, 1, 3, 4}}, {960, {0, 2, 3, 4}},  // 30..33
-    {961, {0, 1, 3, 5}}, {970, {1, 3, 4, 5}}, {971, {1, 2, 3, 5}}, {972, {0, 1, 2, 4}},  // 34..37
-    {973, {0, 2, 4, 5}}, {983, {0, 2, 3, 4}}, {984, {0, 1, 3, 5}},                       // 38..40
-};
-
 const ConnectionRow CHANNEL_TILE_TABLE[CHANNEL_TILE_ROWS] = {
     {133, {0, 3, N, N}}, {160, {2, 5, N, N}}, {134, {1, 4, N, N}},                       //  0..2 straight
     {140, {0, 2, N, N}}, {138, {0, 4, N, N}}, {139, {1, 3, N, N}}, {136, {1, 5, N, N}},  //  3..6 bend
@@ -139,11 +125,9 @@ bool IsBridgeHex(int16_t x, int16_t y) {
 
 // The row of `rows` whose arrival set is `want` (a bit set); rows in [first, last] only, skipping
 // [skipFirst, skipLast]. Without an exact row, the one covering most of the set with least extra.
-static int BestRow(const ConnectionRow* rows, int first, int last, int skipFirst, int skipLast,
-                   unsigned want) {
+static int BestRow(const ConnectionRow* rows, int first, int last, unsigned want) {
     int best = -1, bestScore = -100;
     for (int r = first; r <= last; ++r) {
-        if (r >= skipFirst && r <= skipLast) continue;
         unsigned set = 0;
         for (uint8_t d : rows[r].direction)
             if (d != N) set |= 1u << d;
@@ -156,14 +140,8 @@ static int BestRow(const ConnectionRow* rows, int first, int last, int skipFirst
 }
 
 uint16_t ChooseFeatureTile(FeatureKind kind, int16_t x, int16_t y, int16_t* outDir) {
+    if (IsRoadKind(kind)) return ChooseRoadFamilyTile(kind, x, y, outDir);
     if (outDir) *outDir = FEATURE_NONE_DIR;
-    // On the first and last rows a road, railway or tramline piece can only be the bridge that
-    // runs off the map; a dry hex there takes no piece whatever its neighbours.
-    if (IsRoadKind(kind) && (y < 1 || y > MapHeight() - 2)) {
-        if (!IsBridgeHex(x, y)) return TILE_NONE;
-        if (outDir) *outDir = y < 1 ? 4 : 1;
-        return FeaturePieceTile(kind, ROAD_TILE_TABLE[11].code);
-    }
     unsigned want = 0;
     for (int16_t k = 0; k < 6; ++k) {
         int16_t nx = x, ny = y;
@@ -173,49 +151,28 @@ uint16_t ChooseFeatureTile(FeatureKind kind, int16_t x, int16_t y, int16_t* outD
         if (outDir && *outDir == FEATURE_NONE_DIR) *outDir = k;
     }
     if (want == 0) want = 1u | 8u; // a lone piece lies east to west
-    int row;
-    if (IsRoadKind(kind)) {
-        row = BestRow(ROAD_TILE_TABLE, 0, ROAD_TILE_ROWS - 1, 9, 15, want);
-        // A bridge carries a straight piece.
-        if (IsBridgeHex(x, y) && row >= 0 && row <= 8) {
-            const int straight = BestRow(ROAD_TILE_TABLE, 0, 2, 99, 99, want);
-            row = straight >= 0 ? straight + 9 : 9;
-        }
-    } else {
-        row = BestRow(CHANNEL_TILE_TABLE, 0, CHANNEL_TILE_ROWS - 1, 99, 99, want);
-    }
+    const int row = BestRow(CHANNEL_TILE_TABLE, 0, CHANNEL_TILE_ROWS - 1, want);
     if (row < 0) return TILE_NONE;
-    const ConnectionRow* rows = IsRoadKind(kind) ? ROAD_TILE_TABLE : CHANNEL_TILE_TABLE;
-    return FeaturePieceTile(kind, rows[row].code);
+    return FeaturePieceTile(kind, CHANNEL_TILE_TABLE[row].code);
 }
 
 uint16_t ChooseRoadTile(int16_t x, int16_t y, int16_t* outDir) {
-    return ChooseFeatureTile(FEATURE_ROAD, x, y, outDir);
+    return ChooseRoadFamilyTile(FEATURE_ROAD, x, y, outDir);
 }
 uint16_t ChoosePavedRoadTile(int16_t x, int16_t y, int16_t* outDir) {
-    return ChooseFeatureTile(FEATURE_PAVED_ROAD, x, y, outDir);
+    return ChooseRoadFamilyTile(FEATURE_PAVED_ROAD, x, y, outDir);
 }
 uint16_t ChooseRailTile(int16_t x, int16_t y, int16_t* outDir) {
-    return ChooseFeatureTile(FEATURE_RAILWAY, x, y, outDir);
+    return ChooseRoadFamilyTile(FEATURE_RAILWAY, x, y, outDir);
 }
 uint16_t ChooseTramTile(int16_t x, int16_t y, int16_t* outDir) {
-    return ChooseFeatureTile(FEATURE_TRAMLINE, x, y, outDir);
+    return ChooseRoadFamilyTile(FEATURE_TRAMLINE, x, y, outDir);
 }
 uint16_t ChooseStreamTile(int16_t x, int16_t y, int16_t* outDir) {
     return ChooseFeatureTile(FEATURE_STREAM, x, y, outDir);
 }
 uint16_t ChooseHedgeTile(int16_t x, int16_t y, int16_t* outDir) {
     return ChooseFeatureTile(FEATURE_HEDGEROW, x, y, outDir);
-}
-
-void RemoveBuildingFromHex(int16_t x, int16_t y) {
-    if (!HexOnMap(x, y)) return;
-    HexRec* h = HexAt(x, y);
-    if ((h->flags & (HEX_STONE_BUILDING | HEX_WOOD_BUILDING)) == 0) return;
-    h->flags &= ~(HEX_STONE_BUILDING | HEX_WOOD_BUILDING);
-    h->obstacleHeight = 0;
-    h->density = 0;
-    SetHexPlane(gPaved, x, y, TILE_NONE);
 }
 
 static void RemoveTreesFromHex(int16_t x, int16_t y) {
@@ -227,40 +184,14 @@ static void RemoveTreesFromHex(int16_t x, int16_t y) {
     SetHexPlane(gField, x, y, TILE_NONE);
 }
 
-// A road drains the swamp water it is laid over: the hex becomes the dry ground that follows the
-// map's ground type, so the road gets a plain piece rather than a bridge.
-static void DrainSwampForRoad(int16_t x, int16_t y) {
-    HexRec* h = HexAt(x, y);
-    constexpr uint32_t kBuilt = HEX_STONE_BUILDING | HEX_WOOD_BUILDING;
-    if (h->height >= 0 || (h->flags & HEX_SWAMP) == 0 || (h->flags & (kBuilt | HEX_STREAM))) return;
-    h->flags &= ~HEX_SWAMP;
-    SetHexGround(x, y, static_cast<int16_t>(gGroundType + 1));
-    h->height = 4;
-    h->obstacleHeight = 0;
-}
-
 void LayFeatureHex(FeatureKind kind, int16_t x, int16_t y) {
-    if (!HexOnMap(x, y)) return;
+    if (!HexOnMap(x, y) || IsRoadKind(kind)) return;
     HexRec* h = HexAt(x, y);
-    if (kind == FEATURE_ROAD || kind == FEATURE_PAVED_ROAD) DrainSwampForRoad(x, y);
-    const bool bridge = IsBridgeHex(x, y);
     if (kind != FEATURE_STREAM) {
         RemoveTreesFromHex(x, y);
         RemoveBuildingFromHex(x, y);
     }
     switch (kind) {
-    case FEATURE_ROAD:
-        h->flags |= bridge ? HEX_WOOD_BRIDGE : HEX_ROAD;
-        break;
-    case FEATURE_PAVED_ROAD:
-        h->flags |= bridge ? HEX_STONE_BRIDGE : HEX_PAVED_ROAD;
-        break;
-    case FEATURE_RAILWAY:
-        h->flags |= bridge ? (HEX_STONE_BRIDGE | HEX_RAILWAY) : HEX_RAILWAY;
-        break;
-    case FEATURE_TRAMLINE:
-        h->flags |= bridge ? (HEX_WOOD_BRIDGE | HEX_TRAMLINE) : HEX_TRAMLINE;
-        break;
     case FEATURE_STREAM:
         h->flags |= HEX_STREAM;
         if (h->height > -2) h->height = -2;
@@ -274,15 +205,11 @@ void LayFeatureHex(FeatureKind kind, int16_t x, int16_t y) {
         h->flags = HEX_TRENCH;
         break;
     }
-    if (IsRoadKind(kind) && !bridge) {
-        h->obstacleHeight = 0;
-        h->density = 0;
-    }
     if (kind == FEATURE_HEDGEROW || kind == FEATURE_TRENCH) {
         SetHexPlane(gRoad, x, y, TILE_NONE);
         SetHexPlane(gPaved, x, y, TILE_NONE);
     }
-    SetLayerTile(kind, x, y, FeaturePieceTile(kind, IsRoadKind(kind) ? 936 : 133));
+    SetLayerTile(kind, x, y, FeaturePieceTile(kind, 133));
 }
 
 static void RechooseAround(FeatureKind kind, int16_t x, int16_t y) {
@@ -295,28 +222,27 @@ static void RechooseAround(FeatureKind kind, int16_t x, int16_t y) {
     }
 }
 
-// A building of a city grid section: a road never runs through it.
-static bool IsCityBuilding(int16_t x, int16_t y) {
-    return HexOnMap(x, y) && gTownMask[HexIndex(x, y)] == 1 &&
-           (HexAt(x, y)->flags & (HEX_STONE_BUILDING | HEX_WOOD_BUILDING));
-}
-
 // Open water and nothing else: a stream runs through it and leaves it as it is.
 static bool IsLakeHex(int16_t x, int16_t y) {
     return HexAt(x, y)->flags == HEX_WATER;
 }
 
-// The end hexes of a road kind keep what their chooser gives, none included.
-static void ChooseEndPiece(FeatureKind kind, int16_t x, int16_t y) {
-    if (IsRoadKind(kind)) SetLayerTile(kind, x, y, ChooseFeatureTile(kind, x, y, nullptr));
-}
-
 int16_t LayFeatureSegment(FeatureKind kind, int16_t x0, int16_t y0, int16_t x1, int16_t y1,
                           int16_t prevDir) {
+    switch (kind) {
+    case FEATURE_ROAD:
+        return LayRoadSegment(x0, y0, x1, y1, prevDir);
+    case FEATURE_PAVED_ROAD:
+        return LayPavedRoadSegment(x0, y0, x1, y1, prevDir);
+    case FEATURE_RAILWAY:
+        return LayRailSegment(x0, y0, x1, y1, prevDir);
+    case FEATURE_TRAMLINE:
+        return LayTramSegment(x0, y0, x1, y1, prevDir);
+    default:
+        break;
+    }
     if (!HexOnMap(x0, y0)) return prevDir;
-    if (IsRoadKind(kind) && IsCityBuilding(x0, y0)) return prevDir;
-    const bool stopsAtBuildings = IsRoadKind(kind) && kind != FEATURE_PAVED_ROAD;
-    // The end is held on the map: a road aimed past the edge runs to the edge.
+    // The end is held on the map: a channel aimed past the edge runs to the edge.
     const int16_t ex = static_cast<int16_t>(x1 < 0 ? 0 : (x1 >= MapWidth() ? MapWidth() - 1 : x1));
     const int16_t ey =
         static_cast<int16_t>(y1 < 0 ? 0 : (y1 >= MapHeight() ? MapHeight() - 1 : y1));
@@ -328,7 +254,6 @@ int16_t LayFeatureSegment(FeatureKind kind, int16_t x0, int16_t y0, int16_t x1, 
         int16_t nx = x, ny = y;
         StepHexInDirection(d, 1, x, y, &nx, &ny);
         if (!HexOnMap(nx, ny)) return -1;
-        if (stopsAtBuildings && IsCityBuilding(nx, ny)) break;
         if (stream && IsHexOnMapBorder(nx, ny)) break; // a stream ends before the border
         x = nx, y = ny;
         if (stream && IsLakeHex(x, y)) continue; // through a lake, on beyond it
@@ -337,66 +262,12 @@ int16_t LayFeatureSegment(FeatureKind kind, int16_t x0, int16_t y0, int16_t x1, 
     }
     RechooseAround(kind, x0, y0);
     RechooseAround(kind, x, y);
-    ChooseEndPiece(kind, x, y);
-    ChooseEndPiece(kind, x0, y0);
     return d;
 }
 
-int16_t LayRoadSegment(int16_t x0, int16_t y0, int16_t x1, int16_t y1, int16_t prevDir) {
-    return LayFeatureSegment(FEATURE_ROAD, x0, y0, x1, y1, prevDir);
-}
-int16_t LayPavedRoadSegment(int16_t x0, int16_t y0, int16_t x1, int16_t y1, int16_t prevDir) {
-    return LayFeatureSegment(FEATURE_PAVED_ROAD, x0, y0, x1, y1, prevDir);
-}
-int16_t LayRailSegment(int16_t x0, int16_t y0, int16_t x1, int16_t y1, int16_t prevDir) {
-    return LayFeatureSegment(FEATURE_RAILWAY, x0, y0, x1, y1, prevDir);
-}
-int16_t LayTramSegment(int16_t x0, int16_t y0, int16_t x1, int16_t y1, int16_t prevDir) {
-    return LayFeatureSegment(FEATURE_TRAMLINE, x0, y0, x1, y1, prevDir);
-}
 int16_t LayStreamSegment(int16_t x0, int16_t y0, int16_t x1, int16_t y1, int16_t prevDir) {
     return LayFeatureSegment(FEATURE_STREAM, x0, y0, x1, y1, prevDir);
 }
 int16_t LayHedgeSegment(int16_t x0, int16_t y0, int16_t x1, int16_t y1, int16_t prevDir) {
     return LayFeatureSegment(FEATURE_HEDGEROW, x0, y0, x1, y1, prevDir);
-}
-
-void RetileAllRoads() {
-    RetileRoadsIn(1, 1, static_cast<int16_t>(MapWidth() - 2),
-                  static_cast<int16_t>(MapHeight() - 2));
-}
-
-void RetileRoadsIn(int16_t x0, int16_t y0, int16_t x1, int16_t y1) {
-    static constexpr FeatureKind kKinds[] = {FEATURE_PAVED_ROAD, FEATURE_ROAD, FEATURE_RAILWAY};
-    if (x0 < 1) x0 = 1;
-    if (y0 < 1) y0 = 1;
-    if (x1 > MapWidth() - 2) x1 = static_cast<int16_t>(MapWidth() - 2);
-    if (y1 > MapHeight() - 2) y1 = static_cast<int16_t>(MapHeight() - 2);
-    for (int16_t x = x0; x <= x1; ++x) {
-        for (int16_t y = y0; y <= y1; ++y) {
-            for (FeatureKind kind : kKinds) {
-                if (!HexHasFeature(kind, x, y)) continue;
-                const uint16_t t = ChooseFeatureTile(kind, x, y, nullptr);
-                if (t != TILE_NONE) SetLayerTile(kind, x, y, t);
-            }
-        }
-    }
-}
-
-void PlantRoadsideTrees(int16_t x, int16_t y) {
-    if (gGenTreeLevel <= 0) return;
-    for (int16_t k = 0; k < 6; ++k) {
-        int16_t nx = x, ny = y;
-        StepHexInDirection(k, 1, x, y, &nx, &ny);
-        if (IsHexOnMapBorder(nx, ny) || RandomBelow(100) >= gGenTreeLevel) continue;
-        HexRec* h = HexAt(nx, ny);
-        if (h->height < 0 || h->flags != 0 || GetHexPlane(gRoad, nx, ny) != TILE_NONE ||
-            GetHexPlane(gPaved, nx, ny) != TILE_NONE || GetHexPlane(gField, nx, ny) != TILE_NONE ||
-            GetHexPlane(gRiver, nx, ny) != TILE_NONE)
-            continue;
-        SetHexPlane(gField, nx, ny, OverlayTile(17, true));
-        h->obstacleHeight = static_cast<int16_t>(RandomBelow(22) + 8);
-        h->density = static_cast<int16_t>(RandomBelow(12) + 25);
-        h->flags |= HEX_TREES;
-    }
 }

@@ -50,7 +50,28 @@ void BookMiddle(const PointRec& p, int kind) {
         SetSector(1, cx + c[0], cy + c[1], GetSector(1, cx + c[0], cy + c[1]) + kind);
 }
 
-// One road: start, end and middle points, then the two segments.
+// The end row of the first secondary road: near its start row or spread down a tall map.
+int FirstRoadEndRow(PointRec& start, int H, int vy, int urbanisation, int tries) {
+    const bool u40 = vy < 40, s = urbanisation < 3;
+    int u = Below(20) + (u40 == s ? 10 : 50);
+    if (H <= 80) return u;
+    if (RandomOneToN(2) == 1) {
+        const int up = RandomOneToN(24);
+        u = start.y + up - RandomOneToN(24);
+        if (u < 1) u += RandomOneToN(4);
+        if (u > H - 2) u -= RandomOneToN(4);
+        return u;
+    }
+    u += Below(H - u);
+    if (RandomOneToN(3) == 1) u += H / 5;
+    if (tries == 2) start.y += Below(15) + H / 4;
+    if (u > H) u = H - RandomOneToN(6);
+    return u;
+}
+
+// One road: start, end and middle points (the middle point only books its sectors), then the
+// road from start to end. Points may lie off the map: the walk stops at the edge of its area,
+// and a road whose start lies off the map lays nothing.
 void LayOneRoad(bool paved, int i, int urbanisation) {
     const int W = gMaxX, H = gMaxY;
     const int vx = gScenario.vhX[0] == 222 ? W / 2 : gScenario.vhX[0];
@@ -111,6 +132,8 @@ void LayOneRoad(bool paved, int i, int urbanisation) {
         }
         if (i == 0 && kind == 2 && paved)
             end.y = vy < H / 2 ? Below(H / 4) + H / 8 : Below(H / 4) + TruncatedProduct(H, 0.6);
+        if (i == 0 && kind == 2 && !paved)
+            end.y = FirstRoadEndRow(start, H, vy, urbanisation, tries);
         if (!paved && kind == 1 && riverOrBeach) end.x = Below(10) + vx - 5;
         if (!Refused(end, kind)) break;
     }
@@ -148,12 +171,10 @@ void LayOneRoad(bool paved, int i, int urbanisation) {
         if (!Refused(mid, kind) && (GetSector(1, mid.x / 10, mid.y / 10) == 0 || tries >= 9)) break;
     }
     BookMiddle(mid, kind);
-    auto clampX = [W](int x) { return S16(x < 0 ? 0 : (x > W - 1 ? W - 1 : x)); };
-    auto clampY = [H](int y) { return S16(y < 0 ? 0 : (y > H - 1 ? H - 1 : y)); };
-    const FeatureKind feature = paved ? FEATURE_PAVED_ROAD : FEATURE_ROAD;
-    const int16_t d = LayFeatureSegment(feature, clampX(start.x), clampY(start.y), clampX(mid.x),
-                                        clampY(mid.y), -1);
-    LayFeatureSegment(feature, clampX(mid.x), clampY(mid.y), clampX(end.x), clampY(end.y), d);
+    if (paved)
+        LayPavedRoadSegment(S16(start.x), S16(start.y), S16(end.x), S16(end.y), -1);
+    else
+        LayRoadSegment(S16(start.x), S16(start.y), S16(end.x), S16(end.y), -1);
 }
 
 } // namespace
@@ -178,16 +199,25 @@ void LayRailway(int16_t u) {
     if (gGenPercent < 1 || gBeach == 1 || RandomBelow(99) > gGenPercent + u) return;
     const int W = gMaxX, H = gMaxY;
     int c = RandomOneToN(3);
-    int x1 = W / 2 + Below(W / 3) - Below(H / 3);
+    // Each draw in its own statement: the order of the draws is part of the map.
+    const int east = Below(W / 3);
+    int x1 = W / 2 + east - Below(H / 3);
     int x2 = RandomBelow(99) > 50 ? W / 2 - Below(H / 3) - 3 : W / 2 + Below(H / 3) + 3;
     if (gWideRiver == 1 && c == 1) c = 2;
+    auto quarter = [W, H]() {
+        const int a = Below(W / 8);
+        return a + W / 4 - Below(H / 8);
+    };
+    auto threeQuarters = [W, H]() {
+        const int a = Below(W / 8);
+        return TruncatedProduct(W, 0.75) + a - Below(H / 8);
+    };
     if (c == 2) {
-        x1 = Below(W / 8) + W / 4 - Below(H / 8);
-        x2 = TruncatedProduct(W, 0.75) + Below(W / 8) - Below(H / 8);
+        x1 = quarter();
+        x2 = threeQuarters();
     } else if (c == 3) {
-        x1 = TruncatedProduct(W, 0.75) + Below(W / 8) - Below(H / 8);
-        x2 = Below(W / 8) + W / 4 - Below(H / 8);
+        x1 = threeQuarters();
+        x2 = quarter();
     }
-    auto clampX = [W](int x) { return S16(x < 1 ? 1 : (x > W - 2 ? W - 2 : x)); };
-    LayRailSegment(clampX(x1), 0, clampX(x2), S16(H - 1), -1);
+    LayRailSegment(S16(x1), 0, S16(x2), S16(H - 1), -1);
 }

@@ -580,16 +580,29 @@ void PaintTerrainOnHex(int16_t x, int16_t y, int16_t code) {
     case 15:
     case 59:
     case 61: {
-        const FeatureKind kind = code == 14   ? FEATURE_ROAD
-                                 : code == 15 ? FEATURE_PAVED_ROAD
-                                 : code == 59 ? FEATURE_RAILWAY
-                                              : FEATURE_TRAMLINE;
-        LayFeatureHex(kind, x, y);
-        const uint16_t t = ChooseFeatureTile(kind, x, y, nullptr);
-        if (kind == FEATURE_PAVED_ROAD)
-            SetHexPlane(gPaved, x, y, t);
-        else
-            SetHexPlane(gRoad, x, y, t);
+        // The piece comes from the neighbours; a wet hex takes the kind's bridge flags (a tram
+        // over water is a wooden rail bridge), a dry one the kind's flag on cleared ground
+        // (paved roads keep obstacle height and density).
+        struct RoadCodeRec {
+            FeatureKind kind;
+            uint32_t flag, bridgeFlags;
+            bool clears;
+        };
+        static constexpr RoadCodeRec kRoadCodes[4] = {
+            {FEATURE_ROAD, HEX_ROAD, HEX_WOOD_BRIDGE, true},
+            {FEATURE_PAVED_ROAD, HEX_PAVED_ROAD, HEX_STONE_BRIDGE, false},
+            {FEATURE_RAILWAY, HEX_RAILWAY, HEX_STONE_BRIDGE | HEX_RAILWAY, true},
+            {FEATURE_TRAMLINE, HEX_TRAMLINE, HEX_WOOD_BRIDGE | HEX_RAILWAY, true},
+        };
+        const RoadCodeRec& r = kRoadCodes[code == 14 ? 0 : code == 15 ? 1 : code == 59 ? 2 : 3];
+        const uint16_t t = ChooseRoadFamilyTile(r.kind, x, y, nullptr);
+        SetHexPlane(r.kind == FEATURE_PAVED_ROAD ? gPaved : gRoad, x, y, t);
+        if (IsBridgeHex(x, y)) {
+            h->flags |= r.bridgeFlags;
+        } else {
+            h->flags |= r.flag;
+            if (r.clears) h->obstacleHeight = h->density = 0;
+        }
         break;
     }
     case 16:

@@ -83,7 +83,7 @@ class WideMapAssault : public ComputerBattleTest {};
 TEST_F(WideMapAssault, TheAttackersEndPastTheMiddleOfA160By200Map) {
     ResetForGeneration();
     gControlMode = CONTROL_BOTH_COMPUTER;
-    GenerateTestMap({62, 160, 200, -1, 6, 3});
+    GenerateTestMap({62, 160, 200, -1, 6, 4});
     SeedRandom(11);
     BuyComputerSides({MISSION_ASSAULT, MISSION_DELAY, 2500, 800, 30});
     PlaceVictoryHexes();

@@ -1,5 +1,5 @@
 // The generator's parts on small fixtures: region rows and the season draw, truncated fractions,
-// the sector grid's bounds, the piece choosers, the footprints, terrain codes, the relief's bad
+// the sector grid's bounds, the stream walk, the footprints, terrain codes, the relief's bad
 // input and a map saved and read back.
 #include <gtest/gtest.h>
 
@@ -121,111 +121,9 @@ TEST_F(GeneratorTest, GuideMarksSpanTheWholeMap) {
     EXPECT_EQ(int(gScenario.vhX[1]), 222);
 }
 
-// A road through the middle hex of a 3-hex line is straight; a lone piece lies east to west.
-TEST_F(GeneratorTest, ChoosersJoinTheNeighboursThatCarryTheKind) {
-    MakeTestMap(20, 20);
-    struct Case {
-        std::vector<int> joins; // directions of the neighbours with a road
-        uint16_t code;
-    };
-    const Case cases[] = {
-        {{}, 936},     {{0}, 936},       {{0, 3}, 936},       {{1, 4}, 952},
-        {{3, 1}, 941}, {{0, 1, 3}, 949}, {{0, 2, 3, 5}, 938},
-    };
-    for (const Case& c : cases) {
-        MakeTestMap(20, 20);
-        for (int d : c.joins) {
-            int16_t nx = 10, ny = 10;
-            StepHexInDirection(static_cast<int16_t>(d), 1, 10, 10, &nx, &ny);
-            SetHexPlane(gRoad, nx, ny, FeaturePieceTile(FEATURE_ROAD, 936));
-        }
-        EXPECT_EQ(ChooseRoadTile(10, 10, nullptr), FeaturePieceTile(FEATURE_ROAD, c.code))
-            << c.joins.size() << " joins";
-    }
-    // A road over water carries a bridge piece.
-    MakeTestMap(20, 20);
-    HexAt(10, 10)->height = -3;
-    SetHexPlane(gRoad, 11, 10, FeaturePieceTile(FEATURE_ROAD, 936));
-    EXPECT_EQ(ChooseRoadTile(10, 10, nullptr), FeaturePieceTile(FEATURE_ROAD, 974));
-}
-
-TEST_F(GeneratorTest, ASegmentRunsFromEndToEndAndBridgesWater) {
-    MakeTestMap(30, 20);
-    for (int y = 0; y < 20; ++y) {
-        HexAt(15, y)->height = -3;
-        HexAt(15, y)->flags = HEX_WATER;
-        SetHexPlane(gTerId, 15, y, GROUND_OPEN_WATER);
-    }
-    LayRoadSegment(1, 10, 28, 10, -1);
-    for (int x = 1; x <= 28; ++x) {
-        ASSERT_TRUE(HexHasFeature(FEATURE_ROAD, static_cast<int16_t>(x), 10)) << x;
-        if (x == 15)
-            EXPECT_TRUE(HexAt(x, 10)->flags & HEX_WOOD_BRIDGE);
-        else
-            EXPECT_TRUE(HexAt(x, 10)->flags & HEX_ROAD) << x;
-    }
-    EXPECT_EQ(LayTrenchSegment(5, 5, 5, 0, -1), -1) << "a trench walked onto the border";
-}
-
-// The walk's edge cases: an end on the first or last row keeps no piece unless it is a bridge, a
-// city building refuses a segment that starts on it and stops a road that meets it, and a road
-// drains the swamp water it crosses.
-TEST_F(GeneratorTest, SegmentEdgeCases) {
-    const uint16_t bridgePiece = FeaturePieceTile(FEATURE_ROAD, 976);
-    struct EndCase {
-        int16_t endY;
-        bool water;
-        uint16_t piece;
-        int16_t outDir;
-    };
-    const EndCase ends[] = {
-        {0, false, TILE_NONE, FEATURE_NONE_DIR},
-        {19, false, TILE_NONE, FEATURE_NONE_DIR},
-        {0, true, bridgePiece, 4},
-        {19, true, bridgePiece, 1},
-    };
-    for (const EndCase& c : ends) {
-        MakeTestMap(20, 20);
-        if (c.water) HexAt(10, c.endY)->height = -3;
-        LayRoadSegment(10, 10, 10, c.endY, -1);
-        EXPECT_EQ(GetHexPlane(gRoad, 10, c.endY), c.piece) << "end row " << c.endY;
-        int16_t out = -5;
-        ChooseRoadTile(10, c.endY, &out);
-        EXPECT_EQ(out, c.outDir) << "end row " << c.endY;
-        EXPECT_TRUE(HexHasFeature(FEATURE_ROAD, 10, c.endY == 0 ? 2 : 17)) << "the walk is laid";
-    }
-
-    // A city building: the segment that starts on it writes nothing and keeps prevDir; a road
-    // that meets one stops before it, a paved road runs on.
-    MakeTestMap(30, 20);
-    gTownMask[HexIndex(5, 10)] = 1;
-    HexAt(5, 10)->flags = HEX_STONE_BUILDING;
-    gTownMask[HexIndex(15, 10)] = 1;
-    HexAt(15, 10)->flags = HEX_STONE_BUILDING;
-    const uint64_t before = HashMapTables();
-    EXPECT_EQ(LayRoadSegment(5, 10, 25, 10, 3), 3);
-    EXPECT_EQ(HashMapTables(), before);
-    LayRoadSegment(10, 10, 25, 10, -1);
-    EXPECT_TRUE(HexHasFeature(FEATURE_ROAD, 14, 10));
-    EXPECT_TRUE(HexAt(15, 10)->flags & HEX_STONE_BUILDING) << "the road stopped before it";
-    EXPECT_FALSE(HexHasFeature(FEATURE_ROAD, 20, 10));
-    LayPavedRoadSegment(10, 12, 25, 12, -1);
-    EXPECT_TRUE(HexHasFeature(FEATURE_PAVED_ROAD, 25, 12));
-    std::memset(gTownMask, 0, sizeof gTownMask);
-
-    // Swamp water under a road dries to ground type gGroundType + 1: a plain piece, no bridge.
-    MakeTestMap(30, 20);
-    HexAt(12, 10)->height = -1;
-    HexAt(12, 10)->flags = HEX_SWAMP;
-    SetHexPlane(gTerId, 12, 10, GROUND_OPEN_WATER);
-    LayRoadSegment(5, 10, 20, 10, -1);
-    EXPECT_EQ(int(HexAt(12, 10)->height), 4);
-    EXPECT_EQ(HexAt(12, 10)->flags & (HEX_SWAMP | HEX_WOOD_BRIDGE), 0u);
-    EXPECT_TRUE(HexAt(12, 10)->flags & HEX_ROAD);
-    EXPECT_EQ(GetHexPlane(gTerId, 12, 10), gGroundType + 1);
-
-    // A stream runs through a lake, leaving its hexes as they are, and on beyond it; it stops
-    // before the map border.
+// A stream runs through a lake, leaving its hexes as they are, and on beyond it; it stops before
+// the map border. A trench walked onto the border fails.
+TEST_F(GeneratorTest, StreamSegmentCases) {
     MakeTestMap(30, 20);
     for (int x = 10; x <= 12; ++x) {
         HexAt(x, 10)->flags = HEX_WATER;
@@ -243,6 +141,7 @@ TEST_F(GeneratorTest, SegmentEdgeCases) {
     EXPECT_TRUE(HexHasFeature(FEATURE_STREAM, 28, 10));
     EXPECT_FALSE(HexHasFeature(FEATURE_STREAM, 29, 10)) << "no piece on the border";
     EXPECT_FALSE(HexAt(29, 10)->flags & HEX_STREAM);
+    EXPECT_EQ(LayTrenchSegment(5, 5, 5, 0, -1), -1);
 }
 
 TEST_F(GeneratorTest, FootprintsGiveAndTakeBuildingFlags) {

@@ -15,6 +15,7 @@
 #include "gamedata/save_titles.h"
 #include "maps/battle_regions.h"
 #include "maps/generator_state.h"
+#include "maps/ground_tiles.h"
 #include "maps/map_generator.h"
 #include "maps/map_reset.h"
 #include "maps/region_season.h"
@@ -94,12 +95,17 @@ void MakeKitScenario(const KitScenarioRec& k) {
     RemoveFormationsOfSide(1);
     RemoveUnitsOfSide(0);
     RemoveUnitsOfSide(1);
-    ResetWholeMap();
-    ResetGeneratorState();
+    // Each scenario follows from its seed alone: the reset draws its tiles over the kit's map
+    // size from the start-up's base ground, and the computer's deployment sees no sightings
+    // left by the scenario before.
     std::memset(gMapFlags, 0, sizeof gMapFlags);
     std::memset(&gScenario, 0, sizeof gScenario);
+    std::memset(gLosList, 0, sizeof gLosList);
+    gGroundType = 1;
     gMaxX = KIT_MAP_WIDTH;
     gMaxY = KIT_MAP_HEIGHT;
+    ResetWholeMap();
+    ResetGeneratorState();
     gScenario.locationId = static_cast<uint16_t>(k.region);
     gScenario.month = static_cast<uint8_t>(k.month);
     gScenario.year = static_cast<uint8_t>(k.year);
@@ -110,16 +116,20 @@ void MakeKitScenario(const KitScenarioRec& k) {
     SetSeasonFromRegion(k.region, k.month, 0);
     gWideRiver = RegionMapRow(k.region).mapKind == REGION_MAP_RIVER ? 1 : 0;
     SetGeneratorPercent(40);
+    // Both sides bought and deployed by the computer; the victory hexes placed with the map
+    // depend on it too.
+    gControlMode = CONTROL_BOTH_COMPUTER;
     GenerateMapForRegion(0);
     PickMapEdgesForNations();
-    // Both sides bought and deployed by the computer.
-    gControlMode = CONTROL_BOTH_COMPUTER;
     for (int side = 0; side < 2; ++side) {
         gAllowed = k.points;
         gSpent = 0;
         SetSidePurchasePoints(side);
     }
     for (int side = 0; side < 2; ++side) DeployComputerSide(side);
+    // The victory hexes follow from the seed and the map, not from how many draws the purchase
+    // and the deployment took (their draws still depend on what the kit ran before).
+    SeedRandom(k.seed + 1);
     PlaceVictoryHexes();
     gScenario.turnLimit = static_cast<uint8_t>(k.turnLimit);
     gScenario.visibility = static_cast<uint8_t>(k.visibility);
