@@ -13,6 +13,7 @@
 #include "gamedata/preferences.h"
 #include "gamedata/save_container.h"
 #include "gamedata/save_titles.h"
+#include "gamedata/unit_bookkeeping.h"
 #include "maps/battle_regions.h"
 #include "maps/generator_state.h"
 #include "maps/map_generator.h"
@@ -36,47 +37,50 @@ struct KitScenarioRec {
     uint32_t seed;
 };
 
+// The kit's order-of-battle catalogue holds the forces from 1946 on: a scenario dated before any
+// template's first year would leave the computer's purchase nothing to buy, not even the force
+// headquarters. The dates below lie inside the catalogue.
 constexpr KitScenarioRec kKitScenarios[] = {
     {0,
-     "Kit: Hill 112, June 1944",
+     "Kit: Hill 112, Aug 1985",
      "Hill 112",
-     "Hill 112, June 1944.**British infantry and armour must take the hill from a German "
-     "battle group dug in on its slopes. Take and hold the victory hexes on the crest before the "
-     "last turn.**Designed with the kit: edit it in plotsmith.",
+     "Northern Germany, August 1985.**A Soviet motor rifle regiment must take the hill from an "
+     "American battle group dug in on its slopes. Take and hold the victory hexes on the crest "
+     "before the last turn.**Designed with the kit: edit it in plotsmith.",
      0,
-     6,
-     44,
-     {7, 0},
+     8,
+     85,
+     {11, 12},
      {MISSION_ASSAULT, MISSION_DEFEND},
      20,
      30,
      3000,
      1000},
     {1,
-     "Kit: Desert crossroads, Aug 1942",
+     "Kit: Desert crossroads, Feb 1991",
      "Desert crossroads",
-     "The Western Desert, August 1942.**Two armoured forces meet at a crossroads in open "
-     "desert. Whoever holds the crossing when the turns run out controls the supply road.**"
-     "Designed with the kit: edit it in plotsmith.",
+     "The desert, February 1991.**Two armoured forces meet at a crossroads in open desert. "
+     "Whoever holds the crossing when the turns run out controls the supply road.**Designed "
+     "with the kit: edit it in plotsmith.",
      143,
-     8,
-     42,
-     {0, 7},
+     2,
+     91,
+     {12, 17},
      {MISSION_ADVANCE, MISSION_ADVANCE},
      18,
      40,
      2500,
      1001},
     {2,
-     "Kit: Winter line, Jan 1942",
+     "Kit: Winter line, Jan 1986",
      "Winter line",
-     "Before Moscow, January 1942.**Russian ski troops and tanks strike at a German line "
-     "frozen in place for the winter. Break through before the short day ends.**Designed with "
-     "the kit: edit it in plotsmith.",
+     "North of the Arctic Circle, January 1986.**Soviet ski troops and tanks strike at a British "
+     "line frozen in place for the winter. Break through before the short day ends.**Designed "
+     "with the kit: edit it in plotsmith.",
      37,
      1,
-     42,
-     {11, 0},
+     86,
+     {11, 7},
      {MISSION_ASSAULT, MISSION_DELAY},
      16,
      12,
@@ -87,7 +91,8 @@ constexpr KitScenarioRec kKitScenarios[] = {
 constexpr int KIT_MAP_WIDTH = 80;
 constexpr int KIT_MAP_HEIGHT = 60;
 
-void MakeKitScenario(const KitScenarioRec& k) {
+// False when the computer's purchase left a side without units.
+bool MakeKitScenario(const KitScenarioRec& k) {
     gRandomClockReseedEnabled = 0;
     SeedRandom(k.seed);
     RemoveFormationsOfSide(0);
@@ -128,6 +133,7 @@ void MakeKitScenario(const KitScenarioRec& k) {
     gScenario.turn = 0;
     // Each side deploys again when the scenario starts: the players may move the kit's set-up.
     gScenario.battlePhase = BATTLE_PHASE_DEPLOY_A;
+    return CountSideUnits(0) > 0 && CountSideUnits(1) > 0;
 }
 
 } // namespace
@@ -159,7 +165,10 @@ void WriteKitScenarios(const KitOutput& out) {
         MakeSaveFileName(name, SAVE_KIND_SCENARIO, k.slot, 0);
         std::error_code error;
         if (fs::exists(fs::path(out.root) / name, error)) continue;
-        MakeKitScenario(k);
+        if (!MakeKitScenario(k)) {
+            KitFail(std::string("kit scenarios: the computer bought no force for ") + name);
+            continue;
+        }
         if (WriteSaveFile(SAVE_KIND_SCENARIO, k.slot, 0, nullptr) != 1) {
             KitFail(std::string("kit scenarios: ") + gSaveFault);
             continue;
