@@ -8,14 +8,18 @@
 
 #include "ai/ai_rolls.h"
 #include "ai/computer_player.h"
+#include "ai/deployment_corrections.h"
+#include "ai/fire_plans.h"
 #include "ai/fortifications.h"
 #include "ai/hex_path.h"
 #include "battle/move_cost.h"
 #include "battle/movement.h"
 #include "battle/unit_queries.h"
 #include "gamedata/map_access.h"
+#include "gamedata/transport_loading.h"
 #include "gamedata/unit_bookkeeping.h"
 #include "gamedata/unit_classes.h"
+#include "screens/deployment_screen.h"
 #include "screens/deployment_zone.h"
 #include "screens/formation_placement.h"
 #include "shell/hex_geometry.h"
@@ -207,33 +211,66 @@ void PlaceSupportFormation(int16_t formation, int mode) {
         gForm[formation].reactionTurn = 0;
 }
 
-void ConfineSideToDeploymentZone(int side) {
-    const int g = gScenario.homeEdge[side & 1] == 0 ? -1 : 1;
+namespace {
+
+// Every unit of the side standing on water (amphibious assaulters apart) or a mine steps one
+// column toward its home edge at a time, at most 50 steps, while it stays inside the map.
+void StepSideOffWaterAndMines(int side, int g) {
     const bool assault = gScenario.mission[side & 1] == MISSION_ASSAULT;
     for (int16_t i = 0; i < MAX_UNITS; ++i) {
-        UnitRec& u = gUnit[i];
-        if (!u.inUse || u.side != side || u.carrier >= 0 || u.airborne || gLoc[i].x < 0 ||
-            u.unitClass == 134)
-            continue;
+        const UnitRec& u = gUnit[i];
+        if (!u.inUse || u.side != side || u.carrier >= 0 || u.airborne || gLoc[i].x < 0) continue;
         int x = gLoc[i].x;
         const int y = gLoc[i].y;
         const auto bad = [&](int cx) {
             const bool water = (HexAt(cx, y)->flags & HEX_WATER) && !(u.waterSpeed && assault);
-            return water || GetHexPlane(gMine, cx, y) != 0 || !IsInDeploymentZone(side, cx, false);
+            return water || GetHexPlane(gMine, cx, y) != 0;
         };
-        for (int step = 0; step < gMaxX && bad(x); ++step) {
-            const int next = x + g;
-            if (next < 1 || next > gMaxX - 2) break;
-            x = next;
+        // Toward the home edge first; when the water reaches the border, the other way.
+        for (const int dir : {g, -g}) {
+            x = gLoc[i].x;
+            for (int step = 0; step < 50 && bad(x); ++step) {
+                const int next = x + dir;
+                if (next < 2 || next > gMaxX - 2) break;
+                x = next;
+            }
+            if (!bad(x)) break;
         }
+        if (bad(x)) x = gLoc[i].x;
         if (x != gLoc[i].x) {
-            gHexOccupancy[HexIndex(gLoc[i].x, y)] = gHexOccupancy[HexIndex(gLoc[i].x, y)]
-                                                        ? gHexOccupancy[HexIndex(gLoc[i].x, y)] - 1
-                                                        : 0;
+            uint8_t& c = gHexOccupancy[HexIndex(gLoc[i].x, y)];
+            c = c ? c - 1 : 0;
             Place(i, x, y, gLoc[i].hullFacing);
         }
     }
 }
+
+// The corrections after the formations stand: crowding, barges, carriers, the defender's
+// screen, the edge rows, water and the deployment line.
+void CorrectDeployment(int side, int m) {
+    const bool attacker = m < 2;
+    SpreadStackedUnits(side);
+    for (int pass = 0; pass < 3; ++pass)
+        for (int16_t i = 0; i < MAX_UNITS; ++i) {
+            const UnitRec& u = gUnit[i];
+            if (!u.inUse || u.side != side || u.carrier >= 0 || u.status > UNIT_STATUS_ROUTED ||
+                u.men == 0 || gLoc[i].x < 0 || u.offMap || u.offMapSupport)
+                continue;
+            if (gBeach == 1 && attacker) continue;
+            if (gUnitClassMoveType[u.unitClass] == MOVE_BARGE)
+                PlaceBargeOnDeepWater(i);
+            else
+                MoveToBestAdjacentHex(i);
+            if (attacker) PairCarrierWithPassengers(i, side);
+        }
+    LoadSideIntoTransports(static_cast<int16_t>(side), attacker ? 1 : 0, attacker ? 0 : 1);
+    if (!attacker) PlaceDefenderScreen();
+    DigInSideUnits(side);
+    SpreadStackedUnits(side);
+    BuildHexOccupancyMap(static_cast<int16_t>(side));
+}
+
+} // namespace
 
 void DeployComputerSide(int side) {
     if (side < 0 || side > 1) return;
@@ -277,6 +314,16 @@ void DeployComputerSide(int side) {
     }
     gDeployRowMin[side] = static_cast<int16_t>(rMin);
     gDeployRowMax[side] = static_cast<int16_t>(rMax);
+    if ((gControlMode == side || gControlMode == CONTROL_BOTH_COMPUTER) &&
+        gScenario.mission[0] != gScenario.mission[1] && m <= 1 && R(99) > 33) {
+        const int t = R(21);
+        int X = 10;
+        if (R(99) > 30) X += 5;
+        if (R(99) > 50) X += 5;
+        rMin = std::max(1, gScenario.vhY[t] - X);
+        rMax = std::min(H - 2, gScenario.vhY[t] + X);
+        PlanAiFireSchedules(side, gScenario.vhY[t], rMin, rMax);
+    }
     const int g = home == 0 ? -1 : 1;
     if (u == W / 2) u += g;
     if (!attacker && (gWideRiver == 1 || gBeach == 1)) {
@@ -387,11 +434,18 @@ void DeployComputerSide(int side) {
             DeployFormationNear(f, home, u, m);
         }
     }
-    BuildHexOccupancyMap(static_cast<int16_t>(side));
+    CorrectDeployment(side, m);
+    if (gScenario.scenarioFlag == 0) DelayArmourFormations(side);
+    StepSideOffWaterAndMines(side, g);
     for (int16_t i = 0; i < MAX_UNITS; ++i)
         if (gUnit[i].inUse && (gUnit[i].offMap || gUnit[i].offMapSupport)) RemoveObjectFromMap(i);
-    ConfineSideToDeploymentZone(side);
-    if (gScenario.scenarioFlag == 0) DelayArmourFormations(side);
+    if (m != MISSION_ASSAULT)
+        for (int16_t i = 0; i < MAX_UNITS; ++i)
+            if (gUnit[i].inUse && gUnit[i].side == side && gLoc[i].x >= 0)
+                PullUnitFromEdgeRows(i, g);
+    MoveUnitsOffFlaggedHexes(side);
+    ConfineSideToDeploymentZone(side, g);
+    DigInSideUnits(side);
     DeployDemolitionUnits(side);
     BuildHexOccupancyMap(static_cast<int16_t>(side));
 }

@@ -9,9 +9,6 @@ extern int16_t gDeployRowMax[2];
 
 void DeployFormationNear(int16_t formation, int homeEdge, int baseColumn, int mission);
 void PlaceSupportFormation(int16_t formation, int mode);
-// Steps every unit of the side off water (amphibious assaulters apart) and mines toward its home
-// edge, then back inside its deployment zone, each at most the map's width of steps.
-void ConfineSideToDeploymentZone(int side);
 // Holds back some of a computer side's armoured platoons as reinforcements that enter from its
 // home edge (column 1 or W-2) between turn 3 and the turn limit less 10.
 void DelayArmourFormations(int side);

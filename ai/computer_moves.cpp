@@ -3,27 +3,39 @@
 #include "ai/computer_moves.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <initializer_list>
 
 #include "ai/ai_objectives.h"
 #include "ai/ai_rolls.h"
+#include "ai/computer_transports.h"
 #include "ai/count_spotted_enemies.h"
 #include "ai/hex_path.h"
+#include "ai/mission_orders.h"
 #include "ai/nearest_enemy.h"
+#include "battle/hex_utilities.h"
 #include "battle/move_cost.h"
 #include "battle/movement.h"
 #include "battle/unit_queries.h"
 #include "battle/update_morale_state.h"
+#include "combat/armour_hit.h"
 #include "combat/fire_order.h"
+#include "combat/soft_target_shot.h"
 #include "combat/spotting_range.h"
 #include "combat/update_unit_spotting.h"
+#include "combat/weapon_classes.h"
 #include "combat/weapon_slots.h"
 #include "gamedata/game_state.h"
 #include "gamedata/map_access.h"
+#include "gamedata/transport_loading.h"
 #include "gamedata/unit_classes.h"
 #include "screens/op_fire_filter.h"
 #include "shell/hex_geometry.h"
+#include "shell/map_view.h"
+#include "shell/palette_indices.h"
+#include "shell/pane_slots.h"
 #include "shell/random.h"
+#include "shell/text_output.h"
 
 namespace {
 
@@ -73,6 +85,8 @@ void AreaFire(int16_t unit) {
     if (gFireDone) UpdateUnitSpotting(unit, 2, 0);
 }
 
+void FaceHex(int16_t unit, int x, int y);
+
 bool WaypointSet(int f, int k) {
     return FormationIndexValid(f) && gWay[f][k].x > 0 && gWay[f][k].y > 0 && gWay[f][k].x < gMaxX &&
            gWay[f][k].y < gMaxY;
@@ -82,8 +96,10 @@ bool WaypointMove(int16_t unit, int f) {
     const int x = gLoc[unit].x, y = gLoc[unit].y;
     const WaypointRec w = gWay[f][0];
     if (HexDistance(static_cast<int16_t>(x), static_cast<int16_t>(y), w.x, w.y) < 5) {
-        if (WaypointSet(f, 1) && gUnit[unit].unitClass != 0)
+        if (WaypointSet(f, 1) && gUnit[unit].unitClass != 0) {
+            FaceHex(unit, gWay[f][1].x, gWay[f][1].y);
             AdvanceFormationWaypoint(static_cast<int16_t>(f));
+        }
         return false;
     }
     int n = FindHexPath(unit, 32000, static_cast<int16_t>(x), static_cast<int16_t>(y), w.x, w.y);
@@ -105,10 +121,125 @@ bool WaypointMove(int16_t unit, int f) {
     return moved > 0;
 }
 
+bool Carries(int16_t unit) {
+    return gUnit[unit].loadLink >= 0;
+}
+
+// Hull (and, but for infantry, turret) turned toward the hex.
+void FaceHex(int16_t unit, int x, int y) {
+    const int16_t ux = gLoc[unit].x, uy = gLoc[unit].y;
+    const int16_t tx = static_cast<int16_t>(x), ty = static_cast<int16_t>(y);
+    const int16_t d = GetHexDirection(ux, uy, tx, ty);
+    const int16_t a = HexBearing(ux, uy, tx, ty);
+    gLoc[unit].hullFacing = d;
+    gUnit[unit].hullAngle = a;
+    gUnit[unit].turretAngle = a;
+    if (Category(unit) != UNIT_CATEGORY_INFANTRY) gLoc[unit].turretFacing = d;
+}
+
+bool UsableSlot(int16_t unit, int s) {
+    const UnitRec& u = gUnit[unit];
+    return IsWeaponIndex(u.weapon[s]) && u.slotPresent[s] && !u.slotDisabled[s];
+}
+
+// The weapon with the largest expected penetration at the range among the slots that reach it
+// with a real kind of round; -1 none.
+int16_t ChooseBestWeaponVsTarget(int16_t unit, int range, int16_t target) {
+    int16_t best = -1;
+    int most = 0;
+    for (int16_t s = 0; s < WEAPON_SLOTS; ++s) {
+        if (!UsableSlot(unit, s)) continue;
+        const int16_t w = gUnit[unit].weapon[s];
+        const int16_t kind = ChooseAmmoForTarget(unit, s, target, nullptr, -1);
+        if (kind < 0 || kind >= 4 || gWeaponCache[w].range < range) continue;
+        const int e = GetExpectedPenetration(w, static_cast<int16_t>(range), kind);
+        if (e > most) {
+            most = e;
+            best = w;
+        }
+    }
+    return best;
+}
+
+bool ObstacleMarked(int x, int y) {
+    return HexOnMap(x, y) && (GetHexPlane(gMineDetect, x, y) == 1 ||
+                              GetHexPlane(gWire, x, y) == 1 || GetHexPlane(gDragon, x, y) == 1);
+}
+
+// An engineer next to (or on) an enemy demolition charge holds, facing it.
+void HoldAtDemolition(int16_t unit) {
+    const int16_t x = gLoc[unit].x, y = gLoc[unit].y;
+    for (int16_t j = 0; j < std::min<int>(gUnitCount, MAX_UNITS); ++j) {
+        const UnitRec& e = gUnit[j];
+        if (!e.inUse || e.unitClass != 134 || e.side == gUnit[unit].side || gLoc[j].hidden ||
+            gLoc[j].x < 0 || e.offMap)
+            continue;
+        const int d = HexDistance(x, y, gLoc[j].x, gLoc[j].y);
+        if (d > 1) continue;
+        gUnit[unit].aiOrdered = 1;
+        if (d == 1) FaceHex(unit, gLoc[j].x, gLoc[j].y);
+        return;
+    }
+}
+
+// The armour shot of the move: true when the unit fired and the call ends.
+bool ArmourShot(int16_t unit, int16_t t, int dT) {
+    UnitRec& u = gUnit[unit];
+    const int x = gLoc[unit].x, y = gLoc[unit].y;
+    const bool useAp = Category(t) < 2 && u.ammo[0][AMMO_AP] > 0;
+    if (dT > 9)
+        AssignSmokeMission(unit, static_cast<int16_t>((gLoc[t].x + x) / 2),
+                           static_cast<int16_t>((gLoc[t].y + y) / 2));
+    const int16_t w = ChooseBestWeaponVsTarget(unit, dT, t);
+    if (w < 0) return false;
+    const int p = RollPenetration(w, static_cast<int16_t>(dT), useAp ? AMMO_AP : AMMO_HE);
+    const int16_t d = HexDirectionTo(nullptr, gLoc[t].x, gLoc[t].y, gLoc[unit].x, gLoc[unit].y);
+    const int16_t f = gLoc[t].hullFacing;
+    const int row = f == d ? ARMOUR_ROW_FRONT_HULL
+                    : (f == WrapDirection(static_cast<int16_t>(d + 3)) ||
+                       d == WrapDirection(static_cast<int16_t>(f + 3)))
+                        ? ARMOUR_ROW_SIDE_HULL_2
+                        : ARMOUR_ROW_SIDE_HULL;
+    if (gUnit[t].armour[row][useAp ? AMMO_AP : AMMO_HE] >= R(5) + p) return false;
+    gAreaFireOrder = 1;
+    FireUnitAtTarget(unit, -1);
+    gAreaFireOrder = 0;
+    u.aiOrdered = 1;
+    UpdateUnitSpotting(unit, 2, 0);
+    return u.hexesMoved > 0;
+}
+
+// The barge step of a vehicle in a river crossing.
+bool BargeStep(int16_t unit) {
+    const int16_t b = AiLoadOntoBarge(unit);
+    if (gUnit[unit].carrier >= 0) return false;
+    if (b != 0) {
+        if (gUnit[b].unitClass == UNIT_CLASS_LANDING_BARGE && !Carries(b))
+            return MoveUnitOneHex(gLoc[b].x, gLoc[b].y, unit, 1, 1, 0, 0) != 0;
+        if (!(gUnit[b].unitClass == UNIT_CLASS_BARGE_CARRIER && Carries(b))) return false;
+    }
+    const int k = ChooseUnitObjective(unit);
+    if (k >= 99) return false;
+    const int x = gLoc[unit].x;
+    const int col = gScenario.vhX[k] > x ? x + 3 : x - 3;
+    return MoveUnitOneHex(static_cast<int16_t>(col), gScenario.vhY[k], unit, 1, 1, 0, 0) != 0;
+}
+
+void SayMove(int16_t unit, const char* text) {
+    if (gControlMode != CONTROL_BOTH_COMPUTER) return;
+    ShowComputerMoveText(unit, 16, 12, text);
+}
+
 } // namespace
 
 int16_t FarEdgeColumn(int side) {
     return static_cast<int16_t>(gScenario.homeEdge[side & 1] ? 3 : gMaxX - 3);
+}
+
+int16_t MapColumn(int c) {
+    if (c <= 10) return static_cast<int16_t>(c);
+    if (c >= 90) return static_cast<int16_t>(gMaxX - (100 - c));
+    return static_cast<int16_t>(c * gMaxX / 100);
 }
 
 int16_t GetHexOpenValue(int16_t x, int16_t y) {
@@ -218,7 +349,7 @@ int16_t ChooseUnitObjective(int16_t unit) {
                                            164, 168, 172, 175, 178, 179, 187, 188, 189, 190}) ||
                           Category(unit) == UNIT_CATEGORY_CARRIER || u.unitClass == 35;
         const bool notReached =
-            HomeEdge(unit) == 1 ? (x > u.aiDestX && x > 5) : (x < u.aiDestX && x < gMaxX - 4);
+            HomeEdge(unit) == 1 ? (x > u.aiDestX && x > 5) : (x < u.aiDestX && x < MapColumn(96));
         if ((!fast || (least >= t && gScenario.turn <= gScenario.turnLimit / 4)) && least > 6 &&
             dv > 10 && notReached) {
             if (gScenario.turn < u.aiDelay) {
@@ -282,6 +413,12 @@ void AiMoveTowardsTarget(int16_t unit) {
         dx = gScenario.vhX[k];
         dy = gScenario.vhY[k];
     }
+    if (gControlMode == CONTROL_BOTH_COMPUTER && u.target >= 0 && u.target < MAX_UNITS &&
+        dx == gLoc[u.target].x && dy == gLoc[u.target].y) {
+        char text[48];
+        std::snprintf(text, sizeof text, "%.15s moving towards TARGET", u.name);
+        SayMove(unit, text);
+    }
     for (int i = 0; i < 3 && Step(unit, dx, dy, 1, 1); ++i) {
     }
     u.aiOrdered = 1;
@@ -304,6 +441,11 @@ void AiChargeEnemy(int16_t unit) {
     if (Category(c) == UNIT_CATEGORY_ARMOUR)
         StepHexInDirection(WrapDirection(static_cast<int16_t>(gLoc[c].hullFacing + 3)), 1, dx, dy,
                            &dx, &dy);
+    if (gControlMode == CONTROL_BOTH_COMPUTER) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.15s charging towards %.15s", u.name, gUnit[c].name);
+        SayMove(unit, text);
+    }
     for (int i = 0; i < 20 && Step(unit, dx, dy, 1, 0); ++i) {
     }
     u.aiOrdered = 1;
@@ -340,18 +482,24 @@ bool RunAiUnitMove(int16_t unit) {
         u.aiDestX = 0;
     }
     if ((u.speed == 0 && u.waterSpeed == 0) || u.target >= TARGET_BOMBARD) return false;
+    const int E = HomeEdge(unit);
     const int cat = Category(unit), mt = MoveType(unit), cls = u.unitClass;
     const bool crew = u.oobIndex == CREW_OOB_INDEX;
     const bool clear = IsRowClearToObjective(unit);
     const int x = gLoc[unit].x, y = gLoc[unit].y;
     const bool onWater = (HexAt(x, y)->flags & HEX_WATER) != 0;
     if (u.speed == 0 && !onWater) return false;
+    const bool river = gWideRiver == 1;
     const int f = u.formation;
     const int16_t h = FormationIndexValid(f) ? gForm[f].hqUnit : -1;
-    const int dHQ = UnitIndexValid(h) ? UnitDistance(unit, h) : 999;
+    int16_t hAt = h;
+    if (UnitIndexValid(h) && gUnit[h].carrier >= 0) hAt = FollowCarrierChain(h);
+    const int dHQ = UnitIndexValid(hAt) ? UnitDistance(unit, hAt) : 999;
     if (u.target >= 0 && u.target < MAX_UNITS && gUnit[u.target].side == u.side) u.target = -1;
     const bool targetUnit = u.target >= 0 && u.target < MAX_UNITS && gUnit[u.target].inUse;
     const int myShots = BestShots(unit);
+    const bool engineer = IsEngineerClass(unit);
+    if (engineer) HoldAtDemolition(unit);
     const int N = NearestEnemyDistance(unit);
     const int V = CountSpottedEnemies(unit);
     int16_t nearest = -1;
@@ -375,6 +523,24 @@ bool RunAiUnitMove(int16_t unit) {
         }
     }
     if (!listA && dv < 4 && rawLimit * 0.6 > turn && R(100) > 40) u.aiOrdered = 1;
+
+    // Obstacles and the headquarters.
+    if (engineer && ObstacleMarked(x, y)) {
+        u.aiOrdered = 1;
+        return false;
+    }
+    if (engineer && !u.aiOrdered)
+        for (int16_t d = 0; d < 6; ++d) {
+            int16_t nx = 0, ny = 0;
+            StepHexInDirection(d, 1, static_cast<int16_t>(x), static_cast<int16_t>(y), &nx, &ny);
+            if (!ObstacleMarked(nx, ny)) continue;
+            FaceHex(unit, nx, ny);
+            if (R(99) <= 90) {
+                u.aiOrdered = 1;
+                return false;
+            }
+            break;
+        }
     if (cls == 55 && gLoc[unit].hidden && N <= 20) {
         u.aiOrdered = 1;
         return false;
@@ -387,6 +553,9 @@ bool RunAiUnitMove(int16_t unit) {
         dT = UnitDistance(unit, t);
         const int tc = Category(t);
         const bool infantry = cat == UNIT_CATEGORY_INFANTRY;
+        if (tc == UNIT_CATEGORY_ARMOUR && !Is(gUnit[t].unitClass, {44, 223, 214}) &&
+            mt != MOVE_FOOT && dT < 3 * u.fireControl + 10 && ArmourShot(unit, t, dT))
+            return false;
         if ((!infantry && dT < 4 && tc > 3) || (infantry && dT < 4 && tc >= 3)) {
             AreaFire(unit);
             return false;
@@ -394,51 +563,85 @@ bool RunAiUnitMove(int16_t unit) {
     }
 
     // Where to go.
-    int destX = -1, destY = -1;
+    int crewX = -1, crewY = -1;
     if (crew) {
         const int16_t v = u.crewLink;
         if (UnitIndexValid(v) && gUnit[v].status == UNIT_STATUS_ABANDONED) {
-            destX = gLoc[v].x;
-            destY = gLoc[v].y;
+            crewX = gLoc[v].x;
+            crewY = gLoc[v].y;
         } else {
             UpdateMoraleState(unit, 99);
         }
     }
-    const int far = FarEdgeColumn(gLoc[unit].side);
     const int L = EffectiveLimit();
-    if (WaypointSet(f, 0) && dT > 3 && !onWater && !crew && N > 5) return WaypointMove(unit, f);
+    const int nearEdge = E == 0 ? gMaxX - 1 : 1; // the far edge's last column
+    int destX = -1, destY = -1;
     bool chosen = false;
-    if (onWater && u.waterSpeed) {
-        destX = far;
-        destY = y;
+    const auto go = [&](int cx, int cy) {
+        destX = cx;
+        destY = cy;
         chosen = true;
+    };
+    if (Is(cls, {53, 204, 205})) {
+        if (Carries(unit))
+            AiMoveTransportHelicopter(unit);
+        else if (!IsArmedHelicopter(unit))
+            go(E == 0 ? 5 : gMaxX - 5, 5 + R(gMaxY - 10));
     }
+    if (!chosen && river && cls == UNIT_CLASS_BARGE_CARRIER && u.carriesBoat == 1) {
+        const int by = turn % 3 == 0 ? 6 : 1;
+        return MoveUnitOneHex(static_cast<int16_t>(E == 0 ? x + by : x - by),
+                              static_cast<int16_t>(y), unit, 1, 1, 1, 0) != 0;
+    }
+    if (!chosen && gBeach == 1 && (mt == MOVE_BARGE || cls == UNIT_CLASS_HOVERCRAFT) &&
+        !Carries(unit)) {
+        if (cls == 46)
+            go(MapColumn(E == 0 ? 35 : 65), y);
+        else
+            go(MapColumn(E == 0 ? 10 : 90), y);
+    }
+    if (!chosen && river &&
+        ((mt == MOVE_BARGE && !Carries(unit)) ||
+         (cls == UNIT_CLASS_BARGE_CARRIER && u.carriesBoat != 1)))
+        go(MapColumn(E == 0 ? 10 : 90), y);
+    if (!chosen && WaypointSet(f, 0) && dT > 3 && !onWater && !crew && N > 5)
+        return WaypointMove(unit, f);
+    if (!chosen && river && mt == MOVE_BOAT && Carries(unit)) {
+        go(nearEdge, y);
+        if (unit == h)
+            AssignSmokeMission(unit, static_cast<int16_t>(E == 0 ? x + 20 : x - 20),
+                               static_cast<int16_t>(y));
+    }
+    if (!chosen && onWater && u.waterSpeed) go(nearEdge, y);
+    if (!chosen && mt == MOVE_BARGE && Carries(unit)) go(nearEdge, y);
+    if (!chosen && river && !clear && gScenario.mission[gLoc[unit].side & 1] <= MISSION_ADVANCE &&
+        (mt == MOVE_AT_WHEEL || mt == MOVE_TRACK) && cls != UNIT_CLASS_HOVERCRAFT &&
+        u.waterSpeed == 0 && u.carriesBoat == 0)
+        return BargeStep(unit);
     if (!chosen && targetUnit && dT < 10 && u.chqLink > 0 && myShots > 0 && mt != MOVE_BARGE &&
         mt != MOVE_BOAT && turn < 0.65 * L && gUnit[u.target].aiArtilleryCount == 0 &&
-        gUnit[u.target].status <= UNIT_STATUS_ROUTED && RandomOneToN(6) > 3 && !crew) {
-        destX = gLoc[u.target].x;
-        destY = gLoc[u.target].y;
-        chosen = true;
-    }
-    if (!chosen && UnitIndexValid(h) && h != unit && !crew && N > 5 && dHQ >= 10 && dHQ <= 98 &&
-        u.hexesMoved < 3 && (gUnit[h].status <= UNIT_STATUS_PINNED) && gUnit[h].speed > 0 &&
-        u.speed > 0 && u.carriesBoat < 2 && gWideRiver != 1 && turn > 6 && turn < 0.65 * L &&
-        mt != MOVE_BARGE && mt != MOVE_BOAT) {
-        const int16_t at = gUnit[h].carrier >= 0 ? gUnit[h].carrier : h;
-        destX = gLoc[at].x < 0 ? x : gLoc[at].x;
-        destY = gLoc[at].y < 0 ? y : gLoc[at].y;
-        chosen = true;
+        gUnit[u.target].status <= UNIT_STATUS_ROUTED && RandomOneToN(6) > 3 && !crew)
+        go(gLoc[u.target].x, gLoc[u.target].y);
+    if (!chosen && UnitIndexValid(h) && h != unit && !crew && N > 5 && !river &&
+        gUnit[h].status <= UNIT_STATUS_PINNED && gUnit[h].speed > 0 && u.speed > 0 &&
+        !u.aiBoardedBarge && turn > 6 && turn < 0.65 * L && mt != MOVE_BARGE && mt != MOVE_BOAT) {
+        const bool rule1 = dHQ >= 5 && dHQ <= 98 && u.hexesMoved == 0 && !u.radio;
+        const bool rule2 = dHQ >= 10 && dHQ <= 98 && u.hexesMoved < 3;
+        if (rule1 || rule2)
+            go(gLoc[hAt].x < 0 ? x : gLoc[hAt].x, gLoc[hAt].y < 0 ? y : gLoc[hAt].y);
     }
     if (!chosen) {
         if (crew || u.speed == 0 || u.status >= UNIT_STATUS_RETREATING) {
-            if (destX < 0) return false;
+            if (crewX < 0) return false;
+            destX = crewX;
+            destY = crewY;
         } else {
             const int k = ChooseUnitObjective(unit);
             if (k <= 98) {
                 destX = gScenario.vhX[k];
                 destY = gScenario.vhY[k];
             } else {
-                destX = far;
+                destX = FarEdgeColumn(gLoc[unit].side);
                 destY = y;
                 if (k == OBJECTIVE_AI_DEST && u.aiDestX != 0) {
                     destX = u.aiDestX;
@@ -463,7 +666,7 @@ bool RunAiUnitMove(int16_t unit) {
 
     // The path step.
     if (!clear && !onWater && mt != MOVE_BARGE && mt != MOVE_BOAT && cls != 48 &&
-        (gWideRiver != 1 || (cat == UNIT_CATEGORY_ARMOUR && !u.carriesBoat))) {
+        (!river || (cat == UNIT_CATEGORY_ARMOUR && !u.carriesBoat))) {
         const int n = FindHexPath(unit, 32000, static_cast<int16_t>(x), static_cast<int16_t>(y),
                                   static_cast<int16_t>(destX), static_cast<int16_t>(destY));
         if (n > 15 && unit == h) {
@@ -487,4 +690,28 @@ bool RunAiUnitMove(int16_t unit) {
     const bool r = Step(unit, destX, destY, 1, 0);
     if (r) ResetOpFireFilter(unit);
     return r;
+}
+
+// Not built yet. Draws only the formation's own chain.
+int16_t DrawFormationWaypoints(int16_t x, int16_t y, int16_t formation) {
+    if (!FormationIndexValid(formation)) return 0;
+    CentreViewOnHex(x, y, 0, gForm[formation].side);
+    const int16_t hq = gForm[formation].hqUnit;
+    int16_t fromX = -1, fromY = -1, n = 0;
+    if (hq >= 0 && hq < MAX_UNITS) {
+        const int16_t at =
+            gUnit[hq].carrier >= 0 && gUnit[hq].carrier < MAX_UNITS ? gUnit[hq].carrier : hq;
+        fromX = gLoc[at].x;
+        fromY = gLoc[at].y;
+    }
+    for (int k = 0; k < WAYPOINTS_PER_FORMATION; ++k) {
+        const WaypointRec w = gWay[formation][k];
+        if (w.x <= 0 || w.y <= 0 || w.x >= gMaxX - 1 || w.y >= gMaxY - 1) continue;
+        if (fromX >= 0) DrawHexLineColoured(fromX, fromY, w.x, w.y, PALETTE_ALERT);
+        fromX = w.x;
+        fromY = w.y;
+        n = static_cast<int16_t>(std::min(k + 1, WAYPOINTS_PER_FORMATION - 1));
+    }
+    PumpAndPresentPane(PANE_SLOT_MAP);
+    return n;
 }

@@ -19,5 +19,13 @@ bool IsRowClearToObjective(int16_t unit);
 void AiMoveTowardsTarget(int16_t unit);
 void AiChargeEnemy(int16_t unit);
 void AdvanceFormationWaypoint(int16_t formation);
+// Centres the view on (x, y), draws the way-point chains of the formation's side with its own
+// highlighted, presents the frame; one more than the index of its last set way-point (0 none),
+// at most 124.
+int16_t DrawFormationWaypoints(int16_t x, int16_t y, int16_t formation);
 // The column of the far edge a unit of the side heads for: three hexes inside it.
 int16_t FarEdgeColumn(int side);
+// A column rule written for a 100-column map, on this map: within 10 columns of an edge the
+// column keeps its distance from that edge (99 is W - 1, 90 is W - 10);
+// columns between scale with the width.
+int16_t MapColumn(int c);

@@ -10,9 +10,13 @@
 #include "ai/ai_rolls.h"
 #include "ai/computer_moves.h"
 #include "ai/computer_player.h"
+#include "ai/computer_transports.h"
 #include "ai/computer_turn_keys.h"
 #include "ai/count_spotted_enemies.h"
+#include "ai/deployment_corrections.h"
+#include "ai/fire_plans.h"
 #include "ai/hex_path.h"
+#include "ai/mission_orders.h"
 #include "ai/nearest_enemy.h"
 #include "battle/battle_driver.h"
 #include "battle/movement.h"
@@ -98,6 +102,9 @@ void FireAtNearest(int16_t i, bool closing) {
     UnitRec& u = gUnit[i];
     if (!ActsThisTurn(i) || u.target >= TARGET_BOMBARD || IsAircraftClass(u.unitClass)) return;
     if (!closing && u.unitClass == 134) return;
+    if (closing && (Is(u.unitClass, {32, 11}) || Category(i) == UNIT_CATEGORY_CARRIER ||
+                    Category(i) == UNIT_CATEGORY_SOFT))
+        AiUseTransport(i, true);
     if (u.suppression > 2) TryRally(i, 0);
     if (u.suppression > 2) TryRally(i, 0);
     if (TargetIsUnit(i) && (gUnit[u.target].men == 0 || GetSpottingRange(i, u.target, 0) > 98))
@@ -200,7 +207,17 @@ bool MainPassUnit(int16_t i, int pass, int16_t* lastMover) {
         AiMoveTowardsTarget(i);
     if (pass <= 2 && u.suppression > 4) TryRally(i, 0);
     if (u.target >= TARGET_BOMBARD || u.status >= UNIT_STATUS_RETREATING) return false;
+    const int catNow = Category(i);
+    if (catNow <= UNIT_CATEGORY_CARRIER && u.loadLink >= 0 &&
+        NearestObstacleTowardObjective(i) < 6 && UnloadUnit(i, 1, 0, 0, 0) >= 0) {
+        if (catNow == UNIT_CATEGORY_CARRIER) AiUseTransport(i, true);
+        u.aiOrdered = 1;
+    }
+    if (u.aiUnit < 0 && gWideRiver != 1 && gBeach != 1 && N > 20 && attack)
+        PairCarrierWithPassengers(i, gCurrentSide);
     if (pass % 2 == 0 && !u.aiOrdered) AiChargeEnemy(i);
+    if (!u.aiOrdered && gBeach != 1 && u.carrier < 0) AiMoveUnit(i);
+    if (u.carrier >= 0) return true;
 
     // The fire loop.
     int counter = 0;
@@ -228,7 +245,10 @@ bool MainPassUnit(int16_t i, int pass, int16_t* lastMover) {
         if (computer && u.loadLink >= 0 &&
             ((cat == UNIT_CATEGORY_CARRIER && N < 8) || (cat == UNIT_CATEGORY_SOFT && N < 12)) &&
             u.unitClass != 41 && u.unitClass != 42) {
-            if (UnloadUnit(i, 1, 0, 0, 0) >= 0) u.aiOrdered = 1;
+            if (UnloadUnit(i, 1, 0, 0, 0) >= 0) {
+                AiUseTransport(i, true);
+                u.aiOrdered = 1;
+            }
             return true;
         }
         if (computer && u.hexesMoved >= 6 && N < R(6) + 20 && R(10) > 3) {
@@ -267,9 +287,11 @@ bool MainPassUnit(int16_t i, int pass, int16_t* lastMover) {
         }
         return false;
     }
+    const bool helicopter = Is(u.unitClass, {53, 204, 205});
+    if (!helicopter || u.aiOrdered || u.movePointsUsed + 1 >= u.speed)
+        if (Holds(i, pass, N, V)) return false;
     // The hold rules keep the unit still for this pass; the rules that name a pass or a
     // moment of the battle would be meaningless if holding lasted the whole turn.
-    if (Holds(i, pass, N, V)) return false;
     if (u.movePointsUsed + 1 >= u.speed || u.speed == 0) return false;
     gMoveInterrupted = 0;
     bool moved = false;
@@ -293,6 +315,18 @@ void RecordComputerFrame() {
     if (IsAnyChannelRecording()) RecordShownFrame();
 }
 
+// Carriers, soft vehicles, scout cars and armoured cars near the enemy pull back.
+void TransportPass() {
+    for (int16_t i = 0; i < LastUnit(); ++i) {
+        const UnitRec& u = gUnit[i];
+        if (!ActsThisTurn(i) || Is(u.unitClass, {44, 223, 214, 215})) continue;
+        const int cat = Category(i);
+        if (cat == UNIT_CATEGORY_CARRIER || cat == UNIT_CATEGORY_SOFT || u.unitClass == 32 ||
+            u.unitClass == 11)
+            AiUseTransport(i, true);
+    }
+}
+
 void MainPasses() {
     int16_t lastMover = -1;
     for (int pass = 0; pass < MAX_PASSES; ++pass) {
@@ -312,6 +346,23 @@ void MainPasses() {
             CentreViewOnHex(gLoc[lastMover].x, gLoc[lastMover].y, 1, gViewSide);
         if (pass + 1 < MIN_PASSES) ++acted;
         if (acted == 0) break;
+    }
+}
+
+// Headquarters and observers call smoke and choose artillery targets.
+void PlanObserverFire(int side) {
+    const bool attack = gScenario.mission[side & 1] < 2;
+    for (int16_t i = 0; i < LastUnit(); ++i) {
+        const UnitRec& u = gUnit[i];
+        if (!u.inUse || u.side != side || u.men == 0 || !OnMap(i) || u.reinfTurn ||
+            u.carrier >= 0 || !InComputerFormation(i) || Is(u.unitClass, {44, 223, 214, 215}))
+            continue;
+        const FormationRec& f = gForm[u.formation];
+        const bool hq = f.hqUnit == i || f.higherHq == i;
+        if (!hq && !Is(u.unitClass, {57, 63, 204, 229, 243}) && !(u.unitClass == 41 && gBeach == 1))
+            continue;
+        if (attack && RandomOneToN(4) == 1) PlanAiSmoke(i);
+        PlanAiArtilleryTargets(i);
     }
 }
 
@@ -431,8 +482,12 @@ void RunComputerTurn(int side) {
         RunSpottingRuns(side);
     }
     gChosenWeaponSlot = 0;
-    RunReleaseLoop(side, ComputeReleaseChance(side));
+    const int releaseChance = ComputeReleaseChance(side);
+    PlanPrebattleBombardment(side);
+    RunReleaseLoop(side, releaseChance);
     SalPumpMessages();
+    PairCarriersWithInfantry(side);
+    PairCarriersWithInfantry(side);
     gCurrentSide = static_cast<int16_t>(side);
     gViewSide = static_cast<uint8_t>(side == gControlMode ? 1 - side : side);
     // The turn goes onto the side's recorder channel, for the human side's replay.
@@ -456,9 +511,13 @@ void RunComputerTurn(int side) {
     gComputerTurnInterrupt = 0;
     gComputerTurnActive = 1;
     FirePasses(false);
+    LoadOntoTransport(side, mission);
+    TransportPass();
     MainPasses();
     if (computer) RallySide(side, 5);
     FirePasses(true);
+    PlanObserverFire(side);
+    ShiftBombardTarget(side);
     for (int16_t f = 0; f < MAX_FORMATIONS; ++f) AdvanceFormationWaypoint(f);
     if (gPref[PREF_AUTO_RALLY]) RallySide(side, 1);
     ShowMissionScreen(side, mission);

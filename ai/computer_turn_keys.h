@@ -9,6 +9,8 @@
 extern uint8_t gComputerTurnActive;
 // 1 while the computer draws the smoke layer (the "u" key flips it).
 extern uint8_t gShowSmoke;
+// 1 while moves are drawn smoothly (the "m" key flips it).
+extern uint8_t gSmoothMove;
 
 // Serves the window messages once and handles the last key (gLastKey, cleared after).
 void HandleComputerTurnKeys();

@@ -18,38 +18,44 @@ PathStepRec gPathSteps[PATH_MAX_STEPS];
 
 uint8_t gHexDemolitions[MAP_HEX_COUNT];
 
-// What one search knows of a hex, in one record so a step reads one place. A record is good for
-// the search whose number it carries, so that a search clears nothing: an older number reads as
-// unvisited and not yet costed.
+// What one search knows of a hex, in one record so that a step reads one place. Between searches
+// every record is clear (no budget, not costed): a search clears the columns the one before it
+// touched, which for a short route is a small part of the map.
 constexpr int16_t NOT_COSTED = -32768;
-struct PathHexRec {
-    uint32_t search;
-    int16_t best;      // largest budget the hex was entered with, -1 none
-    int16_t moveCost;  // the unit's cost of the hex, NOT_COSTED not asked yet
-    uint8_t direction; // of the step into the hex on its best route
+constexpr int16_t OFF_ROUTE = -1; // a border hex: no route steps onto it
+struct SearchHexRec {
+    int16_t best; // largest budget the hex was entered with, -1 none
+    int16_t cost; // the unit's cost of the hex, NOT_COSTED not asked yet, or OFF_ROUTE
 };
-static PathHexRec gPathHex[MAP_HEX_COUNT];
-static uint32_t gSearchNumber = 0;
+static SearchHexRec gSearchHex[MAP_HEX_COUNT];
+// The direction of the step into the hex on its best route, written with its best budget.
+static uint8_t gSearchDir[MAP_HEX_COUNT];
+// Columns the last search may have written; the tables start unclear, so the first search clears
+// them all.
+static int gTouchedFirst = 0, gTouchedLast = MAP_MAX_X - 1;
 // A route this many hexes long or more asks for the costs of most of the map: they are worked out
 // in one sweep in memory order first, which reads the map's tables far faster than in the order of
 // the search.
 constexpr int SWEEP_DISTANCE = 40;
 
-// The open list: one first-in-first-out list per remaining budget. Costs are never negative, so
-// the largest budget still open only falls during a search and the lists are taken from the top
-// down. An improvement adds an entry; a hex improves a few times at most and each expansion adds
-// at most six, so six entries a hex bound the list on any map.
+// The open list: one first-in-first-out list per remaining budget, of hex indices. Costs are never
+// negative, so the largest budget still open only falls during a search and the lists are taken
+// from the top down; a hex is entered only with a larger budget than before, so an entry whose
+// budget is no longer its hex's best is stale. A hex is expanded once, adding at most six entries,
+// so six entries a hex bound the list on any map.
 constexpr int OPEN_CAPACITY = 6 * MAP_HEX_COUNT;
 constexpr int BUDGET_LISTS = 32768;
 
 struct OpenEntryRec {
-    PathNodeRec node;
+    int32_t hex;
     int32_t next; // next entry of the same budget, -1 none
 };
+struct BudgetListRec {
+    int32_t head; // first entry, -1 none
+    int32_t tail; // last entry while head is not -1
+};
 static OpenEntryRec gOpen[OPEN_CAPACITY];
-static int32_t gBudgetHead[BUDGET_LISTS];
-static int32_t gBudgetTail[BUDGET_LISTS];
-static uint32_t gBudgetStamp[BUDGET_LISTS];
+static BudgetListRec gBudgetList[BUDGET_LISTS];
 
 void BuildHexOccupancyMap(int16_t side) {
     std::fill(std::begin(gHexOccupancy), std::end(gHexOccupancy), 0);
@@ -82,21 +88,36 @@ int16_t InsertPathNodeSorted(int16_t x, int16_t y, int16_t direction, int16_t co
     return static_cast<int16_t>(count + 1);
 }
 
-static PathHexRec& PathHex(int index) {
-    PathHexRec& h = gPathHex[index];
-    if (h.search != gSearchNumber) h = {gSearchNumber, -1, NOT_COSTED, 0};
-    return h;
+// The search steps to a neighbour by the per-hex index. The column stride is even, so a hex's row
+// and its index are odd together; a neighbour of a hex off the border is always in the table.
+static_assert(MAP_COLUMN_STRIDE % 2 == 0);
+
+static void ClearTouchedColumns() {
+    std::fill(gSearchHex + gTouchedFirst * MAP_COLUMN_STRIDE,
+              gSearchHex + (gTouchedLast + 1) * MAP_COLUMN_STRIDE, SearchHexRec{-1, NOT_COSTED});
+    gTouchedFirst = MAP_MAX_X;
+    gTouchedLast = -1;
 }
 
-static int16_t CachedCost(PathHexRec& h, int16_t x, int16_t y, int16_t unit) {
-    if (h.moveCost == NOT_COSTED) h.moveCost = GetHexMoveCost(x, y, unit, 0);
-    return h.moveCost;
+static void TouchColumn(int x) {
+    gTouchedFirst = std::min(gTouchedFirst, x);
+    gTouchedLast = std::max(gTouchedLast, x);
 }
 
-// The six neighbours of a hex of an even and of an odd row as steps of the per-hex index, in
-// direction order (the steps of StepHexInDirection).
-static constexpr int NEIGHBOUR_DX[2][6] = {{1, 0, -1, -1, -1, 0}, {1, 1, 0, -1, 0, 1}};
-static constexpr int NEIGHBOUR_DY[6] = {0, 1, 1, 0, -1, -1};
+// The costs this search has worked out, by what the hexes hold.
+static MoveCostMemoRec gCostMemo;
+
+// The first time a search meets a hex: its cost, or OFF_ROUTE on the border.
+static int16_t CostHex(const MoveCostUnitRec& mover, int index, int width, int height) {
+    const int x = index / MAP_COLUMN_STRIDE, y = index % MAP_COLUMN_STRIDE;
+    TouchColumn(x);
+    const int16_t cost = x <= 0 || x >= width - 1 || y <= 0 || y >= height - 1
+                             ? OFF_ROUTE
+                             : RememberedHexMoveCost(&gCostMemo, mover, static_cast<int16_t>(x),
+                                                     static_cast<int16_t>(y));
+    gSearchHex[index].cost = cost;
+    return cost;
+}
 
 int16_t FindHexPath(int16_t unit, int16_t budget, int16_t x0, int16_t y0, int16_t x1, int16_t y1) {
     if (x0 == x1 && y0 == y1) return 0;
@@ -106,78 +127,96 @@ int16_t FindHexPath(int16_t unit, int16_t budget, int16_t x0, int16_t y0, int16_
         gPathSteps[0] = {x1, y1};
         return 1;
     }
-    if (++gSearchNumber == 0) {
-        std::fill(std::begin(gPathHex), std::end(gPathHex), PathHexRec{});
-        std::fill(std::begin(gBudgetStamp), std::end(gBudgetStamp), 0);
-        gSearchNumber = 1;
-    }
-    const uint32_t search = gSearchNumber;
     BuildHexOccupancyMap(gCurrentSide);
     if (budget < 0) return -1;
+    ClearTouchedColumns();
+    const MoveCostUnitRec mover = PrepareMoveCost(unit, 0);
+    ClearMoveCostMemo(&gCostMemo);
     const int width = MapWidth(), height = MapHeight();
-    if (budget >= 0 && HexDistance(x0, y0, x1, y1) >= SWEEP_DISTANCE)
+    if (HexDistance(x0, y0, x1, y1) >= SWEEP_DISTANCE) {
         for (int16_t x = 1; x < width - 1; ++x)
             for (int16_t y = 1; y < height - 1; ++y)
-                CachedCost(PathHex(HexIndex(x, y)), x, y, unit);
+                gSearchHex[HexIndex(x, y)].cost = RememberedHexMoveCost(&gCostMemo, mover, x, y);
+        TouchColumn(0);
+        TouchColumn(width - 1);
+    }
     int used = 0;
-    const auto add = [&used, search](int16_t x, int16_t y, int16_t left, int16_t d) {
+    int lowest = budget; // the lists from here up to the budget are in use this search
+    const auto add = [&used, &lowest](int32_t hex, int left) {
         if (used >= OPEN_CAPACITY) return false;
-        gOpen[used] = {{x, y, left, d}, -1};
-        if (gBudgetStamp[left] != search) {
-            gBudgetStamp[left] = search;
-            gBudgetHead[left] = used;
-        } else if (gBudgetHead[left] < 0) {
-            gBudgetHead[left] = used;
-        } else {
-            gOpen[gBudgetTail[left]].next = used;
+        gOpen[used] = {hex, -1};
+        if (left < lowest) {
+            std::fill(gBudgetList + left, gBudgetList + lowest, BudgetListRec{-1, -1});
+            lowest = left;
         }
-        gBudgetTail[left] = used;
+        BudgetListRec& list = gBudgetList[left];
+        if (list.head < 0)
+            list.head = used;
+        else
+            gOpen[list.tail].next = used;
+        list.tail = used;
         ++used;
         return true;
     };
-    add(x0, y0, budget, 0);
-    int top = budget;
+    const int start = HexIndex(x0, y0), goal = HexIndex(x1, y1);
+    TouchColumn(x0);
+    gBudgetList[budget] = {-1, -1};
+    gSearchHex[start].best = budget;
+    gSearchDir[start] = 0;
+    add(start, budget);
     const int expansionLimit = width * height;
     int expansions = 0;
     bool reached = false;
-    while (top >= 0) {
-        const int32_t e = gBudgetStamp[top] == search ? gBudgetHead[top] : -1;
-        if (e < 0) {
-            --top;
-            continue;
-        }
-        gBudgetHead[top] = gOpen[e].next;
-        const PathNodeRec n = gOpen[e].node;
-        PathHexRec& at = PathHex(HexIndex(n.x, n.y));
-        if (at.best > n.budget) continue; // stale
-        if (++expansions > expansionLimit) return -1;
-        at.best = n.budget;
-        at.direction = static_cast<uint8_t>(n.direction);
-        if (n.x == x1 && n.y == y1) {
+    for (int top = budget;;) {
+        // Once the destination's best budget is the largest open, nothing can better it: its
+        // route is the one it will be expanded with.
+        if (gSearchHex[goal].best >= top) {
             reached = true;
             break;
         }
-        const int* dx = NEIGHBOUR_DX[n.y & 1];
-        for (int16_t d = 0; d < 6; ++d) {
-            const int nx = n.x + dx[d], ny = n.y + NEIGHBOUR_DY[d];
-            if (nx <= 0 || nx >= width - 1 || ny <= 0 || ny >= height - 1) continue;
-            PathHexRec& next = PathHex(HexIndex(nx, ny));
-            const int16_t left =
-                static_cast<int16_t>(n.budget - CachedCost(next, static_cast<int16_t>(nx),
-                                                           static_cast<int16_t>(ny), unit));
-            if (next.best < left) {
-                next.best = left;
-                if (!add(static_cast<int16_t>(nx), static_cast<int16_t>(ny), left, d)) return -1;
-            }
+        const int32_t e = gBudgetList[top].head;
+        if (e < 0) {
+            if (--top < lowest) break;
+            continue;
         }
+        gBudgetList[top].head = gOpen[e].next;
+        const int hex = gOpen[e].hex;
+        if (gSearchHex[hex].best != top) continue; // stale
+        if (++expansions > expansionLimit) return -1;
+        bool full = false;
+        const auto relax = [&](int d, int next) {
+            SearchHexRec& n = gSearchHex[next];
+            int cost = n.cost;
+            if (cost < 0) {
+                if (cost == OFF_ROUTE) return;
+                cost = CostHex(mover, next, width, height);
+                if (cost < 0) return;
+            }
+            const int left = top - cost;
+            if (n.best < left) {
+                n.best = static_cast<int16_t>(left);
+                gSearchDir[next] = static_cast<uint8_t>(d);
+                full |= !add(next, left);
+            }
+        };
+        // The six neighbours of an odd and of an even row in direction order (the steps of
+        // StepHexInDirection).
+        constexpr int S = MAP_COLUMN_STRIDE;
+        if (hex & 1) {
+            relax(0, hex + S), relax(1, hex + S + 1), relax(2, hex + 1);
+            relax(3, hex - S), relax(4, hex - 1), relax(5, hex + S - 1);
+        } else {
+            relax(0, hex + S), relax(1, hex + 1), relax(2, hex - S + 1);
+            relax(3, hex - S), relax(4, hex - S - 1), relax(5, hex - 1);
+        }
+        if (full) return -1;
     }
-    if (!reached && PathHex(HexIndex(x1, y1)).best < 0) return -1;
+    if (!reached && gSearchHex[goal].best < 0) return -1;
     int16_t x = x1, y = y1, steps = 0;
     while ((x != x0 || y != y0) && steps < PATH_MAX_STEPS) {
         gPathSteps[steps++] = {x, y};
-        StepHexInDirection(
-            WrapDirection(static_cast<int16_t>(gPathHex[HexIndex(x, y)].direction + 3)), 1, x, y,
-            &x, &y);
+        StepHexInDirection(WrapDirection(static_cast<int16_t>(gSearchDir[HexIndex(x, y)] + 3)), 1,
+                           x, y, &x, &y);
         if (IsHexOnMapBorder(x, y)) return -1;
     }
     return steps;

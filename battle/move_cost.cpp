@@ -4,6 +4,9 @@
 // bicycles, cavalry and commandos asked through the class table.
 #include "battle/move_cost.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "ai/hex_path.h"
 #include "gamedata/game_state.h"
 #include "gamedata/map_access.h"
@@ -93,10 +96,9 @@ static bool FrozenStreams() {
     return gSeason == 2 && gClimate != 3 && (gScenario.month == 1 || gScenario.month == 2);
 }
 
-// The height the unit climbs from: its own hex, or the hex a planner is expanding from.
-static int16_t FromHeight(int16_t unit, uint8_t forMove) {
-    if (!forMove && gCostFromHex.set) return HexAt(gCostFromHex.x, gCostFromHex.y)->height;
-    return HexAt(gLoc[unit].x, gLoc[unit].y)->height;
+// The height of (x, y), off the map that of the nearest border hex, as HexAt reads it.
+static int16_t HeightAt(int x, int y) {
+    return gBlock[BorderHexIndex(x, y)].height;
 }
 
 // Only the slope of a road hex is measured from the expanded hex.
@@ -104,36 +106,40 @@ bool MoveCostDependsOnFromHex(int16_t x, int16_t y) {
     return HexOnMap(x, y) && (gBlock[HexIndex(x, y)].flags & HEX_SLOPE) != 0;
 }
 
-int16_t GetHexMoveCost(int16_t x, int16_t y, int16_t unit, uint8_t forMove) {
-    if (unit < 0 || unit >= MAX_UNITS) return I;
-    // Border rows and columns are refused alike: nothing may stand where it cannot move on.
-    if (!HexOnMap(x, y) || x < 1 || x > MapWidth() - 2 || y < 1 || y > MapHeight() - 2) return I;
-    const int index = HexIndex(x, y);
-    if (gTerrain[index] == 0) return I;
-    const UnitRec& u = gUnit[unit];
-    const HexRec& hex = gBlock[index];
-    const uint32_t f = hex.flags;
-    const int16_t ground = gTerId[index];
-    const uint8_t cls = u.unitClass;
-    const bool hover = cls == UNIT_CLASS_HOVERCRAFT;
-    const uint64_t classFlags = UnitClassFlags(cls);
-    const auto has = [classFlags](uint32_t flag) { return (classFlags & flag) != 0; };
-    const int move = u.moveClass == MOVE_OVERSNOW
-                         ? MOVE_TRACK
-                         : (u.moveClass > MOVE_AIR ? MOVE_FOOT : u.moveClass);
-    const bool wheeledInfantry = has(CLASS_FLAG_WHEELED_INFANTRY);
-    const bool vehicle = move != MOVE_FOOT || wheeledInfantry;
-    const bool computer = IsComputerSide(u.side);
-    const bool wire = gWire[index] != 0;
+namespace {
 
-    int b = gHexOccupancy[index];
-    if (computer && b > CONGESTED_COUNT) b += 6;
-    if (u.status != UNIT_STATUS_READY) b += 1;
+// The unit's part of the cost, each answer worked out from its record when a rule asks for it:
+// what one GetHexMoveCost call needs, and what PrepareMoveCost keeps for many.
+struct UnitMover {
+    UnitMover(int16_t unitIndex, uint8_t planning)
+        : unit(unitIndex), forMove(planning), u(gUnit[unitIndex]),
+          move(u.moveClass == MOVE_OVERSNOW ? MOVE_TRACK
+                                            : (u.moveClass > MOVE_AIR ? MOVE_FOOT : u.moveClass)) {}
+    int16_t unit;
+    uint8_t forMove;
+    const UnitRec& u;
+    int move;
 
-    if (gDragon[index] && ((move != MOVE_FOOT && !u.airborne) || hover)) return I;
+    // Asked of the class table only by the rules that need it: most hexes need none.
+    bool Has(uint64_t flag) const { return (UnitClassFlags(u.unitClass) & flag) != 0; }
+    bool Vehicle() const { return move != MOVE_FOOT || Has(CLASS_FLAG_WHEELED_INFANTRY); }
+    bool Wheels() const { return move == MOVE_WHEEL || Has(CLASS_FLAG_WHEELED_INFANTRY); }
+    bool SnowMover() const { return IsSnowMovementUnit(unit); }
 
-    int w = 0;
-    if (wire && !u.airborne) {
+    bool Valid() const { return true; }
+    int Width() const { return MapWidth(); }
+    int Height() const { return MapHeight(); }
+    int Move() const { return move; }
+    int16_t Side() const { return u.side; }
+    bool Hover() const { return u.unitClass == UNIT_CLASS_HOVERCRAFT; }
+    bool Airborne() const { return u.airborne != 0; }
+    bool Computer() const { return IsComputerSide(u.side); }
+    bool Air() const { return gUnitClassMoveType[u.unitClass] == MOVE_AIR; }
+    int ReadySurcharge() const { return u.status != UNIT_STATUS_READY ? 1 : 0; }
+    bool DragonStops() const { return (move != MOVE_FOOT && !u.airborne) || Hover(); }
+    int WireCost() const {
+        if (u.airborne) return 0;
+        int w = 0;
         switch (move) {
         case MOVE_WHEEL:
             w = 60;
@@ -150,34 +156,154 @@ int16_t GetHexMoveCost(int16_t x, int16_t y, int16_t unit, uint8_t forMove) {
         default:
             break;
         }
-        if (cls == UNIT_CLASS_HALFTRACK) w += 5;
+        if (u.unitClass == UNIT_CLASS_HALFTRACK) w += 5;
+        return w;
     }
-    if (computer && gHexOccupancy[index] != 0 && !has(CLASS_FLAG_ENGINEER) &&
-        KnownDemolitionAtHex(u.side, x, y))
+    bool Engineer() const { return Has(CLASS_FLAG_ENGINEER); }
+    bool NoWire() const { return Has(CLASS_FLAG_NO_WIRE); }
+    bool FootWire() const { return move == MOVE_FOOT && !u.airborne; }
+    int FootWireCost() const { return Has(CLASS_FLAG_COMMANDO) ? 4 : 12; }
+    bool DefendsMines() const { return u.side < 2 && gScenario.mission[u.side] == MISSION_DEFEND; }
+    bool Amphibious() const { return u.waterSpeed > 0; }
+    int AmphibiousWaterStep() const { return u.movePointsUsed >= u.waterSpeed ? 9 : 1; }
+    int PaddyStep() const {
+        return u.waterSpeed > 0 ? (u.movePointsUsed >= u.waterSpeed ? 5 : 2) : 5;
+    }
+    bool BoatOnRoad() const { return move == MOVE_BARGE || move == MOVE_BOAT || Hover(); }
+    // The height the unit climbs a road slope from: its own hex, or the hex a planner is
+    // expanding from.
+    int16_t RoadFromHeight() const {
+        if (!forMove && gCostFromHex.set) return HeightAt(gCostFromHex.x, gCostFromHex.y);
+        return OwnHeight();
+    }
+    int16_t OwnHeight() const { return HeightAt(gLoc[unit].x, gLoc[unit].y); }
+    int RailwayCost() const { return u.isVehicle ? 2 : 1; }
+    bool SeasonOnRoad() const { return gSeason > 1 && !SnowMover() && !Hover(); }
+    bool SeasonOffRoad() const { return SeasonOnRoad(); }
+    bool ImpassableSurcharge() const { return Has(CLASS_FLAG_IMPASSABLE_SURCHARGE); }
+    bool ImpassableRefused() const { return move != MOVE_FOOT || Has(CLASS_FLAG_NO_IMPASSABLE); }
+    bool ForMove() const { return forMove != 0; }
+    bool CarriesBoat() const { return u.carriesBoat != 0; }
+    bool PlanningSwimmer() const { return !forMove && u.waterSpeed > 0 && u.speed == 0; }
+    bool Frozen() const { return FrozenStreams(); }
+    int TreesCost() const { return kMoveCostTable[ROW_TREES][move] + (u.isVehicle ? 2 : 0); }
+    int HedgerowCost() const {
+        return kMoveCostTable[ROW_ROUGH][move] + 2 + (Vehicle() ? 4 : 0) +
+               (Wheels() ? 6 : (move == MOVE_AT_WHEEL ? 3 : 0));
+    }
+    int MudCost() const {
+        int c = kMoveCostTable[ROW_SWAMP][move] + 1;
+        if (!Vehicle()) return c;
+        c += 1;
+        if (Wheels()) return c + 16;
+        if (move == MOVE_AT_WHEEL || u.unitClass == UNIT_CLASS_SNOW_VEHICLE ||
+            u.moveClass == MOVE_OVERSNOW)
+            return c + 10;
+        return c + 6;
+    }
+    int TrenchCost() const {
+        return kMoveCostTable[ROW_ROUGH][move] + 1 + (Vehicle() || Hover() ? 12 : 0);
+    }
+    int SoftSandCost() const {
+        if (Hover()) return 1;
+        return (Vehicle() ? 3 : 0) + (move == MOVE_FOOT || Wheels() ? 1 : 0) +
+               (Has(CLASS_FLAG_BICYCLE) ? 1 : 0);
+    }
+    int SnowdriftCost() const { return 1 + (Vehicle() && !SnowMover() ? 2 : 0); }
+    int ImpassableCost() const {
+        return kMoveCostTable[ROW_ROUGH][move] + (Has(CLASS_FLAG_COMMANDO) ? 1 : 3);
+    }
+};
+
+// The same answers, read from what PrepareMoveCost kept.
+struct PreparedMover {
+    const MoveCostUnitRec& m;
+
+    bool Valid() const { return m.valid; }
+    int Width() const { return m.width; }
+    int Height() const { return m.height; }
+    int Move() const { return m.move; }
+    int16_t Side() const { return m.side; }
+    bool Hover() const { return m.hover; }
+    bool Airborne() const { return m.airborne; }
+    bool Computer() const { return m.computer; }
+    bool Air() const { return m.air; }
+    int ReadySurcharge() const { return m.readySurcharge; }
+    bool DragonStops() const { return m.dragonStops; }
+    int WireCost() const { return m.wireCost; }
+    bool Engineer() const { return m.engineer; }
+    bool NoWire() const { return m.noWire; }
+    bool FootWire() const { return m.footWire; }
+    int FootWireCost() const { return m.footWireCost; }
+    bool DefendsMines() const { return m.defendsMines; }
+    bool Amphibious() const { return m.amphibious; }
+    int AmphibiousWaterStep() const { return m.amphibiousWaterStep; }
+    int PaddyStep() const { return m.paddyStep; }
+    bool BoatOnRoad() const { return m.boatOnRoad; }
+    int16_t RoadFromHeight() const { return m.roadFromHeight; }
+    int16_t OwnHeight() const { return m.ownHeight; }
+    int RailwayCost() const { return m.railwayCost; }
+    bool SeasonOnRoad() const { return m.seasonOnRoad; }
+    bool SeasonOffRoad() const { return m.seasonOffRoad; }
+    bool ImpassableSurcharge() const { return m.impassableSurcharge; }
+    bool ImpassableRefused() const { return m.impassableRefused; }
+    bool ForMove() const { return m.forMove; }
+    bool CarriesBoat() const { return m.carriesBoat; }
+    bool PlanningSwimmer() const { return m.planningSwimmer; }
+    bool Frozen() const { return m.frozenStreams; }
+    int TreesCost() const { return m.treesCost; }
+    int HedgerowCost() const { return m.hedgerowCost; }
+    int MudCost() const { return m.mudCost; }
+    int TrenchCost() const { return m.trenchCost; }
+    int SoftSandCost() const { return m.softSandCost; }
+    int SnowdriftCost() const { return m.snowdriftCost; }
+    int ImpassableCost() const { return m.impassableCost; }
+};
+
+// The cost of one hex, the unit's part asked of m (a UnitMover or a PreparedMover).
+template <class Mover> int16_t HexCost(const Mover& m, int16_t x, int16_t y) {
+    if (!m.Valid()) return I;
+    // Border rows and columns are refused alike: nothing may stand where it cannot move on.
+    if (x < 1 || x > m.Width() - 2 || y < 1 || y > m.Height() - 2) return I;
+    const int index = HexIndex(x, y);
+    if (gTerrain[index] == 0) return I;
+    const HexRec& hex = gBlock[index];
+    const uint32_t f = hex.flags;
+    const int16_t ground = gTerId[index];
+    const int move = m.Move();
+    const bool hover = m.Hover();
+    const bool wire = gWire[index] != 0;
+    const bool computer = m.Computer();
+
+    const int occupancy = gHexOccupancy[index];
+    int b = occupancy;
+    if (computer && b > CONGESTED_COUNT) b += 6;
+    b += m.ReadySurcharge();
+
+    if (m.DragonStops() && gDragon[index]) return I;
+
+    int w = wire ? m.WireCost() : 0;
+    if (computer && occupancy != 0 && gHexDemolitions[index] != 0 && !m.Engineer() &&
+        KnownDemolitionAtHex(m.Side(), x, y))
         w += 20;
-    if (wire && has(CLASS_FLAG_NO_WIRE)) return I;
-    if (move == MOVE_FOOT && !u.airborne && wire) w = has(CLASS_FLAG_COMMANDO) ? 4 : 12;
-    if (gUnitClassMoveType[cls] == MOVE_AIR) return 1; // the aircraft and helicopters
-    if (!hover && (gMineDetect[index] == 1 ||
-                   (u.side < 2 && gScenario.mission[u.side] == MISSION_DEFEND && gMine[index])))
+    if (wire && m.NoWire()) return I;
+    if (wire && m.FootWire()) w = m.FootWireCost();
+    if (m.Air()) return 1; // the aircraft and helicopters
+    if (!hover && (gMineDetect[index] == 1 || (m.DefendsMines() && gMine[index])))
         return static_cast<int16_t>(b + w + 10);
 
-    if ((ground == GROUND_WATER || (f & HEX_WATER)) && u.waterSpeed > 0) {
+    if ((ground == GROUND_WATER || (f & HEX_WATER)) && m.Amphibious()) {
         if (f & (BRIDGE_FLAGS | HEX_ROAD | HEX_PAVED_ROAD)) {
             int c = b + w + 1;
             if (f & HEX_HOLE) c += 1;
-            if (move == MOVE_BARGE || move == MOVE_BOAT || hover) c += 6;
+            if (m.BoatOnRoad()) c += 6;
             return static_cast<int16_t>(c);
         }
         if (hover) return static_cast<int16_t>(b + 1);
-        return static_cast<int16_t>(b + w + (u.movePointsUsed >= u.waterSpeed ? 9 : 1));
+        return static_cast<int16_t>(b + w + m.AmphibiousWaterStep());
     }
-    if (ground >= GROUND_PADDY_FIRST && ground <= GROUND_PADDY_LAST) {
-        if (hover) return static_cast<int16_t>(b + w + 1);
-        if (u.waterSpeed > 0)
-            return static_cast<int16_t>(b + w + (u.movePointsUsed >= u.waterSpeed ? 5 : 2));
-        return static_cast<int16_t>(b + w + 5);
-    }
+    if (ground >= GROUND_PADDY_FIRST && ground <= GROUND_PADDY_LAST)
+        return static_cast<int16_t>(b + w + (hover ? 1 : m.PaddyStep()));
     const bool wooded = (f & HEX_TREES) != 0;
     if (wooded && hover) return I;
 
@@ -201,40 +327,34 @@ int16_t GetHexMoveCost(int16_t x, int16_t y, int16_t unit, uint8_t forMove) {
         }
         if (f & HEX_HOLE) c += 1;
         if (c > 0) {
-            if ((f & HEX_SLOPE) && hex.height > FromHeight(unit, forMove)) c += hover ? 4 : 1;
-            if (f & HEX_RAILWAY) c += u.isVehicle ? 2 : 1;
-            if (gSeason > 1 && c < 4 && !IsSnowMovementUnit(unit) && !hover) c += 1;
+            if ((f & HEX_SLOPE) && hex.height > m.RoadFromHeight()) c += hover ? 4 : 1;
+            if (f & HEX_RAILWAY) c += m.RailwayCost();
+            if (c < 4 && m.SeasonOnRoad()) c += 1;
             return static_cast<int16_t>(c + b + w);
         }
     }
 
-    if ((f & HEX_IMPASSABLE) && !u.airborne) {
+    if ((f & HEX_IMPASSABLE) && !m.Airborne()) {
         if (hover) return I;
         if (f & (HEX_RAILWAY | HEX_TRAMLINE | HEX_ROAD | HEX_PAVED_ROAD | BRIDGE_FLAGS))
             return static_cast<int16_t>(w + ((f & HEX_HOLE) ? 20 : 3));
         // Bicycles and pack animals get through at a surcharge whatever their movement class.
-        if (has(CLASS_FLAG_IMPASSABLE_SURCHARGE)) return static_cast<int16_t>(w + 20);
-        if (move != MOVE_FOOT || has(CLASS_FLAG_NO_IMPASSABLE)) return I;
+        if (m.ImpassableSurcharge()) return static_cast<int16_t>(w + 20);
+        if (m.ImpassableRefused()) return I;
     }
-    if ((f & HEX_WATER) && u.waterSpeed == 0) {
+    if ((f & HEX_WATER) && !m.Amphibious()) {
         if (hover) return static_cast<int16_t>(b + w + 1);
         if (hex.height >= -1) return static_cast<int16_t>(b + w + 9);
-        if (forMove || !u.carriesBoat) return I;
+        if (m.ForMove() || !m.CarriesBoat()) return I;
     }
-    if (!forMove && u.waterSpeed > 0 && u.speed == 0 && !(f & HEX_WATER))
-        return static_cast<int16_t>(b + w + 5);
+    if (!(f & HEX_WATER) && m.PlanningSwimmer()) return static_cast<int16_t>(b + w + 5);
 
     int c;
     if (f & HEX_ROUGH) {
         c = hover ? 6 : kMoveCostTable[ROW_ROUGH][move];
     } else if (f & HEX_HEDGEROW) {
         if (hover) return I;
-        c = kMoveCostTable[ROW_ROUGH][move] + 2;
-        if (vehicle) c += 4;
-        if (move == MOVE_WHEEL || wheeledInfantry)
-            c += 6;
-        else if (move == MOVE_AT_WHEEL)
-            c += 3;
+        c = m.HedgerowCost();
     } else if (f & HEX_STONE_BUILDING) {
         if (hover) return I;
         c = kMoveCostTable[ROW_STONE_BUILDING][move];
@@ -244,7 +364,7 @@ int16_t GetHexMoveCost(int16_t x, int16_t y, int16_t unit, uint8_t forMove) {
     } else if (f & HEX_STREAM) {
         if (hover) {
             c = 4;
-        } else if (FrozenStreams()) {
+        } else if (m.Frozen()) {
             c = kMoveCostTable[ROW_CLEAR][move] + (hex.height < -1 ? 1 : 0);
         } else {
             c = kMoveCostTable[ROW_STREAM][move];
@@ -257,53 +377,123 @@ int16_t GetHexMoveCost(int16_t x, int16_t y, int16_t unit, uint8_t forMove) {
     } else if (f & HEX_VOLCANIC_SAND) {
         c = hover ? 2 : kMoveCostTable[ROW_STREAM][move];
     } else if (f & HEX_MUD) {
-        if (hover) {
-            c = 2;
-        } else {
-            c = kMoveCostTable[ROW_SWAMP][move] + 1;
-            if (vehicle) {
-                c += 1;
-                if (move == MOVE_WHEEL || wheeledInfantry)
-                    c += 16;
-                else if (move == MOVE_AT_WHEEL || cls == UNIT_CLASS_SNOW_VEHICLE ||
-                         u.moveClass == MOVE_OVERSNOW)
-                    c += 10;
-                else
-                    c += 6;
-            }
-        }
+        c = hover ? 2 : m.MudCost();
     } else if (f & HEX_TRENCH) {
-        c = kMoveCostTable[ROW_ROUGH][move] + 1;
-        if (vehicle || hover) c += 12;
+        c = m.TrenchCost();
     } else if (f & HEX_FIELD) {
         c = hover ? 2 : kMoveCostTable[ROW_FIELD][move];
     } else if (f & HEX_IMPASSABLE) {
-        c = kMoveCostTable[ROW_ROUGH][move] + (has(CLASS_FLAG_COMMANDO) ? 1 : 3);
+        c = m.ImpassableCost();
     } else {
         c = hover ? 2 : kMoveCostTable[ROW_CLEAR][move];
     }
 
-    if ((f & HEX_SLOPE) && hex.height > HexAt(gLoc[unit].x, gLoc[unit].y)->height)
-        c += hover ? 4 : 1;
-    if (f & HEX_SOFT_SAND) {
-        if (hover) {
-            c += 1;
-        } else {
-            if (vehicle) c += 3;
-            if (move == MOVE_FOOT || move == MOVE_WHEEL || wheeledInfantry) c += 1;
-            if (has(CLASS_FLAG_BICYCLE)) c += 1;
-        }
-    }
-    if (wooded) c += kMoveCostTable[ROW_TREES][move] + (u.isVehicle ? 2 : 0);
-    if (gSeason > 1 && c < 4 && !hover && !(f & (HEX_GRASS | HEX_CLEAR)) &&
-        !IsSnowMovementUnit(unit))
-        c += 1;
-    if (f & HEX_SNOWDRIFT) {
-        c += 1;
-        if (vehicle && !IsSnowMovementUnit(unit)) c += 2;
-    }
+    if ((f & HEX_SLOPE) && hex.height > m.OwnHeight()) c += hover ? 4 : 1;
+    if (f & HEX_SOFT_SAND) c += m.SoftSandCost();
+    if (wooded) c += m.TreesCost();
+    if (c < 4 && !(f & (HEX_GRASS | HEX_CLEAR)) && m.SeasonOffRoad()) c += 1;
+    if (f & HEX_SNOWDRIFT) c += m.SnowdriftCost();
     if (f & HEX_HOLE) c += hover ? 2 : 1;
     if (hover && w > 0) return I;
     const int total = c + b + w;
     return static_cast<int16_t>(total > I ? I : total);
+}
+
+} // namespace
+
+MoveCostUnitRec PrepareMoveCost(int16_t unit, uint8_t forMove) {
+    MoveCostUnitRec m = {};
+    m.width = static_cast<int16_t>(MapWidth());
+    m.height = static_cast<int16_t>(MapHeight());
+    if (unit < 0 || unit >= MAX_UNITS) return m;
+    const UnitMover u(unit, forMove);
+    m.valid = true;
+    m.unit = unit;
+    m.side = u.Side();
+    m.forMove = u.ForMove();
+    m.move = static_cast<uint8_t>(u.Move());
+    m.hover = u.Hover();
+    m.airborne = u.Airborne();
+    m.computer = u.Computer();
+    m.air = u.Air();
+    m.readySurcharge = static_cast<uint8_t>(u.ReadySurcharge());
+    m.dragonStops = u.DragonStops();
+    m.wireCost = static_cast<uint8_t>(u.WireCost());
+    m.engineer = u.Engineer();
+    m.noWire = u.NoWire();
+    m.footWire = u.FootWire();
+    m.footWireCost = static_cast<uint8_t>(u.FootWireCost());
+    m.defendsMines = u.DefendsMines();
+    m.amphibious = u.Amphibious();
+    m.amphibiousWaterStep = static_cast<uint8_t>(u.AmphibiousWaterStep());
+    m.paddyStep = static_cast<uint8_t>(u.PaddyStep());
+    m.boatOnRoad = u.BoatOnRoad();
+    m.roadFromHeight = u.RoadFromHeight();
+    m.ownHeight = u.OwnHeight();
+    m.railwayCost = static_cast<uint8_t>(u.RailwayCost());
+    m.seasonOnRoad = u.SeasonOnRoad();
+    m.seasonOffRoad = u.SeasonOffRoad();
+    m.impassableSurcharge = u.ImpassableSurcharge();
+    m.impassableRefused = u.ImpassableRefused();
+    m.carriesBoat = u.CarriesBoat();
+    m.planningSwimmer = u.PlanningSwimmer();
+    m.frozenStreams = u.Frozen();
+    m.treesCost = static_cast<int16_t>(u.TreesCost());
+    m.hedgerowCost = static_cast<int16_t>(u.HedgerowCost());
+    m.mudCost = static_cast<int16_t>(u.MudCost());
+    m.trenchCost = static_cast<int16_t>(u.TrenchCost());
+    m.softSandCost = static_cast<uint8_t>(u.SoftSandCost());
+    m.snowdriftCost = static_cast<uint8_t>(u.SnowdriftCost());
+    m.impassableCost = static_cast<int16_t>(u.ImpassableCost());
+    return m;
+}
+
+int16_t GetHexMoveCost(int16_t x, int16_t y, int16_t unit, uint8_t forMove) {
+    if (unit < 0 || unit >= MAX_UNITS) return I;
+    return HexCost(UnitMover(unit, forMove), x, y);
+}
+
+int16_t UnitHexMoveCost(const MoveCostUnitRec& mover, int16_t x, int16_t y) {
+    return HexCost(PreparedMover{mover}, x, y);
+}
+
+void ClearMoveCostMemo(MoveCostMemoRec* memo) {
+    std::fill(std::begin(memo->key), std::end(memo->key), 0);
+}
+
+// Everything UnitHexMoveCost reads of a hex off the border, as it reads it: the flags whole, the
+// ground and the height only as far as the rules compare them. 0 where the hex is not to be
+// remembered: a known demolition charge there is asked of the units on the hex.
+static uint64_t HexCostKey(const MoveCostUnitRec& m, int index) {
+    const int occupancy = gHexOccupancy[index];
+    if (m.computer && occupancy != 0 && !m.engineer && gHexDemolitions[index] != 0) return 0;
+    const int16_t ground = gTerId[index];
+    const int16_t height = gBlock[index].height;
+    const uint64_t groundClass = ground == GROUND_WATER      ? 1
+                                 : ground == GROUND_FREEZING ? 2
+                                 : (ground >= GROUND_PADDY_FIRST && ground <= GROUND_PADDY_LAST)
+                                     ? 3
+                                     : 0;
+    const uint64_t heightClass = (height > m.roadFromHeight ? 1u : 0u) |
+                                 (height > m.ownHeight ? 2u : 0u) | (height == -1 ? 4u : 0u) |
+                                 (height < -1 ? 8u : 0u);
+    const uint64_t planes = (gTerrain[index] == 0 ? 1u : 0u) | (gWire[index] != 0 ? 2u : 0u) |
+                            (gDragon[index] != 0 ? 4u : 0u) | (gMineDetect[index] == 1 ? 8u : 0u) |
+                            (gMine[index] != 0 ? 16u : 0u);
+    return uint64_t{1} << 63 | uint64_t{gBlock[index].flags} | groundClass << 32 |
+           heightClass << 34 | planes << 38 | uint64_t(occupancy) << 43;
+}
+
+int16_t RememberedHexMoveCost(MoveCostMemoRec* memo, const MoveCostUnitRec& m, int16_t x,
+                              int16_t y) {
+    if (!m.valid || x < 1 || x > m.width - 2 || y < 1 || y > m.height - 2) return I;
+    const uint64_t key = HexCostKey(m, HexIndex(x, y));
+    if (key == 0) return UnitHexMoveCost(m, x, y);
+    const int slot = static_cast<int>((key * 0x9E3779B97F4A7C15ull) >> 54);
+    static_assert(MOVE_COST_MEMO_SIZE == 1 << 10);
+    if (memo->key[slot] != key) {
+        memo->key[slot] = key;
+        memo->cost[slot] = UnitHexMoveCost(m, x, y);
+    }
+    return memo->cost[slot];
 }

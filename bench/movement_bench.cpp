@@ -93,6 +93,54 @@ void BM_GetHexMoveCost(benchmark::State& state) {
 }
 BENCHMARK(BM_GetHexMoveCost);
 
+// BM_GetHexMoveCost steps along a row, one column at a time, which is 200 hexes apart in every
+// per-hex table. The callers read the tables otherwise: the sweeps go down a column, in memory
+// order, and the searches and floods ask the six neighbours of the hexes they expand, which lie in
+// the same three columns. These two ask in those orders, to show whether the row walk is fair.
+void BM_GetHexMoveCostMemoryOrder(benchmark::State& state) {
+    MixedMap();
+    int16_t x = 1, y = 1;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(GetHexMoveCost(x, y, kTank, 0));
+        if (++y >= MAP_MAX_Y - 1) {
+            y = 1;
+            if (++x >= MAP_MAX_X - 1) x = 1;
+        }
+    }
+}
+BENCHMARK(BM_GetHexMoveCostMemoryOrder);
+
+// The six neighbours of every hex in the order a wave from the tank's hex reaches them.
+std::vector<PathStepRec> SearchOrder() {
+    std::vector<PathStepRec> asked;
+    std::vector<uint8_t> seen(MAP_HEX_COUNT, 0);
+    std::vector<PathStepRec> wave = {{gLoc[kTank].x, gLoc[kTank].y}};
+    seen[size_t(HexIndex(wave[0].x, wave[0].y))] = 1;
+    for (size_t i = 0; i < wave.size(); ++i)
+        for (int16_t d = 0; d < 6; ++d) {
+            int16_t nx, ny;
+            StepHexInDirection(d, 1, wave[i].x, wave[i].y, &nx, &ny);
+            if (IsHexOnMapBorder(nx, ny)) continue;
+            asked.push_back({nx, ny});
+            if (!seen[size_t(HexIndex(nx, ny))]) {
+                seen[size_t(HexIndex(nx, ny))] = 1;
+                wave.push_back({nx, ny});
+            }
+        }
+    return asked;
+}
+
+void BM_GetHexMoveCostSearchOrder(benchmark::State& state) {
+    MixedMap();
+    const std::vector<PathStepRec> asked = SearchOrder();
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(GetHexMoveCost(asked[i].x, asked[i].y, kTank, 0));
+        if (++i == asked.size()) i = 0;
+    }
+}
+BENCHMARK(BM_GetHexMoveCostSearchOrder);
+
 void BM_FindHexPathCornerToCorner(benchmark::State& state) {
     MixedMap();
     for (auto _ : state) {

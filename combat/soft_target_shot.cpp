@@ -11,6 +11,7 @@
 #include "combat/can_weapon_engage.h"
 #include "combat/combat_classes.h"
 #include "combat/combat_message.h"
+#include "combat/experience.h"
 #include "combat/fire_order.h"
 #include "combat/hard_target_shot.h"
 #include "combat/hit_chance.h"
@@ -161,6 +162,7 @@ void FireAtSoftTarget(int16_t u, int16_t s, int16_t t) {
     }
     RecordShotsFired(u, s, 1, 1);
     if (target.suppression == 0) UpdateMoraleState(t, 1);
+    AddUnitStressLight(u);
     int wh = w.warhead;
     int K;
     if (k == AMMO_HE)
@@ -381,6 +383,7 @@ void FireAtSoftTarget(int16_t u, int16_t s, int16_t t) {
         UpdateMoraleState(t, static_cast<int16_t>(h + 2));
         ResolveHeEffect(t, static_cast<int16_t>(K), static_cast<int16_t>(wh),
                         static_cast<int16_t>(h * 100), u);
+        AddUnitStress(u);
     }
     if (target.men == 0 && f.suppression > 1) UpdateMoraleState(u, -1);
     ResolveBurstAtHex(ax, ay, wild || h == 0 ? TARGET_HEX : t, u, wi, static_cast<int16_t>(k));

@@ -34,3 +34,13 @@ int32_t PickRussiaLocation(int32_t year, int32_t month, int32_t nation0, int32_t
 int32_t PickBalkansLocation();
 // Stores the name, cut to 30 characters.
 void SetPendingLocationName(const char* name);
+
+// The war calendars. The Iran-Iraq war: the region of the battle month, 0 (and nothing changed)
+// outside 9/1980..7/1988. The Tanzania-Uganda war (10/1978..6/1979): it keeps the requests its
+// caller set and adds savannah, percent 0 and its urbanisation.
+int16_t PickIranIraqLocation();
+int16_t PickTanzaniaLocation();
+
+// For tests: the next draws of the location rules take these values, each held to its draw's
+// range, before they draw from the random source again. At most 64; a null list empties it.
+void QueueLocationDraws(const int16_t* values, int count);

@@ -15,8 +15,15 @@ extern uint8_t gEncDateFilter; // 1: only the types available at the battle date
 int BuildEncyclopaediaList(int nation, int16_t* list);
 int FilterUnitTypesByDate(int16_t* list, int count);
 void SortUnitTypesByClass(int16_t* list, int count);
+// By the class's category, then by class within each category 1..9; category 0 is dropped and the
+// freed tail becomes -1 (the count stays).
+void SortUnitTypesByCategory(int16_t* list, int count);
 void SortUnitTypesByDate(int16_t* list, int count);
 // The page after NEXT or PREVIOUS: base and limit of the entries shown.
 void StepEncyclopaediaPage(int count, bool next, int* base, int* limit);
 
 void RunEncyclopaedia();
+// The small screen that sets gEncSortMode and gEncDateFilter.
+void RunEncyclopaediaSortScreen();
+// What a sort screen button does: true when the screen is left.
+bool ActOnEncyclopaediaSortId(int id);

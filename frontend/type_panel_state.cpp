@@ -1,8 +1,8 @@
 // Screen state of the type panels.
 #include "frontend/type_panel_state.h"
 
-// The encyclopaedia sets gEncyclopaediaMode and the rows' types while it runs. Not built yet: the
-// hover display (gTypePanelMode, gTypePanelInfo and the positions) stays at its start-up values.
+// The encyclopaedia and the purchase screens set these while they run: the mode switches, the
+// rows' types and pictures, and where the status line draws the hovered type's picture and panel.
 uint8_t gEncyclopaediaMode = 0;
 int16_t gTypePictureX = 240, gTypePictureY = 40;
 

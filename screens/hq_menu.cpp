@@ -1,14 +1,19 @@
 // The HQ menu (see hq_menu.h).
 #include "screens/hq_menu.h"
 
+#include <cstdio>
 #include <cstring>
+#include <utility>
 
+#include "frontend/force_value.h"
 #include "gamedata/data_paths.h"
 #include "gamedata/game_state.h"
 #include "gamedata/unit_bookkeeping.h"
 #include "platform/sal/sal.h"
 #include "platform/win32/win32.h"
 #include "screens/formation_roster.h"
+#include "screens/hq_menu_company.h"
+#include "screens/hq_menu_waypoints.h"
 #include "screens/unit_status_label.h"
 #include "shell/button_menus.h"
 #include "shell/input.h"
@@ -16,6 +21,7 @@
 #include "shell/palette_indices.h"
 #include "shell/pane_slots.h"
 #include "shell/pictures.h"
+#include "shell/prompts.h"
 #include "shell/screen_layout.h"
 #include "shell/startup_data.h"
 #include "shell/startup_timers.h"
@@ -23,6 +29,7 @@
 #include "shell/text_output.h"
 
 int16_t gHqMenuUnit = -1;
+uint8_t gShowFormationIds = 0;
 
 namespace {
 
@@ -43,6 +50,13 @@ const LeaderRec* LeaderOfUnit(int16_t unit) {
     return l >= 0 && l < MAX_LEADERS ? &gLeader[l] : nullptr;
 }
 
+bool IsOffMapOrAirClass(uint8_t unitClass) {
+    static constexpr uint8_t kClasses[] = {10, 44, 155, 156, 223};
+    for (uint8_t c : kClasses)
+        if (unitClass == c) return true;
+    return false;
+}
+
 void Ink(uint8_t c) {
     gColourTables[0][FONT_PIXEL_INK] = c;
 }
@@ -53,6 +67,59 @@ bool HasRow(int16_t f, int side) {
         return false;
     const UnitRec& hq = gUnit[form.hqUnit];
     return hq.inUse && hq.status <= UNIT_STATUS_ROUTED;
+}
+
+struct CommandButtonRec {
+    int16_t id;
+    int x, y;
+    const char* caption;
+    const char* help;
+};
+
+constexpr CommandButtonRec kCommands[] = {
+    {HQ_ID_REACTION, 268, 400, "REACTION", "Set the AI defenders Reaction Turn\n"},
+    {HQ_ID_FIX_CMD, 268, 380, "FIX CMD", "fix cmd level ID (old scenarios)"},
+    {HQ_ID_COMPANY, 268, 340, "Show Company Details", "Show this company's organisational detail"},
+    {HQ_ID_FORMATION_IDS, 268, 360, "Show/Hide Formation IDs",
+     "Show or hide the organisational detail labels on the troops"},
+    {HQ_ID_FIX_LEADER, 268, 380, "Fix Formation Leader",
+     "If the formation leader is currently not unit 0 of the platoon - make it so"},
+};
+
+bool CommandShown(int16_t id) {
+    if (id == HQ_ID_REACTION || id == HQ_ID_FIX_CMD) return gMapFlags[MAPFLAG_SCENARIO] == 1;
+    if (id == HQ_ID_FIX_LEADER) return gScenario.turn == 0;
+    return true;
+}
+
+void FormationRow(int16_t f, int row) {
+    const int y = 20 * row + 40;
+    const bool fixed = IsOffMapOrAirFormation(f);
+    const bool computer = gFormCon[f] != CONTROL_HUMAN;
+    const int16_t control = computer ? HQ_ID_TO_HUMAN + f : HQ_ID_TO_COMPUTER + f;
+    AddPictureButtonHotkey(&gHqMenu, HQ_ID_WAYPOINTS + f, 35, y, gScreenShapes, 510, 'w', "%s", "");
+    AddPictureButtonHotkey(&gHqMenu, control, 57, y, gScreenShapes, computer ? 520 : 515,
+                           computer ? 'c' : 'h', "%s", "");
+    SetButtonHelp(HQ_ID_WAYPOINTS + f, "%s", fixed ? "not available" : "Set Movement Way-Points");
+    SetButtonHelp(control, "%s",
+                  fixed      ? "not available"
+                  : computer ? "Toggle to Human Control\n"
+                             : "Toggle to Computer Control\n");
+    static const struct {
+        const char* format;
+        uint8_t colour;
+    } kLabels[] = {{"%s>", 118},
+                   {"%s>     Company HQ", PALETTE_ALERT},
+                   {"%s>     Batallion HQ", 243},
+                   {"%s>     Battle Group HQ", PALETTE_FRAME}};
+    const uint8_t level = gForm[f].commandLevel;
+    Ink(level < 4 ? kLabels[level].colour : PALETTE_HEADING);
+    PrintTextAt(80, 20 * row + 46, level < 4 ? kLabels[level].format : "%s>",
+                GetFormationLetter(f));
+    const LeaderRec* l = LeaderOfUnit(gForm[f].hqUnit);
+    AddMenuTextAt(HQ_ID_LEADER + f, 96, 20 * row + 43, &gHqMenu, " %s %.15s", l ? RankName(*l) : "",
+                  l ? l->name : "");
+    SetButtonHelp(HQ_ID_LEADER + f, "%s", fixed ? "not available" : "");
 }
 
 void Draw(int16_t current, int side) {
@@ -67,22 +134,6 @@ void Draw(int16_t current, int side) {
     gTextBackColour = -1;
     OpenMenu(&gHqMenu, 0, 0, -1, "");
     BuildFormationRoster(side);
-    int row = 0;
-    for (int16_t f = 0; f < MAX_FORMATIONS && row < HQ_ROWS; ++f) {
-        if (!HasRow(f, side)) continue;
-        const int y = 20 * row + 40;
-        const bool computer = gFormCon[f] != CONTROL_HUMAN;
-        AddMenuTextAt(computer ? HQ_ID_TO_HUMAN + f : HQ_ID_TO_COMPUTER + f, 40, y + 3, &gHqMenu,
-                      "%s", computer ? "C" : "H");
-        SetButtonHelp(computer ? HQ_ID_TO_HUMAN + f : HQ_ID_TO_COMPUTER + f, "%s",
-                      computer ? "Toggle to Human Control\n" : "Toggle to Computer Control\n");
-        Ink(gForm[f].commandLevel ? PALETTE_ALERT : 118);
-        PrintTextAt(60, y + 6, "%s>", GetFormationLetter(f));
-        const LeaderRec* l = LeaderOfUnit(gForm[f].hqUnit);
-        AddMenuTextAt(HQ_ID_LEADER + f, 96, y + 3, &gHqMenu, " %s %.15s", l ? RankName(*l) : "",
-                      l ? l->name : "");
-        ++row;
-    }
     int y = 35;
     int16_t last = -1;
     for (int i = 0; i < gRosterUnitCount && y < 436; ++i) {
@@ -95,14 +146,103 @@ void Draw(int16_t current, int side) {
                       GetFormationLetter(u.formation), u.name);
         y += 7;
     }
+    LoadButtonShapes("newbut.shp");
+    int row = 0;
+    for (int16_t f = 0; f < MAX_FORMATIONS && row < HQ_ROWS; ++f)
+        if (HasRow(f, side)) FormationRow(f, row++);
     DrawFormationInfo(current);
+    for (const CommandButtonRec& c : kCommands) {
+        if (!CommandShown(c.id)) continue;
+        AddPictureButton(&gHqMenu, c.id, c.x, c.y, gMenuButtonShapes, 40, "%s", c.caption);
+        SetButtonHelp(c.id, "%s", c.help);
+    }
+    if (gScenario.turn == 0) {
+        Ink(PALETTE_HEADING_2);
+        PrintTextAt(125, 445, "Formations : %d", CountSideFormations(side));
+        PrintTextAt(225, 445, "Units : %d", CountSideUnits(side));
+        PrintTextAt(299, 445, "FORCE VALUE %d", SumSideUnitCost(side, 0));
+    }
+    LoadButtonShapes("battle.shp");
     AddPictureButton(&gHqMenu, HQ_ID_EXIT, 299, 420, gScreenShapes, 5, "%s", "EXIT");
     SetButtonHelp(HQ_ID_EXIT, "%s", "Quit the HQ Menu\n");
     ResetTextColours();
     PumpAndPresentPane(PANE_SLOT_FULL);
 }
 
+// One command of the menu; true when the menu is to be drawn again.
+bool Command(int16_t id, int16_t* current, int side) {
+    auto band = [&](int16_t first) {
+        if (id < first || id >= first + MAX_FORMATIONS) return false;
+        *current = static_cast<int16_t>(id - first);
+        return true;
+    };
+    if (band(HQ_ID_WAYPOINTS)) {
+        if (IsOffMapOrAirFormation(*current)) return false;
+        RunWaypointsScreen(*current);
+    } else if (band(HQ_ID_TO_COMPUTER)) {
+        if (IsOffMapOrAirFormation(*current)) return false;
+        gFormCon[*current] = CONTROL_COMPUTER;
+    } else if (band(HQ_ID_TO_HUMAN)) {
+        if (IsOffMapOrAirFormation(*current)) return false;
+        gFormCon[*current] = CONTROL_HUMAN;
+    } else if (band(HQ_ID_LEADER)) {
+        if (!IsOffMapOrAirFormation(*current)) gHqMenuUnit = gForm[*current].hqUnit;
+    } else if (id >= HQ_ID_UNIT && id < HQ_ID_UNIT + MAX_UNITS) {
+        const int16_t u = static_cast<int16_t>(id - HQ_ID_UNIT);
+        *current = gUnit[u].formation;
+        if (!IsOffMapOrAirClass(gUnit[u].unitClass)) gHqMenuUnit = u;
+    } else if (id == HQ_ID_COMPANY) {
+        ClearMouseClicks();
+        ClearActiveMenus();
+        RunCompanyStructureScreen(*current, static_cast<int16_t>(side));
+    } else if (id == HQ_ID_FORMATION_IDS) {
+        gShowFormationIds = gShowFormationIds ? 0 : 1;
+        return false;
+    } else if (id == HQ_ID_FIX_LEADER) {
+        FixFormationLeader(*current);
+    } else if (id == HQ_ID_REACTION || id == HQ_ID_FIX_CMD) {
+        const int16_t answer =
+            PromptNumber(PANE_SLOT_MESSAGE,
+                         id == HQ_ID_REACTION
+                             ? "Enter AI Reaction Turn (99=AI decides, 98=AI will never react) : "
+                             : "Enter correct level (0=Plt 1=Co 3=BGHQ) :");
+        if (id == HQ_ID_REACTION)
+            gForm[*current].reactionTurn = static_cast<uint8_t>(answer & 0xFF);
+        else
+            gForm[*current].commandLevel =
+                static_cast<uint8_t>(answer == 1 || answer == 3 ? answer : 0);
+    }
+    return true;
+}
+
 } // namespace
+
+const char* LeaderTitle(int16_t unit) {
+    const LeaderRec* l = LeaderOfUnit(unit);
+    if (!l) return nullptr;
+    static char text[RANK_NAME_BYTES + 20];
+    std::snprintf(text, sizeof text, "%s %.15s", RankName(*l), l->name);
+    return text;
+}
+
+bool IsOffMapOrAirFormation(int16_t f) {
+    if (f < 0 || f >= MAX_FORMATIONS) return false;
+    const int16_t hq = gForm[f].hqUnit;
+    return hq >= 0 && hq < MAX_UNITS && IsOffMapOrAirClass(gUnit[hq].unitClass);
+}
+
+void FixFormationLeader(int16_t f) {
+    if (f < 0 || f >= MAX_FORMATIONS) return;
+    const int16_t hq = gForm[f].hqUnit;
+    if (hq < 0 || hq >= MAX_UNITS || gUnit[hq].formSlot == 0) return;
+    for (int16_t u = 0; u < MAX_UNITS; ++u) {
+        UnitRec& unit = gUnit[u];
+        if (u == hq || unit.formation != f || unit.men == 0 || unit.formSlot != 0) continue;
+        std::swap(unit.leader, gUnit[hq].leader);
+        gForm[f].hqUnit = u;
+        return;
+    }
+}
 
 void DrawFormationInfo(int16_t f) {
     if (f < 0 || f >= MAX_FORMATIONS) return;
@@ -165,20 +305,7 @@ int16_t RunHqMenu(int16_t formation) {
         const int16_t id = PollMenus(1);
         UpdateStatusLine(0, 0);
         if (id == HQ_ID_EXIT || id == MENU_ESCAPE) break;
-        if (id >= HQ_ID_TO_COMPUTER && id < HQ_ID_TO_COMPUTER + MAX_FORMATIONS) {
-            current = static_cast<int16_t>(id - HQ_ID_TO_COMPUTER);
-            gFormCon[current] = CONTROL_COMPUTER;
-        } else if (id >= HQ_ID_TO_HUMAN && id < HQ_ID_TO_HUMAN + MAX_FORMATIONS) {
-            current = static_cast<int16_t>(id - HQ_ID_TO_HUMAN);
-            gFormCon[current] = CONTROL_HUMAN;
-        } else if (id >= HQ_ID_LEADER && id < HQ_ID_LEADER + MAX_FORMATIONS) {
-            current = static_cast<int16_t>(id - HQ_ID_LEADER);
-            gHqMenuUnit = gForm[current].hqUnit;
-        } else if (id >= HQ_ID_UNIT && id < HQ_ID_UNIT + MAX_UNITS) {
-            gHqMenuUnit = static_cast<int16_t>(id - HQ_ID_UNIT);
-            current = gUnit[gHqMenuUnit].formation;
-        }
-        if (id > 0) redraw = true;
+        redraw = id > 0 && Command(id, &current, side);
         PresentScreen();
     }
     ResetTextColours();

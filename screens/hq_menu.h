@@ -5,14 +5,23 @@
 
 #include <cstdint>
 
-constexpr int16_t HQ_ID_EXIT = 7;
-constexpr int16_t HQ_ID_TO_COMPUTER = 2000, HQ_ID_TO_HUMAN = 3000, HQ_ID_LEADER = 4000,
-                  HQ_ID_UNIT = 5000;
+constexpr int16_t HQ_ID_EXIT = 7, HQ_ID_REACTION = 8, HQ_ID_FIX_CMD = 9, HQ_ID_COMPANY = 10,
+                  HQ_ID_FORMATION_IDS = 12, HQ_ID_FIX_LEADER = 13;
+constexpr int16_t HQ_ID_WAYPOINTS = 1000, HQ_ID_TO_COMPUTER = 2000, HQ_ID_TO_HUMAN = 3000,
+                  HQ_ID_LEADER = 4000, HQ_ID_UNIT = 5000;
 
-extern int16_t gHqMenuUnit; // the unit picked in the HQ menu, -1 none
+extern int16_t gHqMenuUnit;       // the unit picked in the HQ menu, -1 none
+extern uint8_t gShowFormationIds; // 1: the map is to label the troops by formation
 
 // Opens the menu on a formation of gCurrentSide; the formation current when it closed. 400 or
 // more opens nothing: gHqMenuUnit becomes the side's first unit, whose formation is returned.
 int16_t RunHqMenu(int16_t formation);
 // The formation panel from (275, 36).
 void DrawFormationInfo(int16_t formation);
+// Makes the formation's slot-0 unit with men its HQ unit, swapping the two units' leaders.
+void FixFormationLeader(int16_t formation);
+// True for a formation whose HQ unit is off-map artillery or an aircraft: it takes no way-points,
+// no change of control and no picking of its units.
+bool IsOffMapOrAirFormation(int16_t formation);
+// The unit's leader as "rank name"; null when it has none.
+const char* LeaderTitle(int16_t unit);

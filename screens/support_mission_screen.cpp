@@ -24,6 +24,7 @@
 #include "shell/palette_indices.h"
 #include "shell/pane_slots.h"
 #include "shell/startup.h"
+#include "shell/startup_layout.h"
 #include "shell/status_line.h"
 #include "shell/text_output.h"
 #include "shell/waits.h"
@@ -36,6 +37,7 @@ enum SupportPage { PAGE_ARTILLERY, PAGE_SPOTTERS, PAGE_AIRBORNE };
 
 constexpr uint8_t CLASS_LIGHT_AIRCRAFT = 50;
 constexpr int16_t RANGE_UNSEEN = 99;
+constexpr int SUPPORT_COLUMN_WIDENING = 200; // the bombard menu's lists need the room
 
 ButtonMenuRec gSupportMenu;
 
@@ -251,6 +253,15 @@ int16_t MapClick(SupportStateRec& s) {
     return -2;
 }
 
+// The bombard menu takes 200 pixels of the map pane for its column.
+void WidenSideColumn() {
+    const PaneRectRec map = gPaneRects[PANE_SLOT_MAP];
+    const PaneRectRec side = gPaneRects[PANE_SLOT_SIDEBAR];
+    SetPaneSlotRect(PANE_SLOT_MAP, map.x0, map.y0, map.x1 - SUPPORT_COLUMN_WIDENING, map.y1);
+    SetPaneSlotRect(PANE_SLOT_SIDEBAR, side.x0 - SUPPORT_COLUMN_WIDENING, side.y0, side.x1,
+                    side.y1);
+}
+
 } // namespace
 
 int16_t RunSupportMissionScreen(int16_t unit, int mode) {
@@ -263,6 +274,7 @@ int16_t RunSupportMissionScreen(int16_t unit, int mode) {
     s.selected = s.bombard ? 0 : unit;
     if (!s.bombard) gTargetRangeCheck = 1;
     gHexTargeting = 1;
+    if (s.bombard && gPanes[PANE_SLOT_SIDEBAR]) WidenSideColumn();
     const UnitRec& u = gUnit[unit];
     if (s.bombard && u.missionX > 0 && !IsHexOnMapBorder(u.missionX, u.missionY)) {
         s.currentX = u.missionX;
@@ -334,6 +346,7 @@ int16_t RunSupportMissionScreen(int16_t unit, int mode) {
     SetCursorKind(CURSOR_ARROW);
     CloseMenu(&gSupportMenu);
     gTargetRangeCheck = 1;
+    if (s.bombard && gPanes[PANE_SLOT_SIDEBAR]) ComputeScreenLayout(0);
     if (s.bombard) CentreViewOnHex(s.currentX, s.currentY, 0, gLoc[unit].side);
     return result;
 }

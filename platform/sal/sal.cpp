@@ -78,7 +78,10 @@ void SalSetWindowProcedure(WNDPROC proc) {
     if (gSal.mainWindowAlive) SetWindowProcedure(gSal.mainWindow, proc);
 }
 
+void (*gSalPumpHook)() = nullptr;
+
 void SalPumpMessages() {
+    if (gSalPumpHook) gSalPumpHook();
     win32::GatherMessages();
     MSG msg;
     for (int n = 0;

@@ -17,6 +17,8 @@ void SalSetWindowProcedure(WNDPROC proc);
 // Serves every waiting message of the thread (input, timers, posted messages) and returns
 // without waiting for new ones.
 void SalPumpMessages();
+// Called at the start of every SalPumpMessages when set; the benchmarks time the gaps with it.
+extern void (*gSalPumpHook)();
 void SalSetOption(int option, int value);
 void SalApplyOptions();
 void SalShutdown();

@@ -109,7 +109,8 @@ TEST_F(ArtilleryPlanning, TheEarlyAssaultPlanSmokesOrBombardsAheadOfTheLine) {
         PlaceTestUnit(1, 5, 20, 0, 55);
         PlaceTestUnit(2, -1, -1, 0, 10);
         UnitRec& b = gUnit[2];
-        b.offBoard = b.offMap = 1;
+        b.offBoard = b.offMap = b.offMapSupport = 1;
+        gFormCon[0] = CONTROL_COMPUTER; // the battery's formation
         b.smokeAmmo = 5;
         b.ammo[0][AMMO_HE] = 10;
         b.weapon[0] = 1;

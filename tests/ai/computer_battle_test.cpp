@@ -33,6 +33,8 @@ SideTallyRec Tally(int side) {
 // The positions when the computer's first turn begins (after both deployments).
 std::vector<MapObjectRec> gDeployed;
 int32_t gSpentBySide[2];
+// Units of each side seen with a shot fired, counted before each end of turn clears the marks.
+int gFirersSeen[2];
 
 // The end of turn is not built yet: the test gives every unit its movement and shots back
 // between the halves, as the end of turn will.
@@ -45,7 +47,12 @@ void RefreshUnits() {
 
 void Watch(int phase, int turn, const char* call) {
     const std::string c = call;
-    if (c.rfind("RunEndOfTurn", 0) == 0) RefreshUnits();
+    if (c.rfind("RunEndOfTurn", 0) == 0) {
+        for (int i = 0; i < MAX_UNITS; ++i)
+            if (gUnit[i].inUse && gUnit[i].hasFired && gUnit[i].side < 2)
+                ++gFirersSeen[gUnit[i].side];
+        RefreshUnits();
+    }
     if (c == "RunComputerTurn(0)" && gDeployed.empty()) gDeployed.assign(gLoc, gLoc + MAX_UNITS);
     if (c == "RunSecurityMenu(0)") gSpentBySide[0] = gSpent;
     if (c == "RunSecurityMenu(1)") gSpentBySide[1] = gSpent;
@@ -56,6 +63,7 @@ class TwoComputerBattle : public ComputerBattleTest {
 protected:
     void Play(uint32_t seed) {
         gDeployed.clear();
+        gFirersSeen[0] = gFirersSeen[1] = 0;
         gPref[PREF_POINT0] = 1500;
         gPref[PREF_POINT1] = 1500;
         gBattleTraceHook = Watch;
@@ -78,7 +86,7 @@ TEST_F(TwoComputerBattle, BothSidesBuyDeployInTheirZonesMoveAndFight) {
         const SideTallyRec t = Tally(side);
         EXPECT_GT(t.units, 5) << "the computer bought more than its HQ";
         EXPECT_LE(gSpentBySide[side], 1500) << "within the side's points";
-        EXPECT_GT(t.firers, 0);
+        EXPECT_GT(t.firers + gFirersSeen[side], 0);
         for (int i = 0; i < MAX_UNITS; ++i) {
             const UnitRec& u = gUnit[i];
             if (!u.inUse || u.side != side || gDeployed[i].x < 0) continue;

@@ -11,6 +11,7 @@
 #include "screens/deployment_zone.h"
 #include "shell/hex_geometry.h"
 #include "shell/random.h"
+#include "tests/ai/computer_sides.h"
 #include "tests/battle/battle_fixture.h"
 #include "tests/maps/generator_fixture.h"
 
@@ -21,25 +22,9 @@ protected:
     // Both sides bought by the computer on a generated map, placed at the start lines.
     void Buy(int width, int height, uint32_t seed, int mission0, int mission1) {
         ResetForGeneration();
-        gOobLoaded = -1;
         gControlMode = CONTROL_BOTH_COMPUTER;
         GenerateTestMap({62, width, height, -1, 6, seed});
-        gScenario.nation[0] = 12;
-        gScenario.nation[1] = 44;
-        gScenario.year = 85;
-        gScenario.mission[0] = static_cast<uint8_t>(mission0);
-        gScenario.mission[1] = static_cast<uint8_t>(mission1);
-        gScenario.homeEdge[0] = 0;
-        gScenario.homeEdge[1] = 1;
-        gScenario.turnLimit = 20;
-        for (int side = 0; side < 2; ++side) {
-            gAllowed = 3000;
-            gSpent = 0;
-            gMineBuy = 0;
-            BuyComputerForce(side, gScenario.nation[side]);
-            gMineBuy2[side] = gMineBuy;
-        }
-        PlaceSidesAtStart(-1);
+        BuyComputerSides({mission0, mission1, 3000, 3000, 20});
     }
 };
 

@@ -15,6 +15,7 @@
 #include "shell/map_drawing.h"
 #include "shell/map_view.h"
 #include "shell/random.h"
+#include "tests/ai/computer_sides.h"
 #include "tests/fixtures/display.h"
 #include "tests/fixtures/kit_folder.h"
 #include "tests/fixtures/kit_palette.h"
@@ -43,25 +44,8 @@ protected:
 
 TEST_F(DeploymentPicture, AnAssaultOnADefenderAfterBothDeployments) {
     GenerateTestMap({62, 60, 40, -1, 6, 4});
-    gOobLoaded = -1;
-    gControlMode = CONTROL_BOTH_COMPUTER;
-    gScenario.nation[0] = 12;
-    gScenario.nation[1] = 44;
-    gScenario.year = 85;
-    gScenario.mission[0] = MISSION_ASSAULT;
-    gScenario.mission[1] = MISSION_DEFEND;
-    gScenario.homeEdge[0] = 0;
-    gScenario.homeEdge[1] = 1;
-    gScenario.turnLimit = 20;
     SeedRandom(4);
-    for (int side = 0; side < 2; ++side) {
-        gAllowed = 4000;
-        gSpent = 0;
-        gMineBuy = 0;
-        BuyComputerForce(side, gScenario.nation[side]);
-        gMineBuy2[side] = gMineBuy;
-    }
-    PlaceSidesAtStart(-1);
+    BuyComputerSides({MISSION_ASSAULT, MISSION_DEFEND, 4000, 4000, 20});
     DeployComputerSide(1);
     DeployComputerSide(0);
     int mines = 0;

@@ -2,6 +2,8 @@
 // experience credits of kills and fire.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "battle/movement.h"
 #include "combat/apply_unit_casualties.h"
 #include "combat/experience.h"
@@ -187,6 +189,35 @@ TEST_F(ExperienceTest, FireCreditsByExperienceAndArm) {
     }
     EXPECT_GT(armour, infantry * 3 / 2);
     RollLeaderExperience(1000, 100, 0); // outside the tables: nothing
+}
+
+// The firer's own account: every soft shot books the light credit (2 below experience 75), a
+// shot that strikes the squad the full one (5) on top; a tank's hit on a tank books the full one,
+// its miss nothing.
+TEST_F(ExperienceTest, TheFirerIsCreditedForItsSoftAndHardShots) {
+    std::set<int> softCredits, hardCredits;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        ResetBattle(seed);
+        PlaceSquad(0, 10, 10, 0).experience = 70;
+        ArmSlot(0, 0, RIFLE, 50);
+        PlaceSquad(1, 12, 10, 1);
+        gUnit[0].target = 1;
+        gUnitExp[0] = 0;
+        FireUnitAtTarget(0, -1);
+        softCredits.insert(gUnitExp[0]);
+
+        UnitRec& tank = PlaceTank(2, 10, 20, 0);
+        tank.experience = 70;
+        tank.fireControl = tank.rangeFinder = 20;
+        ArmSlot(2, 0, AT_GUN, 0, 20);
+        PlaceTank(3, 12, 20, 1);
+        gUnit[2].target = 3;
+        gUnitExp[2] = 0;
+        FireUnitAtTarget(2, -1);
+        hardCredits.insert(gUnitExp[2]);
+    }
+    EXPECT_EQ(softCredits, (std::set<int>{2, 7}));
+    EXPECT_EQ(hardCredits, (std::set<int>{0, 5}));
 }
 
 TEST_F(ExperienceTest, BetweenBattlesMoraleMovesWithTheResultWithinItsBounds) {

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "frontend/battle_location.h"
 #include "frontend/battle_setup_screen.h"
@@ -67,7 +69,7 @@ TEST_F(BattleLocationTest, NamedPairsGetTheirOwnPlaces) {
         {4, 1, 6, 73, {"Sinai", nullptr, nullptr}},
         {3, 4, 6, 73, {"Golan", "Golan Heights", nullptr}},
         {4, 90, 7, 76, {"Entebbe, Uganda", nullptr, nullptr}},
-        {26, 12, 5, 105, {"Afghanistan", nullptr, nullptr}},
+        {26, 12, 5, 105, {"Afghanistan", "Afghan", nullptr}},
         {1, 6, 10, 56, {"Suez Canal Zone", "Port Said", nullptr}},
     };
     for (const Case& c : cases)
@@ -77,7 +79,7 @@ TEST_F(BattleLocationTest, NamedPairsGetTheirOwnPlaces) {
             if (c.anyOf[0][0] == 0) continue;
             bool found = false;
             for (const char* n : c.anyOf)
-                if (n && std::strcmp(n, gPendingLocationName) == 0) found = true;
+                if (n && std::strncmp(n, gPendingLocationName, std::strlen(n)) == 0) found = true;
             EXPECT_TRUE(found) << gPendingLocationName;
         }
 }
@@ -126,4 +128,247 @@ TEST_F(BattleLocationTest, SetUpTakesTheRulesPlaceAndNameAndTheWaterCondition) {
               std::string(name).substr(0, 30));
     EXPECT_EQ(+gWideRiver, 1);
     EXPECT_EQ(+gMapFlags[MAPFLAG_RIVER_COURSE], 1);
+}
+
+namespace {
+
+bool StartsWithAny(const char* name, std::initializer_list<const char*> prefixes) {
+    for (const char* p : prefixes)
+        if (std::strncmp(name, p, std::strlen(p)) == 0) return true;
+    return false;
+}
+
+} // namespace
+
+TEST_F(BattleLocationTest, TheLaterRulesAndTheWarsNameTheirPairs) {
+    struct Case {
+        int a, b, month, year;
+        std::initializer_list<const char*> names; // prefixes; {} for no choice at all
+        bool emptyNameToo = false;                // a region's own name may stand
+    };
+    const Case cases[] = {
+        {12, 14, 5, 85, {"China", "South China"}, true},
+        {12,
+         17,
+         5,
+         104,
+         {"Iraq", "Sunni Triangle", "Baghdad", "Ramadi", "Fallujah", "Samarra", "Tikrit", "Balad",
+          "Karbala"}},
+        {12, 17, 2, 91, {"Kuwait", "Al Khafji"}},
+        {12, 19, 5, 85, {"Korea", "Seoul"}},
+        {14, 19, 11, 50, {"Korea", "North Korea", "Seoul"}},
+        {22, 11, 9, 80, {"Pandshir I "}},
+        {26, 11, 3, 80, {"Paktia Province", "Khost City"}},
+        {22, 11, 7, 86, {"Afghanistan"}},
+        {11, 22, 5, 85, {"Kunar", "Asadabad City"}},
+        {6, 22, 6, 115, {"Sahel", "West Africa", "W. Africa"}},
+        {17, 10, 4, 81, {"Basra Province, Iraq"}},
+        {10, 17, 1, 83, {"Khuzestan Province, Iran"}},
+        {17, 10, 8, 88, {"Iraq", "Iran"}},
+        {90, 89, 3, 79, {"Lukaya", "Musaka"}},
+        {45, 7, 5, 82, {"Darwin", "Mount", "Two Sisters", "Wireless Ridge"}, true},
+        {5, 14, 5, 85, {"An East China Sea Island"}},
+        {88, 78, 5, 85, {"Somalia", "Eritrea"}},
+        {70, 11, 1, 100, {"Chechenya", "Grozny"}},
+        {11, 79, 5, 100, {"Ukraine", "Russia"}, true},
+        {15, 12, 5, 85, {"Northern Australia", "Darwin", "Australian Outback"}, true},
+        {40, 6, 5, 85, {"Libya", "Chad"}},
+        {47, 12, 5, 85, {"Cyprus"}},
+        {32, 31, 5, 85, {"Greece", "Northern Greece", "Cyprus", "Turkey"}},
+        {37, 11, 8, 68, {"Czechoslovakia"}},
+        {24, 72, 2, 68, {"Tet 68 - Hue City"}},
+        {58, 24, 5, 75, {"Cambodia"}},
+        {52, 49, 5, 85, {"Southern Africa", "Namib", "Namibia"}, true},
+        {86, 49, 5, 85, {"Southern Africa"}},
+        {66,
+         29,
+         1,
+         85,
+         {"Sweden", "Hothagen", "Riksgransen", "Kiruna", "Arvika", "Dalsland"},
+         true},
+    };
+    for (const Case& c : cases)
+        for (uint32_t seed = 1; seed <= 12; ++seed) {
+            SCOPED_TRACE(testing::Message() << c.a << " vs " << c.b << " " << c.month << "/"
+                                            << c.year << " seed " << seed);
+            const int32_t r = Pick(c.a, c.b, c.month, c.year, seed);
+            EXPECT_GE(r, 0);
+            if (c.emptyNameToo && gPendingLocationName[0] == 0) continue;
+            EXPECT_TRUE(StartsWithAny(gPendingLocationName, c.names)) << gPendingLocationName;
+        }
+    // Pairs that the later rules clear again, and those no rule takes.
+    struct Open {
+        int a, b, month, year;
+    };
+    for (const Open& o : {Open{43, 14, 5, 85}, Open{66, 65, 5, 85}, Open{78, 12, 5, 85},
+                          Open{75, 49, 5, 85}, Open{0, 11, 6, 43}})
+        for (uint32_t seed = 1; seed <= 6; ++seed) {
+            EXPECT_LT(Pick(o.a, o.b, o.month, o.year, seed), 0) << o.a << " vs " << o.b;
+            EXPECT_EQ(gPendingLocationName[0], 0) << o.a << " vs " << o.b;
+        }
+}
+
+// Exact branches through queued draws: the prelude's two draws come first.
+TEST_F(BattleLocationTest, QueuedDrawsTakeTheRulesBranches) {
+    struct Case {
+        const char* what;
+        int a, b, month, year;
+        std::initializer_list<int16_t> draws;
+        int region;
+        const char* name;
+        int urb, pct;
+    };
+    const Case cases[] = {
+        {"the Afghan war's Paktia city",
+         22,
+         11,
+         3,
+         80,
+         {1, 1, 50, 50, 10, 50, 5, 10, 10, 2},
+         148,
+         "Khost City",
+         8,
+         0},
+        {"Iran against Iraq, 9/1981, the balance against Iraq",
+         17,
+         10,
+         9,
+         81,
+         {1, 1, 0, 0, 0, 0, 0, 0, 70, 50, 0, 0, 0, 0, 0, 0, 10},
+         250,
+         "Iran",
+         1,
+         0},
+        {"the Falklands' hills", 45, 7, 5, 82, {1, 1, 85, 45}, 241, "Mount Longdon", 0, 0},
+        {"Grozny", 70, 11, 6, 100, {1, 1, 10, 70, 70, 60}, 43, "Grozny", 0, 60},
+        {"Seoul in September 1950",
+         19,
+         12,
+         9,
+         50,
+         {1, 1, 50, 0, 0, 0, 0, 0, 0, 90, 1},
+         209,
+         "Seoul City, Korea",
+         8,
+         0},
+        {"Fallujah in 2004, the ninth city",
+         17,
+         12,
+         6,
+         104,
+         {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 50, 10, 0, 10, 50, 60, 0, 60, 9},
+         12,
+         "Fallujah City",
+         6,
+         0},
+        {"Egypt and France in October 1956: Port Said",
+         1,
+         6,
+         10,
+         56,
+         {1, 1, 0, 0, 0, 0, 0, 0, 0, 70, 70, 1},
+         12,
+         "Port Said",
+         7,
+         40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<int16_t> draws(c.draws);
+        QueueLocationDraws(draws.data(), static_cast<int>(draws.size()));
+        EXPECT_EQ(Pick(c.a, c.b, c.month, c.year, 1), c.region);
+        EXPECT_STREQ(gPendingLocationName, c.name);
+        EXPECT_EQ(gUrbanisationRequest, c.urb);
+        EXPECT_EQ(gGenPercent, c.pct);
+        QueueLocationDraws(nullptr, 0);
+    }
+}
+
+TEST_F(BattleLocationTest, TheIranIraqCalendarOutsideItsWarAndTheTanzanianWar) {
+    gScenario.month = 8;
+    gScenario.year = 88;
+    SetPendingLocationName("kept");
+    gUrbanisationRequest = 3;
+    EXPECT_EQ(PickIranIraqLocation(), 0);
+    EXPECT_STREQ(gPendingLocationName, "kept");
+    EXPECT_EQ(gUrbanisationRequest, 3);
+
+    // Near Entebbe, then Entebbe itself; the caller's requests stay.
+    gScenario.month = 4;
+    gScenario.year = 79;
+    gJungleFieldsRequest = 1;
+    gGenPercent = 60;
+    const int16_t draws[] = {0, 0, 0, 60, 70};
+    QueueLocationDraws(draws, 5);
+    EXPECT_EQ(PickTanzaniaLocation(), 77);
+    QueueLocationDraws(nullptr, 0);
+    EXPECT_STREQ(gPendingLocationName, "Entebbe, Uganda");
+    EXPECT_EQ(gUrbanisationRequest, 5);
+    EXPECT_EQ(gGenPercent, 0);
+    EXPECT_EQ(+gSavannah, 1);
+    EXPECT_EQ(+gJungleFieldsRequest, 1);
+}
+
+TEST_F(BattleLocationTest, TheAfghanCalendarByMonth) {
+    struct Month {
+        int month, year;
+        std::initializer_list<const char*> names;
+    };
+    const Month months[] = {
+        {12, 79, {"Kabul", "Salang Tunnel Area"}},
+        {1, 80, {"Kandahar"}},
+        {3, 80, {"Paktia Province", "Khost City"}},
+        {10, 80, {"Pandshir I Operation", "Pandshir I - Town"}},
+        {11, 81, {"Herat Province", "Herat City", "Islam Qata City"}},
+        {2, 82, {"Kandahar City"}},
+        {7, 82, {"Paghman Hills"}},
+        {12, 83, {"Shomali Valley"}},
+        {5, 84, {"Pandshir VII", "Alishang Valley", "Andarab Valley"}},
+        {9, 85, {"Paktia Province", "Khost City", "Gardez City", "Zawahr City"}},
+        {3, 86, {"Andkhoy"}},
+        {12, 86, {"Naizan Valley"}},
+        {12, 87, {"Operation Magistral", "Paktia Province", "Khost", "Gardez", "Zawahr"}},
+        {2, 88, {"Afghanistan"}},
+        {3, 88, {"Urgun, Paktia Province"}},
+    };
+    for (const Month& m : months)
+        for (uint32_t seed = 1; seed <= 20; ++seed) {
+            SCOPED_TRACE(testing::Message() << m.month << "/" << m.year << " seed " << seed);
+            const int32_t r = Pick(26, 11, m.month, m.year, seed);
+            EXPECT_TRUE(r == 12 || r == 19 || r == 59 || r == 72 || r == 148 || r == 220 ||
+                        r == 231 || r == 239)
+                << r;
+            EXPECT_TRUE(StartsWithAny(gPendingLocationName, m.names)) << gPendingLocationName;
+        }
+}
+
+TEST_F(BattleLocationTest, TheIranIraqCalendarByMonth) {
+    struct Month {
+        int month, year;
+        std::initializer_list<const char*> names;
+    };
+    const Month months[] = {
+        {9, 80, {"Khuzestan province", "Near Susangerd", "Near Ahvaz"}},
+        {10, 80, {"Khorramshahr, Iran"}},
+        {5, 82, {"Operation Jerusalem", "Near Khorramshahr"}},
+        {7, 83, {"Operation Dawn II", "Near Hajj Omran"}},
+        {3, 84, {"Operation Khaibar", "Near Basra, Iraq"}},
+        {6, 85, {"Majnun Island, Iraq"}},
+        {7, 85, {"Kurdistan"}},
+        {6, 86, {"Op Karbala II (Mehran)", "Mehran, Iran"}},
+        {3, 87, {"Op Karbala VII", "Near Hajj Omran"}},
+        {4, 88, {"Fao Peninsula, Iraq"}},
+        {5, 88, {"Shalamcheh, Iraq", "Near Shalamcheh, Iraq"}},
+        {7, 88, {"Iran"}},
+        {12, 85, {"Basra Province, Iraq"}},
+    };
+    for (const Month& m : months)
+        for (uint32_t seed = 1; seed <= 20; ++seed) {
+            SCOPED_TRACE(testing::Message() << m.month << "/" << m.year << " seed " << seed);
+            const int32_t r = Pick(10, 17, m.month, m.year, seed);
+            EXPECT_TRUE(r == 250 || r == 71 || r == 72 || r == 192 || r == 12 || r == 33 ||
+                        r == 195 || r == 32 || r == 190)
+                << r;
+            EXPECT_TRUE(StartsWithAny(gPendingLocationName, m.names)) << gPendingLocationName;
+        }
 }

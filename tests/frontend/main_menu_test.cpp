@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "frontend/battle_setup_screen.h"
+#include "frontend/preferences_screen.h"
 #include "gamedata/preferences.h"
 #include "gamedata/save_container.h"
 #include "gamedata/save_lists.h"
@@ -192,6 +194,17 @@ TEST_F(MainMenuTest, AQuickBattleFromTheMenuIsSavedWithItsSetUp) {
         headless::ClickButton(id);
         headless::WaitPresents(3);
     };
+    // Player 1 ends the game from the orders screen (219, "y"), then EXIT leaves the menu.
+    const auto endGameAndLeave = [] {
+        headless::WaitForButton(219);
+        headless::WaitPresents(3);
+        headless::ClickButton(219);
+        headless::WaitPresents(3);
+        headless::Key('Y', 'y');
+        headless::WaitForButton(999);
+        headless::WaitPresents(3);
+        headless::ClickButton(999);
+    };
     headless::WaitPresents(2);
     press(4);
     headless::WaitForButton(199);
@@ -208,14 +221,7 @@ TEST_F(MainMenuTest, AQuickBattleFromTheMenuIsSavedWithItsSetUp) {
     headless::WaitPresents(3);
     headless::Key('Y', 'y');
     // The computer plays side 1's half; on turn 2 player 1 ends the game from the orders screen.
-    headless::WaitForButton(219);
-    headless::WaitPresents(3);
-    headless::ClickButton(219);
-    headless::WaitPresents(3);
-    headless::Key('Y', 'y');
-    headless::WaitForButton(999);
-    headless::WaitPresents(3);
-    headless::ClickButton(999);
+    endGameAndLeave();
     gPrinted.clear();
     SetTextDrawHook(RecordText);
     RunMainMenu();
@@ -249,4 +255,79 @@ TEST_F(MainMenuTest, AQuickBattleFromTheMenuIsSavedWithItsSetUp) {
     EXPECT_NE(gScenario.locationName[0], 0) << "a place in Germany";
     EXPECT_EQ(gMaxX, 50) << "the preferences' map size";
     EXPECT_EQ(gMaxY, 30);
+
+    // START on that save: the battle against the computer goes on through the player control
+    // screen, player 2 still the computer, and player 1 ends it from the orders screen.
+    ResetGameTables();
+    ResetMainMenuState();
+    headless::WaitPresents(2);
+    press(200); // the saved games
+    press(500); // slot 0
+    headless::ClickButton(101);
+    headless::WaitForButton(182);
+    headless::WaitPresents(3);
+    headless::Shot(TestShotPath("player-control-resume.png").c_str());
+    headless::ClickButton(199);
+    endGameAndLeave();
+    RunMainMenu();
+    ASSERT_EQ(headless::PendingSteps(), 0);
+    EXPECT_EQ(gControlMode, CONTROL_P2_COMPUTER);
+    EXPECT_EQ(+gComputerSide[0], 0);
+    EXPECT_EQ(+gComputerSide[1], 1);
+}
+
+TEST_F(MainMenuTest, TheSetUpsFlagsFollowTheDate) {
+    // From the settings' 5/1970 by the date arrows: 6/1991 (Croatia there, the Ukraine not yet)
+    // and 10/1990 (the DDR gone).
+    constexpr int MONTH_UP = 202, DECADE_UP = 238, YEAR_UP = 240;
+    struct Case {
+        std::vector<int> steps;
+        const char* shot;
+    };
+    const Case cases[] = {
+        {{DECADE_UP, DECADE_UP, YEAR_UP, MONTH_UP}, "quick-battle-setup-6-91.png"},
+        {{DECADE_UP, DECADE_UP, MONTH_UP, MONTH_UP, MONTH_UP, MONTH_UP, MONTH_UP},
+         "quick-battle-setup-10-90.png"},
+    };
+    for (const Case& c : cases) {
+        headless::ClickButton(4);
+        headless::WaitForButton(199);
+        headless::WaitPresents(3);
+        for (int id : c.steps) {
+            headless::ClickButton(id);
+            headless::WaitPresents(3);
+        }
+        headless::Shot(TestShotPath(c.shot).c_str());
+        headless::ClickButton(198);
+        headless::ClickButton(999);
+        RunMainMenu();
+        EXPECT_EQ(headless::PendingSteps(), 0);
+    }
+}
+
+TEST_F(MainMenuTest, ThePreferencesScreenSetsTheMapSizeAndKeepsItInTheFile) {
+    LoadPreferences();
+    gPref[PREF_MAP_WIDTH] = 50;
+    gPref[PREF_MAP_HEIGHT] = 30;
+    SavePreferences();
+    // Map width up twice, height down once, then EXIT.
+    headless::WaitForButton(234);
+    headless::WaitPresents(3);
+    for (int id : {234, 234, 142}) {
+        headless::ClickButton(id);
+        headless::WaitPresents(3);
+    }
+    headless::Shot(TestShotPath("preferences-map-size.png").c_str());
+    headless::ClickButton(PREF_SCREEN_EXIT);
+    RunPreferencesScreen(1, 1);
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    const int width = gPref[PREF_MAP_WIDTH], height = gPref[PREF_MAP_HEIGHT];
+    EXPECT_GT(width, 50);
+    EXPECT_LT(height, 30);
+    EXPECT_EQ(gMaxX, width) << "the next battle's map";
+    EXPECT_EQ(gMaxY, height);
+    gPref[PREF_MAP_WIDTH] = 0;
+    LoadPreferences();
+    EXPECT_EQ(gPref[PREF_MAP_WIDTH], width) << "kept in the preferences file";
+    EXPECT_EQ(gPref[PREF_MAP_HEIGHT], height);
 }

@@ -47,6 +47,7 @@ protected:
         gPref[PREF_COUNTRY_EXP] = 1;
         gAllowed = 3000;
         gSpent = 0;
+        gAiBuyTag = 0; // a computer purchase of an earlier test may leave its tag
         gAirControl[0] = 2;
         gRandomClockReseedEnabled = 0;
         SeedRandom(11);

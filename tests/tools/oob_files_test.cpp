@@ -208,6 +208,80 @@ TEST(OobFiles, TheCheckNamesDamagedFiles) {
     }
 }
 
+// The file's first type of the class (-1 none), and the first weapon whose name holds the text.
+int FirstOfClass(const std::vector<uint8_t>& b, int cls) {
+    for (int t = 1; t < OOB_UNIT_TYPES; ++t)
+        if (b[OOB_TYPE_NAME + t * OOB_NAME_LENGTH] != 0 && b[OOB_TYPE_CLASS + t] == cls) return t;
+    return -1;
+}
+int WeaponNamed(const std::vector<uint8_t>& b, const char* text) {
+    for (int w = 1; w < OOB_WEAPONS; ++w)
+        if (std::string(reinterpret_cast<const char*>(&b[OOB_WEAPON_NAME + w * OOB_NAME_LENGTH]),
+                        OOB_NAME_LENGTH)
+                .find(text) != std::string::npos)
+            return w;
+    return -1;
+}
+
+// The strike aircraft, bombs, SEAD, radar, laser observers, mission units and transports the
+// artillery and air rules read: the U.S. Army's file has each, and the check names every breach.
+TEST(OobFiles, TheMissionDataHoldsWhatTheAirAndArtilleryRulesRead) {
+    const std::vector<KitNationRec> nations = Nations();
+    const std::vector<uint8_t> good = OobImage(12);
+    ASSERT_TRUE(CheckOobImage(good, 12, RangeOf(nations[12])).empty());
+    const int fighter = FirstOfClass(good, 44), sead = FirstOfClass(good, 214);
+    ASSERT_GT(fighter, 0);
+    ASSERT_GT(sead, 0);
+    ASSERT_GT(FirstOfClass(good, 215), 0) << "a gunship";
+    ASSERT_GT(FirstOfClass(good, 47), 0) << "a glider";
+    // The F-51 flies two extra sorties on its machine guns; its rounds are HE.
+    EXPECT_EQ(good[OOB_TYPE_ARMOUR_AT + fighter * OOB_TYPE_ARMOUR + 13], 2);
+    EXPECT_EQ(good[OOB_TYPE_ARMOUR_AT + fighter * OOB_TYPE_ARMOUR + 6], 0);
+    EXPECT_GT(good[OOB_TYPE_AMMO + fighter * OOB_TYPE_SLOTS * 2 + 2 * 2], 0);
+    EXPECT_EQ(good[OOB_TYPE_RATE_OF_FIRE + FirstOfClass(good, 155)], 4) << "16 shells a phase";
+    EXPECT_EQ(good[OOB_TYPE_EW + FirstOfClass(good, 57)], 15) << "a laser observer";
+
+    struct Case {
+        const char* what;
+        void (*damage)(std::vector<uint8_t>*);
+    };
+    const Case cases[] = {
+        {"AP rounds on a fighter-bomber",
+         [](std::vector<uint8_t>* b) {
+             (*b)[OOB_TYPE_AMMO + FirstOfClass(*b, 44) * OOB_TYPE_SLOTS * 2 + 1] = 4;
+         }},
+        {"top armour on a fighter-bomber",
+         [](std::vector<uint8_t>* b) {
+             (*b)[OOB_TYPE_ARMOUR_AT + FirstOfClass(*b, 44) * OOB_TYPE_ARMOUR + 6] = 3;
+         }},
+        {"bombs reaching 20 hexes",
+         [](std::vector<uint8_t>* b) { (*b)[OOB_WEAPON_RANGE + WeaponNamed(*b, "500lb")] = 20; }},
+        {"a SEAD aircraft without its missiles",
+         [](std::vector<uint8_t>* b) {
+             (*b)[OOB_TYPE_AMMO + FirstOfClass(*b, 214) * OOB_TYPE_SLOTS * 2] = 0;
+         }},
+        {"an area SAM without radar",
+         [](std::vector<uint8_t>* b) { (*b)[OOB_TYPE_FIRE_CONTROL + FirstOfClass(*b, 16)] = 12; }},
+        {"EW 15 on a tank",
+         [](std::vector<uint8_t>* b) { (*b)[OOB_TYPE_EW + FirstOfClass(*b, 13)] = 15; }},
+        {"a battery firing 8 volleys of 8",
+         [](std::vector<uint8_t>* b) { (*b)[OOB_TYPE_RATE_OF_FIRE + FirstOfClass(*b, 155)] = 8; }},
+        {"a mortar at rate 0",
+         [](std::vector<uint8_t>* b) { (*b)[OOB_TYPE_RATE_OF_FIRE + FirstOfClass(*b, 5)] = 0; }},
+        {"a transport too small for a para squad",
+         [](std::vector<uint8_t>* b) {
+             (*b)[OOB_TYPE_CARRY_CAPACITY + FirstOfClass(*b, 60)] = 205;
+         }},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> b = good;
+        c.damage(&b);
+        const std::vector<std::string> problems = CheckOobImage(b, 12, RangeOf(nations[12]));
+        ASSERT_EQ(problems.size(), 1u) << c.what;
+        std::printf("%s: %s\n", c.what, problems[0].c_str());
+    }
+}
+
 TEST(OobFiles, CompilingTwiceGivesTheSameBytes) {
     KitCatalogueRec a, b;
     const KitOutput out{SharedGameFolder(), KitDefaultDataDir()};

@@ -96,15 +96,16 @@ bool ReadTypeField(const KitCatalogueRec& c, const std::string& name, const std:
         int KitTypeRec::*field;
     };
     static const IntField kInts[] = {
-        {"men", &KitTypeRec::men},        {"size", &KitTypeRec::size},
-        {"kmh", &KitTypeRec::kmh},        {"water", &KitTypeRec::waterKmh},
-        {"dur", &KitTypeRec::durability}, {"fc", &KitTypeRec::fc},
-        {"rf", &KitTypeRec::rf},          {"stab", &KitTypeRec::stab},
-        {"vision", &KitTypeRec::vision},  {"ew", &KitTypeRec::ew},
-        {"rof", &KitTypeRec::rof},        {"surv", &KitTypeRec::surv},
-        {"smoke", &KitTypeRec::smoke},    {"carry", &KitTypeRec::carry},
-        {"load", &KitTypeRec::load},      {"cost", &KitTypeRec::cost},
-        {"radio", &KitTypeRec::radio},    {"rarity", &KitTypeRec::rarity},
+        {"men", &KitTypeRec::men},         {"size", &KitTypeRec::size},
+        {"kmh", &KitTypeRec::kmh},         {"water", &KitTypeRec::waterKmh},
+        {"dur", &KitTypeRec::durability},  {"fc", &KitTypeRec::fc},
+        {"rf", &KitTypeRec::rf},           {"stab", &KitTypeRec::stab},
+        {"vision", &KitTypeRec::vision},   {"ew", &KitTypeRec::ew},
+        {"rof", &KitTypeRec::rof},         {"surv", &KitTypeRec::surv},
+        {"smoke", &KitTypeRec::smoke},     {"carry", &KitTypeRec::carry},
+        {"load", &KitTypeRec::load},       {"cost", &KitTypeRec::cost},
+        {"radio", &KitTypeRec::radio},     {"rarity", &KitTypeRec::rarity},
+        {"sorties", &KitTypeRec::sorties},
     };
     for (const IntField& f : kInts)
         if (name == f.name) return ToInt(v, &(t->*f.field));

@@ -35,6 +35,7 @@ struct KitTypeRec {
     bool heatGiven = false;
     int era[7] = {};
     int durability = 0; // aircraft: hits it takes
+    int sorties = 0;    // strike aircraft: extra sorties on their light guns
     KitSlotRec slot[4];
     int firstYear = 46, lastYear = 120; // from 1900
     int fc = -1, rf = -1, stab = -1, vision = -1, ew = 0, rof = -1, surv = -1, smoke = 0;

@@ -2,7 +2,10 @@
 // expect of it.
 #include "tools/datakit/oob_check.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <initializer_list>
 
 #include "gamedata/game_state.h"
 #include "gamedata/oob_layout.h"
@@ -111,6 +114,90 @@ void CheckTypes(const std::vector<uint8_t>& b, int nation, CheckRec* r) {
     }
 }
 
+bool InClasses(int cls, std::initializer_list<int> set) {
+    for (int c : set)
+        if (c == cls) return true;
+    return false;
+}
+bool IsStrikeAircraft(int cls) {
+    return gUnitClassMoveType[cls] == MOVE_AIR &&
+           UnitClassHas(static_cast<uint8_t>(cls), CLASS_FLAG_OFFMAP_SUPPORT);
+}
+int SlotWeapon(const std::vector<uint8_t>& b, int t, int s) {
+    return b[OOB_TYPE_WEAPON + t * OOB_TYPE_SLOTS + s];
+}
+int SlotRounds(const std::vector<uint8_t>& b, int t, int s, int kind) {
+    return b[OOB_TYPE_AMMO + (t * OOB_TYPE_SLOTS + s) * 2 + kind];
+}
+bool NameHas(const std::vector<uint8_t>& b, int w, const char* word) {
+    std::string name;
+    for (int i = 0; i < OOB_NAME_LENGTH && b[OOB_WEAPON_NAME + w * OOB_NAME_LENGTH + i]; ++i)
+        name += static_cast<char>(std::tolower(b[OOB_WEAPON_NAME + w * OOB_NAME_LENGTH + i]));
+    return name.find(word) != std::string::npos;
+}
+
+// What the artillery and air missions read of a file: strike aircraft fire and count only HE
+// rounds and keep their extra sorties where the top armour would be; bombs and napalm fall on
+// the hex below; a SEAD aircraft carries anti-radiation missiles and an area SAM the radar they
+// home on; EW 15 marks a laser observer; a mission unit fires its rate of fire in volleys of as
+// many shells a phase (the impact queue shows 49); a transport takes the file's para squads.
+void CheckMissionData(const std::vector<uint8_t>& b, CheckRec* r) {
+    constexpr int ARM_CLASS = 16, PGM_CLASS = 17, MAX_MISSION_RATE = 6;
+    for (int w = 1; w < OOB_WEAPONS; ++w)
+        if (Named(b, OOB_WEAPON_NAME, w) && b[OOB_WEAPON_CLASS + w] != PGM_CLASS &&
+            (NameHas(b, w, "bomb") || NameHas(b, w, "napalm")) && b[OOB_WEAPON_RANGE + w] != 1)
+            r->Add("weapon %d: a bomb or napalm reaching %d hexes, not the 1 below the aircraft", w,
+                   b[OOB_WEAPON_RANGE + w]);
+    int paraLoad = 0;
+    for (int t = 0; t < OOB_UNIT_TYPES; ++t)
+        if (Named(b, OOB_TYPE_NAME, t) && b[OOB_TYPE_CLASS + t] == 96)
+            paraLoad = std::max(paraLoad, b[OOB_TYPE_MEN + t] + b[OOB_TYPE_CARRY_COST + t]);
+    for (int t = 0; t < OOB_UNIT_TYPES; ++t) {
+        if (!Named(b, OOB_TYPE_NAME, t)) continue;
+        const int cls = b[OOB_TYPE_CLASS + t];
+        const int armour = OOB_TYPE_ARMOUR_AT + t * OOB_TYPE_ARMOUR;
+        if (IsStrikeAircraft(cls)) {
+            for (int s = 0; s < OOB_TYPE_SLOTS; ++s)
+                if (SlotWeapon(b, t, s) > 0 && SlotRounds(b, t, s, 1) > 0)
+                    r->Add("type %d: slot %d of a strike aircraft holds %d rounds other than HE", t,
+                           s, SlotRounds(b, t, s, 1));
+            if (b[OOB_TYPE_SABOT_ROUNDS + t] + b[OOB_TYPE_HEAT_ROUNDS + t] > 0)
+                r->Add("type %d: a strike aircraft with SABOT or HEAT rounds", t);
+            if (b[armour + 6] != 0)
+                r->Add("type %d: a strike aircraft with top armour %d (the top HEAT byte keeps its "
+                       "sorties)",
+                       t, b[armour + 6]);
+        }
+        if (cls == 214) {
+            bool arm = false;
+            for (int s = 0; s < OOB_TYPE_SLOTS; ++s)
+                arm = arm || (SlotWeapon(b, t, s) > 0 &&
+                              b[OOB_WEAPON_CLASS + SlotWeapon(b, t, s)] == ARM_CLASS &&
+                              SlotRounds(b, t, s, 0) > 0);
+            if (!arm) r->Add("type %d: a SEAD aircraft without anti-radiation missiles", t);
+        }
+        if (cls == 16 && b[OOB_TYPE_FIRE_CONTROL + t] < 100)
+            r->Add("type %d: an area SAM without radar (fire control %d)", t,
+                   b[OOB_TYPE_FIRE_CONTROL + t]);
+        if (b[OOB_TYPE_EW + t] == 15 && !InClasses(cls, {57, 63, 204, 229, 243}) &&
+            gUnitClassMoveType[cls] != MOVE_AIR)
+            r->Add("type %d: EW 15 marks a laser observer, and class %d is none", t, cls);
+        const int w0 = SlotWeapon(b, t, 0);
+        const bool mission = (gUnitClassCategory[cls] == UNIT_CATEGORY_OFFMAP &&
+                              gUnitClassMoveType[cls] != MOVE_AIR) ||
+                             (w0 > 0 && InClasses(b[OOB_WEAPON_CLASS + w0], {7, 14, 15}));
+        const int rate = b[OOB_TYPE_RATE_OF_FIRE + t];
+        if (mission && (rate < 1 || rate > MAX_MISSION_RATE))
+            r->Add("type %d: a mission unit's rate of fire %d, outside 1..%d (volleys of as many "
+                   "shells)",
+                   t, rate, MAX_MISSION_RATE);
+        if (InClasses(cls, {47, 60, 61}) && paraLoad > 0 &&
+            b[OOB_TYPE_CARRY_CAPACITY + t] % 100 < paraLoad)
+            r->Add("type %d: a transport of %d load points takes no para squad of %d", t,
+                   b[OOB_TYPE_CARRY_CAPACITY + t] % 100, paraLoad);
+    }
+}
+
 void CheckFixedType(const std::vector<uint8_t>& b, int t, int cls, const OobNationRangeRec& n,
                     CheckRec* r) {
     if (!Named(b, OOB_TYPE_NAME, t) || b[OOB_TYPE_CLASS + t] != cls) {
@@ -198,6 +285,7 @@ std::vector<std::string> CheckOobImage(const std::vector<uint8_t>& b, int nation
         }
     CheckWeapons(b, &r);
     CheckTypes(b, nation, &r);
+    CheckMissionData(b, &r);
     CheckFixedType(b, 246, 42, n, &r);
     CheckFixedType(b, 247, 41, n, &r);
     CheckFixedType(b, 249, 54, n, &r);

@@ -111,8 +111,19 @@ int FireControlOf(const KitTypeRec& t) {
     return y < 60 ? 2 : y < 80 ? 4 : y < 100 ? 8 : 12;
 }
 
-int RateOfFireOf(const KitTypeRec& t) {
+// A mission unit fires its rate of fire in volleys of as many shells a phase: 4 gives 16 (a
+// mortar's rate of 5 and more one volley more), so every battery, mortar and field gun fires 4.
+bool IsMissionUnit(const KitCatalogueRec& c, const KitTypeRec& t) {
+    if (gUnitClassCategory[t.unitClass] == UNIT_CATEGORY_OFFMAP) return !IsAir(t);
+    const int w = t.slot[0].weapon;
+    if (w < 0) return false;
+    const int cls = c.weapons[w].weaponClass;
+    return cls == 7 || cls == 14 || cls == 15;
+}
+
+int RateOfFireOf(const KitCatalogueRec& c, const KitTypeRec& t) {
     if (t.rof >= 0) return t.rof;
+    if (IsMissionUnit(c, t)) return 4;
     switch (gUnitClassCategory[t.unitClass]) {
     case UNIT_CATEGORY_OFFMAP:
         return 6;
@@ -223,6 +234,8 @@ void PutType(ImageRec& img, const KitCatalogueRec& c, NationFileRec* f, const Ki
         int steel = Round(t.ke[a] / 10.0), heat = Round(t.heat[a] / 10.0);
         // An aircraft's front hull is its durability, the hits it takes; the rest its air armour.
         if (IsAir(t) && a == 0) steel = heat = std::max(1, t.durability);
+        // Its top face has no armour: the HEAT byte keeps the extra sorties of a strike aircraft.
+        if (IsAir(t) && a == 6) steel = 0, heat = t.sorties;
         img.Put(OOB_TYPE_ARMOUR_AT + i * OOB_TYPE_ARMOUR + a, steel);
         img.Put(OOB_TYPE_ARMOUR_AT + i * OOB_TYPE_ARMOUR + 7 + a, heat);
         img.Put(OOB_TYPE_ERA_AT + i * OOB_TYPE_ERA + a, t.era[a]);
@@ -237,7 +250,7 @@ void PutType(ImageRec& img, const KitCatalogueRec& c, NationFileRec* f, const Ki
     img.PutWord(OOB_TYPE_PICTURE + 2 * i, t.picture);
     img.Put(OOB_TYPE_VISION + i, VisionOf(t));
     img.Put(OOB_TYPE_FIRE_CONTROL + i, FireControlOf(t));
-    img.Put(OOB_TYPE_RATE_OF_FIRE + i, RateOfFireOf(t));
+    img.Put(OOB_TYPE_RATE_OF_FIRE + i, RateOfFireOf(c, t));
     img.Put(OOB_TYPE_STABILISER + i, std::max(0, t.stab));
     img.Put(OOB_TYPE_RANGE_FINDER + i, std::max(0, t.rf));
     img.Put(OOB_TYPE_EW + i, t.ew);

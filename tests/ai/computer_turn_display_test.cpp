@@ -1,0 +1,111 @@
+// The computer's turn against a person, drawn headless in the kit's art: its movers are shown
+// step by step, and the keys z, s, m, y, o and a pressed while it moves change their settings
+// without stopping the turn. A picture of the map after the turn is written to look at.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "ai/computer_player.h"
+#include "ai/computer_turn_keys.h"
+#include "battle/battle_driver.h"
+#include "battle/start_lines.h"
+#include "gamedata/game_state.h"
+#include "gamedata/oob_file.h"
+#include "gamedata/preferences.h"
+#include "platform/backend/headless.h"
+#include "platform/paths/paths.h"
+#include "shell/map_drawing.h"
+#include "shell/map_view.h"
+#include "shell/random.h"
+#include "tests/ai/computer_sides.h"
+#include "tests/fixtures/display.h"
+#include "tests/fixtures/kit_folder.h"
+#include "tests/fixtures/kit_palette.h"
+#include "tests/maps/generator_fixture.h"
+
+namespace {
+
+int gFrames = 0;
+
+void CountFrame() {
+    ++gFrames;
+}
+
+class ComputerTurnDisplay : public GameDisplayTest {
+protected:
+    void SetUp() override {
+        GameDisplayTest::SetUp();
+        if (!std::filesystem::exists(SharedGameFolder() + "/game data/oobs/obat001.obf"))
+            GTEST_SKIP() << "the build has not written its game folder";
+        paths::SetGameRoot(SharedGameFolder());
+        ASSERT_TRUE(UseKitPalette());
+    }
+    void TearDown() override {
+        headless::SetFrameHook(nullptr);
+        gOobLoaded = -1;
+        paths::SetGameRoot(root);
+        ResetGameTables();
+        GameDisplayTest::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(ComputerTurnDisplay, AgainstAPersonTheMoversShowAndTheKeysAreObeyed) {
+    GenerateTestMap({62, 50, 40, -1, 6, 4});
+    gScenario.visibility = 30;
+    SeedRandom(6);
+    // Both bought and deployed by the computer.
+    BuyComputerSides({MISSION_DEFEND, MISSION_ASSAULT, 2500, 2500, 20});
+    PlaceVictoryHexes();
+    DeployComputerSide(0);
+    DeployComputerSide(1);
+    gControlMode = CONTROL_P2_COMPUTER; // a person plays side 0
+    gScenario.turn = 7;
+    for (int i = 0; i < MAX_UNITS; ++i) gLoc[i].hidden = 0;
+    MapObjectRec before[MAX_UNITS];
+    std::copy(gLoc, gLoc + MAX_UNITS, before);
+
+    gPref[PREF_ANIMATION] = 1;
+    gPref[PREF_SOUND] = 1;
+    gPref[PREF_OBJ_FLAGS] = 0;
+    gPref[PREF_DELAY] = 0;
+    gSmoothMove = 1;
+    SetZoomLevel(2);
+    gComputerTurnInterrupt = 0;
+    for (char key : {'z', 's', 'm', 'y', 'o', 'a'}) {
+        headless::WaitPresents(3);
+        headless::Key(key >= 'a' ? key - 'a' + 'A' : key, key);
+    }
+    gFrames = 0;
+    headless::SetFrameHook(CountFrame);
+    RunComputerTurn(1);
+    headless::SetFrameHook(nullptr);
+
+    EXPECT_EQ(headless::PendingSteps(), 0) << "every key was read during the turn";
+    EXPECT_EQ(gZoomLevel, 3);
+    EXPECT_EQ(gPref[PREF_SOUND], 0);
+    EXPECT_EQ(gSmoothMove, 0);
+    EXPECT_EQ(gPref[PREF_DELAY], 1);
+    EXPECT_EQ(gPref[PREF_OBJ_FLAGS], 1);
+    EXPECT_EQ(gPref[PREF_ANIMATION], 0);
+    EXPECT_EQ(gComputerTurnInterrupt, 0) << "none of these keys stops the battle";
+    int moved = 0, humanMoved = 0, mover = -1;
+    for (int i = 0; i < MAX_UNITS; ++i) {
+        if (!gUnit[i].inUse || before[i].x < 0) continue;
+        const bool m = gLoc[i].x != before[i].x || gLoc[i].y != before[i].y;
+        (gUnit[i].side == 1 ? moved : humanMoved) += m;
+        if (m && gUnit[i].side == 1 && gLoc[i].x >= 0) mover = i;
+    }
+    EXPECT_GT(moved, 3) << "the computer's side moved";
+    EXPECT_EQ(humanMoved, 0) << "the person's units are not the computer's";
+    EXPECT_GT(gFrames, 20) << "its moves were drawn as they happened";
+
+    ASSERT_GE(mover, 0);
+    SetZoomLevel(1);
+    CentreViewOnHex(gLoc[mover].x, gLoc[mover].y, 0, 1);
+    RedrawMapView(1, 0);
+    const std::string png = std::string(KORVAN_BINARY_DIR) + "/tests/ai/computer_turn_movers.png";
+    EXPECT_TRUE(headless::WriteLastFramePng(png.c_str()));
+}
