@@ -490,8 +490,9 @@ void RunComputerTurn(int side) {
     PairCarriersWithInfantry(side);
     gCurrentSide = static_cast<int16_t>(side);
     gViewSide = static_cast<uint8_t>(side == gControlMode ? 1 - side : side);
-    // The turn goes onto the side's recorder channel, for the human side's replay.
-    if (computer) {
+    // The turn goes onto the side's recorder channel, for the human side's replay; between two
+    // computer sides nobody replays it.
+    if (computer && !IsComputerControlledSide(1 - side)) {
         DisableChannelRecording(1 - side);
         StartRecordingChannel(static_cast<int16_t>(side));
         RecordComputerFrame();

@@ -1,18 +1,22 @@
 // The kit's scenarios (see kit_scenarios.h).
 #include "tools/datakit/kit_scenarios.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "ai/computer_player.h"
 #include "battle/battle_setup.h"
 #include "gamedata/game_state.h"
 #include "gamedata/oob_file.h"
 #include "gamedata/preferences.h"
+#include "gamedata/save_block_table.h"
 #include "gamedata/save_container.h"
 #include "gamedata/save_titles.h"
+#include "gamedata/type_cache.h"
 #include "gamedata/unit_bookkeeping.h"
 #include "maps/battle_regions.h"
 #include "maps/generator_state.h"
@@ -93,6 +97,18 @@ constexpr int KIT_MAP_HEIGHT = 60;
 
 // False when the computer's purchase left a side without units.
 bool MakeKitScenario(const KitScenarioRec& k) {
+    // Every scenario starts from the same empty tables and type caches, whatever ran before it in
+    // this process: the purchase takes the lowest free cache entries and the unused leader names.
+    int16_t pref[PREF_COUNT];
+    std::memcpy(pref, gPref, sizeof pref);
+    for (const GameStateBlockRec& row : gGameStateBlocks)
+        if (row.data) std::memset(row.data, 0, static_cast<size_t>(row.size));
+    std::memcpy(gPref, pref, sizeof pref);
+    std::memset(gUnitTypeCache, 0, sizeof gUnitTypeCache);
+    std::memset(gWeaponCache, 0, sizeof gWeaponCache);
+    gUnitCount = 0;
+    gOobLoaded = -1;
+    TakeMapObjectsOffTheMap();
     gRandomClockReseedEnabled = 0;
     SeedRandom(k.seed);
     RemoveFormationsOfSide(0);
@@ -155,6 +171,14 @@ void WriteKitScenarios(const KitOutput& out) {
     std::memcpy(mapFlags, gMapFlags, sizeof mapFlags);
     const uint16_t controlMode = gControlMode;
     const int32_t allowed = gAllowed, spent = gSpent;
+    std::vector<std::vector<uint8_t>> tables;
+    for (const GameStateBlockRec& row : gGameStateBlocks) {
+        const auto* bytes = static_cast<const uint8_t*>(row.data);
+        tables.emplace_back(bytes, bytes + (row.data ? row.size : 0));
+    }
+    std::vector<UnitTypeRec> typeCache(gUnitTypeCache, gUnitTypeCache + UNIT_TYPE_CACHE_SIZE);
+    std::vector<WeaponRec> weaponCache(gWeaponCache, gWeaponCache + WEAPON_CACHE_SIZE);
+    const int16_t unitCount = gUnitCount;
     paths::SetGameRoot(out.root);
     // The order-of-battle files the purchase reads are this folder's.
     gOobLoaded = -1;
@@ -186,6 +210,12 @@ void WriteKitScenarios(const KitOutput& out) {
     RemoveFormationsOfSide(0);
     RemoveFormationsOfSide(1);
     gOobLoaded = -1;
+    for (size_t i = 0; i < tables.size(); ++i)
+        if (gGameStateBlocks[i].data)
+            std::memcpy(gGameStateBlocks[i].data, tables[i].data(), tables[i].size());
+    std::copy(typeCache.begin(), typeCache.end(), gUnitTypeCache);
+    std::copy(weaponCache.begin(), weaponCache.end(), gWeaponCache);
+    gUnitCount = unitCount;
     std::memcpy(gPref, pref, sizeof pref);
     gScenario = scenario;
     std::memcpy(gMapFlags, mapFlags, sizeof mapFlags);
