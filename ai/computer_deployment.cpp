@@ -8,12 +8,14 @@
 
 #include "ai/ai_rolls.h"
 #include "ai/computer_player.h"
+#include "ai/computer_turn.h"
 #include "ai/deployment_corrections.h"
 #include "ai/fire_plans.h"
 #include "ai/fortifications.h"
 #include "ai/hex_path.h"
 #include "battle/move_cost.h"
 #include "battle/movement.h"
+#include "battle/reinforcements.h"
 #include "battle/unit_queries.h"
 #include "gamedata/map_access.h"
 #include "gamedata/transport_loading.h"
@@ -73,6 +75,30 @@ bool Rejected(int unit, int x, int y) {
     if (cat == UNIT_CATEGORY_INFANTRY || cat == UNIT_CATEGORY_SUPPORT) return false;
     if (f & (HEX_WOOD_BUILDING | HEX_IMPASSABLE | HEX_MUD | HEX_STONE_BUILDING)) return true;
     return cat == UNIT_CATEGORY_ARMOUR && (f & HEX_SWAMP);
+}
+
+// Helicopters wait at the home edge: transports with their passengers from about mid-battle
+// (empty ones later), attack helicopters (some of them, all of a defender's) a turn earlier.
+void HoldBackHelicopters(int side, int m) {
+    const int col = gScenario.homeEdge[side] ? gMaxX - 2 : 1;
+    const int base = gMaxY / 2 + R(12) - R(12);
+    const int limit = gScenario.turnLimit;
+    int t = std::max(2, std::min(static_cast<int>(R(9) + 0.5 * limit - R(6)), limit - 10));
+    for (int16_t i = 0; i < MAX_UNITS; ++i) {
+        const UnitRec& u = gUnit[i];
+        if (!u.inUse || u.side != side || u.status > UNIT_STATUS_ROUTED) continue;
+        const int row = std::clamp(base + R(12) - R(12), 1, gMaxY - 2);
+        if (Is(u.unitClass, {53, 204, 205})) {
+            Place(i, col, row, gLoc[i].hullFacing);
+            SetReinforcementArrival(i, static_cast<int16_t>(col), static_cast<int16_t>(row),
+                                    static_cast<int16_t>(u.loadLink >= 0 ? t : t + 6 + R(9)));
+        } else if (Is(u.unitClass, {203, 221, 222}) && (R(99) > 66 || m == MISSION_DEFEND)) {
+            Place(i, col, row, gLoc[i].hullFacing);
+            if (gWideRiver == 1 || R(99) > 75) t = std::max(3, t - 3);
+            SetReinforcementArrival(i, static_cast<int16_t>(col), static_cast<int16_t>(row),
+                                    static_cast<int16_t>(t - 1));
+        }
+    }
 }
 
 } // namespace
@@ -435,7 +461,9 @@ void DeployComputerSide(int side) {
         }
     }
     CorrectDeployment(side, m);
+    if (gScenario.scenarioFlag == 0 && IsComputerControlledSide(side)) HoldBackHelicopters(side, m);
     if (gScenario.scenarioFlag == 0) DelayArmourFormations(side);
+    HoldBackReinforcements();
     StepSideOffWaterAndMines(side, g);
     for (int16_t i = 0; i < MAX_UNITS; ++i)
         if (gUnit[i].inUse && (gUnit[i].offMap || gUnit[i].offMapSupport)) RemoveObjectFromMap(i);

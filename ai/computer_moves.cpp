@@ -13,6 +13,7 @@
 #include "ai/hex_path.h"
 #include "ai/mission_orders.h"
 #include "ai/nearest_enemy.h"
+#include "ai/unit_facts.h"
 #include "battle/hex_utilities.h"
 #include "battle/move_cost.h"
 #include "battle/movement.h"
@@ -41,21 +42,13 @@ namespace {
 
 using ai_rolls::Is;
 using ai_rolls::R;
+using unit_facts::Carries;
+using unit_facts::Category;
+using unit_facts::HomeEdge;
+using unit_facts::MoveType;
 
 constexpr int CREW_OOB_INDEX = 249;
 constexpr int VICTORY_HEXES = 21;
-
-int Category(int16_t unit) {
-    return gUnitClassCategory[gUnit[unit].unitClass];
-}
-
-int MoveType(int16_t unit) {
-    return gUnitClassMoveType[gUnit[unit].unitClass];
-}
-
-int HomeEdge(int16_t unit) {
-    return gScenario.homeEdge[gLoc[unit].side & 1] ? 1 : 0;
-}
 
 int EffectiveLimit() {
     return gScenario.turnLimit ? gScenario.turnLimit : 30;
@@ -119,10 +112,6 @@ bool WaypointMove(int16_t unit, int f) {
     }
     if (moved) ResetOpFireFilter(unit);
     return moved > 0;
-}
-
-bool Carries(int16_t unit) {
-    return gUnit[unit].loadLink >= 0;
 }
 
 // Hull (and, but for infantry, turret) turned toward the hex.
@@ -690,28 +679,4 @@ bool RunAiUnitMove(int16_t unit) {
     const bool r = Step(unit, destX, destY, 1, 0);
     if (r) ResetOpFireFilter(unit);
     return r;
-}
-
-// Not built yet. Draws only the formation's own chain.
-int16_t DrawFormationWaypoints(int16_t x, int16_t y, int16_t formation) {
-    if (!FormationIndexValid(formation)) return 0;
-    CentreViewOnHex(x, y, 0, gForm[formation].side);
-    const int16_t hq = gForm[formation].hqUnit;
-    int16_t fromX = -1, fromY = -1, n = 0;
-    if (hq >= 0 && hq < MAX_UNITS) {
-        const int16_t at =
-            gUnit[hq].carrier >= 0 && gUnit[hq].carrier < MAX_UNITS ? gUnit[hq].carrier : hq;
-        fromX = gLoc[at].x;
-        fromY = gLoc[at].y;
-    }
-    for (int k = 0; k < WAYPOINTS_PER_FORMATION; ++k) {
-        const WaypointRec w = gWay[formation][k];
-        if (w.x <= 0 || w.y <= 0 || w.x >= gMaxX - 1 || w.y >= gMaxY - 1) continue;
-        if (fromX >= 0) DrawHexLineColoured(fromX, fromY, w.x, w.y, PALETTE_ALERT);
-        fromX = w.x;
-        fromY = w.y;
-        n = static_cast<int16_t>(std::min(k + 1, WAYPOINTS_PER_FORMATION - 1));
-    }
-    PumpAndPresentPane(PANE_SLOT_MAP);
-    return n;
 }

@@ -13,6 +13,7 @@
 #include "ai/computer_turn.h"
 #include "ai/count_spotted_enemies.h"
 #include "ai/nearest_enemy.h"
+#include "ai/unit_facts.h"
 #include "battle/formation_moves.h"
 #include "battle/movement.h"
 #include "battle/unit_queries.h"
@@ -36,28 +37,16 @@ namespace {
 
 using ai_rolls::Is;
 using ai_rolls::R;
+using unit_facts::Carries;
+using unit_facts::Category;
+using unit_facts::HomeEdge;
+using unit_facts::MoveType;
 
 constexpr int STEP_LIMIT = 99;
 constexpr int HELI_LANDING_DRAWS = 50;
 
-int Category(int16_t unit) {
-    return gUnitClassCategory[gUnit[unit].unitClass];
-}
-
-int MoveType(int16_t unit) {
-    return gUnitClassMoveType[gUnit[unit].unitClass];
-}
-
-int HomeEdge(int16_t unit) {
-    return gScenario.homeEdge[gLoc[unit].side & 1] ? 1 : 0;
-}
-
 bool Steady(int16_t unit) {
     return gUnit[unit].status <= UNIT_STATUS_PINNED;
-}
-
-bool Carries(int16_t unit) {
-    return gUnit[unit].loadLink >= 0;
 }
 
 bool TargetUnit(int16_t unit) {

@@ -242,11 +242,14 @@ bool MainPassUnit(int16_t i, int pass, int16_t* lastMover) {
         }
         N = NearestEnemyDistance(i);
         const int cat = Category(i);
-        if (computer && u.loadLink >= 0 &&
-            ((cat == UNIT_CATEGORY_CARRIER && N < 8) || (cat == UNIT_CATEGORY_SOFT && N < 12)) &&
-            u.unitClass != 41 && u.unitClass != 42) {
+        const bool dropNear =
+            (cat == UNIT_CATEGORY_CARRIER && N < 8) || (cat == UNIT_CATEGORY_SOFT && N < 12);
+        const bool dropArmour =
+            cat == UNIT_CATEGORY_ARMOUR && (N < 4 || u.suppression > 5 || u.speed == 0);
+        if (computer && u.loadLink >= 0 && (dropNear || dropArmour) && u.unitClass != 41 &&
+            u.unitClass != 42) {
             if (UnloadUnit(i, 1, 0, 0, 0) >= 0) {
-                AiUseTransport(i, true);
+                if (dropNear) AiUseTransport(i, true);
                 u.aiOrdered = 1;
             }
             return true;

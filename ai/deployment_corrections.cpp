@@ -190,7 +190,7 @@ void PairCarrierWithPassengers(int16_t carrier, int) {
             const UnitRec& p = gUnit[j];
             const int cat = Category(j);
             if (j == carrier || !p.inUse || p.status > UNIT_STATUS_PINNED || p.aiUnit >= 0 ||
-                p.carrier >= 0 || p.men > c.carryCapacity || p.side != side ||
+                p.carrier >= 0 || p.men > GetCarryCapacity(carrier) || p.side != side ||
                 (cat != UNIT_CATEGORY_INFANTRY && cat != UNIT_CATEGORY_SUPPORT))
                 continue;
             int d = setUp ? 1 : UnitDistance(carrier, j);
@@ -219,7 +219,7 @@ void PairCarrierWithPassengers(int16_t carrier, int) {
         const UnitRec& n = gUnit[j];
         const int cat = Category(j);
         if ((cat != UNIT_CATEGORY_INFANTRY && cat != UNIT_CATEGORY_SUPPORT) || n.formation != f ||
-            n.men > c.carryCapacity)
+            n.men > GetCarryCapacity(carrier))
             break;
         if (TryLoadIntoCarrier(carrier, j) < 0) break;
     }

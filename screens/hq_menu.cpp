@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <utility>
 
 #include "frontend/force_value.h"
 #include "gamedata/data_paths.h"
@@ -128,11 +127,13 @@ void Draw(int16_t current, int side) {
     StopPaletteCycling();
     ActivateMenu(&gHqMenu);
     ClearButtonHelp();
-    DrawBackgroundShape("BIGLCD2.SHP");
-    LoadButtonShapes("battle.shp");
     gCurrentTextPane = PANE_SLOT_FULL;
     gTextBackColour = -1;
+    // Opened before the background is drawn: a click that arrives while the frame is being
+    // presented belongs to this page's buttons and is not dropped by the opening.
     OpenMenu(&gHqMenu, 0, 0, -1, "");
+    DrawBackgroundShape("BIGLCD2.SHP");
+    LoadButtonShapes("battle.shp");
     BuildFormationRoster(side);
     int y = 35;
     int16_t last = -1;
@@ -238,7 +239,9 @@ void FixFormationLeader(int16_t f) {
     for (int16_t u = 0; u < MAX_UNITS; ++u) {
         UnitRec& unit = gUnit[u];
         if (u == hq || unit.formation != f || unit.men == 0 || unit.formSlot != 0) continue;
-        std::swap(unit.leader, gUnit[hq].leader);
+        const int16_t leader = unit.leader; // packed records: no references into them
+        unit.leader = gUnit[hq].leader;
+        gUnit[hq].leader = leader;
         gForm[f].hqUnit = u;
         return;
     }
@@ -247,6 +250,8 @@ void FixFormationLeader(int16_t f) {
 void DrawFormationInfo(int16_t f) {
     if (f < 0 || f >= MAX_FORMATIONS) return;
     const FormationRec& form = gForm[f];
+    const int16_t margin = gTextLeftMargin;
+    gTextLeftMargin = 275;
     SetTextCursor(275, 36);
     Ink(PALETTE_ALERT);
     PrintTextAtCursor(form.commandLevel == 1   ? "FORMATION %s (Company HQ)\n"
@@ -283,6 +288,7 @@ void DrawFormationInfo(int16_t f) {
         PrintTextAtCursor("%s%d>  %-15.15s %s\n", GetFormationLetter(f), unit.formSlot, unit.name,
                           GetUnitStatusLabel(u, 1));
     }
+    gTextLeftMargin = margin;
     ResetTextColours();
 }
 

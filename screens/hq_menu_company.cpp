@@ -121,7 +121,7 @@ int UnitLines(int16_t f, int y, int xLabel, int xName, int xStatus, int xLeader,
                     unit.formSlot, suffix);
         PrintTextAt(xName, y, "%-15.15s ", unit.name);
         if (unit.status <= UNIT_STATUS_ROUTED) {
-            Ink(unit.status == 0 ? 40 : PALETTE_ALERT);
+            if (unit.status != 0) Ink(PALETTE_ALERT);
             PrintTextAt(xStatus, y, "%s", FormatUnitStatus(u, 0));
             if (const char* leader = LeaderTitle(u)) PrintTextAt(xLeader, y, "%s", leader);
         } else {

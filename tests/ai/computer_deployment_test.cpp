@@ -95,3 +95,28 @@ TEST_F(ComputerDeployment, ADefenderLaysWireAndMinesOnItsOwnSideOfTheMap) {
     }
     EXPECT_GT(mined, 0);
 }
+
+TEST_F(ComputerDeployment, HeldBackArmourEntersAtAHomeColumnBetweenTurn3AndTheLimitLess10) {
+    int held = 0;
+    for (uint32_t seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE(seed);
+        // Enough points for more than six armoured platoons, the fewest that holds one back.
+        ResetForGeneration();
+        gControlMode = CONTROL_BOTH_COMPUTER;
+        GenerateTestMap({62, 80, 60, -1, 6, seed});
+        BuyComputerSides({MISSION_ASSAULT, MISSION_ADVANCE, 15000, 15000, 20});
+        DeployComputerSide(1);
+        DeployComputerSide(0);
+        for (int16_t i = 0; i < MAX_UNITS; ++i) {
+            const UnitRec& u = gUnit[i];
+            if (!u.inUse || u.reinfTurn == 0 || u.airborne) continue;
+            SCOPED_TRACE(i);
+            ++held;
+            EXPECT_EQ(+u.arrivalX, gScenario.homeEdge[u.side] ? gMaxX - 2 : 1);
+            EXPECT_GE(+u.reinfTurn, 3);
+            EXPECT_LE(+u.reinfTurn, gScenario.turnLimit - 10);
+            EXPECT_LT(+gLoc[i].x, 0) << "off the map until it enters";
+        }
+    }
+    EXPECT_GT(held, 0) << "some seeds hold armour back";
+}

@@ -52,6 +52,20 @@ TEST_F(PickListFiles, TheTableGivesTheIdOfTheFirstLineWhoseDatesHoldTheBattle) {
     gScenario.year = 40;
     EXPECT_EQ(ReadPickListId(12, 3), -1) << "no line holds the date";
     EXPECT_EQ(ReadPickListId(12, 1), 1) << "table 1 cannot be opened";
+    // The table is read for 300 lines at most: a match on line 301 is not seen.
+    std::string lines;
+    for (int k = 0; k < 300; ++k) lines += "1 50 12 60 11\n";
+    Write("PK012003.dat", lines + "1 50 12 120 12\n");
+    gScenario.year = 85;
+    EXPECT_EQ(ReadPickListId(12, 3), -1);
+    Write("PK012003.dat", lines.substr(0, lines.size() / 300 * 299) + "1 50 12 120 12\n");
+    EXPECT_EQ(ReadPickListId(12, 3), 12) << "line 300 is";
+}
+
+std::string Repeat(const std::string& line, int n) {
+    std::string text;
+    for (int k = 0; k < n; ++k) text += line;
+    return text;
 }
 
 TEST_F(PickListFiles, DamagedParameterFilesKeepTheDefaults) {
@@ -70,6 +84,7 @@ TEST_F(PickListFiles, DamagedParameterFilesKeepTheDefaults) {
         {"a short file keeps the rest", "5\n6\n", 8, defaults.slot[8]},
         {"a short file's own slots", "5\n6\n", 1, 6},
         {"an out-of-range value keeps the default", "1\n-77\n", 1, defaults.slot[1]},
+        {"a long file stops at slot 145", Repeat("3\n", 145) + "8\n9\n", 145, 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ai/computer_moves.h"
 #include "ai/computer_player.h"
 #include "ai/computer_turn_keys.h"
 #include "battle/battle_driver.h"
@@ -19,7 +20,7 @@
 #include "shell/map_view.h"
 #include "shell/random.h"
 #include "tests/ai/computer_sides.h"
-#include "tests/fixtures/display.h"
+#include "tests/ai/kit_display_fixture.h"
 #include "tests/fixtures/kit_folder.h"
 #include "tests/fixtures/kit_palette.h"
 #include "tests/maps/generator_fixture.h"
@@ -32,21 +33,11 @@ void CountFrame() {
     ++gFrames;
 }
 
-class ComputerTurnDisplay : public GameDisplayTest {
+class ComputerTurnDisplay : public KitDisplayTest {
 protected:
-    void SetUp() override {
-        GameDisplayTest::SetUp();
-        if (!std::filesystem::exists(SharedGameFolder() + "/game data/oobs/obat001.obf"))
-            GTEST_SKIP() << "the build has not written its game folder";
-        paths::SetGameRoot(SharedGameFolder());
-        ASSERT_TRUE(UseKitPalette());
-    }
     void TearDown() override {
         headless::SetFrameHook(nullptr);
-        gOobLoaded = -1;
-        paths::SetGameRoot(root);
-        ResetGameTables();
-        GameDisplayTest::TearDown();
+        KitDisplayTest::TearDown();
     }
 };
 
@@ -108,4 +99,31 @@ TEST_F(ComputerTurnDisplay, AgainstAPersonTheMoversShowAndTheKeysAreObeyed) {
     RedrawMapView(1, 0);
     const std::string png = std::string(KORVAN_BINARY_DIR) + "/tests/ai/computer_turn_movers.png";
     EXPECT_TRUE(headless::WriteLastFramePng(png.c_str()));
+}
+
+TEST_F(ComputerTurnDisplay, TheWaypointChainsAreDrawnAndTheLastOneCounted) {
+    MakeTestMap(40, 30);
+    for (int f = 0; f < 2; ++f) {
+        gForm[f].inUse = 1;
+        gForm[f].side = 0;
+        gForm[f].hqUnit = static_cast<int16_t>(f);
+        gUnit[f].inUse = 1;
+        gUnit[f].carrier = -1;
+        gLoc[f].x = 5;
+        gLoc[f].y = static_cast<int16_t>(5 + 10 * f);
+        for (WaypointRec& w : gWay[f]) w = {-1, -1};
+    }
+    gUnitCount = 2;
+    gWay[0][0] = {10, 5};
+    gWay[0][1] = {15, 8};
+    gWay[0][3] = {20, 10}; // 2 unset: passed over
+    gWay[1][0] = {12, 15};
+    SetZoomLevel(1);
+    EXPECT_EQ(DrawFormationWaypoints(10, 8, 0), 4);
+    int own = 0, width = 0, height = 0;
+    for (uint8_t c : headless::LastFrame(&width, &height)) own += c == 14;
+    EXPECT_GT(own, 20) << "the formation's chain in colour 14";
+    EXPECT_EQ(DrawFormationWaypoints(10, 8, 1), 1);
+    gWay[1][0] = {0, 15}; // the map's first column is no way-point
+    EXPECT_EQ(DrawFormationWaypoints(10, 8, 1), 0);
 }

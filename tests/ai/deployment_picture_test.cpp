@@ -16,29 +16,14 @@
 #include "shell/map_view.h"
 #include "shell/random.h"
 #include "tests/ai/computer_sides.h"
-#include "tests/fixtures/display.h"
+#include "tests/ai/kit_display_fixture.h"
 #include "tests/fixtures/kit_folder.h"
 #include "tests/fixtures/kit_palette.h"
 #include "tests/maps/generator_fixture.h"
 
 namespace {
 
-class DeploymentPicture : public GameDisplayTest {
-protected:
-    void SetUp() override {
-        GameDisplayTest::SetUp();
-        if (!std::filesystem::exists(SharedGameFolder() + "/game data/oobs/obat001.obf"))
-            GTEST_SKIP() << "the build has not written its game folder";
-        paths::SetGameRoot(SharedGameFolder());
-        ASSERT_TRUE(UseKitPalette());
-    }
-    void TearDown() override {
-        gOobLoaded = -1;
-        paths::SetGameRoot(root);
-        ResetGameTables();
-        GameDisplayTest::TearDown();
-    }
-};
+class DeploymentPicture : public KitDisplayTest {};
 
 } // namespace
 

@@ -15,6 +15,7 @@
 #include "shell/random.h"
 #include "shell/text_output.h"
 #include "tests/fixtures/game_tables.h"
+#include "tests/fixtures/random_draws.h"
 
 // Stored preferences at their defaults (hit percentages 100, morale and ammunition on).
 inline void SetDefaultPreferences() {
@@ -74,19 +75,6 @@ inline void CaptureTextHook(VfxPane, int, int, const uint8_t*, const char* text)
 inline void CaptureCombatText(std::string* out) {
     gCapturedCombatText = out;
     SetTextDrawHook(out ? CaptureTextHook : nullptr);
-}
-
-// The draws made since SeedRandom(seed): the generator is stepped again from the seed until it
-// meets its present state (at most a million steps; -1 beyond).
-inline int RandomDrawsSince(uint32_t seed) {
-    const uint64_t end = gRandomState;
-    SeedRandom(seed);
-    int n = 0;
-    while (gRandomState != end && n < 1000000) {
-        NextRandomValue();
-        ++n;
-    }
-    return gRandomState == end ? n : -1;
 }
 
 class FireTest : public ::testing::Test {

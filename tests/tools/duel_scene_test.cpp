@@ -1,6 +1,7 @@
 // Duel scenes: the burst of a tank's HE at a squad strikes the squad beside it, the squad and the
 // riders one hex off, never the firer; over 200 seeds the bystanders lose less in woods and dug
-// in than in the open. Broken scene lines are refused with their number.
+// in than in the open; the open scene's text and random draws match their golden record. Broken
+// scene lines are refused with their number.
 #include "tools/duel/duel_scene.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "gamedata/type_cache.h"
 #include "shell/text_output.h"
 #include "tests/fixtures/game_tables.h"
+#include "tests/fixtures/random_draws.h"
 
 namespace {
 
@@ -81,6 +83,24 @@ TEST_F(DuelScenes, TheBurstStrikesTheBystandersByRadiusAndCoverNeverTheFirer) {
     }
     EXPECT_LE(woods.lost[B], open.lost[B]);
     EXPECT_LE(dugIn.lost[B], open.lost[B]);
+}
+
+// The open-ground scene at its own seed, as `duel --scene` prints it (casualties on the riders, one
+// thrown off): the golden file holds the text and the count pins the rules' random draws, so a
+// change of either shows here first. Both are renewed (`duel --scene
+// tools/duel/scenes/burst_open.txt`, and the count printed on failure) only when a rule was
+// changed on purpose.
+TEST_F(DuelScenes, TheOpenSceneMatchesItsGoldenTextAndDrawCount) {
+    DuelScene scene;
+    std::string error;
+    ASSERT_TRUE(ReadDuelScene(SceneFile("burst_open.txt"), &scene, &error)) << error;
+    std::string text;
+    ASSERT_TRUE(RunDuelScene(scene, scene.seed, nullptr, &text));
+    EXPECT_EQ(RandomDrawsSince(scene.seed), 85);
+    std::ifstream in(KORVAN_SOURCE_DIR "/tests/tools/golden/burst_open_scene.txt");
+    std::stringstream golden;
+    golden << in.rdbuf();
+    EXPECT_EQ(text, golden.str());
 }
 
 TEST_F(DuelScenes, ABrokenLineIsRefusedWithItsNumber) {

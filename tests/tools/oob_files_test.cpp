@@ -260,6 +260,11 @@ TEST(OobFiles, TheMissionDataHoldsWhatTheAirAndArtilleryRulesRead) {
          [](std::vector<uint8_t>* b) {
              (*b)[OOB_TYPE_AMMO + FirstOfClass(*b, 214) * OOB_TYPE_SLOTS * 2] = 0;
          }},
+        {"an area SAM firing AP rounds",
+         [](std::vector<uint8_t>* b) {
+             const int t = FirstOfClass(*b, 16);
+             (*b)[OOB_TYPE_AMMO + t * OOB_TYPE_SLOTS * 2 + 1] = 3;
+         }},
         {"an area SAM without radar",
          [](std::vector<uint8_t>* b) { (*b)[OOB_TYPE_FIRE_CONTROL + FirstOfClass(*b, 16)] = 12; }},
         {"EW 15 on a tank",

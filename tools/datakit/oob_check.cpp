@@ -137,12 +137,13 @@ bool NameHas(const std::vector<uint8_t>& b, int w, const char* word) {
 }
 
 // What the artillery and air missions read of a file: strike aircraft fire and count only HE
-// rounds and keep their extra sorties where the top armour would be; bombs and napalm fall on
-// the hex below; a SEAD aircraft carries anti-radiation missiles and an area SAM the radar they
-// home on; EW 15 marks a laser observer; a mission unit fires its rate of fire in volleys of as
-// many shells a phase (the impact queue shows 49); a transport takes the file's para squads.
+// rounds, and SAMs fire HE rounds at them and keep their extra sorties where the top armour would
+// be; bombs and napalm fall on the hex below; a SEAD aircraft carries anti-radiation missiles and
+// an area SAM the radar they home on; EW 15 marks a laser observer; a mission unit fires its rate
+// of fire in volleys of as many shells a phase (the impact queue shows 49); a transport takes the
+// file's para squads.
 void CheckMissionData(const std::vector<uint8_t>& b, CheckRec* r) {
-    constexpr int ARM_CLASS = 16, PGM_CLASS = 17, MAX_MISSION_RATE = 6;
+    constexpr int SAM_CLASS = 12, ARM_CLASS = 16, PGM_CLASS = 17, MAX_MISSION_RATE = 6;
     for (int w = 1; w < OOB_WEAPONS; ++w)
         if (Named(b, OOB_WEAPON_NAME, w) && b[OOB_WEAPON_CLASS + w] != PGM_CLASS &&
             (NameHas(b, w, "bomb") || NameHas(b, w, "napalm")) && b[OOB_WEAPON_RANGE + w] != 1)
@@ -176,6 +177,12 @@ void CheckMissionData(const std::vector<uint8_t>& b, CheckRec* r) {
                               SlotRounds(b, t, s, 0) > 0);
             if (!arm) r->Add("type %d: a SEAD aircraft without anti-radiation missiles", t);
         }
+        // An aircraft is a soft target: only HE rounds engage it.
+        for (int s = 0; s < OOB_TYPE_SLOTS; ++s)
+            if (SlotWeapon(b, t, s) > 0 && b[OOB_WEAPON_CLASS + SlotWeapon(b, t, s)] == SAM_CLASS &&
+                SlotRounds(b, t, s, 1) > 0)
+                r->Add("type %d: slot %d holds SAM rounds other than HE, which fire at no aircraft",
+                       t, s);
         if (cls == 16 && b[OOB_TYPE_FIRE_CONTROL + t] < 100)
             r->Add("type %d: an area SAM without radar (fire control %d)", t,
                    b[OOB_TYPE_FIRE_CONTROL + t]);

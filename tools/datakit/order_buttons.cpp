@@ -90,10 +90,12 @@ static constexpr OrderButtonRec kOrderButtons[] = {
     {1076, "1P"},
 };
 
-// The support-mission screen's row buttons: 16 x 13, the height of a list row.
+// The row buttons of the support-mission screen's lists and of the HQ menu's formations
+// (way-points, human or computer control): 16 x 13, the height of a list row.
 constexpr int MISSION_BUTTON_W = 16, MISSION_BUTTON_H = 13;
 static constexpr OrderButtonRec kMissionButtons[] = {
-    {505, "i"}, {525, "B"}, {530, "S"}, {535, "X"}, {916, "LZ"}, {921, "OB"},
+    {505, "i"}, {510, "W"}, {515, "H"},  {520, "C"},  {525, "B"},
+    {530, "S"}, {535, "X"}, {916, "LZ"}, {921, "OB"},
 };
 
 // The button a frame belongs to, nullptr for a plain face.

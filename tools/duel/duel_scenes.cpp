@@ -201,9 +201,23 @@ void DiveAttack(SceneOutcome& out, std::string& log) {
     sam.weapon[0] = 3;
     sam.slotPresent[0] = 1;
     sam.ammo[0][AMMO_HE] = 4;
+    // A new unit answers fire out to its first weapon's reach (its op-fire range).
+    aa.fireRange = 25;
+    sam.fireRange = 40;
+    aa.rateOfFire = sam.rateOfFire = 8; // the kit's rate for guns and foot units
+    // Both turn to the sky: a mount of their own, not a hull that must face the aircraft.
+    gLoc[3].turretSprite = gLoc[4].turretSprite = 1;
     RunBombardmentPhase(0);
     out.shotDown = f.status >= UNIT_STATUS_DESTROYED;
     out.climbedAway = CountLines(log, "climbing away") > 0;
+    out.aaShots = CountLines(log, "AA gun firing\n") + CountLines(log, "SAM team firing\n");
+    const size_t first = log.find("targeting ");
+    if (first != std::string::npos) {
+        const std::string name = log.substr(first + 10, 4);
+        out.firstTarget = name == "Tank"   ? DIVE_TARGET_TANK
+                          : name == "AA g" ? DIVE_TARGET_AA
+                                           : DIVE_TARGET_SAM;
+    }
     for (int i = 1; i <= 2; ++i) out.targetsHit += gUnit[i].status >= UNIT_STATUS_PINNED;
 }
 
@@ -241,8 +255,13 @@ void Paradrop(SceneOutcome& out, std::string&) {
     }
     LaunchAirLandings(0);
     if (gUnit[1].landingState == 1) out.dzError = HexDistance(30, 20, gLoc[1].x, gLoc[1].y);
+    for (int16_t p = 1; p < 4; ++p)
+        out.squadGap[p - 1] = gLoc[p].x < 0 || gLoc[p + 1].x < 0
+                                  ? -1
+                                  : HexDistance(gLoc[p].x, gLoc[p].y, gLoc[p + 1].x, gLoc[p + 1].y);
     ResolveLandings(0);
     for (int16_t p = 1; p <= 4; ++p) {
+        out.squadLost[p - 1] = 8 - gUnit[p].men;
         out.casualties += 8 - gUnit[p].men;
         out.landed += gUnit[p].men == 8;
     }
@@ -312,6 +331,58 @@ bool RunDuelScene(const std::string& scene, uint32_t seed, int year, SceneOutcom
     if (text) *text += log;
     if (outcome) *outcome = out;
     return true;
+}
+
+std::string DuelSceneTables(const std::string& scene, int year, int trials) {
+    long sums[8] = {};
+    int dzErrors[8] = {}, ranges[4] = {}, impacts = 0;
+    int ends[3] = {}, firsts[4] = {}, aa[4] = {}, gaps[6] = {}, lost[5] = {}, glider[3] = {};
+    for (int t = 1; t <= trials; ++t) {
+        SceneOutcome o;
+        if (!RunDuelScene(scene, static_cast<uint32_t>(t), year, &o, nullptr)) return "";
+        const int v[8] = {o.delay,  o.volleys,    o.shotDown, o.climbedAway,
+                          o.landed, o.casualties, o.dzError,  o.targetsHit};
+        for (int k = 0; k < 8; ++k) sums[k] += v[k];
+        ++dzErrors[o.dzError < 7 ? o.dzError : 7];
+        impacts += o.impacts;
+        for (int k = 0; k < 4; ++k) ranges[k] += o.impactRange[k];
+        ++ends[o.shotDown ? 1 : o.climbedAway ? 0 : 2];
+        ++firsts[o.firstTarget];
+        ++glider[o.shotDown ? 2 : o.landed ? 0 : 1];
+        ++aa[o.aaShots < 3 ? o.aaShots : 3];
+        for (int g : o.squadGap) ++gaps[g < 0 ? 5 : g < 5 ? g : 4];
+        for (int m : o.squadLost) ++lost[m == 0 ? 0 : m <= 2 ? 1 : m <= 4 ? 2 : m < 8 ? 3 : 4];
+    }
+    std::string out;
+    char line[200];
+    auto add = [&](const char* format, auto... values) {
+        std::snprintf(line, sizeof line, format, values...);
+        out += line;
+    };
+    add("%s, year %d, %d trials\n", scene.c_str(), year, trials);
+    add("%8s %8s %8s %8s %8s %8s %8s %8s\n", "delay", "volleys", "down", "climbed", "landed",
+        "lost", "dzerr", "hit");
+    for (long v : sums) add(" %8ld", v);
+    add("\nimpacts %d: on the aim %d, 1 hex %d, 2 hexes %d, 3 or more %d\n", impacts, ranges[0],
+        ranges[1], ranges[2], ranges[3]);
+    add("DZ error 0..7+: %d %d %d %d %d %d %d %d\n", dzErrors[0], dzErrors[1], dzErrors[2],
+        dzErrors[3], dzErrors[4], dzErrors[5], dzErrors[6], dzErrors[7]);
+    if (scene == "dive") {
+        add("ends: climbed away %d, shot down %d, other %d\n", ends[0], ends[1], ends[2]);
+        add("first target: none %d, a tank %d, the AA gun %d, the SAM team %d\n", firsts[0],
+            firsts[1], firsts[2], firsts[3]);
+        add("AA shots at it 0/1/2/3+: %d %d %d %d\n", aa[0], aa[1], aa[2], aa[3]);
+    }
+    if (scene == "glider")
+        add("ends: lands OK %d, heavy landing %d, crash lands %d\n", glider[0], glider[1],
+            glider[2]);
+    if (scene == "paradrop") {
+        add("hexes between squads 0/1/2/3/4+/not down: %d %d %d %d %d %d\n", gaps[0], gaps[1],
+            gaps[2], gaps[3], gaps[4], gaps[5]);
+        add("men lost by a squad none/1-2/3-4/5-7/all: %d %d %d %d %d\n", lost[0], lost[1], lost[2],
+            lost[3], lost[4]);
+    }
+    return out;
 }
 
 bool WriteScenePng(const char* path) {

@@ -20,7 +20,13 @@ struct SceneOutcome {
     int targetsHit = 0;                // enemy units destroyed, pinned or worse
     int impacts = 0;                   // bombardment shells that landed
     int impactRange[4] = {0, 0, 0, 0}; // shells 0, 1, 2 and 3 or more hexes from the aim
+    int firstTarget = 0;               // dive: whom it targeted first (DIVE_TARGET_*)
+    int aaShots = 0;                   // dive: shots of the AA gun and the SAM team at it
+    int squadLost[4] = {0, 0, 0, 0};   // paradrop: men each squad lost
+    int squadGap[3] = {0, 0, 0};       // paradrop: hexes between squads 1-2, 2-3, 3-4 (-1 none)
 };
+
+enum { DIVE_TARGET_NONE, DIVE_TARGET_TANK, DIVE_TARGET_AA, DIVE_TARGET_SAM };
 
 // The scene names, separated by spaces.
 const char* DuelSceneNames();
@@ -28,6 +34,11 @@ const char* DuelSceneNames();
 // shell or bomb red (darker for the earlier ones), the aim yellow, units blue (the firing side)
 // and green (the other side) where they ended; false when the file cannot be written.
 bool WriteScenePng(const char* path);
+// The outcome tables of a scene over seeds 1..trials: every scene's sums, the impacts by distance
+// and the DZ errors, and for the dive attack its ends, first targets and AA fire, for the
+// paradrop the spacing of its squads and their losses, for the glider its landings; empty for an
+// unknown scene.
+std::string DuelSceneTables(const std::string& scene, int year, int trials);
 // Runs one scene with the seed and year; false for an unknown scene.
 bool RunDuelScene(const std::string& scene, uint32_t seed, int year, SceneOutcome* outcome,
                   std::string* text);

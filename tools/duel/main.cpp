@@ -86,28 +86,12 @@ static int RunNamedScene(const std::string& scene, uint32_t seed, int year, int 
                     o.dzError, o.targetsHit);
         return 0;
     }
-    long sums[8] = {};
-    int dzErrors[8] = {};
-    int impacts = 0, ranges[4] = {};
-    for (int t = 1; t <= trials; ++t) {
-        SceneOutcome o;
-        if (!RunDuelScene(scene, static_cast<uint32_t>(t), year, &o, nullptr)) return 2;
-        const int v[8] = {o.delay,  o.volleys,    o.shotDown, o.climbedAway,
-                          o.landed, o.casualties, o.dzError,  o.targetsHit};
-        for (int k = 0; k < 8; ++k) sums[k] += v[k];
-        ++dzErrors[o.dzError < 7 ? o.dzError : 7];
-        impacts += o.impacts;
-        for (int k = 0; k < 4; ++k) ranges[k] += o.impactRange[k];
+    const std::string tables = DuelSceneTables(scene, year, trials);
+    if (tables.empty()) {
+        std::fprintf(stderr, "duel: unknown scene (scenes: %s)\n", DuelSceneNames());
+        return 2;
     }
-    std::printf("%s, year %d, %d trials\n", scene.c_str(), year, trials);
-    std::printf("%8s %8s %8s %8s %8s %8s %8s %8s\n", "delay", "volleys", "down", "climbed",
-                "landed", "lost", "dzerr", "hit");
-    for (long v : sums) std::printf(" %8ld", v);
-    std::printf("\nimpacts %d: on the aim %d, 1 hex %d, 2 hexes %d, 3 or more %d", impacts,
-                ranges[0], ranges[1], ranges[2], ranges[3]);
-    std::printf("\nDZ error 0..7+:");
-    for (int n : dzErrors) std::printf(" %d", n);
-    std::printf("\n");
+    std::fputs(tables.c_str(), stdout);
     return 0;
 }
 
