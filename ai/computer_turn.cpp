@@ -39,6 +39,7 @@
 #include "shell/hex_geometry.h"
 #include "shell/map_view.h"
 #include "shell/random.h"
+#include "shell/recorder.h"
 #include "shell/screen_layout.h"
 #include "shell/text_output.h"
 
@@ -311,6 +312,12 @@ bool MainPassUnit(int16_t i, int pass, int16_t* lastMover) {
     return moved;
 }
 
+// A frame of the map on the side's recorder channel: the turn's start and each unit's move end
+// in one, so that the other side's replay shows the units where they were and where they went.
+void RecordComputerFrame() {
+    if (IsAnyChannelRecording()) RecordShownFrame();
+}
+
 // Carriers, soft vehicles, scout cars and armoured cars near the enemy pull back.
 void TransportPass() {
     for (int16_t i = 0; i < LastUnit(); ++i) {
@@ -333,7 +340,10 @@ void MainPasses() {
             if (!ActsThisTurn(i) || IsAircraftClass(gUnit[i].unitClass)) continue;
             HandleComputerTurnKeys();
             HandleComputerTurnKeys();
-            if (MainPassUnit(i, pass, &lastMover)) ++acted;
+            if (MainPassUnit(i, pass, &lastMover)) {
+                ++acted;
+                RecordComputerFrame();
+            }
         }
         if (lastMover > 0 && gControlMode == CONTROL_BOTH_COMPUTER && gPref[PREF_ANIMATION] == 1)
             CentreViewOnHex(gLoc[lastMover].x, gLoc[lastMover].y, 1, gViewSide);
@@ -483,6 +493,13 @@ void RunComputerTurn(int side) {
     PairCarriersWithInfantry(side);
     gCurrentSide = static_cast<int16_t>(side);
     gViewSide = static_cast<uint8_t>(side == gControlMode ? 1 - side : side);
+    // The turn goes onto the side's recorder channel, for the human side's replay; between two
+    // computer sides nobody replays it.
+    if (computer && !IsComputerControlledSide(1 - side)) {
+        DisableChannelRecording(1 - side);
+        StartRecordingChannel(static_cast<int16_t>(side));
+        RecordComputerFrame();
+    }
     for (int f = 0; f < MAX_FORMATIONS; ++f) {
         if (!gForm[f].inUse) continue;
         const int s = gForm[f].side;

@@ -725,6 +725,8 @@ void RunOrdersScreen(int side) {
     ClearActiveMenus();
     gBattleQuit = 0;
     gOrdersPhaseDone = 0;
+    // The other side's channel keeps its turn for the replay: this turn goes onto this side's.
+    DisableChannelRecording(1 - side);
     StartRecordingChannel(static_cast<int16_t>(side));
     AutoSaveGame(side);
     gFormationOrderMode = 0;

@@ -17,7 +17,6 @@
 #include "shell/pictures.h"
 #include "shell/text_output.h"
 #include "shell/unit_panels.h"
-#include "shell/waits.h"
 
 namespace {
 
@@ -103,7 +102,12 @@ void DrawUnitDataPanel(int16_t unit) {
     if (valid && (gUnit[unit].side == gCurrentSide || gMapFlags[MAPFLAG_SCENARIO] == 1))
         DrawData(unit);
     PresentScreen();
-    WaitForKeyOrClick();
+    // The wait began above: the scroll may have served the window and brought the key already.
+    while (gLastKey == 0 && !gLeftClick && !gRightClick) {
+        SalPumpMessages();
+        Sleep(5);
+        PresentScreen();
+    }
     gLastKey = 0;
     ClearMouseClicks();
     RestoreTextState(saved);

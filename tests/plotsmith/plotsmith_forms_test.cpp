@@ -329,17 +329,17 @@ TEST_F(PlotsmithForms, TheKitsScenariosAreListedAndLoad) {
     {
         TFormScenutilMain w;
         w.show();
-        EXPECT_EQ(w.ListBoxScennames->item(0)->text(), "Kit: Hill 112, June 1944");
+        EXPECT_EQ(w.ListBoxScennames->item(0)->text(), "Kit: Hill 112, Aug 1985");
         EXPECT_TRUE(w.ListBoxScennames->item(2)->text().startsWith("Kit: Winter line"));
         EXPECT_EQ(w.ListBoxScennames->item(3)->text(), "3 - UNUSED - ");
         Load(w, 0);
-        EXPECT_EQ(w.LabelLoaded->text(), "Kit: Hill 112, June 1944");
-        EXPECT_EQ(w.LabelNat1Name->text(), "GB");
-        EXPECT_EQ(w.LabelNat2Name->text(), "Germany");
-        EXPECT_EQ(w.LabelBattleDate->text(), "06/1944");
+        EXPECT_EQ(w.LabelLoaded->text(), "Kit: Hill 112, Aug 1985");
+        EXPECT_EQ(w.LabelNat1Name->text(), "Russia");
+        EXPECT_EQ(w.LabelNat2Name->text(), "U.S.Army");
+        EXPECT_EQ(w.LabelBattleDate->text(), "08/1985");
         EXPECT_EQ(w.LabelLength->text(), "Length: 20");
         EXPECT_TRUE(w.SpeedButtonSave->isEnabled());
-        EXPECT_EQ(ReadScenarioBriefing(0).substr(0, 18), "Hill 112, June 194");
+        EXPECT_EQ(ReadScenarioBriefing(0).substr(0, 18), "Northern Germany, ");
         Shot(&w, "plotsmith_kit.png");
     }
     gOobLoaded = -1;

@@ -6,10 +6,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "ai/ai_objectives.h"
+#include "ai/computer_player.h"
 #include "battle/battle_driver.h"
 #include "gamedata/preferences.h"
 #include "gamedata/save_titles.h"
@@ -203,12 +206,70 @@ TEST_F(OrdersScreenTest, ReplayShowsTheOtherSidesTurnThenThePresent) {
     EXPECT_EQ(int{gLoc[1].x}, 25) << "the present comes back";
     EXPECT_EQ(int{gLoc[1].y}, 15);
     EXPECT_EQ(int{gUnitCount}, 2);
-    // Side 1's channel went on recording until the replay switched it off: side 0's opening
-    // snapshot follows side 1's turn.
-    EXPECT_GE(int32_t{gRecChannel[1].writePos}, recorded) << "the turn stays for another replay";
+    // Side 1's channel stops when side 0's turn begins: it holds side 1's turn alone.
+    EXPECT_EQ(int32_t{gRecChannel[1].writePos}, recorded) << "the turn stays for another replay";
     EXPECT_EQ(int{gRecChannel[1].recording}, 0);
     EXPECT_FALSE(IsChannelUsable(REC_SCRATCH_CHANNEL));
     EXPECT_EQ(int{gRecChannel[0].recording}, 1) << "side 0's own turn is recorded";
+}
+
+// The computer plays side 1's turn onto its channel: its tank's moves and shots. Side 0 replays it
+// ("v" "y"), sees the tank where it went, and the present comes back byte for byte.
+TEST_F(OrdersScreenTest, ReplayShowsTheComputersTurnThenThePresent) {
+    CloseChannels();
+    gRecorderEnabled = 1;
+    gControlMode = CONTROL_P2_COMPUTER;
+    gScenario.mission[1] = MISSION_ASSAULT;
+    gForm[1].inUse = 1;
+    gForm[1].side = 1;
+    gForm[1].hqUnit = 1;
+    gUnit[1].formation = 1;
+    gAiObjectiveX[1] = 12;
+    gAiObjectiveY[1] = 15;
+    gLoc[1].x = 32; // out of reach of side 0's tank: nothing holds it back
+    gLoc[1].sprite = 0; // a map object with a picture: the turn's opening snapshot holds it
+    ComputeScreenLayout(1);
+    RunComputerTurn(1);
+    ASSERT_EQ(int{gLoc[1].x}, 34) << "the computer's tank moved";
+    const std::vector<UnitRec> units(gUnit, gUnit + MAX_UNITS);
+    const std::vector<MapObjectRec> objects(gLoc, gLoc + MAX_MAP_OBJECTS);
+    const std::vector<LeaderRec> leaders(gLeader, gLeader + MAX_LEADERS);
+    const int16_t count = gUnitCount, viewX = gViewX, viewY = gViewY;
+
+    // The channel holds the turn: played event by event from its start, the tank stands where
+    // the turn began, then where it went.
+    DisableChannelRecording(1);
+    SetChannelPositions(1, -1, 0);
+    std::vector<int> columns;
+    while (PlayBackEvent(1)) {
+        if (columns.empty() || columns.back() != gLoc[1].x) columns.push_back(gLoc[1].x);
+    }
+    EXPECT_NE(std::find(columns.begin(), columns.end(), 32), columns.end());
+    EXPECT_EQ(columns.back(), 34);
+    std::memcpy(gUnit, units.data(), sizeof gUnit);
+    std::memcpy(gLoc, objects.data(), sizeof gLoc);
+    std::memcpy(gLeader, leaders.data(), sizeof gLeader);
+    EnableChannelRecording(1);
+
+    // The replay gives the present back byte for byte.
+    gWaitsEnabled = 0; // the playback's waits would serve the window and take the keys below
+    ReplayOtherSideTurn(0);
+    EXPECT_EQ(std::memcmp(units.data(), gUnit, sizeof gUnit), 0);
+    EXPECT_EQ(std::memcmp(objects.data(), gLoc, sizeof gLoc), 0);
+    EXPECT_EQ(std::memcmp(leaders.data(), gLeader, sizeof gLeader), 0);
+    EXPECT_EQ(gUnitCount, count);
+    EXPECT_EQ(gViewX, viewX);
+    EXPECT_EQ(gViewY, viewY);
+
+    // And so from the orders screen's "v".
+    gEnemyColumns.clear();
+    headless::SetFrameHook(NoteEnemyColumn);
+    AnswerReplayThenEndTurn('Y', 'y', "orders_computer_replay.png");
+    RunOrdersScreen(0);
+    headless::SetFrameHook(nullptr);
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    EXPECT_EQ(int{gLoc[1].x}, 34) << "the present comes back";
+    EXPECT_EQ(int{gUnitCount}, 2);
 }
 
 TEST_F(OrdersScreenTest, OnlyNRefusesTheReplay) {

@@ -9,12 +9,16 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "gamedata/game_state.h"
 #include "gamedata/type_cache.h"
 #include "platform/backend/headless.h"
 #include "platform/paths/paths.h"
+#include "screens/unit_data_panel.h"
+#include "screens/unit_status_label.h"
 #include "shell/startup_layout.h"
+#include "shell/text_output.h"
 #include "tests/fixtures/display.h"
 #include "tests/fixtures/game_tables.h"
 #include "tests/fixtures/kit_folder.h"
@@ -149,6 +153,106 @@ TEST_F(UnitInfoScreenTest, RenamesSwitchesAWeaponOffClimbsAndLands) {
     EXPECT_EQ(int{gUnit[0].slotPresent[0]}, 0);
     EXPECT_EQ(int{gUnit[0].heliAltitude}, HELI_LANDED);
     EXPECT_EQ(int{gUnit[0].movePointsUsed}, 20); // 5, 15 after the take-off, the whole speed landed
+}
+
+TEST_F(HelicopterOrders, TheStatusLabelOfTheFormationScreens) {
+    struct Case {
+        const char* name;
+        int status, carrier, vehicle, speed, water, reinf, flag;
+        const char* want;
+        int movedAfter;
+    } cases[] = {
+        {"ready foot", UNIT_STATUS_READY, -1, 0, 0, 0, 0, 1, "Ready", 3},
+        {"carried", UNIT_STATUS_PINNED, 4, 1, 0, 0, 0, 1, "Passenger", 3},
+        {"pinned vehicle", UNIT_STATUS_PINNED, -1, 1, 0, 0, 0, 1, "Buttoned", 3},
+        {"stuck vehicle", UNIT_STATUS_READY, -1, 1, 0, 0, 0, 1, "Immobilised", 0},
+        {"swimming vehicle", UNIT_STATUS_READY, -1, 1, 0, 5, 0, 1, "Ready", 3},
+        {"retreating vehicle", UNIT_STATUS_RETREATING, -1, 1, 0, 0, 0, 1, "Retreating", 3},
+        {"burning", UNIT_STATUS_DESTROYED_BURNING, -1, 0, 0, 0, 0, 1, "Destroyed-Burning", 3},
+        {"reinforcement", UNIT_STATUS_ROUTED, -1, 0, 4, 0, 7, 1, "Routed,R[07]", 3},
+        {"reinforcement unasked", UNIT_STATUS_ROUTED, -1, 0, 4, 0, 7, 0, "Routed", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlaceTestUnit(0, 5, 5, 0, 1);
+        UnitRec& u = gUnit[0];
+        u.status = static_cast<uint8_t>(c.status);
+        u.carrier = static_cast<int16_t>(c.carrier);
+        u.isVehicle = static_cast<uint8_t>(c.vehicle);
+        u.speed = static_cast<uint8_t>(c.speed);
+        u.waterSpeed = static_cast<uint8_t>(c.water);
+        u.reinfTurn = static_cast<uint8_t>(c.reinf);
+        u.hexesMoved = 3;
+        EXPECT_STREQ(GetUnitStatusLabel(0, static_cast<uint8_t>(c.flag)), c.want);
+        EXPECT_EQ(int{u.hexesMoved}, c.movedAfter);
+    }
+    EXPECT_STREQ(GetUnitStatusLabel(-1, 1), "");
+    EXPECT_STREQ(GetUnitStatusLabel(MAX_UNITS, 1), "");
+}
+
+std::vector<std::string> gPanelTexts;
+void RecordPanelText(VfxPane, int, int, const uint8_t*, const char* text) {
+    gPanelTexts.emplace_back(text);
+}
+bool PanelShows(const std::string& text) {
+    for (const std::string& t : gPanelTexts)
+        if (t.find(text) != std::string::npos) return true;
+    return false;
+}
+
+// The data panel: an own unit's weapons with rounds and its ratings; an enemy's frame only. Each
+// waits for a key.
+TEST_F(UnitInfoScreenTest, TheDataPanelShowsAnOwnUnitAndWaitsForAKey) {
+    PlaceTestUnit(0, 10, 10, 0, 44);
+    UnitRec& u = gUnit[0];
+    std::snprintf(u.name, sizeof u.name, "Strike 1");
+    u.oobNation = 12;
+    u.oobIndex = 1;
+    u.experience = 71;
+    u.morale = 64;
+    u.damage = 2;
+    u.suppression = 9;
+    u.size = 4;
+    u.cost = 120;
+    u.armour[0][0] = 12;
+    u.armour[1][0] = 3;
+    for (int s = 0; s < 4; ++s) u.weapon[s] = -1;
+    std::memset(&gWeaponCache[3], 0, sizeof gWeaponCache[3]);
+    std::snprintf(gWeaponCache[3].name, sizeof gWeaponCache[3].name, "Cannon");
+    std::memset(&gWeaponCache[4], 0, sizeof gWeaponCache[4]);
+    std::snprintf(gWeaponCache[4].name, sizeof gWeaponCache[4].name, "Bombs");
+    u.weapon[0] = 3;
+    u.ammo[0][AMMO_AP] = 40;
+    u.ammo[0][AMMO_HE] = 60;
+    u.weapon[1] = 4;
+    u.ammo[1][AMMO_HE] = 6;
+    PlaceTestUnit(1, 12, 10, 1, 1);
+    std::snprintf(gUnit[1].name, sizeof gUnit[1].name, "Enemy");
+
+    SetTextDrawHook(RecordPanelText);
+    headless::WaitPresents(1);
+    headless::Shot(TestShotPath("unit_data_panel.png").c_str());
+    headless::Key('A', 'a');
+    DrawUnitDataPanel(0);
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    EXPECT_TRUE(PanelShows("Strike 1"));
+    EXPECT_TRUE(PanelShows("WEAPON"));
+    EXPECT_TRUE(PanelShows("Cannon"));
+    EXPECT_TRUE(PanelShows("x 40 ")) << "AP rounds first";
+    EXPECT_TRUE(PanelShows("ammo 60 "));
+    EXPECT_TRUE(PanelShows("x 6 ")) << "HE rounds without AP";
+    EXPECT_TRUE(PanelShows("  -  ")) << "an empty slot";
+    EXPECT_TRUE(PanelShows("  71  "));
+    EXPECT_TRUE(PanelShows(" 120 "));
+    EXPECT_TRUE(PanelShows(" 12 ")) << "durability";
+    EXPECT_TRUE(PanelShows("Class "));
+
+    gPanelTexts.clear();
+    headless::Key('A', 'a');
+    DrawUnitDataPanel(1);
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    EXPECT_FALSE(PanelShows("Enemy")) << "an enemy shows nothing";
+    SetTextDrawHook(nullptr);
 }
 
 } // namespace

@@ -1,18 +1,23 @@
 // The kit's scenarios (see kit_scenarios.h).
 #include "tools/datakit/kit_scenarios.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "ai/computer_player.h"
 #include "battle/battle_setup.h"
 #include "gamedata/game_state.h"
 #include "gamedata/oob_file.h"
 #include "gamedata/preferences.h"
+#include "gamedata/save_block_table.h"
 #include "gamedata/save_container.h"
 #include "gamedata/save_titles.h"
+#include "gamedata/type_cache.h"
+#include "gamedata/unit_bookkeeping.h"
 #include "maps/battle_regions.h"
 #include "maps/generator_state.h"
 #include "maps/ground_tiles.h"
@@ -37,47 +42,50 @@ struct KitScenarioRec {
     uint32_t seed;
 };
 
+// The kit's order-of-battle catalogue holds the forces from 1946 on: a scenario dated before any
+// template's first year would leave the computer's purchase nothing to buy, not even the force
+// headquarters. The dates below lie inside the catalogue.
 constexpr KitScenarioRec kKitScenarios[] = {
     {0,
-     "Kit: Hill 112, June 1944",
+     "Kit: Hill 112, Aug 1985",
      "Hill 112",
-     "Hill 112, June 1944.**British infantry and armour must take the hill from a German "
-     "battle group dug in on its slopes. Take and hold the victory hexes on the crest before the "
-     "last turn.**Designed with the kit: edit it in plotsmith.",
+     "Northern Germany, August 1985.**A Soviet motor rifle regiment must take the hill from an "
+     "American battle group dug in on its slopes. Take and hold the victory hexes on the crest "
+     "before the last turn.**Designed with the kit: edit it in plotsmith.",
      0,
-     6,
-     44,
-     {7, 0},
+     8,
+     85,
+     {11, 12},
      {MISSION_ASSAULT, MISSION_DEFEND},
      20,
      30,
      3000,
      1000},
     {1,
-     "Kit: Desert crossroads, Aug 1942",
+     "Kit: Desert crossroads, Feb 1991",
      "Desert crossroads",
-     "The Western Desert, August 1942.**Two armoured forces meet at a crossroads in open "
-     "desert. Whoever holds the crossing when the turns run out controls the supply road.**"
-     "Designed with the kit: edit it in plotsmith.",
+     "The desert, February 1991.**Two armoured forces meet at a crossroads in open desert. "
+     "Whoever holds the crossing when the turns run out controls the supply road.**Designed "
+     "with the kit: edit it in plotsmith.",
      143,
-     8,
-     42,
-     {0, 7},
+     2,
+     91,
+     {12, 17},
      {MISSION_ADVANCE, MISSION_ADVANCE},
      18,
      40,
      2500,
      1001},
     {2,
-     "Kit: Winter line, Jan 1942",
+     "Kit: Winter line, Jan 1986",
      "Winter line",
-     "Before Moscow, January 1942.**Russian ski troops and tanks strike at a German line "
-     "frozen in place for the winter. Break through before the short day ends.**Designed with "
-     "the kit: edit it in plotsmith.",
+     "North of the Arctic Circle, January 1986.**Soviet ski troops and tanks strike at a British "
+     "line frozen in place for the winter. Break through before the short day ends.**Designed "
+     "with the kit: edit it in plotsmith.",
      37,
      1,
-     42,
-     {11, 0},
+     86,
+     {11, 7},
      {MISSION_ASSAULT, MISSION_DELAY},
      16,
      12,
@@ -88,7 +96,20 @@ constexpr KitScenarioRec kKitScenarios[] = {
 constexpr int KIT_MAP_WIDTH = 80;
 constexpr int KIT_MAP_HEIGHT = 60;
 
-void MakeKitScenario(const KitScenarioRec& k) {
+// False when the computer's purchase left a side without units.
+bool MakeKitScenario(const KitScenarioRec& k) {
+    // Every scenario starts from the same empty tables and type caches, whatever ran before it in
+    // this process: the purchase takes the lowest free cache entries and the unused leader names.
+    int16_t pref[PREF_COUNT];
+    std::memcpy(pref, gPref, sizeof pref);
+    for (const GameStateBlockRec& row : gGameStateBlocks)
+        if (row.data) std::memset(row.data, 0, static_cast<size_t>(row.size));
+    std::memcpy(gPref, pref, sizeof pref);
+    std::memset(gUnitTypeCache, 0, sizeof gUnitTypeCache);
+    std::memset(gWeaponCache, 0, sizeof gWeaponCache);
+    gUnitCount = 0;
+    gOobLoaded = -1;
+    TakeMapObjectsOffTheMap();
     gRandomClockReseedEnabled = 0;
     SeedRandom(k.seed);
     RemoveFormationsOfSide(0);
@@ -138,6 +159,7 @@ void MakeKitScenario(const KitScenarioRec& k) {
     gScenario.turn = 0;
     // Each side deploys again when the scenario starts: the players may move the kit's set-up.
     gScenario.battlePhase = BATTLE_PHASE_DEPLOY_A;
+    return CountSideUnits(0) > 0 && CountSideUnits(1) > 0;
 }
 
 } // namespace
@@ -159,6 +181,14 @@ void WriteKitScenarios(const KitOutput& out) {
     std::memcpy(mapFlags, gMapFlags, sizeof mapFlags);
     const uint16_t controlMode = gControlMode;
     const int32_t allowed = gAllowed, spent = gSpent;
+    std::vector<std::vector<uint8_t>> tables;
+    for (const GameStateBlockRec& row : gGameStateBlocks) {
+        const auto* bytes = static_cast<const uint8_t*>(row.data);
+        tables.emplace_back(bytes, bytes + (row.data ? row.size : 0));
+    }
+    std::vector<UnitTypeRec> typeCache(gUnitTypeCache, gUnitTypeCache + UNIT_TYPE_CACHE_SIZE);
+    std::vector<WeaponRec> weaponCache(gWeaponCache, gWeaponCache + WEAPON_CACHE_SIZE);
+    const int16_t unitCount = gUnitCount;
     paths::SetGameRoot(out.root);
     // The order-of-battle files the purchase reads are this folder's.
     gOobLoaded = -1;
@@ -169,7 +199,10 @@ void WriteKitScenarios(const KitOutput& out) {
         MakeSaveFileName(name, SAVE_KIND_SCENARIO, k.slot, 0);
         std::error_code error;
         if (fs::exists(fs::path(out.root) / name, error)) continue;
-        MakeKitScenario(k);
+        if (!MakeKitScenario(k)) {
+            KitFail(std::string("kit scenarios: the computer bought no force for ") + name);
+            continue;
+        }
         if (WriteSaveFile(SAVE_KIND_SCENARIO, k.slot, 0, nullptr) != 1) {
             KitFail(std::string("kit scenarios: ") + gSaveFault);
             continue;
@@ -187,6 +220,12 @@ void WriteKitScenarios(const KitOutput& out) {
     RemoveFormationsOfSide(0);
     RemoveFormationsOfSide(1);
     gOobLoaded = -1;
+    for (size_t i = 0; i < tables.size(); ++i)
+        if (gGameStateBlocks[i].data)
+            std::memcpy(gGameStateBlocks[i].data, tables[i].data(), tables[i].size());
+    std::copy(typeCache.begin(), typeCache.end(), gUnitTypeCache);
+    std::copy(weaponCache.begin(), weaponCache.end(), gWeaponCache);
+    gUnitCount = unitCount;
     std::memcpy(gPref, pref, sizeof pref);
     gScenario = scenario;
     std::memcpy(gMapFlags, mapFlags, sizeof mapFlags);
