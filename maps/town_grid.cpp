@@ -132,7 +132,14 @@ void PlaceStreetHex(int i, int j, int x, int y, int r) {
         rowStreet && columnStreet
             ? STREET_CROSSING
             : (columnStreet ? (j % 2 == 0 ? STREET_COLUMN_EVEN : STREET_COLUMN_ODD) : STREET_ROW);
+    // The street goes into the paved plane and is merged with what the hex held before: the
+    // old paved tile stands in the road plane while the crossing is combined, then the road
+    // plane gets its own tile back.
+    const uint16_t oldRoad = GetHexPlane(gRoad, i, j);
+    SetHexPlane(gRoad, i, j, GetHexPlane(gPaved, i, j));
     SetHexPlane(gPaved, i, j, static_cast<uint16_t>(MapObjectIconId(code)));
+    MergeCrossingTiles(S16(i), S16(j));
+    SetHexPlane(gRoad, i, j, oldRoad);
     SetHexPlane(gField, i, j, TILE_NONE);
     h->flags |= HEX_PAVED_ROAD;
     h->obstacleHeight = h->density = 0;
