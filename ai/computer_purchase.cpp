@@ -63,6 +63,27 @@ bool InS4(int n) {
 bool InS10(int n) {
     return InSet(n, {22, 50, 58, 67, 70, 72, 88});
 }
+bool InS5(int n) {
+    return InSet(n, {17, 22, 26, 50, 58, 67, 70, 72, 78, 88, 90});
+}
+bool InS7(int n) {
+    return InSet(n, {17, 22, 50, 58, 67, 70, 72, 88});
+}
+bool InS8(int n) {
+    return InSet(n, {17, 22, 23, 50, 57, 58, 60, 67, 70, 72, 88});
+}
+bool InS9(int n) {
+    return InSet(n, {22, 56, 58, 67, 70, 72, 88});
+}
+bool InO1(int n) {
+    return InSet(n, {1, 2, 3, 11, 14, 36, 37, 38, 39, 49, 79});
+}
+bool InO2(int n) {
+    return InSet(n, {1, 2, 3, 10, 11, 14, 17, 19, 23, 36, 37, 38, 39, 40, 41});
+}
+bool InO3(int n) {
+    return InSet(n, {1, 2, 3, 11, 14, 19, 36, 37, 38, 39});
+}
 
 // One call's state: the side, its parameters and the counters of the cycles.
 struct BuyRec {
@@ -71,6 +92,7 @@ struct BuyRec {
     bool heavy = false, small = false, beach = false, river = false;
     int unitCap = 500, mineQuota = 100, airDefenceLimit = 4;
     int m = 0, cAA = 0, cFS = 0, cS = 0, cS2 = 0, cT = 0, cR = 0, cRG = 0, cX = 0, cG = 0;
+    int cAir = 0, cB = 0;
     int j = 0, i = 0, thousands = 0;
     int working = 0;    // the points less the mines' working cost of this cycle
     int mainChoice = 0; // the main purchase's last choice
@@ -82,6 +104,11 @@ struct BuyRec {
     }
     bool Attacker() const { return mission == MISSION_ASSAULT || mission == MISSION_ADVANCE; }
     bool Defender() const { return mission == MISSION_DELAY || mission == MISSION_DEFEND; }
+    bool AdvanceAlone() const {
+        return mission == MISSION_ADVANCE && !(gScenario.mission[0] == MISSION_ADVANCE &&
+                                               gScenario.mission[1] == MISSION_ADVANCE);
+    }
+    bool Nation17After2000() const { return opponent == 17 && gScenario.year > 100; }
 };
 
 int Points() {
@@ -99,6 +126,60 @@ void Buy(const BuyRec& b, int formTemplate, bool tagged) {
 void BuyIfAvailable(const BuyRec& b, int formTemplate, bool tagged) {
     if (formTemplate > 0 && IsTemplateAvailableAtDate(formTemplate, b.side))
         Buy(b, formTemplate, tagged);
+}
+
+// A beach landing's templates run from slot 57 over the number in slot 58; 0 when unset.
+int BeachLandingChoice(const BuyRec& b) {
+    if (b.S(57) <= 0) return 0;
+    return b.S(57) + (b.S(58) < 1 ? 0 : R(b.S(58)));
+}
+
+// The river-crossing template, or its alternative with points to spare.
+int RiverCrossingChoice(const BuyRec& b) {
+    if (b.S(89) > 0 && Points() > 1500 && R1(3) > 1) return b.S(89);
+    return b.S(88);
+}
+
+// Buys one air template: it counts three towards the air defence.
+void BuyAir(BuyRec& b, int formTemplate) {
+    if (formTemplate <= 0) return;
+    Buy(b, formTemplate, gAiBuyTag != 0);
+    b.cAA += 3;
+    ++b.cAir;
+}
+
+// Buys in the given support mode and counts a fire-support purchase.
+void BuyFireSupport(BuyRec& b, int formTemplate, int mode) {
+    if (formTemplate <= 0) return;
+    gSupportMode = static_cast<int16_t>(mode);
+    gSupportModeOn = 1;
+    Buy(b, formTemplate, gAiBuyTag != 0);
+    ++b.cFS;
+}
+
+// The opening air template: slot 113, else slot 111; against S9 slot 111 or its second choice.
+int OpeningAirChoice(const BuyRec& b) {
+    int pick = b.S(113) >= 1 ? b.S(113) : b.S(111);
+    if (InS9(b.opponent)) {
+        pick = b.S(111);
+        if (b.S(112) > 0 && R(99) > 25) pick = b.S(112);
+    }
+    return pick;
+}
+
+// Whether the second air template (slot 112) replaces the first; the rules are tried in turn.
+bool SecondAirTemplateWins(const BuyRec& b) {
+    const int year = gScenario.year;
+    if (R(100) < b.S(114) && b.cAir > 0) return true;
+    if ((b.cAir + 1) % 3 == 0 && R(99) > 20 && year >= 66) return true;
+    if (year > 70 && R(10) + 10 >= gScenario.visibility && R(99) > 40) return true;
+    if (year > 70 && gBuiltUpMap) {
+        if (R(100) < b.S(114)) return true;
+    } else if (R(99) > 80) {
+        return true;
+    }
+    if (InS8(b.opponent) && year >= 68 && R(99) > 66) return true;
+    return b.Nation17After2000() && R(99) > 40;
 }
 
 // The main line: slot 1, replaced by alternatives A (slot 2) and B (slot 5) by points and chance.
@@ -330,6 +411,16 @@ void Cycle(BuyRec& b) {
         }
         gAiBuyTag = 0;
     }
+    // 10. A further anti-aircraft template while the side has little air.
+    if (b.S(29) > 0 && Points() > 2000 && air < 2 && b.i < 2) {
+        int pick = InS5(b.own) ? b.S(28) : b.S(29);
+        if (gNoEnemyAir && R(99) > 40) pick = 0;
+        if (InS4(b.opponent)) pick = b.S(8);
+        if (pick > 0) {
+            Buy(b, pick, gAiBuyTag != 0);
+            ++b.cAA;
+        }
+    }
     // 11. Transport groups.
     if (R(350) < Points() && (b.i % 2 == 0 || b.j == 0) && Points() >= b.S(121) &&
         (R(100) < b.S(122) || b.cT < 2 || b.heavy) && b.S(117) > 0 && b.cT < b.S(126)) {
@@ -353,6 +444,28 @@ void Cycle(BuyRec& b) {
         Buy(b, pick, true);
         ++b.cR;
     }
+    // 13. Early anti-aircraft, tagged; nation 17 after 2000 may take the heavy fallback.
+    if ((b.S(27) > 0 || b.S(28) > 0) && R(1000) + 500 < Points() && b.i < 2) {
+        gAiBuyTag = 1;
+        bool tagged = true;
+        int pick = b.S(28);
+        if (b.S(27) > 0) pick = b.S(27);
+        if (gNoEnemyAir && R(99) > 40) pick = 0;
+        if (R(90) > 50) {
+            pick = 0;
+            if (Points() > 2500 && R(99) > 50 && b.S(61) > 0) pick = b.S(61);
+        }
+        if (InSet(b.opponent, {22, 72}))
+            pick = 0;
+        else if (InS7(b.opponent) && R(99) > 20)
+            pick = 0;
+        if (b.Nation17After2000() && R(500) + 2250 < Points() && b.S(16) > 0 && b.Attacker()) {
+            pick = b.S(16);
+            tagged = false;
+        }
+        Buy(b, pick, tagged);
+        gAiBuyTag = 0;
+    }
     // 14. Fire support (one pass).
     if (b.mission == MISSION_ASSAULT || b.mission == MISSION_DEFEND || R(100) < b.S(36) ||
         (b.cFS < 2 && R(500) + 1000 < Points())) {
@@ -371,6 +484,27 @@ void Cycle(BuyRec& b) {
             Buy(b, pick, gAiBuyTag != 0);
             ++b.cFS;
         }
+    }
+    // 15. Air, in at most two passes.
+    for (int pass = 0; air > 0 && pass < 2; ++pass) {
+        if (R(500) + 750 >= Points()) break;
+        int pick = 0;
+        if (b.cAir == 0 && b.S(113) >= 1 && R(99) <= 32 && R(3000) + 1750 < Points() && air >= 4) {
+            pick = OpeningAirChoice(b);
+        } else if (b.S(111) > 0 && R(1000) + 2000 < Points()) {
+            pick = b.S(111);
+            if (b.S(112) > 0 && SecondAirTemplateWins(b)) pick = b.S(112);
+        } else if (b.S(112) > 0 && R(1000) + 1750 < Points()) {
+            pick = b.S(112);
+        }
+        BuyAir(b, pick);
+        if (air > 4 && Points() >= R(2500) + 6000 && gScenario.visibility > 19 && pass == 0 &&
+            R(99) < 33) {
+            BuyAir(b, OpeningAirChoice(b));
+            for (int k = 0; k < 3; ++k) BuyAir(b, b.S(111));
+            break;
+        }
+        if (!((Points() > 1500 && R(99) > 33) || Points() > 2500)) break;
     }
     // 16. The leftover line.
     if ((Points() >= 101 && b.m <= 2 && ((R(99) >= 21 && Points() <= 1999) || gBuiltUpMap)) ||
@@ -394,6 +528,13 @@ void Cycle(BuyRec& b) {
             if (b.river && b.Attacker() && GetMapGenFlag() == 0) Buy(b, b.S(88), gAiBuyTag != 0);
         }
     }
+    // 18. A beach landing's assault groups.
+    if (b.beach && b.mission == MISSION_ASSAULT && Points() > 2500 && b.i % 2 == 0 && b.cB < 4) {
+        int pick = b.S(143);
+        if (b.S(144) > 0 && R(99) > 50) pick = b.S(144);
+        Buy(b, pick, gAiBuyTag != 0);
+        ++b.cB;
+    }
     // 19. Recon groups.
     if (b.cRG < R(6) + b.thousands + 1 && b.i % 3 == 0 && R(750) < Points()) {
         int pick = b.S(81);
@@ -403,6 +544,9 @@ void Cycle(BuyRec& b) {
         Buy(b, pick, b.Defender());
         ++b.cRG;
     }
+    // 20. Bridging for an attacker that has its armour, on a generated river map.
+    if (b.river && b.Attacker() && b.j > 2 && Points() > 300 && !b.small && GetMapGenFlag() == 0)
+        Buy(b, RiverCrossingChoice(b), gAiBuyTag != 0);
     // 21. The attacker's extras.
     if (b.mission == MISSION_ASSAULT && (!b.small || b.beach) && b.cX < b.S(21) &&
         R(250) + 750 < Points()) {
@@ -424,6 +568,20 @@ void Cycle(BuyRec& b) {
     }
     // 23. Small change goes to the basic template.
     if (Points() < 500) Buy(b, b.S(8), true);
+    // 24. A late small template.
+    if (R(99) < 15 && (b.mission == MISSION_DEFEND || R(99) > 70) && (b.small || Points() <= 125) &&
+        b.i % 3 == 0) {
+        int pick = b.S(115);
+        if (b.S(116) > 0 && R1(2) == 1) pick = b.S(116);
+        if (b.heavy && R(99) > 40) pick = 0;
+        Buy(b, pick, gAiBuyTag != 0);
+    }
+    // 25. Nations of O1 add fire support to an attack.
+    if (InO1(b.own) && !b.beach && b.cFS <= 5 &&
+        (b.mission == MISSION_ASSAULT || b.AdvanceAlone()) && Points() >= 4501) {
+        if (b.S(37) > 0 && R(250) + 600 < Points()) Buy(b, b.S(37), gAiBuyTag != 0);
+        ++b.cFS;
+    }
     // 26. Attacker groups.
     if (b.Attacker() && !b.beach && !b.river && b.cG < b.S(139) && b.i % 2 == 0) {
         int pick = 0;
@@ -435,6 +593,53 @@ void Cycle(BuyRec& b) {
         }
         Buy(b, pick, b.small);
         ++b.cG;
+    }
+    // 27. Bridging for an attacker on a generated river map.
+    if (b.river && b.Attacker() && GetMapGenFlag() == 0 && R(100) + 300 < Points())
+        Buy(b, RiverCrossingChoice(b), gAiBuyTag != 0);
+    // 28. An attacker's fire support, bought in a support mode.
+    if ((b.mission == MISSION_ASSAULT || b.AdvanceAlone()) && Points() > 1000) {
+        const int mode = InO2(b.own) || R(99) > 50 ? 2 : 1;
+        int pick = b.S(37) > 0 && R(99) > 50 ? b.S(37) : 0;
+        if (b.mission == MISSION_ASSAULT && pick == 0 && R(99) > 50) pick = b.S(37);
+        if (b.beach) pick = BeachLandingChoice(b);
+        if (pick > 0) {
+            BuyFireSupport(b, pick, mode);
+            if (b.mission == MISSION_ADVANCE && Points() > 2000 && R(99) > 66)
+                BuyFireSupport(b, pick, mode);
+            for (int k = 0; b.mission == MISSION_ASSAULT && k < 2; ++k)
+                if (Points() > 1000 && R(99) > 50) BuyFireSupport(b, pick, mode);
+        }
+        if (b.mission == MISSION_ASSAULT && Points() > 2500 && b.i < 1) {
+            int heavyPick = b.S(37) > 0 ? b.S(37) : 0;
+            if (b.S(40) > 0 && R(99) > 30) heavyPick = b.S(40);
+            if (b.beach) heavyPick = BeachLandingChoice(b);
+            if (heavyPick > 0) {
+                BuyFireSupport(b, heavyPick, 2);
+                for (int k = 0; k < 2 && Points() > 1500; ++k) BuyFireSupport(b, heavyPick, 2);
+            }
+        }
+        if (!b.beach && Points() > 2500 && b.i < 2 && b.S(46) > 0 && R(99) > 50)
+            BuyFireSupport(b, b.S(46), 2);
+        gSupportMode = 0;
+        gSupportModeOn = 0;
+    }
+    // 29. An assault's first cycle buys its extras at once.
+    if (b.i == 0 && b.mission == MISSION_ASSAULT && Points() > 2000 && b.S(19) > 0) {
+        Buy(b, b.S(19), gAiBuyTag != 0);
+        Buy(b, b.S(20) > 0 && R(99) > 50 ? b.S(20) : b.S(19), gAiBuyTag != 0);
+    }
+    // 30. With air strikes to spare and clear weather, two more air templates.
+    if (air > 2 && Points() >= R(500) + 2000 && gScenario.visibility > 19 && b.S(111) > 0) {
+        BuyAir(b, b.S(111));
+        BuyAir(b, b.S(111));
+    }
+    // 31. Nations of O3 add heavier fire support to a later attack.
+    if (InO3(b.own) && b.i >= 2 && Points() >= 3001 && !b.beach && b.Attacker() && b.i % 2 == 0 &&
+        R(99) >= 61) {
+        BuyFireSupport(b, b.S(38) > 0 && Points() > 4000 ? b.S(38) : b.S(37), 2);
+        gSupportMode = 0;
+        gSupportModeOn = 0;
     }
     // 32. The leftover template.
     if (R(250) + 200 >= Points()) {

@@ -10,6 +10,9 @@
 #include "ai/computer_purchase.h"
 #include "ai/pick_lists.h"
 #include "battle/battle_setup.h"
+#include "gamedata/game_state.h"
+#include "gamedata/oob_file.h"
+#include "gamedata/preferences.h"
 #include "gamedata/unit_bookkeeping.h"
 #include "platform/paths/paths.h"
 #include "shell/random.h"
@@ -166,4 +169,111 @@ TEST_F(ComputerBattleTest, WithoutPickListsASideBuysItsHqAndDefaultTemplatesOnly
         EXPECT_TRUE(allowed.count(f.formTemplate)) << f.formTemplate;
     }
     EXPECT_GT(formations, 1);
+}
+
+namespace {
+
+// One slot set to a template the kit's nation 12 holds at the battle date, every other slot 0,
+// written as the pick list of nation 12 against nation 44; the purchase then buys only by the
+// steps that read that slot.
+class OneSlotPurchase : public ComputerBattleTest {
+protected:
+    void SetUp() override {
+        ComputerBattleTest::SetUp();
+        const std::string dir = folder.root + "/game data/picklists/";
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir + "PK201200.dat") << Repeat("1\n", 44);
+        std::ofstream(dir + "PK012001.dat") << "1 0 12 199 9\n";
+        LoadOobFile(12);
+        for (int t = 2; t < 300 && formTemplate == 0; ++t)
+            if (IsTemplateAvailableAtDate(t, 0)) formTemplate = t;
+        ASSERT_GT(formTemplate, 0);
+    }
+    void TearDown() override {
+        gBeach = 0;
+        gWideRiver = 0;
+        gAirControl[0] = 0;
+        gPref[PREF_AITKHVY] = 0;
+        ComputerBattleTest::TearDown();
+    }
+    // Buys side 0 from a list holding the template in the given slot; counts the side's
+    // formations of that template, and of them those bought in a support mode.
+    void Buy(int slot, int32_t allowed, int seed, int* bought, int* supported) {
+        std::string lines;
+        for (int s = 0; s < PICK_LIST_SLOTS; ++s)
+            lines += std::to_string(s == slot ? formTemplate : 0) + "\n";
+        std::ofstream(folder.root + "/game data/picklists/P0120009.dat") << lines;
+        RemoveUnitsOfSide(0);
+        RemoveFormationsOfSide(0);
+        gAllowed = allowed;
+        gSpent = 0;
+        SeedRandom(seed);
+        BuyComputerForce(0, 12);
+        *bought = *supported = 0;
+        for (int f = 0; f < MAX_FORMATIONS; ++f) {
+            if (!gForm[f].inUse || gForm[f].side != 0 || gForm[f].formTemplate != formTemplate)
+                continue;
+            ++*bought;
+            for (const UnitRec& u : gUnit)
+                if (u.inUse && u.formation == f && u.fireSupportGrade > 0) {
+                    ++*supported;
+                    break;
+                }
+        }
+        EXPECT_LE(gSpent, allowed);
+    }
+    int formTemplate = 0;
+};
+
+} // namespace
+
+// Over six seeds: a step whose battle calls for it buys its slot in some of them, and a step
+// whose battle does not buys it in none.
+TEST_F(OneSlotPurchase, EachLateStepBuysItsSlotOnlyWhereItsBattleCallsForIt) {
+    struct Case {
+        const char* what;
+        int slot, mission, air, beach, river, heavy;
+        int32_t allowed;
+        bool bought, supported;
+    };
+    const Case cases[] = {
+        {"an assault's first cycle buys its extra twice", 19, MISSION_ASSAULT, 0, 0, 0, 44, 5000,
+         true, false},
+        {"a defender buys no assault extra", 19, MISSION_DEFEND, 0, 0, 0, 44, 5000, false, false},
+        {"air strikes in clear weather buy the air template", 111, MISSION_ADVANCE, 3, 0, 0, 44,
+         5000, true, false},
+        {"without air strikes no air template", 111, MISSION_ADVANCE, 0, 0, 0, 44, 5000, false,
+         false},
+        {"the second air template alone is bought with points to spare", 112, MISSION_DELAY, 1, 0,
+         0, 44, 5000, true, false},
+        {"a beach landing's assault group", 143, MISSION_ASSAULT, 0, 1, 0, 44, 5000, true, false},
+        {"no beach, no beach assault group", 143, MISSION_ASSAULT, 0, 0, 0, 44, 5000, false, false},
+        {"an attacker on a river map buys bridging", 88, MISSION_ASSAULT, 0, 0, 1, 44, 5000, true,
+         false},
+        {"no river, no bridging", 88, MISSION_ASSAULT, 0, 0, 0, 44, 5000, false, false},
+        {"a small defending force buys the late small template", 115, MISSION_DEFEND, 0, 0, 0, 44,
+         300, true, false},
+        {"a large assault does not", 115, MISSION_ASSAULT, 0, 0, 0, 44, 5000, false, false},
+        {"an attack's fire support comes in a support mode", 37, MISSION_ADVANCE, 0, 0, 0, 44, 4000,
+         true, true},
+        {"a defender's fire support does not", 37, MISSION_DEFEND, 0, 0, 0, 44, 3000, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gScenario.mission[0] = static_cast<uint8_t>(c.mission);
+        gPref[PREF_AITKHVY] = static_cast<int16_t>(c.heavy);
+        gBeach = static_cast<uint8_t>(c.beach);
+        gWideRiver = static_cast<uint8_t>(c.river);
+        gAirControl[0] = static_cast<uint8_t>(c.air);
+        int bought = 0, supported = 0;
+        for (int seed = 1; seed <= 6; ++seed) {
+            int b = 0, sup = 0;
+            Buy(c.slot, c.allowed, seed, &b, &sup);
+            bought += b;
+            supported += sup;
+        }
+        EXPECT_EQ(bought > 0, c.bought) << bought;
+        EXPECT_EQ(supported > 0, c.supported) << supported;
+    }
 }
