@@ -13,6 +13,7 @@
 #include "ai/fire_plans.h"
 #include "ai/fortifications.h"
 #include "ai/hex_path.h"
+#include "ai/unit_facts.h"
 #include "battle/move_cost.h"
 #include "battle/movement.h"
 #include "battle/reinforcements.h"
@@ -43,9 +44,7 @@ constexpr int SUPPORT_SETTING = 9;
 constexpr int MAX_SPREAD_UNITS = 10;
 constexpr int ATTEMPT_LIMIT = 999;
 
-int Category(int unit) {
-    return gUnitClassCategory[gUnit[unit].unitClass];
-}
+using unit_facts::Category;
 
 int FormationClass(int f) {
     const int hq = gForm[f].hqUnit;

@@ -18,6 +18,7 @@
 #include "ai/hex_path.h"
 #include "ai/mission_orders.h"
 #include "ai/nearest_enemy.h"
+#include "ai/unit_facts.h"
 #include "battle/battle_driver.h"
 #include "battle/movement.h"
 #include "battle/reinforcements.h"
@@ -53,9 +54,7 @@ constexpr int MAX_PASSES = 50;
 constexpr int SPOT_RETRIES = 15;
 constexpr int SHOT_LIMIT = 10;
 
-int Category(int16_t unit) {
-    return gUnitClassCategory[gUnit[unit].unitClass];
-}
+using unit_facts::Category;
 
 bool IsAircraftClass(int c) {
     return Is(c, {44, 47, 50, 60, 61, 214, 215, 223});

@@ -8,6 +8,7 @@
 #include "ai/ai_rolls.h"
 #include "ai/computer_deployment.h"
 #include "ai/hex_path.h"
+#include "ai/unit_facts.h"
 #include "battle/move_cost.h"
 #include "battle/movement.h"
 #include "battle/unit_queries.h"
@@ -32,9 +33,7 @@ constexpr int DEEP_WATER_GROUND = 40;
 constexpr int EDGE_PULL_TRIES = 33;
 constexpr int PLACE_TRIES = 50;
 
-int Category(int16_t unit) {
-    return gUnitClassCategory[gUnit[unit].unitClass];
-}
+using unit_facts::Category;
 
 bool AirDefence(int c) {
     return Is(c, {8, 16, 22, 29, 30, 128, 181});

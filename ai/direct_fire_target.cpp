@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ai/computer_turn.h"
+#include "ai/unit_facts.h"
 #include "combat/combat_classes.h"
 #include "combat/hit_chance.h"
 #include "combat/spotting_range.h"
@@ -14,9 +15,7 @@
 
 namespace {
 
-int Category(int16_t unit) {
-    return gUnitClassCategory[gUnit[unit].unitClass];
-}
+using unit_facts::Category;
 
 bool Unarmed(int16_t t) {
     for (int s = 0; s < WEAPON_SLOTS; ++s)
