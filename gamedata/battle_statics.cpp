@@ -2,6 +2,7 @@
 #include "gamedata/battle_statics.h"
 
 #include "ai/ai_objectives.h"
+#include "ai/computer_deployment.h"
 #include "ai/mission_orders.h"
 #include "battle/movement.h"
 #include "battle/retreat.h"
@@ -18,6 +19,7 @@ void ResetBattleStatics() {
     for (int side = 0; side < 2; ++side) {
         gAiObjectiveX[side] = gAiObjectiveY[side] = -1; // not chosen
         gAiRowMin[side] = gAiRowMax[side] = 0;          // not set: the planner takes the map's
+        gDeployRowMin[side] = gDeployRowMax[side] = 1;  // as before any computer deployment
     }
     gMoveUndo.unit = -1;
     gMoveInterrupted = 0;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ai/ai_objectives.h"
+#include "ai/computer_deployment.h"
 #include "ai/mission_orders.h"
 #include "battle/battle_driver.h"
 #include "battle/movement.h"
@@ -34,6 +35,8 @@ void LeaveBattleValues() {
     gAiObjectiveY[1] = 12;
     gAiRowMin[0] = gAiRowMin[1] = 5;
     gAiRowMax[0] = gAiRowMax[1] = 55; // the rows of the old map's height
+    gDeployRowMin[1] = 30;
+    gDeployRowMax[1] = 58;
     gMoveUndo.unit = 17;
     gMoveInterrupted = 1;
     gRetreatPhase = 1;
@@ -53,6 +56,8 @@ void ExpectStartValues() {
         EXPECT_EQ(gAiObjectiveY[side], -1);
         EXPECT_EQ(gAiRowMin[side], 0);
         EXPECT_EQ(gAiRowMax[side], 0);
+        EXPECT_EQ(gDeployRowMin[side], 1);
+        EXPECT_EQ(gDeployRowMax[side], 1);
     }
     EXPECT_EQ(gMoveUndo.unit, -1);
     EXPECT_EQ(+gMoveInterrupted, 0);
