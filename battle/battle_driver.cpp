@@ -499,6 +499,7 @@ void RunBattle() {
     // A new battle starts clean; a resumed one keeps its filters, barrages and report totals.
     if (Phase() == BATTLE_PHASE_SETUP) {
         ResetBattleStatics();
+        CloseBattleRecorder();
         if (gScenario.scenarioFlag == 0) std::memset(&gExtraBlock, 0, sizeof gExtraBlock);
         std::memset(gScenario.menLostTotal, 0, sizeof gScenario.menLostTotal);
         std::memset(gScenario.lossesTotal, 0, sizeof gScenario.lossesTotal);

@@ -10,6 +10,8 @@
 #include "combat/bombardment.h"
 #include "combat/bombardment_phase.h"
 #include "combat/fire_smoke.h"
+#include "gamedata/save_container.h"
+#include "shell/recorder.h"
 
 void ResetBattleStatics() {
     gOffTurnBombardment = 0;
@@ -24,4 +26,12 @@ void ResetBattleStatics() {
     gMoveUndo.unit = -1;
     gMoveInterrupted = 0;
     gRetreatPhase = 0;
+}
+
+void CloseBattleRecorder() {
+    ResetRecorderChannels();
+    for (int ch = 0; ch < REC_CHANNEL_COUNT; ++ch) {
+        gRecChannel[ch] = {};
+        gRecChannelRefused[ch] = 0;
+    }
 }

@@ -7,3 +7,7 @@
 // Every such value back to its start: the game's start-up, a new battle's set-up and every load
 // of a game or scenario call it.
 void ResetBattleStatics();
+
+// Every recorder channel closed and its record cleared, as the game starts: a new battle replays
+// and saves nothing the last battle recorded. (A load replaces the channels with the file's.)
+void CloseBattleRecorder();

@@ -16,6 +16,7 @@
 #include "combat/fire_smoke.h"
 #include "frontend/battle_setup_screen.h"
 #include "gamedata/battle_statics.h"
+#include "shell/recorder.h"
 #include "tests/battle/battle_fixture.h"
 #include "tests/gamedata/save_fixture.h"
 
@@ -95,4 +96,26 @@ TEST_F(LoadedGameStaticsTest, ALoadedGameStartsFromNoneOfTheLastBattlesValues) {
     LeaveBattleValues();
     ASSERT_EQ(ReadSaveFile(SAVE_KIND_GAME, 4, 0, gGameSaveBlockList), 1) << gSaveFault;
     ExpectStartValues();
+}
+
+// A battle against a person leaves its last turn on a recorder channel; the next battle, of two
+// computer sides, records nothing, so its end save would carry the old turn.
+TEST_F(LoadedGameStaticsTest, ANewBattleKeepsNoRecordedTurnOfTheLastBattle) {
+    ASSERT_TRUE(OpenRecorderChannel(REC_CHANNEL_BYTES, 1, 1));
+    const uint8_t turn[] = {1, 2, 3, 4};
+    WriteChannelBytes(turn, sizeof turn);
+    ASSERT_EQ(int32_t{gRecChannel[1].writePos}, 4);
+    gSeenAtSetUp = false;
+    gQuickBattleSetupHook = LeaveSetUp;
+    gScenario.battlePhase = BATTLE_PHASE_SETUP;
+    RunBattle();
+    gQuickBattleSetupHook = nullptr;
+    EXPECT_TRUE(gSeenAtSetUp);
+    for (int ch = 0; ch < REC_CHANNEL_COUNT; ++ch) {
+        SCOPED_TRACE(ch);
+        EXPECT_EQ(gRecChannelBuffer[ch], nullptr);
+        EXPECT_EQ(+gRecChannel[ch].open, 0);
+        EXPECT_EQ(int32_t{gRecChannel[ch].writePos}, 0);
+    }
+    ResetBattleStatics();
 }
