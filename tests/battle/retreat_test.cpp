@@ -8,11 +8,14 @@
 #include "battle/end_turn_queries.h"
 #include "battle/retreat.h"
 #include "gamedata/game_state.h"
+#include "gamedata/oob_file.h"
+#include "gamedata/type_cache.h"
 #include "gamedata/unit_classes.h"
 #include "shell/hex_geometry.h"
 #include "shell/random.h"
 #include "shell/text_output.h"
 #include "tests/fixtures/game_tables.h"
+#include "tests/fixtures/random_draws.h"
 
 namespace {
 
@@ -39,6 +42,7 @@ protected:
     }
     void TearDown() override {
         gWaitsEnabled = 1;
+        gOobLoaded = -1;
         ResetGameTables();
     }
 
@@ -156,4 +160,37 @@ TEST_F(RetreatTest, TheOuterRingLeavesTheMapEvenWhenReady) {
     gUnit[0].men = 0;
     RetreatRoutedUnits(0, -1);
     EXPECT_GE(+gUnit[0].status, UNIT_STATUS_DESTROYED);
+}
+
+TEST_F(RetreatTest, AShakenGunIsLeftByItsCrewButNotOnTheBorder) {
+    int gunClass = 0;
+    while (gUnitClassCategory[gunClass] != UNIT_CATEGORY_GUN) ++gunClass;
+    // The crew's type comes from an order-of-battle file: a blank one stands in for the nation's.
+    std::memset(gOobBuffer, 0, sizeof gOobBuffer);
+    for (int x : {10, 0}) {
+        SCOPED_TRACE(x == 0 ? "on the border" : "inside");
+        SetUp();
+        gScenario.nation[0] = 12;
+        gOobLoaded = 12;
+        gUnit[0].unitClass = static_cast<uint8_t>(gunClass);
+        gUnit[0].leavesWreck = 1;
+        gUnit[0].speed = 0;
+        gUnit[0].target = 4;
+        gUnit[0].missionX = gUnit[0].missionY = 9;
+        gLoc[0].x = static_cast<int16_t>(x);
+        // Routed: 50 less 20; no nerve to add 20; the crew leaves on a roll above 30.
+        ASSERT_NE(SeedWhoseDraws([] {
+                      RandomBelow(200);
+                      return RandomBelow(99) == 31;
+                  }),
+                  0u);
+        RetreatRoutedUnits(0, -1);
+        EXPECT_EQ(+gUnit[0].target, -1);
+        EXPECT_EQ(+gUnit[0].missionX, 0);
+        EXPECT_EQ(gUnit[0].status == UNIT_STATUS_ABANDONED, x != 0);
+        EXPECT_EQ(gUnit[1].inUse && gUnit[1].oobIndex == CREW_TYPE_INDEX, x != 0) << "its crew";
+    }
+    gOobLoaded = -1;
+    std::memset(gUnitTypeCache, 0, sizeof gUnitTypeCache);
+    std::memset(gWeaponCache, 0, sizeof gWeaponCache);
 }
