@@ -15,6 +15,7 @@
 #include "gamedata/type_cache.h"
 #include "shell/random.h"
 #include "shell/text_output.h"
+#include "tests/battle/end_turn_fixture.h"
 #include "tests/fixtures/game_tables.h"
 #include "tests/fixtures/random_draws.h"
 
@@ -53,14 +54,9 @@ void Battery(int u, int side) {
 class CounterBatteryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetGameTables();
-        std::memset(gUnitTypeCache, 0, sizeof gUnitTypeCache);
-        std::memset(gWeaponCache, 0, sizeof gWeaponCache);
-        MakeTestMap(40, 30);
-        gWaitsEnabled = 0;
+        StartEndTurnTest(20);
         gPref[PREF_AMMO] = 1; // rounds are counted
-        gScenario.turn = 20;
-        gScenario.year = 85; // period 6: the U.S. Army's and Germany's factor is 6
+        gScenario.year = 85;  // period 6: the U.S. Army's and Germany's factor is 6
         gScenario.nation[0] = 12;
         gScenario.nation[1] = 44;
         gWeaponCache[kGun].range = 100;
@@ -75,11 +71,7 @@ protected:
     }
     void TearDown() override {
         SetTextDrawHook(nullptr);
-        gWaitsEnabled = 1;
-        gPref[PREF_AMMO] = 0;
-        std::memset(gUnitTypeCache, 0, sizeof gUnitTypeCache);
-        std::memset(gWeaponCache, 0, sizeof gWeaponCache);
-        ResetGameTables();
+        EndEndTurnTest();
     }
 
     // The answering battery spent its four rounds: it found a battery to shell.

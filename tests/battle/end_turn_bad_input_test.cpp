@@ -24,6 +24,7 @@
 #include "gamedata/game_state.h"
 #include "gamedata/type_cache.h"
 #include "shell/text_output.h"
+#include "tests/battle/end_turn_fixture.h"
 #include "tests/fixtures/game_tables.h"
 
 namespace {
@@ -33,12 +34,7 @@ constexpr int kRifles = 1;
 class EndTurnBadInputTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetGameTables();
-        std::memset(gUnitTypeCache, 0, sizeof gUnitTypeCache);
-        std::memset(gWeaponCache, 0, sizeof gWeaponCache);
-        MakeTestMap(40, 30);
-        gWaitsEnabled = 0;
-        gScenario.turn = 4;
+        StartEndTurnTest(4);
         // A routed squad next to a ready enemy, an abandoned tank with its crew beside it.
         PlaceTestUnit(0, 10, 10, 0, kRifles);
         gUnit[0].status = UNIT_STATUS_ROUTED;
@@ -56,11 +52,8 @@ protected:
         gUnit[3].crewLink = 2;
     }
     void TearDown() override {
-        gWaitsEnabled = 1;
         gBattleQuit = 0;
-        std::memset(gUnitTypeCache, 0, sizeof gUnitTypeCache);
-        std::memset(gWeaponCache, 0, sizeof gWeaponCache);
-        ResetGameTables();
+        EndEndTurnTest();
     }
 };
 

@@ -14,6 +14,7 @@
 #include "shell/hex_geometry.h"
 #include "shell/random.h"
 #include "shell/text_output.h"
+#include "tests/battle/end_turn_fixture.h"
 #include "tests/fixtures/game_tables.h"
 #include "tests/fixtures/random_draws.h"
 
@@ -25,10 +26,7 @@ constexpr int16_t kStartY = 15;
 class RetreatTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetGameTables();
-        MakeTestMap(40, 30);
-        gWaitsEnabled = 0;
-        gScenario.turn = 4;
+        StartEndTurnTest(4);
         gScenario.homeEdge[0] = 0; // side 0's edge is column 0
         gScenario.homeEdge[1] = 1;
         // A routed squad of formation 1 with no nerve left: on open ground it never holds.
@@ -40,11 +38,7 @@ protected:
         u.morale = 0;
         u.formation = 1;
     }
-    void TearDown() override {
-        gWaitsEnabled = 1;
-        gOobLoaded = -1;
-        ResetGameTables();
-    }
+    void TearDown() override { EndEndTurnTest(); }
 
     // The squad walked from (fromX, row 15) straight for (x, y): at least 3 hexes, each one nearer.
     static void ExpectWalkedToward(int fromX, int x, int y) {
@@ -190,7 +184,4 @@ TEST_F(RetreatTest, AShakenGunIsLeftByItsCrewButNotOnTheBorder) {
         EXPECT_EQ(gUnit[0].status == UNIT_STATUS_ABANDONED, x != 0);
         EXPECT_EQ(gUnit[1].inUse && gUnit[1].oobIndex == CREW_TYPE_INDEX, x != 0) << "its crew";
     }
-    gOobLoaded = -1;
-    std::memset(gUnitTypeCache, 0, sizeof gUnitTypeCache);
-    std::memset(gWeaponCache, 0, sizeof gWeaponCache);
 }

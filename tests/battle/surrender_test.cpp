@@ -11,6 +11,7 @@
 #include "gamedata/type_cache.h"
 #include "shell/random.h"
 #include "shell/text_output.h"
+#include "tests/battle/end_turn_fixture.h"
 #include "tests/fixtures/game_tables.h"
 #include "tests/fixtures/random_draws.h"
 
@@ -23,13 +24,8 @@ constexpr int kNerve = 50 + 40; // the routed squad's experience + morale
 class SurrenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetGameTables();
-        std::memset(gUnitTypeCache, 0, sizeof gUnitTypeCache);
-        std::memset(gLeader, 0, sizeof gLeader);
+        StartEndTurnTest(4);
         gUnitTypeCache[kSquadType].cost = 5; // a kill worth crediting
-        gWaitsEnabled = 0;
-        MakeTestMap(40, 30);
-        gScenario.turn = 4;
         // The routed squad of side 1 between two ready squads of side 0, each with its leader.
         PlaceTestUnit(0, 20, 11, 1, kRifles);
         UnitRec& r = gUnit[0];
@@ -46,11 +42,7 @@ protected:
             gUnit[c].typeCache = kSquadType;
         }
     }
-    void TearDown() override {
-        gWaitsEnabled = 1;
-        std::memset(gUnitTypeCache, 0, sizeof gUnitTypeCache);
-        ResetGameTables();
-    }
+    void TearDown() override { EndEndTurnTest(); }
 
     // Who took the routed squad: captor 1 or 2, 0 when it did not surrender.
     static int Captor() {
