@@ -4,6 +4,7 @@
 // vehicle live to bail out. The crew's type is read from the kit's order-of-battle files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -11,6 +12,7 @@
 #include "battle/bail_out_crew.h"
 #include "battle/carrier_hit_casualties.h"
 #include "battle/end_turn_queries.h"
+#include "battle/morale_recovery.h"
 #include "battle/recrew_vehicle.h"
 #include "gamedata/game_state.h"
 #include "gamedata/map_access.h"
@@ -314,22 +316,55 @@ TEST_F(CrewsTest, ReManningNeedsTheSameHexAtTheEndOfTurnAndNothingAtDeployment) 
     }
 }
 
+TEST_F(CrewsTest, AtTheEndOfTurnACrewClimbsBackInOnlyOnItsVehiclesHex) {
+    struct Case {
+        const char* what;
+        int distance;
+        int16_t vehicleLink; // the vehicle's crewLink
+        bool back;
+    };
+    const Case cases[] = {{"same hex", 0, 1, true},
+                          {"next hex", 1, 1, false},
+                          {"2 hexes off", 2, 1, false},
+                          {"a crew the vehicle does not name", 0, 5, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset();
+        PlaceTestUnit(0, 10, 10, 1, kTank);
+        gUnit[0].status = UNIT_STATUS_ABANDONED;
+        gUnit[0].leavesWreck = 1;
+        gUnit[0].crewLink = c.vehicleLink;
+        PlaceTestUnit(1, 10 + c.distance, 10, 1, UNIT_CLASS_CREW);
+        gUnit[1].oobIndex = CREW_TYPE_INDEX;
+        gUnit[1].men = 3;
+        gUnit[1].crewLink = 0;
+        RecoverMoraleAndRally(1);
+        EXPECT_EQ(+gUnit[0].men, c.back ? 3 : 0);
+        EXPECT_EQ(+gUnit[1].inUse, c.back ? 0 : 1);
+    }
+}
+
+// Survivability 4 against a hit of strength 0: all survive on a draw of 4 or less in 20, else
+// some (0 to all) on a draw below 6 in 10.
+static int SurvivorsOfSurvivability4(NextDraws& r, int men) {
+    if (r.Below(20) <= 4) return men;
+    return r.Below(10) < 6 ? r.Below(static_cast<int16_t>(men + 1)) : 0;
+}
+
 TEST_F(CrewsTest, HowManyOfAKnockedOutVehiclesMenLiveToBailOut) {
     struct Case {
         const char* what;
-        int survivability, experience, severity;
+        int survivability, experience, severity, casualties;
         // The survivors the draws give (before the crew's own draws).
         int (*expect)(NextDraws& r, int men);
     };
     const Case cases[] = {
-        {"survivability 0, experience 0, strength 10: nobody", 0, 0, 10,
+        {"survivability 0, experience 0, strength 10: nobody", 0, 0, 10, 2,
          [](NextDraws&, int) { return 0; }},
-        {"survivability 4, strength 0", 4, 0, 0,
-         [](NextDraws& r, int men) {
-             if (r.Below(20) <= 4) return men;
-             return r.Below(10) < 6 ? r.Below(static_cast<int16_t>(men + 1)) : 0;
-         }},
-        {"survivability 1, experience 90, strength 20", 1, 90, 20,
+        {"survivability 4, strength 0", 4, 0, 0, 2, SurvivorsOfSurvivability4},
+        {"survivability 4, 254 casualties before: held at 255", 4, 0, 0, 254,
+         SurvivorsOfSurvivability4},
+        {"survivability 1, experience 90, strength 20", 1, 90, 20, 2,
          [](NextDraws& r, int men) {
              int s = men;
              if (r.Below(20) > 1 - 4)
@@ -347,6 +382,7 @@ TEST_F(CrewsTest, HowManyOfAKnockedOutVehiclesMenLiveToBailOut) {
             UnitRec& v = Tank();
             v.survivability = static_cast<uint8_t>(c.survivability);
             v.experience = static_cast<uint8_t>(c.experience);
+            v.casualties = static_cast<uint8_t>(c.casualties);
             SeedRandom(seed);
             NextDraws r;
             const int survivors = c.expect(r, 4);
@@ -361,7 +397,7 @@ TEST_F(CrewsTest, HowManyOfAKnockedOutVehiclesMenLiveToBailOut) {
             }
             ++some;
             EXPECT_EQ(+v.status, UNIT_STATUS_ABANDONED);
-            EXPECT_EQ(+v.casualties, 2 + 4 - survivors);
+            EXPECT_EQ(+v.casualties, std::min(255, c.casualties + 4 - survivors));
             ASSERT_EQ(+v.crewLink, 2);
             EXPECT_EQ(+gUnit[2].men, survivors);
             EXPECT_EQ(+gUnit[1].carrier, -1) << "the passenger got out";

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/end_of_turn.h"
 #include "battle/reinforcements.h"
 #include "gamedata/game_state.h"
 #include "gamedata/unit_bookkeeping.h"
@@ -184,6 +185,30 @@ TEST_F(ReinforcementsTest, ACarriersPassengersArriveWithItToTheChainsLastLink) {
     ArriveReinforcements(1);
     EXPECT_EQ(+gUnit[1].reinfTurn, 3);
     EXPECT_EQ(+gUnit[1].offMap, 1);
+}
+
+TEST_F(ReinforcementsTest, OneSetDownBeforeItsTurnGoesBackOffTheMapAtItsSidesTurnEnd) {
+    gScenario.turn = 2;
+    struct Case {
+        uint8_t status, men, reinfTurn;
+        bool back;
+    };
+    const Case cases[] = {{UNIT_STATUS_READY, 5, 4, true},
+                          {UNIT_STATUS_PINNED, 5, 4, true},
+                          {UNIT_STATUS_RETREATING, 5, 4, false},
+                          {UNIT_STATUS_READY, 0, 4, false},
+                          {UNIT_STATUS_READY, 5, 0, false}};
+    int u = 0;
+    for (const Case& c : cases) {
+        PlaceTestUnit(u, 10 + 2 * u, 12, 0, kRifles);
+        gUnit[u].status = c.status;
+        gUnit[u].men = c.men;
+        gUnit[u].reinfTurn = c.reinfTurn;
+        gUnit[u].formation = -1;
+        ++u;
+    }
+    RunEndOfTurn(0);
+    for (int k = 0; k < u; ++k) EXPECT_EQ(gUnit[k].offMap == 1, cases[k].back) << "case " << k;
 }
 
 namespace {
