@@ -10,6 +10,7 @@
 #include "frontend/purchase_adjustments.h"
 #include "gamedata/game_state.h"
 #include "gamedata/preferences.h"
+#include "tests/battle/mover_fixture.h"
 #include "tests/battle/next_draws.h"
 #include "tests/fixtures/game_tables.h"
 
@@ -40,6 +41,23 @@ void Formation(int f, int side, int hq, int higher) {
     gForm[f].hqUnit = static_cast<int16_t>(hq);
     gForm[f].higherHq = static_cast<int16_t>(higher);
     gForm[f].radioContact = 7; // a value no step writes: shows whether the step wrote it
+}
+
+// Off-map artillery bought in the support mode given, and the contact it must get: the radio roll
+// on the artillery rating is overruled, the 200-sided roll, then out of contact above the mode's
+// mark in 100, then the last chances.
+template <int Mode> void OffMapArtillery(UnitRec& s) {
+    s.offMap = 1;
+    s.unitClass = kOffMapArtillery;
+    gLoc[1].x = gLoc[1].y = -1;
+    gSupportMode = Mode;
+}
+template <int LostAbove> uint8_t OffMapArtilleryContact(NextDraws& r) {
+    r.Below(60);
+    uint8_t link = r.Below(200) > 10 ? IN : OUT;
+    if (r.Below(100) > LostAbove) link = OUT;
+    if (link == OUT && (r.Below(300) <= 0 || r.Below(99) > 90)) link = IN;
+    return link;
 }
 
 class CommandContactTest : public ::testing::Test {
@@ -138,11 +156,10 @@ TEST_F(CommandContactTest, AUnitsContactFromDistanceSightRadioAndItsFourLastChan
              return r.Below(70) > 10 ? RADIO : r.Below(99) > 80 || r.Below(300) <= 0 ? IN : OUT;
          }},
         {"carried, 12 hexes off: in contact once the radio fails", 0,
-         [](UnitRec& s) {
+         [](UnitRec&) {
              PlaceTestUnit(2, 17, 15, 0, kTruck);
              gUnit[2].formation = -1;
-             gUnit[2].loadLink = 1;
-             s.carrier = 2;
+             PutAboard(1, 2);
              gLoc[1].x = 17;
          },
          [](NextDraws& r) { return r.Below(50) > 10 ? RADIO : IN; }},
@@ -162,34 +179,10 @@ TEST_F(CommandContactTest, AUnitsContactFromDistanceSightRadioAndItsFourLastChan
              gLoc[1].x = gLoc[1].y = -1;
          },
          [](NextDraws& r) { return r.Below(300) <= 0 || r.Below(99) > 90 ? IN : OUT; }},
-        {"off the map, artillery in direct support", 0,
-         [](UnitRec& s) {
-             s.offMap = 1;
-             s.unitClass = kOffMapArtillery;
-             gLoc[1].x = gLoc[1].y = -1;
-             gSupportMode = 1;
-         },
-         [](NextDraws& r) {
-             r.Below(60);
-             uint8_t link = r.Below(200) > 10 ? IN : OUT;
-             if (r.Below(100) > 90) link = OUT;
-             if (link == OUT && (r.Below(300) <= 0 || r.Below(99) > 90)) link = IN;
-             return link;
-         }},
-        {"off the map, artillery in general support", 0,
-         [](UnitRec& s) {
-             s.offMap = 1;
-             s.unitClass = kOffMapArtillery;
-             gLoc[1].x = gLoc[1].y = -1;
-             gSupportMode = 2;
-         },
-         [](NextDraws& r) {
-             r.Below(60);
-             uint8_t link = r.Below(200) > 10 ? IN : OUT;
-             if (r.Below(100) > 80) link = OUT;
-             if (link == OUT && (r.Below(300) <= 0 || r.Below(99) > 90)) link = IN;
-             return link;
-         }},
+        {"off the map, artillery in direct support", 0, OffMapArtillery<1>,
+         OffMapArtilleryContact<90>},
+        {"off the map, artillery in general support", 0, OffMapArtillery<2>,
+         OffMapArtilleryContact<80>},
     };
     for (const Case& c : cases) {
         for (uint32_t seed = 1; seed <= kSeeds; ++seed) {

@@ -21,9 +21,8 @@
 #include "gamedata/unit_bookkeeping.h"
 #include "gamedata/unit_classes.h"
 #include "platform/paths/paths.h"
-#include "shell/text_output.h"
+#include "tests/battle/mover_fixture.h"
 #include "tests/battle/next_draws.h"
-#include "tests/fixtures/game_tables.h"
 #include "tests/fixtures/kit_folder.h"
 
 namespace {
@@ -31,20 +30,32 @@ namespace {
 constexpr int kRifles = 1, kAtGun = 6, kTank = 13;
 constexpr int kNationUs = 12, kNationGermany = 44;
 
-class CrewsTest : public ::testing::Test {
+// Unit 0, a tank of the side abandoned on (10, 10), and its crew, unit 1, ready with 3 men on
+// (crewX, 10), linked both ways.
+void AbandonedTankAndCrew(int side, int crewX) {
+    PlaceTestUnit(0, 10, 10, side, kTank);
+    gUnit[0].status = UNIT_STATUS_ABANDONED;
+    gUnit[0].leavesWreck = 1;
+    gUnit[0].crewLink = 1;
+    PlaceTestUnit(1, crewX, 10, side, UNIT_CLASS_CREW);
+    gUnit[1].oobIndex = CREW_TYPE_INDEX;
+    gUnit[1].men = 3;
+    gUnit[1].crewLink = 0;
+}
+
+class CrewsTest : public QuietStepTest {
 protected:
     void SetUp() override {
+        QuietStepTest::SetUp();
         std::memcpy(savedTypes, gUnitTypeCache, sizeof savedTypes);
         std::memcpy(savedWeapons, gWeaponCache, sizeof savedWeapons);
         oldRoot = paths::GameRoot();
         paths::SetGameRoot(SharedGameFolder());
         gOobLoaded = -1;
-        gWaitsEnabled = 0;
         Reset();
     }
     void TearDown() override {
-        ResetGameTables();
-        gWaitsEnabled = 1;
+        QuietStepTest::TearDown();
         gOobLoaded = -1;
         paths::SetGameRoot(oldRoot);
         // The crews' types and weapons were cached from the kit's files: later tests find the
@@ -91,8 +102,7 @@ protected:
         gLoc[0].height = 0;
         PlaceTestUnit(1, 10, 10, 0, kRifles);
         gUnit[1].men = 8;
-        gUnit[1].carrier = 0;
-        v.loadLink = 1;
+        PutAboard(1, 0);
         CountSideUnits(-1);
         return v;
     }
@@ -292,16 +302,9 @@ TEST_F(CrewsTest, ReManningNeedsTheSameHexAtTheEndOfTurnAndNothingAtDeployment) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Reset();
-        PlaceTestUnit(0, 10, 10, 0, kTank);
-        gUnit[0].status = UNIT_STATUS_ABANDONED;
-        gUnit[0].leavesWreck = 1;
+        AbandonedTankAndCrew(0, 12);
         gUnit[0].casualties = 250;
-        gUnit[0].crewLink = 1;
-        PlaceTestUnit(1, 12, 10, 0, UNIT_CLASS_CREW);
-        gUnit[1].oobIndex = CREW_TYPE_INDEX;
-        gUnit[1].men = 3;
         gUnit[1].casualties = 10;
-        gUnit[1].crewLink = 0;
         gUnit[1].leader = 1;
         c.set();
         EXPECT_EQ(RecrewVehicle(c.vehicle, c.crew, c.reach), c.result);
@@ -330,14 +333,8 @@ TEST_F(CrewsTest, AtTheEndOfTurnACrewClimbsBackInOnlyOnItsVehiclesHex) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Reset();
-        PlaceTestUnit(0, 10, 10, 1, kTank);
-        gUnit[0].status = UNIT_STATUS_ABANDONED;
-        gUnit[0].leavesWreck = 1;
+        AbandonedTankAndCrew(1, 10 + c.distance);
         gUnit[0].crewLink = c.vehicleLink;
-        PlaceTestUnit(1, 10 + c.distance, 10, 1, UNIT_CLASS_CREW);
-        gUnit[1].oobIndex = CREW_TYPE_INDEX;
-        gUnit[1].men = 3;
-        gUnit[1].crewLink = 0;
         RecoverMoraleAndRally(1);
         EXPECT_EQ(+gUnit[0].men, c.back ? 3 : 0);
         EXPECT_EQ(+gUnit[1].inUse, c.back ? 0 : 1);

@@ -3,10 +3,6 @@
 // and within which reach a charge is cleared, a mine revealed or a hidden charge found.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <string>
-#include <vector>
-
 #include "battle/demolitions.h"
 #include "combat/weapon_classes.h"
 #include "gamedata/game_state.h"
@@ -14,9 +10,8 @@
 #include "gamedata/type_cache.h"
 #include "gamedata/unit_classes.h"
 #include "shell/hex_geometry.h"
-#include "shell/text_output.h"
+#include "tests/battle/mover_fixture.h"
 #include "tests/battle/next_draws.h"
-#include "tests/fixtures/game_tables.h"
 
 namespace {
 
@@ -26,27 +21,10 @@ constexpr int kSeeds = 60;
 constexpr int kMine = LOC_MINE_FIRST;
 constexpr int16_t kExplosives = 3; // weapon cache entry
 
-std::vector<std::string> gTexts;
-void RecordText(VfxPane, int, int, const uint8_t*, const char* text) {
-    if (text && *text) gTexts.emplace_back(text);
-}
-bool Printed(const char* part) {
-    for (const std::string& s : gTexts)
-        if (s.find(part) != std::string::npos) return true;
-    return false;
-}
-
-// A unit of the class on (x, y): ready, 10 men, experience 100, unsuppressed, no weapons, its
-// class's vehicle and air flags set.
+// A unit of the class on (x, y) as the movement tests place it, with experience 100.
 UnitRec& Unit(int u, int x, int y, int side, int unitClass) {
-    PlaceTestUnit(u, x, y, side, unitClass);
-    UnitRec& unit = gUnit[u];
-    unit.men = 10;
+    UnitRec& unit = PlaceMover(u, x, y, side, unitClass);
     unit.experience = 100;
-    unit.isVehicle = gUnitClassMoveType[unitClass] != MOVE_FOOT;
-    unit.airborne = IsAirClass(static_cast<uint8_t>(unitClass));
-    for (int s = 0; s < 4; ++s) unit.weapon[s] = -1;
-    std::snprintf(unit.name, sizeof unit.name, "Unit %d", u);
     return unit;
 }
 
@@ -57,24 +35,21 @@ UnitRec& Charge(int u, int x, int y, int side) {
     return d;
 }
 
-class EngineersTest : public ::testing::Test {
+class EngineersTest : public QuietStepTest {
 protected:
     void SetUp() override {
+        QuietStepTest::SetUp();
         savedWeapon = gWeaponCache[kExplosives];
         Reset();
-        SetTextDrawHook(RecordText);
-        gWaitsEnabled = 0;
     }
     void TearDown() override {
-        SetTextDrawHook(nullptr);
-        gWaitsEnabled = 1;
         gWeaponCache[kExplosives] = savedWeapon;
-        ResetGameTables();
+        QuietStepTest::TearDown();
     }
     static void Reset() {
         ResetGameTables();
         MakeTestMap(30, 30);
-        gTexts.clear();
+        gPrinted.clear();
     }
     WeaponRec savedWeapon{};
 };

@@ -5,25 +5,25 @@
 
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "battle/end_of_turn.h"
 #include "battle/reinforcements.h"
 #include "gamedata/game_state.h"
 #include "gamedata/unit_bookkeeping.h"
 #include "shell/hex_geometry.h"
-#include "shell/text_output.h"
+#include "tests/battle/mover_fixture.h"
 #include "tests/battle/next_draws.h"
 #include "tests/fixtures/display.h"
-#include "tests/fixtures/game_tables.h"
 
 namespace {
 
 constexpr int kRifles = 1, kOffMapArtillery = 10, kTruck = 27;
 
-std::vector<std::string> gTexts;
-void RecordText(VfxPane, int, int, const uint8_t*, const char* text) {
-    if (text && *text) gTexts.emplace_back(text);
+// The first printed line holding the part, empty when none.
+std::string LineWith(const char* part) {
+    for (const std::string& s : gPrinted)
+        if (s.find(part) != std::string::npos) return s;
+    return "";
 }
 
 // A unit of side 1 waiting off the map for turn 3 with chance 100, to arrive at (x, y).
@@ -43,17 +43,11 @@ UnitRec& Waiting(int u, int x, int y, int unitClass = kRifles) {
     return unit;
 }
 
-class ReinforcementsTest : public ::testing::Test {
+class ReinforcementsTest : public QuietStepTest {
 protected:
     void SetUp() override {
+        QuietStepTest::SetUp();
         Reset();
-        SetTextDrawHook(RecordText);
-        gWaitsEnabled = 0;
-    }
-    void TearDown() override {
-        SetTextDrawHook(nullptr);
-        gWaitsEnabled = 1;
-        ResetGameTables();
     }
     // Turn 3 on a 40 x 30 map of the editor's kind (no designed scenario), side 1 the computer's.
     static void Reset() {
@@ -61,12 +55,7 @@ protected:
         MakeTestMap(40, 30);
         gScenario.turn = 3;
         gControlMode = CONTROL_P2_COMPUTER;
-        gTexts.clear();
-    }
-    static bool Told(const char* part) {
-        for (const std::string& s : gTexts)
-            if (s.find(part) != std::string::npos) return true;
-        return false;
+        gPrinted.clear();
     }
 };
 
@@ -132,18 +121,19 @@ TEST_F(ReinforcementsTest, OffMapSupportBecomesAvailableOffTheMapAndIsTold) {
     EXPECT_EQ(+battery.offMap, 1) << "it stays off the map";
     EXPECT_EQ(+gLoc[0].x, -1);
     EXPECT_EQ(+gLoc[0].y, -1);
-    ASSERT_EQ(gTexts.size(), 2u);
-    EXPECT_EQ(gTexts[0].rfind("OFF MAP Reinforcement unit ", 0), 0u) << gTexts[0];
-    EXPECT_NE(gTexts[0].find("> Battery arrives"), std::string::npos) << gTexts[0];
-    EXPECT_EQ(gTexts[0].find(" at "), std::string::npos) << gTexts[0];
-    EXPECT_NE(gTexts[1].find("> Reserve 1 arrives at 22,15"), std::string::npos) << gTexts[1];
+    const std::string told = LineWith("OFF MAP Reinforcement unit ");
+    EXPECT_EQ(told.rfind("OFF MAP Reinforcement unit ", 0), 0u) << told;
+    EXPECT_NE(told.find("> Battery arrives"), std::string::npos) << told;
+    EXPECT_EQ(told.find(" at "), std::string::npos) << told;
+    EXPECT_EQ(LineWith("Reinforcement unit "), told) << "the battery is told first";
+    EXPECT_NE(LineWith("> Reserve 1 arrives at 22,15"), "");
 
     // The computer's own arrivals are not told.
     Reset();
     Waiting(0, 20, 15);
     ArriveReinforcements(1);
     EXPECT_EQ(+gUnit[0].reinfTurn, 0);
-    EXPECT_TRUE(gTexts.empty());
+    EXPECT_EQ(LineWith("Reinforcement unit"), "");
 }
 
 TEST_F(ReinforcementsTest, ACarriersPassengersArriveWithItToTheChainsLastLink) {
@@ -160,8 +150,8 @@ TEST_F(ReinforcementsTest, ACarriersPassengersArriveWithItToTheChainsLastLink) {
             UnitRec& u = Waiting(p, 0, 0);
             u.formation = static_cast<int16_t>(p);
             gForm[p].reactionTurn = 9;
-            u.carrier = 0;
-            gUnit[p - 1].loadLink = static_cast<int16_t>(p);
+            PutAboard(p, p - 1);
+            u.carrier = 0; // every passenger rides the truck
         }
         gUnit[kPassengers].loadLink = -1;
         ArriveReinforcements(1);
@@ -180,8 +170,8 @@ TEST_F(ReinforcementsTest, ACarriersPassengersArriveWithItToTheChainsLastLink) {
     // A passenger never arrives on its own.
     Reset();
     Waiting(0, 20, 15, kTruck).reinfTurn = 5;
-    Waiting(1, 20, 15).carrier = 0;
-    gUnit[0].loadLink = 1;
+    Waiting(1, 20, 15);
+    PutAboard(1, 0);
     ArriveReinforcements(1);
     EXPECT_EQ(+gUnit[1].reinfTurn, 3);
     EXPECT_EQ(+gUnit[1].offMap, 1);
@@ -256,9 +246,8 @@ TEST_F(ReinforcementPromptsTest, TheTurnAndChanceAnswersAndTheirLimits) {
         PlaceTestUnit(0, 12, 9, 0, kTruck);
         gUnit[0].reinfTurn = 7;
         gUnit[0].arrivalChance = 30;
-        gUnit[0].loadLink = 1;
         PlaceTestUnit(1, 12, 9, 0, kRifles);
-        gUnit[1].carrier = 0;
+        PutAboard(1, 0);
         gUnit[1].reinfTurn = 7;
         Answer(c.turn);
         if (c.wantTurn > 0) Answer(c.chance);
