@@ -148,6 +148,8 @@ TEST_F(CrewsTest, OnlyAnImmobileShakenUnitBailsOutUnlessForced) {
         {"not in use", 1, [](UnitRec& v) { v.inUse = 0; }, false},
         {"map object of side 2", 1, [](UnitRec&) { gLoc[0].side = 2; }, false},
         {"map object of side -1", 1, [](UnitRec&) { gLoc[0].side = -1; }, false},
+        {"a nation without an order-of-battle file", 1, [](UnitRec&) { gScenario.nation[0] = 250; },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
