@@ -128,31 +128,40 @@ TEST_F(PickListFiles, NationFortyUsesItsBuiltInSetsForSideOneIn2011) {
 }
 
 TEST_F(ComputerBattleTest, APurchaseStaysWithinItsPointsAndEndsWithNoPointsLeft) {
+    // A beach or river assault stops buying once it holds more than its cap; the formation then
+    // being bought may run past it.
     struct Case {
         int32_t allowed;
-        int mission;
+        int mission, beach, river, cap;
     };
-    const Case cases[] = {{0, MISSION_ASSAULT},
-                          {800, MISSION_DEFEND},
-                          {6000, MISSION_ASSAULT},
-                          {20000, MISSION_DELAY}};
+    const Case cases[] = {{0, MISSION_ASSAULT, 0, 0, 500},
+                          {800, MISSION_DEFEND, 0, 0, 500},
+                          {6000, MISSION_ASSAULT, 0, 0, 500},
+                          {20000, MISSION_DELAY, 0, 0, 500},
+                          {65000, MISSION_DEFEND, 0, 0, 500},
+                          {65000, MISSION_ASSAULT, 1, 0, 350 + TEMPLATE_UNIT_ENTRIES},
+                          {65000, MISSION_ASSAULT, 0, 1, 400 + TEMPLATE_UNIT_ENTRIES}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.allowed);
+        SCOPED_TRACE(testing::Message()
+                     << c.allowed << " points, beach " << c.beach << ", river " << c.river);
         RemoveUnitsOfSide(0);
         RemoveFormationsOfSide(0);
         gScenario.mission[0] = static_cast<uint8_t>(c.mission);
+        gBeach = static_cast<uint8_t>(c.beach);
+        gWideRiver = static_cast<uint8_t>(c.river);
         gAllowed = c.allowed;
         gSpent = 0;
         SeedRandom(11);
         BuyComputerForce(0, gScenario.nation[0]);
         EXPECT_LE(gSpent, c.allowed);
-        EXPECT_LE(CountSideUnits(0), 500);
+        EXPECT_LE(CountSideUnits(0), c.cap);
         if (c.allowed == 0) {
             EXPECT_EQ(gSpent, 0) << "no points buy nothing, and the one cycle costs nothing";
         } else {
             EXPECT_GE(CountSideUnits(0), 2) << "the HQ and more";
         }
     }
+    gBeach = gWideRiver = 0;
 }
 
 TEST_F(ComputerBattleTest, WithoutPickListsASideBuysItsHqAndDefaultTemplatesOnly) {
