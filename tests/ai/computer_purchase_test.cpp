@@ -185,6 +185,36 @@ TEST_F(ComputerBattleTest, WithoutPickListsASideBuysItsHqAndDefaultTemplatesOnly
     EXPECT_GT(formations, 1);
 }
 
+// The kit's pick list of the U.S. Army names its anti-aircraft templates in slots 27 to 33;
+// against nation 22 (of S1, S3 and S7) most air-defence rules refuse them.
+TEST_F(ComputerBattleTest, AgainstANationOfS1LittleAirDefenceIsBought) {
+    gScenario.mission[0] = MISSION_DEFEND;
+    PickListRec p{};
+    LoadPickList(0, 12, 44, &p);
+    const std::set<int> airDefence(p.slot + 27, p.slot + 34);
+    ASSERT_GT(*airDefence.rbegin(), 0);
+    int bought[2] = {};
+    const int opponents[2] = {44, 22};
+    for (int k = 0; k < 2; ++k) {
+        gScenario.nation[1] = static_cast<uint8_t>(opponents[k]);
+        for (int seed = 1; seed <= 4; ++seed) {
+            RemoveUnitsOfSide(0);
+            RemoveFormationsOfSide(0);
+            gAllowed = 8000;
+            gSpent = 0;
+            SeedRandom(seed);
+            BuyComputerForce(0, 12);
+            for (const FormationRec& f : gForm)
+                if (f.inUse && f.side == 0 && f.formTemplate > 0 &&
+                    airDefence.count(f.formTemplate))
+                    ++bought[k];
+        }
+    }
+    gScenario.nation[1] = 44;
+    EXPECT_GT(bought[0], 0);
+    EXPECT_LT(bought[1], bought[0]) << bought[1] << " against " << bought[0];
+}
+
 namespace {
 
 // Stand-ins for the two templates of the fixture in a test's pick list.
