@@ -99,12 +99,10 @@ using ai_rolls::R;
 constexpr int MAX_CYCLES = 600;
 
 void Prepare(BuyRec& b) {
-    const int points = Points();
     b.mineQuota = 10 * (gAllowed / 1000) + 100;
     for (int h : {80, 120, 160})
         if (gMaxY > h) b.mineQuota += 10;
     if (gMaxY < 60 && b.mineQuota > 80 && R(99) > 50) b.mineQuota = 80;
-    (void)points;
     gSpent = 0;
     const int air = gAirControl[b.side & 1];
     b.airDefenceLimit = air < 2 ? 4 : (air == 2 ? 3 : (air == 3 ? 2 : 1));
