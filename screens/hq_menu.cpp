@@ -15,10 +15,12 @@
 #include "screens/hq_menu_company.h"
 #include "screens/hq_menu_units.h"
 #include "screens/hq_menu_waypoints.h"
+#include "screens/map_screen_state.h"
 #include "screens/unit_status_label.h"
 #include "shell/button_menus.h"
 #include "shell/input.h"
 #include "shell/map_drawing.h"
+#include "shell/map_view.h"
 #include "shell/palette_indices.h"
 #include "shell/pane_slots.h"
 #include "shell/pictures.h"
@@ -141,6 +143,12 @@ void Draw(int16_t current, int side, HqUnitPageRec* page) {
     int row = 0;
     for (int16_t f = 0; f < MAX_FORMATIONS && row < HQ_PAGE_FORMATIONS; ++f)
         if (page->shown[f] && HasRow(f, side)) FormationRow(f, row++);
+    // The cursor on the formation's HQ: where the menu leaves it for the map screen.
+    const int16_t hq = gForm[current].hqUnit;
+    if (hq >= 0 && hq < MAX_UNITS && gLoc[hq].x >= 0) {
+        gCursorX = gLoc[hq].x;
+        gCursorY = gLoc[hq].y;
+    }
     DrawFormationInfo(current, -1);
     for (const CommandButtonRec& c : kCommands) {
         if (!CommandShown(c.id)) continue;
@@ -169,7 +177,9 @@ bool Command(int16_t id, int16_t* current, int side, HqUnitPageRec* page) {
     };
     if (band(HQ_ID_WAYPOINTS)) {
         if (IsOffMapOrAirFormation(*current)) return false;
+        gMapInfoLine = 1;
         RunWaypointsScreen(*current);
+        gMapInfoLine = 0;
     } else if (band(HQ_ID_TO_COMPUTER)) {
         if (IsOffMapOrAirFormation(*current)) return false;
         gFormCon[*current] = CONTROL_COMPUTER;
@@ -180,11 +190,13 @@ bool Command(int16_t id, int16_t* current, int side, HqUnitPageRec* page) {
         if (!IsOffMapOrAirFormation(*current)) gHqMenuUnit = gForm[*current].hqUnit;
     } else if (id >= HQ_ID_UNIT && id < HQ_ID_UNIT + MAX_UNITS) {
         const int16_t u = static_cast<int16_t>(id - HQ_ID_UNIT);
+        if (gUnit[u].formation < 0 || gUnit[u].formation >= MAX_FORMATIONS) return false;
         *current = gUnit[u].formation;
         if (!IsOffMapOrAirClass(gUnit[u].unitClass)) gHqMenuUnit = u;
     } else if (id == HQ_ID_COMPANY) {
         ClearMouseClicks();
         ClearActiveMenus();
+        gMapInfoLine = 1;
         RunCompanyStructureScreen(*current, static_cast<int16_t>(side));
     } else if (id == HQ_ID_FORMATION_IDS) {
         gShowUnitLabels = gShowUnitLabels ? 0 : 1;
@@ -340,6 +352,7 @@ int16_t RunHqMenu(int16_t formation) {
         return gHqMenuUnit >= 0 ? gUnit[gHqMenuUnit].formation : 0;
     }
     ClearActiveMenus();
+    gMapInfoLine = 0; // the status line reads out no hex while the menu is up
     ClearButtonHelp();
     int16_t current = formation;
     HqUnitPageRec page{};
@@ -356,6 +369,7 @@ int16_t RunHqMenu(int16_t formation) {
         PresentScreen();
     }
     ResetTextColours();
+    gMapInfoLine = 1;
     CloseMenu(&gHqMenu);
     ClearMouseClicks();
     ClearActiveMenus();

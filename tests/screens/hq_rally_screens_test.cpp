@@ -89,19 +89,7 @@ protected:
         ResetGameTables();
         GameDisplayTest::TearDown();
     }
-    static void Tank(int unit, int x, int y, int side = 0) {
-        PlaceTestUnit(unit, x, y, side, kMediumTank);
-        UnitRec& u = gUnit[unit];
-        std::snprintf(u.name, sizeof u.name, "Tank %d", unit);
-        u.speed = 4;
-        u.men = 4;
-        u.size = 3;
-        u.isVehicle = 1;
-        u.core = 1;
-        for (int s = 0; s < 4; ++s) u.weapon[s] = -1;
-        gLoc[unit].turretSprite = -1;
-        gLoc[unit].sprite = -1;
-    }
+    static void Tank(int unit, int x, int y, int side = 0) { PlaceTestTank(unit, x, y, side); }
     // Formation f of side 0 under the letter of its number, its HQ the unit given.
     static void Formation(int f, int16_t hq, uint8_t level, int16_t higherHq, const char* name) {
         FormationRec& form = gForm[f];
@@ -262,6 +250,8 @@ TEST_F(HqRallyScreensTest, TheHqMenuPagesItsUnitListAndPicksFromTheNextPage) {
     EXPECT_EQ(RunHqMenu(0), 20) << "the picked tank's formation was the last current";
     EXPECT_EQ(headless::PendingSteps(), 0);
     EXPECT_EQ(gHqMenuUnit, picked);
+    EXPECT_EQ(gCursorX, 25) << "on the HQ of formation U, tank 40";
+    EXPECT_EQ(gCursorY, 5);
     // The formation rows (x 80) of each drawing: 19, then the other 6, then 19 again.
     const std::vector<std::set<std::string>> rows = TextsAtColumn(80);
     ASSERT_GE(rows.size(), 3u);
