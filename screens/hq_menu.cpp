@@ -226,7 +226,7 @@ bool Command(int16_t id, int16_t* current, int side, HqUnitPageRec* page) {
 // the formation at which it was cut for want of room, or -1.
 int16_t CommandsList(int16_t f, int16_t first) {
     const FormationRec& form = gForm[f];
-    // A formation without an HQ unit lists what unit 0 commands, as the panel always has.
+    // A formation without an HQ unit is taken for unit 0's: it lists what unit 0 commands.
     const int16_t hq = form.hqUnit >= 0 ? form.hqUnit : 0;
     PrintTextAtCursor("Commands:\n");
     for (int16_t g = first > 0 ? first : 0; g < MAX_FORMATIONS; ++g) {
@@ -234,11 +234,11 @@ int16_t CommandsList(int16_t f, int16_t first) {
         if (!sub.inUse || sub.side != form.side || sub.higherHq != hq || sub.commandLevel >= 2)
             continue;
         if (gTextCursorY >= 317) {
-            PrintTextAtCursor("%s - %s \n", GetFormationLetter(g), sub.name);
+            PrintTextAtCursor("%s - %.15s \n", GetFormationLetter(g), sub.name);
             PrintTextAtCursor("(+ more not listed)\n");
             return g;
         }
-        PrintTextAtCursor("%s - %s\n", GetFormationLetter(g), sub.name);
+        PrintTextAtCursor("%s - %.15s\n", GetFormationLetter(g), sub.name);
     }
     return -1;
 }
@@ -250,7 +250,7 @@ void CommandedBy(int16_t f) {
     const int16_t g = gUnit[higher].formation;
     if (g < 0 || g >= MAX_FORMATIONS) return;
     PrintTextAtCursor("Commanded by %s Company\n", GetFormationLetter(g));
-    PrintTextAtCursor("%s\n", gForm[g].name);
+    PrintTextAtCursor("%.15s\n", gForm[g].name);
     if (gForm[g].leaderUnit == -1) {
         Ink(PALETTE_FRAME);
         PrintTextAtCursor("<<LEADER IS DEAD!>>\n");

@@ -274,6 +274,8 @@ TEST_F(HqRallyScreensTest, TheHqMenuPagesItsUnitListAndPicksFromTheNextPage) {
     EXPECT_TRUE(Printed("Commands:"));
     EXPECT_TRUE(Printed("B - Platoon"));
     EXPECT_TRUE(Printed("(+ more not listed)")) << "24 platoons under A do not fit the panel";
+    EXPECT_TRUE(Printed("Commanded by A Company")) << "the panel of the picked tank's platoon";
+    EXPECT_TRUE(Printed("A0 Tank 0 "));
 }
 
 // From the orders screen: the HQ menu's Show/Hide Formation IDs, and the map labels the tanks of
