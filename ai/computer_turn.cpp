@@ -160,8 +160,21 @@ void FirePasses(bool closing) {
     }
 }
 
-// The hold rules of the main pass; true when the unit holds.
-bool Holds(int16_t i, int pass, int N, int V) {
+// Self-propelled guns and mortars keep still while hidden, and most of them while the enemy is
+// far off.
+bool SelfPropelledGunHolds(int16_t i, int pass, int N) {
+    const int c = gUnit[i].unitClass;
+    const bool hidden = gLoc[i].hidden != 0;
+    if (Is(c, {21, 130})) return hidden || (R(3) + 3 > gUnit[i].hexesMoved && N > 20);
+    if (c == 38) return hidden || (pass > 6 && N > 20);
+    if (c == 133) return hidden ? pass > 4 && N > 20 : pass > 6;
+    if (c == 5) return hidden && N > 20;
+    return Is(c, {153, 200, 201, 202, 255}) && hidden;
+}
+
+} // namespace
+
+bool MainPassHolds(int16_t i, int pass, int N, int V) {
     const UnitRec& u = gUnit[i];
     const int c = u.unitClass, cat = Category(i);
     const int mission = gScenario.mission[gCurrentSide & 1];
@@ -177,10 +190,11 @@ bool Holds(int16_t i, int pass, int N, int V) {
     if (Is(c, {4, 29, 144, 149, 193, 194, 254}) && N < 6) return true;
     if (Is(c, {176, 177}) && N < 9) return true;
     if (Is(c, {19, 52, 129}) && (N < 20 || pass > 6)) return true;
-    if (Is(c, {21, 130, 38, 153, 200, 201, 202, 255}) && gLoc[i].hidden) return true;
-    if (c == 5 && gLoc[i].hidden && N > 20) return true;
+    if (Is(c, {73, 77, 84, 95, 97, 113, 114, 116, 119, 192, 195, 227, 233}) && N < 4) return true;
+    if (SelfPropelledGunHolds(i, pass, N)) return true;
     if (Is(c, {22, 128, 181, 29}) && (turn % 2) != (i % 2)) return true;
-    if (Is(c, {11, 32, 108}) && N < 3) return true;
+    if (c == 30 && (gLoc[i].hidden || pass > 4)) return true;
+    if ((Is(c, {11, 32, 108}) && N < 3) || (c == 175 && N < 5)) return true;
     if (cat == UNIT_CATEGORY_SOFT && N < 3 && pass > 5) return true;
     if (pass <= 3 && cat == UNIT_CATEGORY_ARMOUR && c != 11 && c != 32) return true;
     const bool early = turn < 0.65 * L;
@@ -188,10 +202,15 @@ bool Holds(int16_t i, int pass, int N, int V) {
     if (attack && early && gWideRiver != 1 && gBeach != 1 && u.shotsThisTurn > 0 && pass <= 6)
         return true;
     if (!attack && (u.shotsThisTurn > 0 || u.suppression > R(4) + 4)) return true;
+    if (mission == MISSION_ASSAULT && IsEngineerClass(i) &&
+        GetHexPlane(gDragon, gLoc[i].x, gLoc[i].y))
+        return true;
     if (cat == UNIT_CATEGORY_CARRIER && turn == 0) return true;
     const int f = u.formation;
     return FormationIndexValid(f) && gForm[f].reactionTurn > turn;
 }
+
+namespace {
 
 // No weapon in any of the four slots.
 bool Unarmed(int16_t i) {
@@ -368,7 +387,7 @@ bool MainPassUnit(int16_t i, int pass, int16_t* lastMover) {
     }
     const bool helicopter = Is(u.unitClass, {53, 204, 205});
     if (!helicopter || u.aiOrdered || u.movePointsUsed + 1 >= u.speed)
-        if (Holds(i, pass, N, V)) return false;
+        if (MainPassHolds(i, pass, N, V)) return false;
     // The hold rules keep the unit still for this pass; the rules that name a pass or a
     // moment of the battle would be meaningless if holding lasted the whole turn.
     if (u.movePointsUsed + 1 >= u.speed || u.speed == 0) return false;

@@ -21,5 +21,8 @@ void RunReleaseLoop(int side, int chance);
 // The contact rule of the main passes: the unit's class and state show it is in contact (N the
 // nearest enemy's distance, D its target's, V the enemies it sees). Class 175 rolls for it.
 bool InContact(int16_t unit, int N, int D, int V);
+// The hold rules of the main passes (pass number, N the nearest enemy's distance, V the enemies
+// the unit sees): true when the unit keeps still in this pass.
+bool MainPassHolds(int16_t unit, int pass, int N, int V);
 // The direct-fire score of the unit's best seen target, which becomes its target (-1 none).
 int16_t ChooseDirectFireTarget(int16_t unit, int pass);

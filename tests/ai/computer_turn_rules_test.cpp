@@ -302,3 +302,59 @@ TEST_F(ComputerTurnRules, AFewArmouredPlatoonsHoldOneBackNowAndThen) {
     }
     EXPECT_GT(sides, 0);
 }
+
+TEST_F(ComputerTurnRules, HoldRulesOfSupportSquadsSelfPropelledGunsAndEngineers) {
+    struct Case {
+        int unitClass;
+        bool hidden;
+        int pass, N, moved, mission;
+        bool dragon, holds;
+    };
+    constexpr int A = MISSION_ASSAULT, ADV = MISSION_ADVANCE;
+    const Case cases[] = {
+        // Support squads near the enemy.
+        {73, false, 5, 3, 0, A, false, true},
+        {73, false, 5, 4, 0, A, false, false},
+        // Self-propelled artillery in the open: still while it has moved fewer than r(3) + 3.
+        {21, false, 5, 21, 0, A, false, true},
+        {21, false, 5, 20, 0, A, false, false},
+        {21, false, 5, 30, 5, A, false, false},
+        {21, true, 5, 5, 5, A, false, true},
+        // Self-propelled mortars, the light one by pass, hidden or not.
+        {38, false, 7, 21, 0, A, false, true},
+        {38, false, 6, 21, 0, A, false, false},
+        {133, true, 5, 21, 0, A, false, true},
+        {133, true, 4, 21, 0, A, false, false},
+        {133, false, 7, 5, 0, A, false, true},
+        {133, false, 6, 5, 0, A, false, false},
+        // The self-propelled SAM after pass 4, the airborne light tank near the enemy.
+        {SP_SAM, false, 5, 30, 0, A, false, true},
+        {SP_SAM, false, 4, 30, 0, A, false, false},
+        {175, false, 5, 4, 0, A, false, true},
+        {175, false, 5, 5, 0, A, false, false},
+        // An engineer on dragon's teeth in an assault.
+        {ENGINEER, false, 5, 30, 0, A, true, true},
+        {ENGINEER, false, 5, 30, 0, ADV, true, false},
+        {ENGINEER, false, 5, 30, 0, A, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "class " << c.unitClass << " pass " << c.pass << " N "
+                                        << c.N << (c.hidden ? " hidden" : ""));
+        Fresh();
+        gScenario.mission[1] = static_cast<uint8_t>(c.mission);
+        WeaponRec& w = gWeaponCache[CHARGE_WEAPON];
+        w.inUse = 1;
+        w.weaponClass = WEAPON_CLASS_SMALL_ARMS;
+        w.range = 10;
+        UnitRec& u = Own(0, 10, 10, c.unitClass);
+        u.weapon[0] = CHARGE_WEAPON;
+        u.slotPresent[0] = 1;
+        u.ammo[0][AMMO_HE] = 20;
+        u.rateOfFire = 6;
+        u.hexesMoved = static_cast<uint8_t>(c.moved);
+        gLoc[0].hidden = c.hidden ? 1 : 0;
+        gHexOccupancy[HexIndex(10, 10)] = 2; // not a gun alone in its hex
+        SetHexPlane(gDragon, 10, 10, c.dragon ? 1 : 0);
+        EXPECT_EQ(MainPassHolds(0, c.pass, c.N, 0), c.holds);
+    }
+}
