@@ -9,6 +9,7 @@
 
 #include "ai/ai_objectives.h"
 #include "ai/ai_rolls.h"
+#include "ai/artillery_planning.h"
 #include "ai/computer_moves.h"
 #include "ai/computer_player.h"
 #include "ai/computer_transports.h"
@@ -459,7 +460,10 @@ void PlanObserverFire(int side) {
         const bool hq = f.hqUnit == i || f.higherHq == i;
         if (!hq && !Is(u.unitClass, {57, 63, 204, 229, 243}) && !(u.unitClass == 41 && gBeach == 1))
             continue;
-        if (attack && RandomOneToN(4) == 1) PlanAiSmoke(i);
+        if (attack && RandomOneToN(4) == 1) {
+            PlanArtilleryUnitFire(i);
+            PlanAiSmoke(i);
+        }
         PlanAiArtilleryTargets(i);
     }
 }
