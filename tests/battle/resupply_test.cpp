@@ -6,6 +6,7 @@
 #include "battle/resupply.h"
 #include "gamedata/game_state.h"
 #include "gamedata/type_cache.h"
+#include "tests/battle/end_turn_fixture.h"
 #include "tests/fixtures/game_tables.h"
 
 namespace {
@@ -14,8 +15,8 @@ constexpr int16_t kStoreType = 1, kGunType = 2, kGun = 3;
 
 class ResupplyTest : public ::testing::Test {
 protected:
-    void SetUp() override { ResetGameTables(); }
-    void TearDown() override { ResetGameTables(); }
+    void SetUp() override { ClearEndTurnTables(); }
+    void TearDown() override { ClearEndTurnTables(); }
 };
 
 // An empty gun of the side that takes up to 20 HE rounds in slot 0.
@@ -46,7 +47,7 @@ TEST_F(ResupplyTest, WhatEachKindOfStoreGives) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ResetGameTables();
+        ClearEndTurnTables();
         MakeTestMap(20, 20);
         gUnitTypeCache[kStoreType].men = static_cast<uint8_t>(c.men);
         gUnitTypeCache[kStoreType].speed = static_cast<uint8_t>(c.speed);
@@ -67,7 +68,7 @@ TEST_F(ResupplyTest, WhatEachKindOfStoreGives) {
 TEST_F(ResupplyTest, AStoreThatMovedOrAGunThatMovedIsLeftOut) {
     for (int who : {0, 1}) {
         SCOPED_TRACE(who == 0 ? "the carrier moved 3 hexes" : "the gun moved 3 hexes");
-        ResetGameTables();
+        ClearEndTurnTables();
         MakeTestMap(20, 20);
         gUnitTypeCache[kStoreType].men = 2;
         gUnitTypeCache[kStoreType].speed = 4;
