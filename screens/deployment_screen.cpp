@@ -266,7 +266,8 @@ void ShowAuxiliaryRestriction(int what) {
 
 void SetCurrent(DeployStateRec& s, int16_t unit) {
     s.unit = unit;
-    if (unit >= 0 && unit < MAX_UNITS) gCurrentFormation = gUnit[unit].formation;
+    if (unit >= 0 && unit < MAX_UNITS)
+        gCurrentFormation = gSelectedFormation = gUnit[unit].formation;
 }
 
 // The current unit at opening: the side's first usable unit, a carried one by its carrier.

@@ -10,13 +10,17 @@
 #include "gamedata/unit_bookkeeping.h"
 #include "platform/sal/sal.h"
 #include "platform/win32/win32.h"
+#include "screens/deployment_screen.h"
 #include "screens/formation_roster.h"
 #include "screens/hq_menu_company.h"
+#include "screens/hq_menu_units.h"
 #include "screens/hq_menu_waypoints.h"
+#include "screens/map_screen_state.h"
 #include "screens/unit_status_label.h"
 #include "shell/button_menus.h"
 #include "shell/input.h"
 #include "shell/map_drawing.h"
+#include "shell/map_view.h"
 #include "shell/palette_indices.h"
 #include "shell/pane_slots.h"
 #include "shell/pictures.h"
@@ -28,12 +32,10 @@
 #include "shell/text_output.h"
 
 int16_t gHqMenuUnit = -1;
-uint8_t gShowFormationIds = 0;
 
 namespace {
 
 ButtonMenuRec gHqMenu;
-constexpr int HQ_ROWS = 19;
 
 const char* RankName(const LeaderRec& l) {
     static char text[RANK_NAME_BYTES + 1];
@@ -121,9 +123,10 @@ void FormationRow(int16_t f, int row) {
     SetButtonHelp(HQ_ID_LEADER + f, "%s", fixed ? "not available" : "");
 }
 
-void Draw(int16_t current, int side) {
+void Draw(int16_t current, int side, HqUnitPageRec* page) {
     int dx = 0, dy = 0;
     DefineScreenPanes(&dx, &dy);
+    gCurrentFormation = gSelectedFormation = current;
     StopPaletteCycling();
     ActivateMenu(&gHqMenu);
     ClearButtonHelp();
@@ -135,23 +138,18 @@ void Draw(int16_t current, int side) {
     DrawBackgroundShape("BIGLCD2.SHP");
     LoadButtonShapes("battle.shp");
     BuildFormationRoster(side);
-    int y = 35;
-    int16_t last = -1;
-    for (int i = 0; i < gRosterUnitCount && y < 436; ++i) {
-        const RosterEntryRec& e = gRosterUnits[i];
-        if (e.unit < 0 || !gUnit[e.unit].inUse || gUnit[e.unit].side != side) continue;
-        if (e.formation != last && last != -1) y += 3;
-        last = e.formation;
-        const UnitRec& u = gUnit[e.unit];
-        AddMenuTextAt(HQ_ID_UNIT + e.unit, 505, y, &gHqMenu, "%s> %.15s\n",
-                      GetFormationLetter(u.formation), u.name);
-        y += 7;
-    }
+    LayOutHqUnitPage(&gHqMenu, side, page);
     LoadButtonShapes("newbut.shp");
     int row = 0;
-    for (int16_t f = 0; f < MAX_FORMATIONS && row < HQ_ROWS; ++f)
-        if (HasRow(f, side)) FormationRow(f, row++);
-    DrawFormationInfo(current);
+    for (int16_t f = 0; f < MAX_FORMATIONS && row < HQ_PAGE_FORMATIONS; ++f)
+        if (page->shown[f] && HasRow(f, side)) FormationRow(f, row++);
+    // The cursor on the formation's HQ: where the menu leaves it for the map screen.
+    const int16_t hq = gForm[current].hqUnit;
+    if (hq >= 0 && hq < MAX_UNITS && gLoc[hq].x >= 0) {
+        gCursorX = gLoc[hq].x;
+        gCursorY = gLoc[hq].y;
+    }
+    DrawFormationInfo(current, -1);
     for (const CommandButtonRec& c : kCommands) {
         if (!CommandShown(c.id)) continue;
         AddPictureButton(&gHqMenu, c.id, c.x, c.y, gMenuButtonShapes, 40, "%s", c.caption);
@@ -171,7 +169,7 @@ void Draw(int16_t current, int side) {
 }
 
 // One command of the menu; true when the menu is to be drawn again.
-bool Command(int16_t id, int16_t* current, int side) {
+bool Command(int16_t id, int16_t* current, int side, HqUnitPageRec* page) {
     auto band = [&](int16_t first) {
         if (id < first || id >= first + MAX_FORMATIONS) return false;
         *current = static_cast<int16_t>(id - first);
@@ -179,7 +177,9 @@ bool Command(int16_t id, int16_t* current, int side) {
     };
     if (band(HQ_ID_WAYPOINTS)) {
         if (IsOffMapOrAirFormation(*current)) return false;
+        gMapInfoLine = 1;
         RunWaypointsScreen(*current);
+        gMapInfoLine = 0;
     } else if (band(HQ_ID_TO_COMPUTER)) {
         if (IsOffMapOrAirFormation(*current)) return false;
         gFormCon[*current] = CONTROL_COMPUTER;
@@ -190,15 +190,21 @@ bool Command(int16_t id, int16_t* current, int side) {
         if (!IsOffMapOrAirFormation(*current)) gHqMenuUnit = gForm[*current].hqUnit;
     } else if (id >= HQ_ID_UNIT && id < HQ_ID_UNIT + MAX_UNITS) {
         const int16_t u = static_cast<int16_t>(id - HQ_ID_UNIT);
+        if (gUnit[u].formation < 0 || gUnit[u].formation >= MAX_FORMATIONS) return false;
         *current = gUnit[u].formation;
         if (!IsOffMapOrAirClass(gUnit[u].unitClass)) gHqMenuUnit = u;
     } else if (id == HQ_ID_COMPANY) {
         ClearMouseClicks();
         ClearActiveMenus();
+        gMapInfoLine = 1;
         RunCompanyStructureScreen(*current, static_cast<int16_t>(side));
     } else if (id == HQ_ID_FORMATION_IDS) {
-        gShowFormationIds = gShowFormationIds ? 0 : 1;
+        gShowUnitLabels = gShowUnitLabels ? 0 : 1;
         return false;
+    } else if (id == HQ_ID_FIRST_PAGE) {
+        page->start = 0;
+    } else if (id == HQ_ID_NEXT_PAGE) {
+        if (page->next >= 0) page->start = page->next;
     } else if (id == HQ_ID_FIX_LEADER) {
         FixFormationLeader(*current);
     } else if (id == HQ_ID_REACTION || id == HQ_ID_FIX_CMD) {
@@ -214,6 +220,46 @@ bool Command(int16_t id, int16_t* current, int side) {
                 static_cast<uint8_t>(answer == 1 || answer == 3 ? answer : 0);
     }
     return true;
+}
+
+// The panel's list of the platoons and companies an HQ commands, from the formation first on;
+// the formation at which it was cut for want of room, or -1.
+int16_t CommandsList(int16_t f, int16_t first) {
+    const FormationRec& form = gForm[f];
+    // A formation without an HQ unit is taken for unit 0's: it lists what unit 0 commands.
+    const int16_t hq = form.hqUnit >= 0 ? form.hqUnit : 0;
+    PrintTextAtCursor("Commands:\n");
+    for (int16_t g = first > 0 ? first : 0; g < MAX_FORMATIONS; ++g) {
+        const FormationRec& sub = gForm[g];
+        if (!sub.inUse || sub.side != form.side || sub.higherHq != hq || sub.commandLevel >= 2)
+            continue;
+        if (gTextCursorY >= 317) {
+            PrintTextAtCursor("%s - %.15s \n", GetFormationLetter(g), sub.name);
+            PrintTextAtCursor("(+ more not listed)\n");
+            return g;
+        }
+        PrintTextAtCursor("%s - %.15s\n", GetFormationLetter(g), sub.name);
+    }
+    return -1;
+}
+
+// The panel's line of the company a platoon answers to, with its HQ unit and leader.
+void CommandedBy(int16_t f) {
+    const int16_t higher = gForm[f].higherHq;
+    if (higher < 0 || higher >= MAX_UNITS) return;
+    const int16_t g = gUnit[higher].formation;
+    if (g < 0 || g >= MAX_FORMATIONS) return;
+    PrintTextAtCursor("Commanded by %s Company\n", GetFormationLetter(g));
+    PrintTextAtCursor("%.15s\n", gForm[g].name);
+    if (gForm[g].leaderUnit == -1) {
+        Ink(PALETTE_FRAME);
+        PrintTextAtCursor("<<LEADER IS DEAD!>>\n");
+        return;
+    }
+    PrintTextAtCursor("%s%d %.15s \n", GetFormationLetter(g), gUnit[higher].formSlot,
+                      gUnit[higher].name);
+    if (const LeaderRec* l = LeaderOfUnit(higher))
+        PrintTextAtCursor("%s %.15s\n", RankName(*l), l->name);
 }
 
 } // namespace
@@ -247,8 +293,8 @@ void FixFormationLeader(int16_t f) {
     }
 }
 
-void DrawFormationInfo(int16_t f) {
-    if (f < 0 || f >= MAX_FORMATIONS) return;
+int16_t DrawFormationInfo(int16_t f, int16_t firstCommand) {
+    if (f < 0 || f >= MAX_FORMATIONS) return -1;
     const FormationRec& form = gForm[f];
     const int16_t margin = gTextLeftMargin;
     gTextLeftMargin = 275;
@@ -288,8 +334,14 @@ void DrawFormationInfo(int16_t f) {
         PrintTextAtCursor("%s%d>  %-15.15s %s\n", GetFormationLetter(f), unit.formSlot, unit.name,
                           GetUnitStatusLabel(u, 1));
     }
+    int16_t cut = -1;
+    if (form.commandLevel == 1 || form.commandLevel == 3)
+        cut = CommandsList(f, firstCommand);
+    else
+        CommandedBy(f);
     gTextLeftMargin = margin;
     ResetTextColours();
+    return cut;
 }
 
 int16_t RunHqMenu(int16_t formation) {
@@ -300,21 +352,24 @@ int16_t RunHqMenu(int16_t formation) {
         return gHqMenuUnit >= 0 ? gUnit[gHqMenuUnit].formation : 0;
     }
     ClearActiveMenus();
+    gMapInfoLine = 0; // the status line reads out no hex while the menu is up
     ClearButtonHelp();
     int16_t current = formation;
+    HqUnitPageRec page{};
     bool redraw = true;
     for (;;) {
         SalPumpMessages();
         Sleep(5);
-        if (redraw) Draw(current, side);
+        if (redraw) Draw(current, side, &page);
         redraw = false;
         const int16_t id = PollMenus(1);
         UpdateStatusLine(0, 0);
         if (id == HQ_ID_EXIT || id == MENU_ESCAPE) break;
-        redraw = id > 0 && Command(id, &current, side);
+        redraw = id > 0 && Command(id, &current, side, &page);
         PresentScreen();
     }
     ResetTextColours();
+    gMapInfoLine = 1;
     CloseMenu(&gHqMenu);
     ClearMouseClicks();
     ClearActiveMenus();

@@ -149,6 +149,8 @@ bool ActingUnitCanFire(int16_t unit) {
 void Select(OrdersStateRec& s, int16_t unit) {
     s.current = unit;
     if (unit < 0) return;
+    // The map labels the troops of the current unit's formation and company.
+    if (unit < MAX_UNITS) gSelectedFormation = gUnit[unit].formation;
     SelectUnitRecord(unit);
     ShowMoveRange(unit);
 }

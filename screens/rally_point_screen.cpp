@@ -8,6 +8,8 @@
 #include "platform/sal/sal.h"
 #include "platform/win32/win32.h"
 #include "screens/clear_hex_highlights.h"
+#include "screens/formation_roster.h"
+#include "screens/hq_menu_company.h"
 #include "screens/unit_order.h"
 #include "screens/unit_status_line.h"
 #include "shell/button_menus.h"
@@ -37,8 +39,14 @@ constexpr RallyButtonRec kButtons[] = {
     {RALLY_ID_ZOOM_OUT, 36, 32, 305, '-', "Zoom Map OUT [-]"},
     {RALLY_ID_FIND_RALLY, 68, 32, 290, 'r', "Find the Current Formation Rally Hex [R]"},
     {RALLY_ID_FIND_HQ, 4, 64, 455, 'f', "Find the Current Formation HQ Unit [F]"},
+    {RALLY_ID_PREVIOUS, 36, 64, 210, 'p', "Find the Previous Formation HQ Unit [P]"},
+    {RALLY_ID_NEXT, 68, 64, 765, 'g', "Find the Next Formation HQ Unit [G]"},
     {RALLY_ID_CLEAR, 4, 96, 830, '.', "CLEAR this formation's Rally Point [.]"},
+    {RALLY_ID_COMPANY, 36, 96, 280, 'c', "Apply this rally hex to the entire company [C]"},
     {RALLY_ID_FORCE, 68, 96, 825, 'a', "Apply this rally hex to the entire force [A]"},
+    {RALLY_ID_CLEAR_DARK, 4, 128, 875, 'd', "Clear dark hexes [D]"},
+    {RALLY_ID_SHOW_VISIBLE, 36, 128, 795, '}',
+     "Show all hexes visible to unit (in all directions) [}]"},
     {RALLY_ID_EXIT, 68, 128, 485, 27, "Exit To Main Menu [ESC]"},
 };
 
@@ -66,18 +74,58 @@ void Draw(int16_t hq, int16_t f) {
     PumpAndPresentFullPane();
 }
 
-void ShowCount(int n) {
+void ShowCount(const char* format, int n) {
     if (!gPanes[PANE_SLOT_MESSAGE]) return;
     const TextStateRec saved = SaveTextState();
     VfxWipePane(gPanes[PANE_SLOT_MESSAGE], PALETTE_BLACK);
     gCurrentTextPane = PANE_SLOT_MESSAGE;
-    PrintTextAt(16, 8, "%d Formations changed in this force", n);
+    PrintTextAt(16, 8, format, n);
     PumpAndPresent();
     RestoreTextState(saved);
     DelayMs(1000);
 }
 
+// The HQ unit a formation is shown by: its HQ unit, or the unit itself when the formation has none.
+int16_t ShownHq(int16_t f, int16_t unit) {
+    const int16_t hq = gForm[f].hqUnit;
+    return hq >= 0 && hq < MAX_UNITS ? hq : unit;
+}
+
+// Previous or next: the formation of the HQ found becomes the one shown, labelled on the map, its
+// rally hex marked and its HQ in the view's centre.
+void StepToFormation(int16_t found, int16_t* f, int16_t* hq) {
+    if (found < 0 || found >= MAX_UNITS) return;
+    const int16_t g = gUnit[found].formation;
+    if (g < 0 || g >= MAX_FORMATIONS) return;
+    RemoveObjectFromMap(LOC_RALLY_MARKER);
+    *f = g;
+    *hq = ShownHq(g, found);
+    gSelectedFormation = g;
+    PlaceRallyMarker(*hq, gForm[g].rallyX, gForm[g].rallyY);
+    const int16_t carrier = gUnit[*hq].carrier;
+    CentreOnUnit(carrier >= 0 && carrier < MAX_UNITS ? carrier : *hq);
+}
+
 } // namespace
+
+int SpreadRallyHexToCompany(int16_t formation) {
+    if (formation < 0 || formation >= MAX_FORMATIONS) return 0;
+    const FormationRec& from = gForm[formation];
+    const int16_t company = CompanyOfFormation(formation);
+    int n = 0;
+    for (int16_t g = 0; g < MAX_FORMATIONS; ++g) {
+        FormationRec& to = gForm[g];
+        if (!to.inUse || to.side != from.side) continue;
+        const int16_t higher = to.higherHq;
+        const bool under =
+            company >= 0 && higher >= 0 && higher < MAX_UNITS && gUnit[higher].formation == company;
+        if (g != formation && g != company && !under) continue;
+        to.rallyX = from.rallyX;
+        to.rallyY = from.rallyY;
+        ++n;
+    }
+    return n;
+}
 
 int SpreadRallyHexToForce(int16_t formation) {
     if (formation < 0 || formation >= MAX_FORMATIONS) return 0;
@@ -94,9 +142,9 @@ int SpreadRallyHexToForce(int16_t formation) {
 
 void RunRallyPointScreen(int16_t* unit) {
     if (!unit || *unit < 0 || *unit >= MAX_UNITS) return;
-    const int16_t f = gUnit[*unit].formation;
+    int16_t f = gUnit[*unit].formation;
     if (f < 0 || f >= MAX_FORMATIONS) return;
-    int16_t hq = gForm[f].hqUnit >= 0 && gForm[f].hqUnit < MAX_UNITS ? gForm[f].hqUnit : *unit;
+    int16_t hq = ShownHq(f, *unit);
     PlaceRallyMarker(hq, gForm[f].rallyX, gForm[f].rallyY);
     CentreOnUnit(*unit);
     bool redraw = gPanes[PANE_SLOT_SIDEBAR] != nullptr;
@@ -128,14 +176,29 @@ void RunRallyPointScreen(int16_t* unit) {
             }
             break;
         case RALLY_ID_FIND_HQ:
-            CentreOnUnit(hq);
+            CentreOnUnit(gUnit[hq].carrier >= 0 ? gUnit[hq].carrier : hq);
+            break;
+        case RALLY_ID_PREVIOUS:
+            StepToFormation(FindFormationHq(hq), &f, &hq);
+            break;
+        case RALLY_ID_NEXT:
+            StepToFormation(NextFormationHq(hq), &f, &hq);
             break;
         case RALLY_ID_CLEAR:
             gForm[f].rallyX = gForm[f].rallyY = 0;
             PlaceRallyMarker(hq, 0, 0);
             break;
+        case RALLY_ID_COMPANY:
+            ShowCount("%d Formations changed in this Company", SpreadRallyHexToCompany(f));
+            break;
         case RALLY_ID_FORCE:
-            ShowCount(SpreadRallyHexToForce(f));
+            ShowCount("%d Formations changed in this force", SpreadRallyHexToForce(f));
+            break;
+        case RALLY_ID_CLEAR_DARK:
+            ClearHexHighlights();
+            break;
+        case RALLY_ID_SHOW_VISIBLE:
+            MarkVisibleHexes(hq);
             break;
         default:
             if (PickHexUnderMouse() && !IsHexOnMapBorder(gCursorX, gCursorY)) {

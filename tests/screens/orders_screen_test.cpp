@@ -35,8 +35,6 @@
 
 namespace {
 
-constexpr int kMediumTank = 13;
-
 std::vector<std::string> gLines;
 void RecordText(VfxPane, int, int, const uint8_t*, const char* text) {
     gLines.emplace_back(text);
@@ -84,19 +82,7 @@ protected:
         headless::WaitPresents(1);
         headless::Key('Y', 'y');
     }
-    static void Tank(int unit, int x, int y, int side) {
-        PlaceTestUnit(unit, x, y, side, kMediumTank);
-        UnitRec& u = gUnit[unit];
-        std::snprintf(u.name, sizeof u.name, "Tank %d", unit);
-        u.speed = 4;
-        u.men = 4;
-        u.size = 3;
-        u.experience = 70;
-        u.isVehicle = 1;
-        for (int s = 0; s < 4; ++s) u.weapon[s] = -1;
-        gLoc[unit].turretSprite = -1;
-        gLoc[unit].sprite = -1;
-    }
+    static void Tank(int unit, int x, int y, int side) { PlaceTestTank(unit, x, y, side); }
     // The frame point of a hex's centre in the view the screen will show: centred on the unit.
     static void HexPoint(int x, int y, int* px, int* py, int cx = 20, int cy = 15) {
         ComputeScreenLayout(1);
@@ -226,7 +212,7 @@ TEST_F(OrdersScreenTest, ReplayShowsTheComputersTurnThenThePresent) {
     gUnit[1].formation = 1;
     gAiObjectiveX[1] = 12;
     gAiObjectiveY[1] = 15;
-    gLoc[1].x = 32; // out of reach of side 0's tank: nothing holds it back
+    gLoc[1].x = 32;     // out of reach of side 0's tank: nothing holds it back
     gLoc[1].sprite = 0; // a map object with a picture: the turn's opening snapshot holds it
     ComputeScreenLayout(1);
     RunComputerTurn(1);
