@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "battle/command_control.h"
 #include "battle/update_morale_state.h"
@@ -19,7 +20,8 @@ namespace {
 constexpr uint8_t OUT = CHQ_OUT_OF_CONTACT, RADIO = CHQ_RADIO_CONTACT, IN = CHQ_IN_CONTACT;
 constexpr int kRifles = 1, kAtGun = 6, kOffMapArtillery = 10, kTank = 13, kTruck = 27;
 constexpr int kDemolition = 134;
-constexpr int kSeeds = 50;
+constexpr int kSeeds = 100;
+constexpr int kSceneUnits = 8; // the cases use units, formations and leaders 0 .. 7
 
 // A headquarters unit on (x, y) heading formation f, with its own leader record of the ratings.
 void Headquarters(int u, int x, int y, int side, int f, int inf, int art, int arm) {
@@ -65,6 +67,8 @@ protected:
     void SetUp() override {
         savedCommand = gPref[PREF_COMMAND];
         savedSupportMode = gSupportMode;
+        ResetGameTables();
+        MakeTestMap(40, 30);
         Reset();
     }
     void TearDown() override {
@@ -72,11 +76,12 @@ protected:
         gPref[PREF_COMMAND] = savedCommand;
         gSupportMode = savedSupportMode;
     }
-    // Side 0 of the U.S. Army (12) in 1944: threshold 10, visibility 3, command rules on,
-    // artillery under command.
+    // Before each case and seed: no units, formations or leaders; side 0 of the U.S. Army (12)
+    // in 1944 (threshold 10), visibility 3, command rules on, artillery under command.
     static void Reset() {
-        ResetGameTables();
-        MakeTestMap(40, 30);
+        ClearTestUnits(kSceneUnits);
+        std::memset(gForm, 0, sizeof(FormationRec) * kSceneUnits);
+        std::memset(gLeader, 0, sizeof(LeaderRec) * kSceneUnits);
         gScenario.year = 44;
         gScenario.nation[0] = 12;
         gScenario.nation[1] = 44;

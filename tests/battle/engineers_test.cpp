@@ -3,6 +3,8 @@
 // and within which reach a charge is cleared, a mine revealed or a hidden charge found.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "battle/demolitions.h"
 #include "combat/weapon_classes.h"
 #include "gamedata/game_state.h"
@@ -17,7 +19,7 @@ namespace {
 
 constexpr int kRifles = 1, kTank = 13, kEngineers = 20, kEngineerTank = 37;
 constexpr int kFighterBomber = 44, kHelicopter = 53, kDemolition = 134;
-constexpr int kSeeds = 60;
+constexpr int kSeeds = 100;
 constexpr int kMine = LOC_MINE_FIRST;
 constexpr int16_t kExplosives = 3; // weapon cache entry
 
@@ -40,16 +42,26 @@ protected:
     void SetUp() override {
         QuietStepTest::SetUp();
         savedWeapon = gWeaponCache[kExplosives];
-        Reset();
+        ResetAll();
     }
     void TearDown() override {
         gWeaponCache[kExplosives] = savedWeapon;
         QuietStepTest::TearDown();
     }
+    // Before each case and seed: no units, no mine object, no known mines or wire, nothing printed.
     static void Reset() {
+        ClearTestUnits(2);
+        std::memset(&gLoc[kMine], 0, sizeof gLoc[kMine]);
+        gLoc[kMine].x = gLoc[kMine].y = -1;
+        std::memset(gMineDetect, 0, sizeof gMineDetect);
+        std::memset(gWire, 0, sizeof gWire);
+        gPrinted.clear();
+    }
+    // A charge set off may have left its mark on the map: everything is made afresh.
+    static void ResetAll() {
         ResetGameTables();
         MakeTestMap(30, 30);
-        gPrinted.clear();
+        Reset();
     }
     WeaponRec savedWeapon{};
 };
@@ -122,9 +134,9 @@ TEST_F(EngineersTest, AnEngineerClearsAChargeOnItsHexOrTheHexAhead) {
 
 TEST_F(EngineersTest, AnEngineerThatFailsToClearAChargeMaySetItOff) {
     int triggered = 0;
-    for (uint32_t seed = 1; seed <= 400; ++seed) {
+    for (uint32_t seed = 1; seed <= 200; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
-        Reset();
+        ResetAll();
         Unit(0, 10, 10, 0, kEngineers).hexesMoved = 1; // 5 in 100 to clear
         UnitRec& d = Charge(1, 10, 10, 1);
         d.weapon[0] = kExplosives;

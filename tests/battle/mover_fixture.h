@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -87,6 +88,18 @@ protected:
         ResetGameTables();
     }
 };
+
+// Units 0 .. count - 1 emptied again with their map and flag objects, no units counted: what a
+// seeded case loop needs between seeds where the whole tables were reset once for the case.
+inline void ClearTestUnits(int count) {
+    std::memset(gUnit, 0, sizeof(UnitRec) * static_cast<size_t>(count));
+    for (int u = 0; u < count; ++u)
+        for (MapObjectRec* o : {&gLoc[u], &gLoc[u + LOC_NATION_FLAG_FIRST]}) {
+            std::memset(o, 0, sizeof *o);
+            o->x = o->y = -1;
+        }
+    gUnitCount = 0;
+}
 
 // The passenger aboard the carrier as the first of its load.
 inline void PutAboard(int passenger, int carrier) {
