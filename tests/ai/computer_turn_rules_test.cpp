@@ -358,3 +358,37 @@ TEST_F(ComputerTurnRules, HoldRulesOfSupportSquadsSelfPropelledGunsAndEngineers)
         EXPECT_EQ(MainPassHolds(0, c.pass, c.N, 0), c.holds);
     }
 }
+
+TEST_F(ComputerTurnRules, OpeningFireTakesAFartherHelicopterItsWeaponsReachButNotAFartherTank) {
+    struct Case {
+        const char* what;
+        int enemyClass;
+        bool closing;
+        int target;
+    };
+    // A hit chance of 2 in 100: the helicopter is taken as the target but not fired at.
+    const Case cases[] = {
+        {"a helicopter six hexes off", HELICOPTER, false, 1},
+        {"a tank six hexes off", MEDIUM_TANK, false, -1},
+        {"a helicopter in the closing passes", HELICOPTER, true, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        WeaponRec& w = gWeaponCache[CHARGE_WEAPON];
+        w.inUse = 1;
+        w.weaponClass = WEAPON_CLASS_AAA;
+        w.range = 10;
+        UnitRec& u = Own(0, 10, 10, SP_FLAK);
+        u.weapon[0] = CHARGE_WEAPON;
+        u.slotPresent[0] = 1;
+        u.ammo[0][AMMO_HE] = 20;
+        u.rateOfFire = 6;
+        UnitRec& e = Enemy(1, 16, 10, c.enemyClass);
+        if (e.airborne) e.heliAltitude = HELI_LOW;
+        gLoc[1].hidden = 0;
+        RunFirePasses(c.closing);
+        EXPECT_EQ(+u.target, c.target);
+        EXPECT_EQ(+u.shotsThisTurn, 0);
+    }
+}
