@@ -63,6 +63,19 @@ protected:
         u.vision = 30;
         return u;
     }
+    // A unit of the computer's at (10, 10) with a weapon of the class, range 10, and 20 rounds.
+    UnitRec& Armed(int unit, int unitClass, uint8_t weaponClass) {
+        WeaponRec& w = gWeaponCache[CHARGE_WEAPON];
+        w.inUse = 1;
+        w.weaponClass = weaponClass;
+        w.range = 10;
+        UnitRec& u = Own(unit, 10, 10, unitClass);
+        u.weapon[0] = CHARGE_WEAPON;
+        u.slotPresent[0] = 1;
+        u.ammo[0][AMMO_HE] = 20;
+        u.rateOfFire = 6;
+        return u;
+    }
     // A radio-linked charge of the computer's side.
     UnitRec& Charge(int unit, int x, int y) {
         WeaponRec& w = gWeaponCache[CHARGE_WEAPON];
@@ -342,15 +355,7 @@ TEST_F(ComputerTurnRules, HoldRulesOfSupportSquadsSelfPropelledGunsAndEngineers)
                                         << c.N << (c.hidden ? " hidden" : ""));
         Fresh();
         gScenario.mission[1] = static_cast<uint8_t>(c.mission);
-        WeaponRec& w = gWeaponCache[CHARGE_WEAPON];
-        w.inUse = 1;
-        w.weaponClass = WEAPON_CLASS_SMALL_ARMS;
-        w.range = 10;
-        UnitRec& u = Own(0, 10, 10, c.unitClass);
-        u.weapon[0] = CHARGE_WEAPON;
-        u.slotPresent[0] = 1;
-        u.ammo[0][AMMO_HE] = 20;
-        u.rateOfFire = 6;
+        UnitRec& u = Armed(0, c.unitClass, WEAPON_CLASS_SMALL_ARMS);
         u.hexesMoved = static_cast<uint8_t>(c.moved);
         gLoc[0].hidden = c.hidden ? 1 : 0;
         gHexOccupancy[HexIndex(10, 10)] = 2; // not a gun alone in its hex
@@ -375,15 +380,7 @@ TEST_F(ComputerTurnRules, OpeningFireTakesAFartherHelicopterItsWeaponsReachButNo
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Fresh();
-        WeaponRec& w = gWeaponCache[CHARGE_WEAPON];
-        w.inUse = 1;
-        w.weaponClass = WEAPON_CLASS_AAA;
-        w.range = 10;
-        UnitRec& u = Own(0, 10, 10, SP_FLAK);
-        u.weapon[0] = CHARGE_WEAPON;
-        u.slotPresent[0] = 1;
-        u.ammo[0][AMMO_HE] = 20;
-        u.rateOfFire = 6;
+        UnitRec& u = Armed(0, SP_FLAK, WEAPON_CLASS_AAA);
         UnitRec& e = Enemy(1, 16, 10, c.enemyClass);
         if (e.airborne) e.heliAltitude = HELI_LOW;
         gLoc[1].hidden = 0;
