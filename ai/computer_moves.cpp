@@ -130,8 +130,8 @@ bool UsableSlot(int16_t unit, int s) {
     return IsWeaponIndex(u.weapon[s]) && u.slotPresent[s] && !u.slotDisabled[s];
 }
 
-// The weapon with the largest expected penetration at the range among the slots that reach it
-// with a real kind of round; -1 none.
+} // namespace
+
 int16_t ChooseBestWeaponVsTarget(int16_t unit, int range, int16_t target) {
     int16_t best = -1;
     int most = 0;
@@ -148,6 +148,8 @@ int16_t ChooseBestWeaponVsTarget(int16_t unit, int range, int16_t target) {
     }
     return best;
 }
+
+namespace {
 
 bool ObstacleMarked(int x, int y) {
     return HexOnMap(x, y) && (GetHexPlane(gMineDetect, x, y) == 1 ||

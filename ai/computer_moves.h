@@ -19,6 +19,9 @@ bool IsRowClearToObjective(int16_t unit);
 void AiMoveTowardsTarget(int16_t unit);
 void AiChargeEnemy(int16_t unit);
 void AdvanceFormationWaypoint(int16_t formation);
+// The weapon with the largest expected penetration at the range among the unit's slots that
+// reach it with a real kind of round; -1 none.
+int16_t ChooseBestWeaponVsTarget(int16_t unit, int range, int16_t target);
 // The formation's way-point k lies on the map (unset ones are -1, -1).
 bool FormationWaypointSet(int f, int k);
 // Centres the view on (x, y), draws the way-point chains of the formation's side with its own

@@ -101,6 +101,47 @@ void Fire(int16_t unit) {
     if (gFireDone) UpdateUnitSpotting(unit, 2, 0);
 }
 
+// The first enemy with men in the unit's hex; -1 none.
+int16_t FirstEnemyInHex(int16_t i) {
+    for (int16_t j = 0; j < LastUnit(); ++j) {
+        const UnitRec& e = gUnit[j];
+        if (e.inUse && e.side != gUnit[i].side && e.men > 0 && gLoc[j].x == gLoc[i].x &&
+            gLoc[j].y == gLoc[i].y)
+            return j;
+    }
+    return -1;
+}
+
+// The fire passes' target search: the first enemy the unit sees within one hex, else within two;
+// in the opening passes a helicopter farther off that one of its weapons reaches is taken too,
+// with the best hit chance of those weapons in *heliChance. The search distance goes to *range.
+int16_t SearchNearTarget(int16_t i, bool closing, int* range, int* heliChance) {
+    int16_t heli = -1;
+    for (int reach = 2; reach <= 3; ++reach)
+        for (int16_t j = 0; j < LastUnit(); ++j) {
+            const UnitRec& e = gUnit[j];
+            if (!e.inUse || e.side == gUnit[i].side || e.men == 0 || gLoc[j].hidden ||
+                GetSpottingRange(i, j, 0) >= 98)
+                continue;
+            const int d = HexDistance(gLoc[i].x, gLoc[i].y, gLoc[j].x, gLoc[j].y);
+            if (d < reach) {
+                *range = d;
+                return j;
+            }
+            if (closing || reach != 3 || !IsHelicopterClass(e.unitClass)) continue;
+            int best = -1;
+            for (int16_t s = 0; s < WEAPON_SLOTS; ++s)
+                if (CanSlotReachTarget(i, j, s))
+                    best = std::max<int>(best, ComputeHitChance(i, gUnit[i].weapon[s], j,
+                                                                static_cast<int16_t>(d), s));
+            if (best < 0) continue;
+            heli = j;
+            *range = d;
+            *heliChance = best;
+        }
+    return heli;
+}
+
 // Opening (closing false) or closing fire of one unit.
 void FireAtNearest(int16_t i, bool closing) {
     UnitRec& u = gUnit[i];
@@ -114,50 +155,35 @@ void FireAtNearest(int16_t i, bool closing) {
     if (u.suppression > 2) TryRally(i, 0);
     if (TargetIsUnit(i) && (gUnit[u.target].men == 0 || GetSpottingRange(i, u.target, 0) > 98))
         u.target = -1;
+    if (CountVisibleEnemiesInHex(gLoc[i].x, gLoc[i].y, gLoc[i].side) > 0)
+        u.target = FirstEnemyInHex(i);
     if (!closing) u.target = -1;
-    if (closing && TargetIsUnit(i)) {
-        // keeps its target
-    } else {
-        int found = -1, dist = 0;
-        for (int reach = 2; reach <= 3 && found < 0; ++reach)
-            for (int16_t j = 0; j < LastUnit() && found < 0; ++j) {
-                const UnitRec& e = gUnit[j];
-                if (!e.inUse || e.side == u.side || e.men == 0 || gLoc[j].hidden) continue;
-                const int d = HexDistance(gLoc[i].x, gLoc[i].y, gLoc[j].x, gLoc[j].y);
-                if (d < reach && GetSpottingRange(i, j, 0) < 98) {
-                    found = j;
-                    dist = d;
-                }
-            }
+    int range = -1, heliChance = 0;
+    if (!closing || !TargetIsUnit(i)) {
+        const int16_t found = SearchNearTarget(i, closing, &range, &heliChance);
         if (found < 0) return;
-        u.target = static_cast<int16_t>(found);
-        (void)dist;
+        u.target = found;
     }
     if (!TargetIsUnit(i) || GetShotsAvailable(i, 0, 0) <= 0) return;
     const int16_t t = u.target;
     const int d = UnitDistance(i, t);
-    const int y = ComputeHitChance(i, u.weapon[0], t, static_cast<int16_t>(d), 0);
+    if (range < 0) range = NearestEnemyDistance(i);
+    const int y = ComputeHitChance(i, u.weapon[0], t, static_cast<int16_t>(range), 0);
+    const bool heli = IsHelicopterClass(gUnit[t].unitClass);
+    if (heli && y > 0) heliChance = y;
     if (Category(i) == UNIT_CATEGORY_INFANTRY && d < 2 && u.status == UNIT_STATUS_READY &&
         u.suppression < 6 &&
         (Category(t) == UNIT_CATEGORY_ARMOUR || Category(t) == UNIT_CATEGORY_CARRIER)) {
         ResolveCloseAssault(i, t, 0);
         return;
     }
-    const bool fireTest = (y > 15 && d < 21) || (closing ? d < 3 : y >= 40);
-    if (fireTest && (IsSoftTarget(t) || d < 3 || gUnit[t].landingState != 1)) {
+    const bool fireTest =
+        (y > 15 && d < 21) || (closing ? d < 3 : y >= 40 || (heli && (heliChance > 9 || d < 3)));
+    const bool weaponTest = IsSoftTarget(t) || d < 3 ||
+                            (ChooseBestWeaponVsTarget(i, d, t) >= 0 && gUnit[t].landingState != 1);
+    if (fireTest && weaponTest) {
         FireUnitAtTarget(i, -1);
         if (gFireDone) UpdateUnitSpotting(i, 2, 0);
-    }
-}
-
-void FirePasses(bool closing) {
-    for (int pass = 0; pass < 2; ++pass) {
-        SalPumpMessages();
-        for (int16_t i = 0; i < LastUnit(); ++i) {
-            RefreshComputerTurnView(i, gCurrentSide, gScenario.mission[gCurrentSide & 1]);
-            HandleComputerTurnKeys();
-            FireAtNearest(i, closing);
-        }
     }
 }
 
@@ -510,6 +536,17 @@ bool InContact(int16_t unit, int N, int D, int V) {
     return false;
 }
 
+void RunFirePasses(bool closing) {
+    for (int pass = 0; pass < 2; ++pass) {
+        SalPumpMessages();
+        for (int16_t i = 0; i < LastUnit(); ++i) {
+            RefreshComputerTurnView(i, gCurrentSide, gScenario.mission[gCurrentSide & 1]);
+            HandleComputerTurnKeys();
+            FireAtNearest(i, closing);
+        }
+    }
+}
+
 void RefreshComputerTurnView(int index, int side, int mission) {
     if (index % 10 != 0) return;
     ShowMissionScreen(side, mission);
@@ -643,12 +680,12 @@ void RunComputerTurn(int side) {
     ShowMissionScreen(side, mission);
     gComputerTurnInterrupt = 0;
     gComputerTurnActive = 1;
-    FirePasses(false);
+    RunFirePasses(false);
     LoadOntoTransport(side, mission);
     TransportPass();
     MainPasses();
     if (computer) RallySide(side, 5);
-    FirePasses(true);
+    RunFirePasses(true);
     PlanObserverFire(side);
     ShiftBombardTarget(side);
     for (int16_t f = 0; f < MAX_FORMATIONS; ++f) AdvanceFormationWaypoint(f);

@@ -21,6 +21,10 @@ void RunReleaseLoop(int side, int chance);
 // The contact rule of the main passes: the unit's class and state show it is in contact (N the
 // nearest enemy's distance, D its target's, V the enemies it sees). Class 175 rolls for it.
 bool InContact(int16_t unit, int N, int D, int V);
+// Two opening (closing false) or closing fire passes of gCurrentSide's computer units: each takes
+// the nearest enemy it sees within two hexes (in the opening passes also a helicopter one of its
+// weapons reaches) and fires when its hit chance and weapons allow.
+void RunFirePasses(bool closing);
 // The hold rules of the main passes (pass number, N the nearest enemy's distance, V the enemies
 // the unit sees): true when the unit keeps still in this pass.
 bool MainPassHolds(int16_t unit, int pass, int N, int V);

@@ -63,6 +63,19 @@ protected:
         u.vision = 30;
         return u;
     }
+    // A unit of the computer's at (10, 10) with a weapon of the class, range 10, and 20 rounds.
+    UnitRec& Armed(int unit, int unitClass, uint8_t weaponClass) {
+        WeaponRec& w = gWeaponCache[CHARGE_WEAPON];
+        w.inUse = 1;
+        w.weaponClass = weaponClass;
+        w.range = 10;
+        UnitRec& u = Own(unit, 10, 10, unitClass);
+        u.weapon[0] = CHARGE_WEAPON;
+        u.slotPresent[0] = 1;
+        u.ammo[0][AMMO_HE] = 20;
+        u.rateOfFire = 6;
+        return u;
+    }
     // A radio-linked charge of the computer's side.
     UnitRec& Charge(int unit, int x, int y) {
         WeaponRec& w = gWeaponCache[CHARGE_WEAPON];
@@ -342,19 +355,37 @@ TEST_F(ComputerTurnRules, HoldRulesOfSupportSquadsSelfPropelledGunsAndEngineers)
                                         << c.N << (c.hidden ? " hidden" : ""));
         Fresh();
         gScenario.mission[1] = static_cast<uint8_t>(c.mission);
-        WeaponRec& w = gWeaponCache[CHARGE_WEAPON];
-        w.inUse = 1;
-        w.weaponClass = WEAPON_CLASS_SMALL_ARMS;
-        w.range = 10;
-        UnitRec& u = Own(0, 10, 10, c.unitClass);
-        u.weapon[0] = CHARGE_WEAPON;
-        u.slotPresent[0] = 1;
-        u.ammo[0][AMMO_HE] = 20;
-        u.rateOfFire = 6;
+        UnitRec& u = Armed(0, c.unitClass, WEAPON_CLASS_SMALL_ARMS);
         u.hexesMoved = static_cast<uint8_t>(c.moved);
         gLoc[0].hidden = c.hidden ? 1 : 0;
         gHexOccupancy[HexIndex(10, 10)] = 2; // not a gun alone in its hex
         SetHexPlane(gDragon, 10, 10, c.dragon ? 1 : 0);
         EXPECT_EQ(MainPassHolds(0, c.pass, c.N, 0), c.holds);
+    }
+}
+
+TEST_F(ComputerTurnRules, OpeningFireTakesAFartherHelicopterItsWeaponsReachButNotAFartherTank) {
+    struct Case {
+        const char* what;
+        int enemyClass;
+        bool closing;
+        int target;
+    };
+    // A hit chance of 2 in 100: the helicopter is taken as the target but not fired at.
+    const Case cases[] = {
+        {"a helicopter six hexes off", HELICOPTER, false, 1},
+        {"a tank six hexes off", MEDIUM_TANK, false, -1},
+        {"a helicopter in the closing passes", HELICOPTER, true, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        UnitRec& u = Armed(0, SP_FLAK, WEAPON_CLASS_AAA);
+        UnitRec& e = Enemy(1, 16, 10, c.enemyClass);
+        if (e.airborne) e.heliAltitude = HELI_LOW;
+        gLoc[1].hidden = 0;
+        RunFirePasses(c.closing);
+        EXPECT_EQ(+u.target, c.target);
+        EXPECT_EQ(+u.shotsThisTurn, 0);
     }
 }
