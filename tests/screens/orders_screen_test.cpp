@@ -31,6 +31,7 @@
 #include "shell/map_drawing.h"
 #include "shell/map_view.h"
 #include "shell/object_location.h"
+#include "shell/palette_indices.h"
 #include "shell/pane_slots.h"
 #include "shell/random.h"
 #include "shell/recorder.h"
@@ -311,7 +312,7 @@ namespace {
 struct ReplayWatchRec {
     int16_t mover = -1;
     bool started = false, ended = false, tablesBack = false, drawBack = false;
-    int frames = 0, written = 0, shotFrames = 0;
+    int frames = 0, written = 0, shotFrames = 0, darkFrames = 0;
     std::vector<int> moverColumns;
     std::vector<uint8_t> lastFrame;
     std::vector<UnitRec> units;
@@ -375,6 +376,12 @@ void WatchReplay() {
     const std::vector<uint8_t>& frame = headless::LastFrame(nullptr, nullptr);
     if (frame == w.lastFrame) return;
     w.lastFrame = frame;
+    // The ground fills the map pane: a view without a size would leave it black.
+    const PaneRectRec& map = gPaneRects[PANE_SLOT_MAP];
+    int black = 0;
+    for (int y = map.y0; y < map.y1; ++y)
+        for (int x = map.x0; x < map.x1; ++x) black += frame[y * gScreenWidth + x] == PALETTE_BLACK;
+    w.darkFrames += black * 10 > (map.x1 - map.x0) * (map.y1 - map.y0);
     char name[64];
     std::snprintf(name, sizeof name, "computer_replay/%03d%s.png", w.written++,
                   flying ? "_shot" : "");
@@ -446,6 +453,7 @@ TEST_F(OrdersScreenTest, ReplayPicturesShowTheComputersMoveAndShots) {
     EXPECT_EQ(gOrdersConfirmed, 1);
     ASSERT_TRUE(gWatch.ended) << "the replay ran and ended";
     EXPECT_GT(gWatch.shotFrames, 0) << "a shot flew";
+    EXPECT_EQ(gWatch.darkFrames, 0) << "every frame shows the ground";
     const std::vector<int>& columns = gWatch.moverColumns;
     EXPECT_NE(std::find(columns.begin(), columns.end(), moverX), columns.end())
         << "the tank where it stood";
