@@ -21,6 +21,7 @@
 #include "maps/ground_tiles.h"
 #include "platform/paths/paths.h"
 #include "shell/map_drawing.h"
+#include "shell/map_view.h"
 #include "shell/overview_map.h"
 #include "shell/startup_data.h"
 #include "shell/startup_timers.h"
@@ -81,6 +82,7 @@ protected:
         gTypePanelY = 8;
         gOverviewX = 50;
         gOverviewY = 60;
+        gViewWidth = gViewHeight = 0;
         gShowMapText = 0;
         // The passwords left set keep the preferences file unread, so these words reach the
         // map size as they are.
@@ -141,6 +143,11 @@ TEST_F(InitGameStateTest, ClearsTheTablesSetsTheDefaultsAndEmptiesThePbemLog) {
 
     EXPECT_EQ(gMaxX, 160);
     EXPECT_EQ(gMaxY, 200);
+    // The view takes its size from the map pane: a battle's first turn, the computer's among
+    // them, draws ground before any screen has sized it.
+    EXPECT_EQ(gZoomLevel, ZOOM_NORMAL);
+    EXPECT_GT(gViewWidth, 0);
+    EXPECT_GT(gViewHeight, 0);
 
     // The PBEM log is emptied.
     ASSERT_TRUE(std::filesystem::exists(root + "/PBEMPaths.txt"));

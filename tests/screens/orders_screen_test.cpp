@@ -14,16 +14,26 @@
 #include "ai/ai_objectives.h"
 #include "ai/computer_player.h"
 #include "battle/battle_driver.h"
+#include "combat/update_unit_spotting.h"
+#include "frontend/init_bought_unit.h"
+#include "gamedata/oob_file.h"
+#include "gamedata/oob_layout.h"
 #include "gamedata/preferences.h"
 #include "gamedata/save_titles.h"
+#include "gamedata/unit_bookkeeping.h"
+#include "gamedata/unit_classes.h"
 #include "platform/backend/headless.h"
 #include "platform/paths/paths.h"
 #include "screens/orders_commands.h"
 #include "screens/orders_screen.h"
 #include "screens/support_mission_screen.h"
+#include "shell/animation.h"
+#include "shell/map_drawing.h"
 #include "shell/map_view.h"
 #include "shell/object_location.h"
+#include "shell/palette_indices.h"
 #include "shell/pane_slots.h"
+#include "shell/random.h"
 #include "shell/recorder.h"
 #include "shell/startup_layout.h"
 #include "shell/text_output.h"
@@ -34,6 +44,9 @@
 #include "tests/fixtures/test_files.h"
 
 namespace {
+
+constexpr int kMediumTank = 13;
+constexpr int kRifleSquad = 68;
 
 std::vector<std::string> gLines;
 void RecordText(VfxPane, int, int, const uint8_t*, const char* text) {
@@ -83,6 +96,27 @@ protected:
         headless::Key('Y', 'y');
     }
     static void Tank(int unit, int x, int y, int side) { PlaceTestTank(unit, x, y, side); }
+    // A unit of the first type of the class in the kit's file of the side's nation on (x, y),
+    // seen, in its side's formation; raises gUnitCount.
+    static int16_t KitUnit(int side, int unitClass, int x, int y) {
+        LoadOobFile(gScenario.nation[side]);
+        int16_t type = -1;
+        for (int t = 1; t < OOB_UNIT_TYPES && type < 0; ++t)
+            if (gOobBuffer[OOB_TYPE_CLASS + t] == unitClass) type = static_cast<int16_t>(t);
+        const int16_t u = AllocateUnit(side);
+        if (type < 0 || u < 0) return -1;
+        InitBoughtUnit(u, type, static_cast<int16_t>(side), 0);
+        gUnit[u].experience = gUnit[u].morale = 70; // seasoned, whatever the preferences say
+        SetObjectLocation(u, static_cast<int16_t>(x), static_cast<int16_t>(y));
+        SetUnitIconFrames(side, u);
+        gLoc[u].hidden = 0;
+        gForm[side].inUse = 1;
+        gForm[side].side = static_cast<uint8_t>(side);
+        gUnit[u].formation = static_cast<int16_t>(side);
+        gFormCon[side] = CONTROL_HUMAN;
+        if (gUnitCount < u + 1) gUnitCount = static_cast<int16_t>(u + 1);
+        return u;
+    }
     // The frame point of a hex's centre in the view the screen will show: centred on the unit.
     static void HexPoint(int x, int y, int* px, int* py, int cx = 20, int cy = 15) {
         ComputeScreenLayout(1);
@@ -256,6 +290,166 @@ TEST_F(OrdersScreenTest, ReplayShowsTheComputersTurnThenThePresent) {
     EXPECT_EQ(headless::PendingSteps(), 0);
     EXPECT_EQ(int{gLoc[1].x}, 34) << "the present comes back";
     EXPECT_EQ(int{gUnitCount}, 2);
+}
+
+namespace {
+
+// What the replay of the computer's turn showed, watched frame by frame from the orders screen:
+// each distinct frame written as a PNG; the tables on the last frame before the replay and on the
+// first one after it; and, once it ended, the keys that end side 0's turn.
+struct ReplayWatchRec {
+    int16_t mover = -1;
+    bool started = false, ended = false, tablesBack = false, drawBack = false;
+    int frames = 0, written = 0, shotFrames = 0, darkFrames = 0;
+    std::vector<int> moverColumns;
+    std::vector<uint8_t> lastFrame;
+    std::vector<UnitRec> units;
+    std::vector<MapObjectRec> objects;
+    std::vector<LeaderRec> leaders;
+    int16_t unitCount = 0, viewX = 0, viewY = 0;
+    uint64_t random = 0;
+    int nextDraw = -1;
+};
+ReplayWatchRec gWatch;
+
+// The random source's next draw, the source left as it was.
+int PeekDraw() {
+    const uint64_t state = gRandomState;
+    const int draw = RandomBelow(30000);
+    gRandomState = state;
+    return draw;
+}
+
+bool TablesAsWatched() {
+    const ReplayWatchRec& w = gWatch;
+    return std::memcmp(w.units.data(), gUnit, sizeof gUnit) == 0 &&
+           std::memcmp(w.objects.data(), gLoc, sizeof gLoc) == 0 &&
+           std::memcmp(w.leaders.data(), gLeader, sizeof gLeader) == 0 &&
+           w.unitCount == gUnitCount && w.viewX == gViewX && w.viewY == gViewY;
+}
+
+void WatchReplay() {
+    ReplayWatchRec& w = gWatch;
+    if (++w.frames > 20000) headless::ThrowingExitHook(98); // a screen that never ends
+    if (w.ended) return;
+    if (!gRecPlaying && !w.started) {
+        w.units.assign(gUnit, gUnit + MAX_UNITS);
+        w.objects.assign(gLoc, gLoc + MAX_MAP_OBJECTS);
+        w.leaders.assign(gLeader, gLeader + MAX_LEADERS);
+        w.unitCount = gUnitCount;
+        w.viewX = gViewX;
+        w.viewY = gViewY;
+        w.random = gRandomState;
+        w.nextDraw = PeekDraw();
+        return;
+    }
+    if (!gRecPlaying) {
+        w.ended = true;
+        w.tablesBack = TablesAsWatched();
+        w.drawBack = gRandomState == w.random && PeekDraw() == w.nextDraw;
+        // The playback's waits serve the window: keys given before now would be the replay's.
+        headless::WaitPresents(2);
+        headless::Shot(TestShotPath("computer_replay/present.png").c_str());
+        headless::Key('Q', 'q');
+        headless::WaitPresents(1);
+        headless::Key('Y', 'y');
+        return;
+    }
+    w.started = true;
+    bool flying = false;
+    for (const AnimObjectRec& o : gAnimObjects) flying |= o.active != 0;
+    w.shotFrames += flying;
+    if (w.moverColumns.empty() || w.moverColumns.back() != gLoc[w.mover].x)
+        w.moverColumns.push_back(gLoc[w.mover].x);
+    const std::vector<uint8_t>& frame = headless::LastFrame(nullptr, nullptr);
+    if (frame == w.lastFrame) return;
+    w.lastFrame = frame;
+    // The ground fills the map pane: a view without a size would leave it black.
+    const PaneRectRec& map = gPaneRects[PANE_SLOT_MAP];
+    int black = 0;
+    for (int y = map.y0; y < map.y1; ++y)
+        for (int x = map.x0; x < map.x1; ++x) black += frame[y * gScreenWidth + x] == PALETTE_BLACK;
+    w.darkFrames += black * 10 > (map.x1 - map.x0) * (map.y1 - map.y0);
+    char name[64];
+    std::snprintf(name, sizeof name, "computer_replay/%03d%s.png", w.written++,
+                  flying ? "_shot" : "");
+    headless::WriteLastFramePng(TestShotPath(name).c_str());
+}
+
+} // namespace
+
+// Turn 2 against the computer on a map in the kit's art: one of its tanks fires at a half-track
+// in the open four hexes off, another drives towards the victory hex. Side 0 replays that turn
+// from the orders screen ("v" "y"); the frames it presents (test-shots/computer_replay) show the
+// move and the shots' flight and bursts, then the present comes back: units, objects, leaders,
+// unit count, view and the random source's next draw as they were just before.
+TEST_F(OrdersScreenTest, ReplayPicturesShowTheComputersMoveAndShots) {
+    CloseChannels();
+    MakeSmallBattle(2);
+    // Every object without a picture, as the map view's reset leaves them.
+    for (MapObjectRec& o : gLoc) o.sprite = o.turretSprite = -1;
+    gRecorderEnabled = 1;
+    gControlMode = CONTROL_P2_COMPUTER;
+    gScenario.mission[0] = MISSION_DEFEND;
+    gScenario.mission[1] = MISSION_ASSAULT;
+    gScenario.homeEdge[1] = 1; // side 1 came from the east
+    gScenario.vhX[0] = 18;
+    gScenario.vhY[0] = 17;
+    gScenario.vhOwner[0] = 0;
+    gScenario.vhValue[0] = 10;
+    gPref[PREF_ANIMATION] = gPref[PREF_MOVE_RADIUS] = 1;
+    gPref[PREF_SPOT0] = gPref[PREF_SPOT1] = 100;
+    gPref[PREF_HIT0] = gPref[PREF_HIT1] = 100;
+    for (int x = 12; x < 27; ++x) {
+        TestHex(x, 18).flags |= HEX_ROAD;
+        gRoad[HexIndex(x, 18)] = 24 * TILES_PER_FILE; // the straight piece across
+    }
+    const int16_t firer = KitUnit(1, kMediumTank, 20, 14);
+    const int16_t mover = KitUnit(1, kMediumTank, 23, 16); // odd: it does not wait its turn
+    const int16_t halftrack = KitUnit(0, UNIT_CLASS_HALFTRACK, 16, 14);
+    const int16_t squad = KitUnit(0, kRifleSquad, 13, 13); // it sees the tanks, out of their aim
+    ASSERT_GE(firer, 0);
+    ASSERT_GE(mover, 0);
+    ASSERT_GE(halftrack, 0);
+    ASSERT_GE(squad, 0);
+    gForm[0].hqUnit = halftrack;
+    gForm[1].hqUnit = firer;
+    for (int16_t u : {firer, mover, halftrack, squad}) UpdateUnitSpotting(u, 3, 0);
+    ComputeScreenLayout(1);
+    SetZoomLevel(ZOOM_NORMAL); // the view as the start-up sizes it
+    CentreViewOnHex(19, 15, 0, 0);
+    const int16_t moverX = gLoc[mover].x, moverY = gLoc[mover].y;
+    RunComputerTurn(1);
+    ASSERT_TRUE(gLoc[mover].x != moverX || gLoc[mover].y != moverY) << "the computer moved";
+    // Everybody looks round, as at the end of the computer's half.
+    for (int16_t u = 0; u < gUnitCount; ++u)
+        if (gUnit[u].inUse && gUnit[u].men > 0) UpdateUnitSpotting(u, 3, 1);
+
+    std::filesystem::create_directories(TestShotPath("computer_replay"));
+    gWatch = ReplayWatchRec{};
+    gWatch.mover = mover;
+    headless::SetFrameHook(WatchReplay);
+    headless::Move(588, 440); // on the overview panel: away from the edges that scroll the map
+    headless::WaitForButton(ORDER_CMD_END_TURN);
+    headless::WaitPresents(10); // past the first redraw, whose pumps would take the key
+    headless::Key('V', 'v');
+    headless::WaitPresents(1);
+    headless::Key('Y', 'y'); // the rest once the replay has ended
+    RunOrdersScreen(0);
+    headless::SetFrameHook(nullptr);
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    EXPECT_EQ(gOrdersConfirmed, 1);
+    ASSERT_TRUE(gWatch.ended) << "the replay ran and ended";
+    EXPECT_GT(gWatch.shotFrames, 0) << "a shot flew";
+    EXPECT_EQ(gWatch.darkFrames, 0) << "every frame shows the ground";
+    const std::vector<int>& columns = gWatch.moverColumns;
+    EXPECT_NE(std::find(columns.begin(), columns.end(), moverX), columns.end())
+        << "the tank where it stood";
+    const int moverToX = gLoc[mover].x;
+    EXPECT_NE(std::find(columns.begin(), columns.end(), moverToX), columns.end())
+        << "the tank where it went";
+    EXPECT_TRUE(gWatch.tablesBack) << "units, objects, leaders, unit count and view as before";
+    EXPECT_TRUE(gWatch.drawBack) << "the random source's next draw as before";
 }
 
 TEST_F(OrdersScreenTest, OnlyNRefusesTheReplay) {
