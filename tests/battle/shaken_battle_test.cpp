@@ -15,7 +15,6 @@
 #include "ai/ai_objectives.h"
 #include "battle/battle_driver.h"
 #include "battle/end_of_turn.h"
-#include "battle/end_turn_queries.h"
 #include "campaign/battle_end.h"
 #include "campaign/battle_report_screen.h"
 #include "combat/spotting_range.h"
@@ -29,6 +28,7 @@
 #include "shell/random.h"
 #include "shell/recorder.h"
 #include "tests/battle/battle_fixture.h"
+#include "tests/battle/shaken_side_setup.h"
 #include "tests/fixtures/display.h"
 #include "tests/fixtures/kit_folder.h"
 #include "tests/fixtures/recorded_texts.h"
@@ -92,8 +92,8 @@ int FirstLine(const std::vector<LogLineRec>& log, const std::string& part) {
     return -1;
 }
 
-constexpr int kRifles = 1, kTank = 13, kOffMapArtillery = 10;
-constexpr int16_t kGun = 1;
+using shaken_side::kGun;
+using shaken_side::Squad;
 constexpr int16_t kPlainType = 0, kBatteryType = 1;
 
 // The game's display and data from a private copy of the kit's folder, both sides by the
@@ -147,37 +147,24 @@ protected:
         gUnitTypeCache[kPlainType] = {};
         gUnitTypeCache[kBatteryType] = {};
         gUnitTypeCache[kBatteryType].cost = 10;
-        gWeaponCache[kGun].range = 100;
-        gWeaponCache[kGun].kill[AMMO_HE] = 40;
-        for (int u : {0, 1, 2}) Battery(u, 0);
-        Battery(3, 1);
-        gUnit[3].slotShots[0] = 120; // it fired all turn
-        Squad(4, 20, 11, 1, UNIT_STATUS_ROUTED);
-        gUnit[4].damage = 40;
-        Squad(5, 20, 10, 0, UNIT_STATUS_READY);
-        Squad(6, 20, 12, 0, UNIT_STATUS_READY);
-        Squad(11, 19, 11, 0, UNIT_STATUS_READY);
-        Squad(12, 21, 11, 0, UNIT_STATUS_READY);
-        Squad(7, 37, 20, 1, UNIT_STATUS_ROUTED); // alone: falls back to the right edge
-        PlaceTestUnit(8, 30, 5, 1, kTank);
-        gUnit[8].status = UNIT_STATUS_ABANDONED;
-        gUnit[8].isVehicle = 1;
+        shaken_side::PlaceUnits();
+        // Beside the end-of-turn test's set-up: what the units are worth, batteries whose every
+        // salvo tells, a tank that can drive once re-manned, and two more ready squads round
+        // the routed one.
+        for (int u : {0, 1, 2, 3}) {
+            gUnit[u].cost = 60;
+            gUnit[u].experience = 130;
+            gUnit[u].typeCache = kBatteryType;
+        }
+        for (int u : {4, 5, 6, 7, 10}) gUnit[u].cost = 20;
+        gUnit[8].cost = 90;
         gUnit[8].speed = 8;
         gUnit[8].morale = 70;
         gUnit[8].experience = 50;
-        gUnit[8].cost = 90;
         std::snprintf(gUnit[8].name, sizeof gUnit[8].name, "Tank 8");
-        Squad(9, 30, 5, 1, UNIT_STATUS_READY);
-        gUnit[9].oobIndex = CREW_TYPE_INDEX;
-        gUnit[9].men = 3;
-        gUnit[8].crewLink = 9;
-        gUnit[9].crewLink = 8;
-        Squad(10, -1, -1, 1, UNIT_STATUS_READY);
-        gUnit[10].offMap = 1;
-        gUnit[10].reinfTurn = 3;
-        gUnit[10].arrivalChance = 100;
-        gUnit[10].arrivalX = 35;
-        gUnit[10].arrivalY = 15;
+        Squad(11, 19, 11, 0, UNIT_STATUS_READY);
+        Squad(12, 21, 11, 0, UNIT_STATUS_READY);
+        for (int u : {11, 12}) gUnit[u].cost = 20;
         CountSideUnits(-1);
         for (int16_t u : {5, 6, 11, 12}) ASSERT_EQ(UnitDistance(4, u), 1) << u;
 
@@ -203,31 +190,6 @@ protected:
         gRandomClockReseedEnabled = 1;
         ResetGameTables();
         GameDisplayTest::TearDown();
-    }
-    static void Battery(int u, int side) {
-        PlaceTestUnit(u, -1, -1, side, kOffMapArtillery);
-        UnitRec& b = gUnit[u];
-        b.offMap = 1;
-        b.offMapSupport = 1;
-        b.experience = 130; // every salvo tells (and the search is more likely to find)
-        b.men = 6;
-        b.weapon[0] = kGun;
-        b.ammo[0][AMMO_HE] = 40;
-        b.cost = 60;
-        b.typeCache = kBatteryType;
-        std::snprintf(b.name, sizeof b.name, "Battery %d", u);
-    }
-    static void Squad(int u, int x, int y, int side, uint8_t status) {
-        PlaceTestUnit(u, x, y, side, kRifles);
-        UnitRec& s = gUnit[u];
-        s.men = 9;
-        s.speed = 6;
-        s.morale = status == UNIT_STATUS_ROUTED ? 40 : 90;
-        s.experience = 50;
-        s.cost = 20;
-        s.status = status;
-        s.suppression = status == UNIT_STATUS_ROUTED ? 80 : 0;
-        std::snprintf(s.name, sizeof s.name, "Squad %d", u);
     }
     std::unique_ptr<PrivateGameFolder> kit;
     WeaponRec savedGun{};
