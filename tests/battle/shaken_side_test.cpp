@@ -18,6 +18,7 @@
 #include "gamedata/unit_bookkeeping.h"
 #include "shell/random.h"
 #include "shell/text_output.h"
+#include "tests/battle/shaken_side_setup.h"
 #include "tests/fixtures/game_tables.h"
 
 namespace {
@@ -39,32 +40,6 @@ int FirstLine(const std::string& part) {
     return -1;
 }
 
-constexpr int kRifles = 1, kTank = 13, kOffMapArtillery = 10;
-constexpr int16_t kGun = 1;
-
-void Battery(int u, int side) {
-    PlaceTestUnit(u, -1, -1, side, kOffMapArtillery);
-    UnitRec& b = gUnit[u];
-    b.offMap = 1;
-    b.offMapSupport = 1;
-    b.experience = 100;
-    b.men = 6;
-    b.weapon[0] = kGun;
-    b.ammo[0][AMMO_HE] = 40;
-    std::snprintf(b.name, sizeof b.name, "Battery %d", u);
-}
-
-void Squad(int u, int x, int y, int side, uint8_t status) {
-    PlaceTestUnit(u, x, y, side, kRifles);
-    gUnit[u].men = 9;
-    gUnit[u].speed = 6;
-    gUnit[u].morale = status == UNIT_STATUS_ROUTED ? 40 : 90; // the ready ones stay steady
-    gUnit[u].experience = 50;
-    gUnit[u].status = status;
-    gUnit[u].suppression = status == UNIT_STATUS_ROUTED ? 80 : 0;
-    std::snprintf(gUnit[u].name, sizeof gUnit[u].name, "Squad %d", u);
-}
-
 class ShakenSideTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -84,31 +59,7 @@ protected:
         gMapFlags[MAPFLAG_SIDE0_BROKEN + 1] = 1; // side 1 is broken
         gPref[PREF_MORALE] = 1;                  // morale rules on
         gControlMode = CONTROL_P1_COMPUTER;      // side 1 is the player's: its arrivals are told
-        gWeaponCache[kGun].range = 100;
-        gWeaponCache[kGun].kill[AMMO_HE] = 40;
-        for (int u : {0, 1, 2}) Battery(u, 0);
-        Battery(3, 1);
-        gUnit[3].slotShots[0] = 120; // it fired all turn
-        Squad(4, 20, 11, 1, UNIT_STATUS_ROUTED);
-        gUnit[4].damage = 40;
-        Squad(5, 20, 10, 0, UNIT_STATUS_READY);
-        Squad(6, 20, 12, 0, UNIT_STATUS_READY);
-        Squad(7, 37, 20, 1, UNIT_STATUS_ROUTED); // alone: falls back to the right edge
-        PlaceTestUnit(8, 30, 5, 1, kTank);
-        gUnit[8].status = UNIT_STATUS_ABANDONED;
-        gUnit[8].isVehicle = 1;
-        Squad(9, 30, 5, 1, UNIT_STATUS_READY);
-        gUnit[9].oobIndex = CREW_TYPE_INDEX;
-        gUnit[9].men = 3;
-        gUnit[8].crewLink = 9;
-        gUnit[9].crewLink = 8;
-        Squad(10, -1, -1, 1, UNIT_STATUS_READY);
-        gUnit[10].offMap = 1;
-        gUnit[10].reinfTurn = 3;
-        gUnit[10].arrivalChance = 100;
-        gUnit[10].arrivalX = 35;
-        gUnit[10].arrivalY = 15;
-        CountSideUnits(-1);
+        shaken_side::PlaceUnits();
         gLog.clear();
         SetTextDrawHook(RecordText);
     }
