@@ -496,6 +496,19 @@ bool FormationHasArmour(int f, int side) {
     return false;
 }
 
+// The formation's units wait as reinforcements for the turn, entering at (x, y); false when it
+// has no armour or one of its units already waits.
+bool DelayFormationAsReinforcement(int f, int x, int y, int turn, int side) {
+    if (!FormationHasArmour(f, side)) return false;
+    for (const UnitRec& u : gUnit)
+        if (u.inUse && u.formation == f && u.reinfTurn > 0) return false;
+    for (int16_t i = 0; i < MAX_UNITS; ++i)
+        if (gUnit[i].inUse && gUnit[i].formation == f)
+            SetReinforcementArrival(i, static_cast<int16_t>(x), static_cast<int16_t>(y),
+                                    static_cast<int16_t>(turn));
+    return true;
+}
+
 int HeldBackTurn(bool missionsDiffer, bool attacker) {
     const int limit = gScenario.turnLimit;
     int t = static_cast<int>(R(9) + 0.5 * limit - R(6));
@@ -538,25 +551,17 @@ void DelayArmourFormations(int side) {
         r.most /= 2;
         r.fewest = std::max(1, r.fewest / 2);
     }
+    // The fewest is tested after each sweep: with a fewest of 0 one sweep still runs.
     int delayed = 0;
-    for (int sweep = 0; sweep < 98 && delayed < r.fewest; ++sweep) {
+    for (int sweep = 0; sweep < 98 && r.most > 0; ++sweep) {
         for (int16_t f = 0; f < MAX_FORMATIONS && delayed < r.most; ++f) {
             if (!FormationHasArmour(f, side) || R(100) >= r.chance) continue;
-            bool waiting = false;
-            for (const UnitRec& u : gUnit)
-                if (u.inUse && u.formation == f && u.reinfTurn > 0) waiting = true;
-            if (waiting) continue;
-            for (UnitRec& u : gUnit) {
-                if (!u.inUse || u.formation != f) continue;
-                u.reinfTurn = static_cast<uint8_t>(turn);
-                u.arrivalX = static_cast<uint8_t>(c);
-                u.arrivalY = static_cast<uint8_t>(std::clamp(row, 1, gMaxY - 2));
-                u.arrivalChance = 100;
-            }
+            if (!DelayFormationAsReinforcement(f, c, std::clamp(row, 1, gMaxY - 2), turn, side))
+                continue;
             ++delayed;
             row = gMaxY / 2 + R(12) - R(12);
             turn = HeldBackTurn(false, attacker);
         }
-        if (r.most == 0) break;
+        if (delayed >= r.fewest) break;
     }
 }

@@ -81,8 +81,7 @@ void AreaFire(int16_t unit) {
 void FaceHex(int16_t unit, int x, int y);
 
 bool WaypointSet(int f, int k) {
-    return FormationIndexValid(f) && gWay[f][k].x > 0 && gWay[f][k].y > 0 && gWay[f][k].x < gMaxX &&
-           gWay[f][k].y < gMaxY;
+    return FormationWaypointSet(f, k);
 }
 
 bool WaypointMove(int16_t unit, int f) {
@@ -679,4 +678,9 @@ bool RunAiUnitMove(int16_t unit) {
     const bool r = Step(unit, destX, destY, 1, 0);
     if (r) ResetOpFireFilter(unit);
     return r;
+}
+
+bool FormationWaypointSet(int f, int k) {
+    return FormationIndexValid(f) && k >= 0 && k < WAYPOINTS_PER_FORMATION && gWay[f][k].x > 0 &&
+           gWay[f][k].y > 0 && gWay[f][k].x < gMaxX && gWay[f][k].y < gMaxY;
 }

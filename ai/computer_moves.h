@@ -19,6 +19,8 @@ bool IsRowClearToObjective(int16_t unit);
 void AiMoveTowardsTarget(int16_t unit);
 void AiChargeEnemy(int16_t unit);
 void AdvanceFormationWaypoint(int16_t formation);
+// The formation's way-point k lies on the map (unset ones are -1, -1).
+bool FormationWaypointSet(int f, int k);
 // Centres the view on (x, y), draws the way-point chains of the formation's side with its own
 // highlighted, presents the frame; one more than the index of its last set way-point (0 none),
 // at most 124.

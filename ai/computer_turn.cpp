@@ -4,14 +4,17 @@
 #include "ai/computer_turn.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <initializer_list>
 
 #include "ai/ai_objectives.h"
 #include "ai/ai_rolls.h"
+#include "ai/artillery_planning.h"
 #include "ai/computer_moves.h"
 #include "ai/computer_player.h"
 #include "ai/computer_transports.h"
 #include "ai/computer_turn_keys.h"
+#include "ai/computer_turn_setup.h"
 #include "ai/count_spotted_enemies.h"
 #include "ai/deployment_corrections.h"
 #include "ai/fire_plans.h"
@@ -27,6 +30,7 @@
 #include "combat/fire_order.h"
 #include "combat/hit_chance.h"
 #include "combat/resolve_he_effect.h"
+#include "combat/spotting.h"
 #include "combat/spotting_range.h"
 #include "combat/spotting_runs.h"
 #include "combat/update_unit_spotting.h"
@@ -48,6 +52,7 @@ namespace {
 
 using ai_rolls::Is;
 using ai_rolls::R;
+using ai_rolls::R1;
 
 constexpr int MIN_PASSES = 6;
 constexpr int MAX_PASSES = 50;
@@ -56,14 +61,14 @@ constexpr int SHOT_LIMIT = 10;
 
 using unit_facts::Category;
 
-bool IsAircraftClass(int c) {
-    return Is(c, {44, 47, 50, 60, 61, 214, 215, 223});
+// The aircraft that take no part in the main passes either.
+bool IsStrikeAircraftClass(int c) {
+    return Is(c, {44, 223, 214, 215});
 }
 
-bool InComputerFormation(int16_t unit) {
-    const int f = gUnit[unit].formation;
-    return FormationIndexValid(f) && gFormCon[f] == CONTROL_COMPUTER;
-}
+// The last direct-fire score of this computer turn: armour that shoots from where it stands
+// fires only after a score above 0.
+int gLastDirectFireScore = 0;
 
 bool OnMap(int16_t unit) {
     return !gUnit[unit].offMap && gLoc[unit].x >= 0;
@@ -99,7 +104,8 @@ void Fire(int16_t unit) {
 // Opening (closing false) or closing fire of one unit.
 void FireAtNearest(int16_t i, bool closing) {
     UnitRec& u = gUnit[i];
-    if (!ActsThisTurn(i) || u.target >= TARGET_BOMBARD || IsAircraftClass(u.unitClass)) return;
+    if (!ActsThisTurn(i) || u.target >= TARGET_BOMBARD || IsComputerAircraftClass(u.unitClass))
+        return;
     if (!closing && u.unitClass == 134) return;
     if (closing && (Is(u.unitClass, {32, 11}) || Category(i) == UNIT_CATEGORY_CARRIER ||
                     Category(i) == UNIT_CATEGORY_SOFT))
@@ -155,8 +161,21 @@ void FirePasses(bool closing) {
     }
 }
 
-// The hold rules of the main pass; true when the unit holds.
-bool Holds(int16_t i, int pass, int N, int V) {
+// Self-propelled guns and mortars keep still while hidden, and most of them while the enemy is
+// far off.
+bool SelfPropelledGunHolds(int16_t i, int pass, int N) {
+    const int c = gUnit[i].unitClass;
+    const bool hidden = gLoc[i].hidden != 0;
+    if (Is(c, {21, 130})) return hidden || (R(3) + 3 > gUnit[i].hexesMoved && N > 20);
+    if (c == 38) return hidden || (pass > 6 && N > 20);
+    if (c == 133) return hidden ? pass > 4 && N > 20 : pass > 6;
+    if (c == 5) return hidden && N > 20;
+    return Is(c, {153, 200, 201, 202, 255}) && hidden;
+}
+
+} // namespace
+
+bool MainPassHolds(int16_t i, int pass, int N, int V) {
     const UnitRec& u = gUnit[i];
     const int c = u.unitClass, cat = Category(i);
     const int mission = gScenario.mission[gCurrentSide & 1];
@@ -172,10 +191,11 @@ bool Holds(int16_t i, int pass, int N, int V) {
     if (Is(c, {4, 29, 144, 149, 193, 194, 254}) && N < 6) return true;
     if (Is(c, {176, 177}) && N < 9) return true;
     if (Is(c, {19, 52, 129}) && (N < 20 || pass > 6)) return true;
-    if (Is(c, {21, 130, 38, 153, 200, 201, 202, 255}) && gLoc[i].hidden) return true;
-    if (c == 5 && gLoc[i].hidden && N > 20) return true;
+    if (Is(c, {73, 77, 84, 95, 97, 113, 114, 116, 119, 192, 195, 227, 233}) && N < 4) return true;
+    if (SelfPropelledGunHolds(i, pass, N)) return true;
     if (Is(c, {22, 128, 181, 29}) && (turn % 2) != (i % 2)) return true;
-    if (Is(c, {11, 32, 108}) && N < 3) return true;
+    if (c == 30 && (gLoc[i].hidden || pass > 4)) return true;
+    if ((Is(c, {11, 32, 108}) && N < 3) || (c == 175 && N < 5)) return true;
     if (cat == UNIT_CATEGORY_SOFT && N < 3 && pass > 5) return true;
     if (pass <= 3 && cat == UNIT_CATEGORY_ARMOUR && c != 11 && c != 32) return true;
     const bool early = turn < 0.65 * L;
@@ -183,9 +203,61 @@ bool Holds(int16_t i, int pass, int N, int V) {
     if (attack && early && gWideRiver != 1 && gBeach != 1 && u.shotsThisTurn > 0 && pass <= 6)
         return true;
     if (!attack && (u.shotsThisTurn > 0 || u.suppression > R(4) + 4)) return true;
+    if (mission == MISSION_ASSAULT && IsEngineerClass(i) &&
+        GetHexPlane(gDragon, gLoc[i].x, gLoc[i].y))
+        return true;
     if (cat == UNIT_CATEGORY_CARRIER && turn == 0) return true;
     const int f = u.formation;
     return FormationIndexValid(f) && gForm[f].reactionTurn > turn;
+}
+
+namespace {
+
+// No weapon in any of the four slots.
+bool Unarmed(int16_t i) {
+    for (int s = 0; s < 4; ++s)
+        if (gUnit[i].weapon[s] >= 0) return false;
+    return true;
+}
+
+// A pop-up: an attack helicopter below the top climbs there now and then to look round.
+void PopUp(int16_t i, int N) {
+    UnitRec& u = gUnit[i];
+    if (!Is(u.unitClass, {203, 221, 222}) || u.suppression > 1 || gScenario.turn <= 1 ||
+        u.heliAltitude == HELI_HIGH)
+        return;
+    if (N <= 2 || R1(6) <= 4) return;
+    u.heliAltitude = HELI_HIGH;
+    UpdateHelicopterHeight(i, 1);
+    UpdateUnitSpotting(i, 1, 0);
+    char text[48];
+    std::snprintf(text, sizeof text, ">>> %.15s performs a pop-up", u.name);
+    ShowComputerMoveText(i, 16, 12, text);
+    int16_t enemy = -1;
+    if (FindNearestEnemyUnit(i, &enemy) < 90) UpdateUnitSpotting(i, 3, 0);
+}
+
+// Armour that shoots from where it stands late in the turn rather than moving.
+bool ShootsFromWhereItStands(int16_t i, int pass, int N, int V) {
+    const UnitRec& u = gUnit[i];
+    return Category(i) == UNIT_CATEGORY_ARMOUR && gWideRiver != 1 && gBeach != 1 && pass > 7 &&
+           u.shotsThisTurn == 0 && unit_facts::MoveType(i) != MOVE_AIR &&
+           !Is(u.unitClass, {16, 19, 21, 22, 29, 30, 38, 128, 130, 137, 181, 245}) && N < 99 &&
+           V > 0;
+}
+
+// A unit in contact may unload its passengers, and mostly holds.
+void HoldInContact(int16_t i, int N) {
+    UnitRec& u = gUnit[i];
+    if (N < 10 && R(3) == 0 && u.loadLink >= 0 && UnloadUnit(i, 1, 0, 0, 0) >= 0) {
+        const int cat = Category(i);
+        if ((cat == UNIT_CATEGORY_CARRIER || cat == UNIT_CATEGORY_SOFT) && u.speed > 0)
+            AiUseTransport(i, true);
+        u.aiOrdered = 1;
+    }
+    const int hold =
+        Is(u.unitClass, {13, 14, 17, 36, 37, 59, 102, 103, 105, 131, 132, 159}) ? 70 : 90;
+    if (R(100) < hold) u.aiOrdered = 1;
 }
 
 // One unit's turn in a main pass; true when it acted.
@@ -196,14 +268,31 @@ bool MainPassUnit(int16_t i, int pass, int16_t* lastMover) {
     const bool computer = IsComputerControlledSide(gCurrentSide);
     int N = NearestEnemyDistance(i);
     const int V = CountSpottedEnemies(i);
+    const int16_t seen = V > 0 ? gCurrentFirer : -1;
+    const int D0 = TargetIsUnit(i) ? UnitDistance(i, u.target) : 222;
     if (TargetIsUnit(i) &&
         (gLosList[i][u.target] == 0 || gUnit[u.target].status > UNIT_STATUS_RETREATING)) {
         u.target = -1;
         u.aiOrdered = 0;
     }
+    if (pass == 0) PopUp(i, N);
     if (u.speed == 0 && u.loadLink >= 0 && u.unitClass != 41) UnloadUnit(i, 0, 0, 0, 0);
+    const int cat0 = Category(i);
+    const bool vehicle = cat0 == UNIT_CATEGORY_CARRIER || cat0 == UNIT_CATEGORY_SOFT;
+    if (vehicle && u.loadLink < 0 && N < 21 && Unarmed(i)) u.aiOrdered = 1;
+    if (ShootsFromWhereItStands(i, pass, N, V) && seen >= 0) {
+        u.target = seen;
+        if (gLosList[i][seen] == 1 && gLastDirectFireScore > 0) FireUnitAtTarget(i, -1);
+        if (u.shotsThisTurn > 0 && !(HexAt(gLoc[i].x, gLoc[i].y)->flags & HEX_WATER))
+            u.aiOrdered = 1;
+    }
+    if (Is(u.unitClass, {19, 52, 57, 63, 129, 175, 204, 229, 243}) && R(4) + 4 > gScenario.turn)
+        u.aiOrdered = 1;
     if (Is(u.unitClass, {11, 12, 32, 35, 108}) && attack && gScenario.turn <= 3)
         AiMoveTowardsTarget(i);
+    if (cat0 == UNIT_CATEGORY_CARRIER && u.loadLink < 0 && (R(99) > 66 || u.hexesMoved >= 3))
+        u.aiOrdered = 1;
+    if (InContact(i, N, D0, V)) HoldInContact(i, N);
     if (pass <= 2 && u.suppression > 4) TryRally(i, 0);
     if (u.target >= TARGET_BOMBARD || u.status >= UNIT_STATUS_RETREATING) return false;
     const int catNow = Category(i);
@@ -223,6 +312,7 @@ bool MainPassUnit(int16_t i, int pass, int16_t* lastMover) {
     for (;;) {
         CountSpottedEnemies(i);
         int s = ChooseDirectFireTarget(i, pass);
+        gLastDirectFireScore = s;
         if (TargetIsUnit(i) && s >= 0 && GetSpottingRange(i, u.target, 0) > 98 &&
             counter < SPOT_RETRIES) {
             UpdateUnitSpotting(i, 3, 0);
@@ -270,6 +360,9 @@ bool MainPassUnit(int16_t i, int pass, int16_t* lastMover) {
                 Fire(i);
                 ++counter;
             }
+            // Shots left: the loop looks for a target again.
+            if (gFireDone && GetShotsAvailable(i, 0, 0) > 1 && Steady(i) && counter < SHOT_LIMIT)
+                continue;
             return true;
         }
         break;
@@ -277,8 +370,12 @@ bool MainPassUnit(int16_t i, int pass, int16_t* lastMover) {
 
     // Moves.
     const int cat = Category(i);
+    const bool crossing = (gWideRiver == 1 || gBeach == 1) && cat <= UNIT_CATEGORY_CARRIER &&
+                          !u.aiOrdered && u.carriesBoat == 0 && attack &&
+                          !Is(u.unitClass, {21, 30, 38, 130, 137, 245});
     const bool single =
-        Is(u.unitClass, {41, 42, 48}) ||
+        (FormationWaypointSet(u.formation, 0) && !computer) || Is(u.unitClass, {41, 42, 48}) ||
+        crossing ||
         (cat == UNIT_CATEGORY_INFANTRY && !u.aiOrdered && u.status == UNIT_STATUS_READY && attack &&
          !(IsEngineerClass(i) && GetHexPlane(gDragon, gLoc[i].x, gLoc[i].y) &&
            mission == MISSION_ASSAULT));
@@ -291,7 +388,7 @@ bool MainPassUnit(int16_t i, int pass, int16_t* lastMover) {
     }
     const bool helicopter = Is(u.unitClass, {53, 204, 205});
     if (!helicopter || u.aiOrdered || u.movePointsUsed + 1 >= u.speed)
-        if (Holds(i, pass, N, V)) return false;
+        if (MainPassHolds(i, pass, N, V)) return false;
     // The hold rules keep the unit still for this pass; the rules that name a pass or a
     // moment of the battle would be meaningless if holding lasted the whole turn.
     if (u.movePointsUsed + 1 >= u.speed || u.speed == 0) return false;
@@ -321,7 +418,7 @@ void RecordComputerFrame() {
 void TransportPass() {
     for (int16_t i = 0; i < LastUnit(); ++i) {
         const UnitRec& u = gUnit[i];
-        if (!ActsThisTurn(i) || Is(u.unitClass, {44, 223, 214, 215})) continue;
+        if (!ActsThisTurn(i) || IsStrikeAircraftClass(u.unitClass)) continue;
         const int cat = Category(i);
         if (cat == UNIT_CATEGORY_CARRIER || cat == UNIT_CATEGORY_SOFT || u.unitClass == 32 ||
             u.unitClass == 11)
@@ -336,7 +433,7 @@ void MainPasses() {
         int acted = 0;
         for (int16_t i = 0; i < LastUnit(); ++i) {
             RefreshComputerTurnView(i, gCurrentSide, gScenario.mission[gCurrentSide & 1]);
-            if (!ActsThisTurn(i) || IsAircraftClass(gUnit[i].unitClass)) continue;
+            if (!ActsThisTurn(i) || IsStrikeAircraftClass(gUnit[i].unitClass)) continue;
             HandleComputerTurnKeys();
             HandleComputerTurnKeys();
             if (MainPassUnit(i, pass, &lastMover)) {
@@ -357,13 +454,16 @@ void PlanObserverFire(int side) {
     for (int16_t i = 0; i < LastUnit(); ++i) {
         const UnitRec& u = gUnit[i];
         if (!u.inUse || u.side != side || u.men == 0 || !OnMap(i) || u.reinfTurn ||
-            u.carrier >= 0 || !InComputerFormation(i) || Is(u.unitClass, {44, 223, 214, 215}))
+            u.carrier >= 0 || !InComputerFormation(i) || IsStrikeAircraftClass(u.unitClass))
             continue;
         const FormationRec& f = gForm[u.formation];
         const bool hq = f.hqUnit == i || f.higherHq == i;
         if (!hq && !Is(u.unitClass, {57, 63, 204, 229, 243}) && !(u.unitClass == 41 && gBeach == 1))
             continue;
-        if (attack && RandomOneToN(4) == 1) PlanAiSmoke(i);
+        if (attack && RandomOneToN(4) == 1) {
+            PlanArtilleryUnitFire(i);
+            PlanAiSmoke(i);
+        }
         PlanAiArtilleryTargets(i);
     }
 }
@@ -381,6 +481,33 @@ void RallySide(int side, int above) {
 
 bool IsComputerControlledSide(int side) {
     return gControlMode == side || gControlMode == CONTROL_BOTH_COMPUTER;
+}
+
+bool InComputerFormation(int16_t unit) {
+    const int f = gUnit[unit].formation;
+    return FormationIndexValid(f) && gFormCon[f] == CONTROL_COMPUTER;
+}
+
+bool IsComputerAircraftClass(int c) {
+    return Is(c, {44, 47, 50, 60, 61, 214, 215, 223});
+}
+
+bool InContact(int16_t unit, int N, int D, int V) {
+    const UnitRec& u = gUnit[unit];
+    const int c = u.unitClass;
+    const bool target = TargetIsUnit(unit);
+    const auto in = [c](int lo, int hi) { return c >= lo && c <= hi; };
+    if (Is(c, {19, 29, 57}) || Is(c, {4, 144, 149, 176, 177, 193, 194, 254})) return target;
+    if (c == 30) return target && u.target > 0;
+    if (Is(c, {23, 24, 25, 217, 219, 220, 237, 238, 239}) || in(12, 15) || in(102, 109) ||
+        in(32, 37) || c == 59 || in(120, 127) || Is(c, {159, 245, 251}))
+        return target && N < 12;
+    if (in(17, 18) || in(26, 28)) return target && N < 24;
+    if (Is(c, {22, 128, 181, 52, 167})) return target && N < 20;
+    if (c == 175) return target && N < 20 && gScenario.turn < R(4) + 10;
+    if (Is(c, {203, 221, 222})) return target || N < 3;
+    if (gUnitClassMoveType[c] == MOVE_AIR) return target && N > 5 && D < 15 && V > 0;
+    return false;
 }
 
 void RefreshComputerTurnView(int index, int side, int mission) {
@@ -484,6 +611,9 @@ void RunComputerTurn(int side) {
         RunSpottingRuns(side);
     }
     gChosenWeaponSlot = 0;
+    gLastDirectFireScore = 0;
+    ScanForNearbyEnemies(side);
+    TriggerLinkedDemolitions(side);
     const int releaseChance = ComputeReleaseChance(side);
     PlanPrebattleBombardment(side);
     RunReleaseLoop(side, releaseChance);

@@ -341,7 +341,6 @@ void PlanAiFireSchedules(int side, int centre, int rowMin, int rowMax) {
     }
 }
 
-// Not built yet. Sets the turn, the arrival hex and a certain arrival.
 void SetReinforcementArrival(int16_t unit, int16_t x, int16_t y, int16_t turn) {
     if (unit < 0 || unit >= MAX_UNITS) return;
     UnitRec& u = gUnit[unit];

@@ -23,5 +23,5 @@ void SetAiDestinations(int side);
 // The barrage programmes of a computer side's off-board artillery and aircraft: from the start
 // line near the centre row creeping towards the enemy, switching to objectives.
 void PlanAiFireSchedules(int side, int centre, int rowMin, int rowMax);
-// Not built yet. The unit waits as a reinforcement for the turn and enters at (x, y) for sure.
+// The unit waits as a reinforcement for the turn and enters at (x, y) for sure (chance 100).
 void SetReinforcementArrival(int16_t unit, int16_t x, int16_t y, int16_t turn);

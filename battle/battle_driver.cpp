@@ -20,6 +20,7 @@
 #include "frontend/battle_setup_screen.h"
 #include "frontend/purchase_screen.h"
 #include "frontend/side_styles.h"
+#include "gamedata/battle_statics.h"
 #include "gamedata/game_state.h"
 #include "gamedata/pbem_ledger.h"
 #include "gamedata/preferences.h"
@@ -497,6 +498,7 @@ void RunBattle() {
     }
     // A new battle starts clean; a resumed one keeps its filters, barrages and report totals.
     if (Phase() == BATTLE_PHASE_SETUP) {
+        ResetBattleStatics();
         if (gScenario.scenarioFlag == 0) std::memset(&gExtraBlock, 0, sizeof gExtraBlock);
         std::memset(gScenario.menLostTotal, 0, sizeof gScenario.menLostTotal);
         std::memset(gScenario.lossesTotal, 0, sizeof gScenario.lossesTotal);

@@ -4,6 +4,7 @@
 #include "battle/end_turn_queries.h"
 #include "battle/update_morale_state.h"
 #include "combat/spotting_range.h"
+#include "frontend/purchase_adjustments.h"
 #include "gamedata/game_state.h"
 #include "gamedata/preferences.h"
 #include "gamedata/transport_loading.h"
@@ -98,6 +99,9 @@ static uint8_t UnitContact(int16_t u, int t) {
     if (unit.offMap) {
         link = CHQ_OUT_OF_CONTACT;
         if (unit.radio && RandomBelow(200) > t) link = CHQ_IN_CONTACT;
+        // Artillery bought in direct or general support is not always at the force's call.
+        const int lostAbove = gSupportMode == 1 ? 90 : gSupportMode == 2 ? 80 : 100;
+        if (lostAbove < 100 && RandomBelow(100) > lostAbove) link = CHQ_OUT_OF_CONTACT;
     }
     if (link != CHQ_OUT_OF_CONTACT) return link;
     if (unit.carrier != -1) return CHQ_IN_CONTACT;

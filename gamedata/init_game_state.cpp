@@ -6,13 +6,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "ai/ai_objectives.h"
 #include "battle/battle_setup.h"
 #include "battle/movement.h"
 #include "campaign/user_campaign.h"
-#include "combat/bombardment.h"
-#include "combat/bombardment_phase.h"
 #include "frontend/type_panel_state.h"
+#include "gamedata/battle_statics.h"
 #include "gamedata/game_state.h"
 #include "gamedata/house_type_lock.h"
 #include "gamedata/map_size.h"
@@ -86,18 +84,12 @@ int InitGameState(int program) {
     gBeach = 0;
     gMapFlags[MAPFLAG_SCENARIO] = 0;
     for (int i = 9; i <= 12; ++i) gMapFlags[i] = 0;
-    gOffTurnBombardment = 0;
-    gLastBombardX = gLastBombardY = -1;
-    gImpactQueueCount = 0;
+    ResetBattleStatics();
 
     gTypePictureX = TYPE_PICTURE_X;
     gTypePictureY = TYPE_PICTURE_Y;
     gTypePanelX = TYPE_PANEL_X;
     gTypePanelY = TYPE_PANEL_Y;
-    for (int side = 0; side < 2; ++side) {
-        gAiObjectiveX[side] = -1; // not chosen
-        gAiObjectiveY[side] = -1;
-    }
 
     gScenario.nation[0] = DEFAULT_NATION_SIDE0;
     gScenario.nation[1] = DEFAULT_NATION_SIDE1;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frontend/side_styles.h"
+#include "gamedata/battle_statics.h"
 #include "gamedata/game_state.h"
 #include "gamedata/high_experience_block.h"
 #include "gamedata/pbem_ledger.h"
@@ -225,6 +226,8 @@ void ApplyStagedBlocks(LoadRec& load, int kind) {
 }
 
 void ApplyFixUps(int kind, int slot, const int16_t (&keptPref)[PREF_COUNT]) {
+    // A loaded battle starts from none of the working values of the battle played before it.
+    if (kind != SAVE_KIND_MAP) ResetBattleStatics();
     switch (kind) {
     case SAVE_KIND_GAME:
     case SAVE_KIND_PBEM:

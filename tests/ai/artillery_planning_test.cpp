@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ai/mission_orders.h"
+#include "gamedata/battle_statics.h"
 #include "gamedata/type_cache.h"
 #include "shell/random.h"
 #include "tests/fixtures/game_tables.h"
@@ -15,6 +16,7 @@ class ArtilleryPlanning : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetGameTables();
+        ResetBattleStatics(); // no artillery rows left by a battle run before
         gControlMode = CONTROL_BOTH_COMPUTER;
         gScenario.scenarioFlag = 0;
     }

@@ -2,14 +2,19 @@
 // leave, the built-in sets of nation 40, and the purchase itself within its points and cap.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <vector>
 
 #include "ai/computer_player.h"
 #include "ai/computer_purchase.h"
+#include "ai/computer_purchase_script.h"
 #include "ai/pick_lists.h"
 #include "battle/battle_setup.h"
+#include "frontend/formation_templates.h"
+#include "frontend/purchase_adjustments.h"
 #include "gamedata/game_state.h"
 #include "gamedata/oob_file.h"
 #include "gamedata/preferences.h"
@@ -123,31 +128,40 @@ TEST_F(PickListFiles, NationFortyUsesItsBuiltInSetsForSideOneIn2011) {
 }
 
 TEST_F(ComputerBattleTest, APurchaseStaysWithinItsPointsAndEndsWithNoPointsLeft) {
+    // A beach or river assault stops buying once it holds more than its cap; the formation then
+    // being bought may run past it.
     struct Case {
         int32_t allowed;
-        int mission;
+        int mission, beach, river, cap;
     };
-    const Case cases[] = {{0, MISSION_ASSAULT},
-                          {800, MISSION_DEFEND},
-                          {6000, MISSION_ASSAULT},
-                          {20000, MISSION_DELAY}};
+    const Case cases[] = {{0, MISSION_ASSAULT, 0, 0, 500},
+                          {800, MISSION_DEFEND, 0, 0, 500},
+                          {6000, MISSION_ASSAULT, 0, 0, 500},
+                          {20000, MISSION_DELAY, 0, 0, 500},
+                          {65000, MISSION_DEFEND, 0, 0, 500},
+                          {65000, MISSION_ASSAULT, 1, 0, 350 + TEMPLATE_UNIT_ENTRIES},
+                          {65000, MISSION_ASSAULT, 0, 1, 400 + TEMPLATE_UNIT_ENTRIES}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.allowed);
+        SCOPED_TRACE(testing::Message()
+                     << c.allowed << " points, beach " << c.beach << ", river " << c.river);
         RemoveUnitsOfSide(0);
         RemoveFormationsOfSide(0);
         gScenario.mission[0] = static_cast<uint8_t>(c.mission);
+        gBeach = static_cast<uint8_t>(c.beach);
+        gWideRiver = static_cast<uint8_t>(c.river);
         gAllowed = c.allowed;
         gSpent = 0;
         SeedRandom(11);
         BuyComputerForce(0, gScenario.nation[0]);
         EXPECT_LE(gSpent, c.allowed);
-        EXPECT_LE(CountSideUnits(0), 500);
+        EXPECT_LE(CountSideUnits(0), c.cap);
         if (c.allowed == 0) {
             EXPECT_EQ(gSpent, 0) << "no points buy nothing, and the one cycle costs nothing";
         } else {
             EXPECT_GE(CountSideUnits(0), 2) << "the HQ and more";
         }
     }
+    gBeach = gWideRiver = 0;
 }
 
 TEST_F(ComputerBattleTest, WithoutPickListsASideBuysItsHqAndDefaultTemplatesOnly) {
@@ -171,11 +185,49 @@ TEST_F(ComputerBattleTest, WithoutPickListsASideBuysItsHqAndDefaultTemplatesOnly
     EXPECT_GT(formations, 1);
 }
 
+// The kit's pick list of the U.S. Army names its anti-aircraft templates in slots 27 to 33;
+// against nation 22 (of S1, S3 and S7) most air-defence rules refuse them.
+TEST_F(ComputerBattleTest, AgainstANationOfS1LittleAirDefenceIsBought) {
+    gScenario.mission[0] = MISSION_DEFEND;
+    PickListRec p{};
+    LoadPickList(0, 12, 44, &p);
+    const std::set<int> airDefence(p.slot + 27, p.slot + 34);
+    ASSERT_GT(*airDefence.rbegin(), 0);
+    int bought[2] = {};
+    const int opponents[2] = {44, 22};
+    for (int k = 0; k < 2; ++k) {
+        gScenario.nation[1] = static_cast<uint8_t>(opponents[k]);
+        for (int seed = 1; seed <= 4; ++seed) {
+            RemoveUnitsOfSide(0);
+            RemoveFormationsOfSide(0);
+            gAllowed = 8000;
+            gSpent = 0;
+            SeedRandom(seed);
+            BuyComputerForce(0, 12);
+            for (const FormationRec& f : gForm)
+                if (f.inUse && f.side == 0 && f.formTemplate > 0 &&
+                    airDefence.count(f.formTemplate))
+                    ++bought[k];
+        }
+    }
+    gScenario.nation[1] = 44;
+    EXPECT_GT(bought[0], 0);
+    EXPECT_LT(bought[1], bought[0]) << bought[1] << " against " << bought[0];
+}
+
 namespace {
 
-// One slot set to a template the kit's nation 12 holds at the battle date, every other slot 0,
-// written as the pick list of nation 12 against nation 44; the purchase then buys only by the
-// steps that read that slot.
+// Stand-ins for the two templates of the fixture in a test's pick list.
+constexpr int kA = -1; // the template counted
+constexpr int kB = -2; // a cheap second template that other slots may name
+
+struct SlotRec {
+    int slot, value; // value kA, kB or a number
+};
+
+// A few slots set (most often one, to a template the kit's nation 12 holds at the battle date),
+// every other slot 0, written as the pick list of nation 12 against nation 44; the purchase then
+// buys only by the steps that read those slots.
 class OneSlotPurchase : public ComputerBattleTest {
 protected:
     void SetUp() override {
@@ -188,21 +240,33 @@ protected:
         LoadOobFile(12);
         for (int t = 2; t < 300 && formTemplate == 0; ++t)
             if (IsTemplateAvailableAtDate(t, 0)) formTemplate = t;
+        for (int t = 2; t < 300 && cheapTemplate == 0; ++t)
+            if (t != formTemplate && IsTemplateAvailableAtDate(t, 0) &&
+                BuildTemplateUnitList(t, 0) < 400)
+                cheapTemplate = t;
         ASSERT_GT(formTemplate, 0);
+        ASSERT_GT(cheapTemplate, 0);
     }
     void TearDown() override {
         gBeach = 0;
         gWideRiver = 0;
         gAirControl[0] = 0;
         gPref[PREF_AITKHVY] = 0;
+        gScenario.nation[1] = 44;
+        gScenario.mission[1] = MISSION_DEFEND;
         ComputerBattleTest::TearDown();
     }
-    // Buys side 0 from a list holding the template in the given slot; counts the side's
-    // formations of that template, and of them those bought in a support mode.
-    void Buy(int slot, int32_t allowed, int seed, int* bought, int* supported) {
+    int Value(const SlotRec& s) const {
+        return s.value == kA ? formTemplate : (s.value == kB ? cheapTemplate : s.value);
+    }
+    // Buys side 0 from a list holding the slots given; counts the side's formations of the
+    // template, and of them those bought in a support mode.
+    void Buy(const std::vector<SlotRec>& slots, int32_t allowed, int seed, int* bought,
+             int* supported) {
+        int values[PICK_LIST_SLOTS] = {};
+        for (const SlotRec& s : slots) values[s.slot] = Value(s);
         std::string lines;
-        for (int s = 0; s < PICK_LIST_SLOTS; ++s)
-            lines += std::to_string(s == slot ? formTemplate : 0) + "\n";
+        for (int v : values) lines += std::to_string(v) + "\n";
         std::ofstream(folder.root + "/game data/picklists/P0120009.dat") << lines;
         RemoveUnitsOfSide(0);
         RemoveFormationsOfSide(0);
@@ -210,6 +274,10 @@ protected:
         gSpent = 0;
         SeedRandom(seed);
         BuyComputerForce(0, 12);
+        Count(bought, supported);
+        EXPECT_LE(gSpent, allowed);
+    }
+    void Count(int* bought, int* supported) const {
         *bought = *supported = 0;
         for (int f = 0; f < MAX_FORMATIONS; ++f) {
             if (!gForm[f].inUse || gForm[f].side != 0 || gForm[f].formTemplate != formTemplate)
@@ -221,44 +289,93 @@ protected:
                     break;
                 }
         }
-        EXPECT_LE(gSpent, allowed);
     }
-    int formTemplate = 0;
+    int formTemplate = 0, cheapTemplate = 0;
 };
 
 } // namespace
 
 // Over six seeds: a step whose battle calls for it buys its slot in some of them, and a step
 // whose battle does not buys it in none.
-TEST_F(OneSlotPurchase, EachLateStepBuysItsSlotOnlyWhereItsBattleCallsForIt) {
+TEST_F(OneSlotPurchase, EachStepBuysItsSlotOnlyWhereItsBattleCallsForIt) {
     struct Case {
         const char* what;
-        int slot, mission, air, beach, river, heavy;
+        std::vector<SlotRec> slots;
+        int mission, air, beach, river, heavy;
         int32_t allowed;
         bool bought, supported;
     };
+    // clang-format off
     const Case cases[] = {
-        {"an assault's first cycle buys its extra twice", 19, MISSION_ASSAULT, 0, 0, 0, 44, 5000,
-         true, false},
-        {"a defender buys no assault extra", 19, MISSION_DEFEND, 0, 0, 0, 44, 5000, false, false},
-        {"air strikes in clear weather buy the air template", 111, MISSION_ADVANCE, 3, 0, 0, 44,
-         5000, true, false},
-        {"without air strikes no air template", 111, MISSION_ADVANCE, 0, 0, 0, 44, 5000, false,
-         false},
-        {"the second air template alone is bought with points to spare", 112, MISSION_DELAY, 1, 0,
-         0, 44, 5000, true, false},
-        {"a beach landing's assault group", 143, MISSION_ASSAULT, 0, 1, 0, 44, 5000, true, false},
-        {"no beach, no beach assault group", 143, MISSION_ASSAULT, 0, 0, 0, 44, 5000, false, false},
-        {"an attacker on a river map buys bridging", 88, MISSION_ASSAULT, 0, 0, 1, 44, 5000, true,
-         false},
-        {"no river, no bridging", 88, MISSION_ASSAULT, 0, 0, 0, 44, 5000, false, false},
-        {"a small defending force buys the late small template", 115, MISSION_DEFEND, 0, 0, 0, 44,
-         300, true, false},
-        {"a large assault does not", 115, MISSION_ASSAULT, 0, 0, 0, 44, 5000, false, false},
-        {"an attack's fire support comes in a support mode", 37, MISSION_ADVANCE, 0, 0, 0, 44, 4000,
-         true, true},
-        {"a defender's fire support does not", 37, MISSION_DEFEND, 0, 0, 0, 44, 3000, true, false},
+        // what; slots; mission, air strikes, beach, river, heavy; points; bought, supported
+        {"an assault's first cycle buys its extra twice", {{19, kA}},
+         MISSION_ASSAULT, 0, 0, 0, 44, 5000, true, false},
+        {"a defender buys no assault extra", {{19, kA}},
+         MISSION_DEFEND, 0, 0, 0, 44, 5000, false, false},
+        {"an assault's second extra", {{21, 4}, {145, kA}},
+         MISSION_ASSAULT, 0, 0, 0, 44, 5000, true, false},
+        {"a defender's none", {{21, 4}, {145, kA}},
+         MISSION_DEFEND, 0, 0, 0, 44, 5000, false, false},
+        {"air strikes in clear weather buy the air template", {{111, kA}},
+         MISSION_ADVANCE, 3, 0, 0, 44, 5000, true, false},
+        {"without air strikes no air template", {{111, kA}},
+         MISSION_ADVANCE, 0, 0, 0, 44, 5000, false, false},
+        {"the second air template alone is bought with points to spare", {{112, kA}},
+         MISSION_DELAY, 1, 0, 0, 44, 5000, true, false},
+        {"air strikes to spare buy air-delivered groups", {{22, kA}, {25, 100}, {26, 2}},
+         MISSION_ASSAULT, 3, 0, 0, 44, 5000, true, false},
+        {"without air strikes none", {{22, kA}, {25, 100}, {26, 2}},
+         MISSION_ASSAULT, 0, 0, 0, 44, 5000, false, false},
+        {"points to spare buy the larger group",
+         {{22, kB}, {23, kA}, {24, 100}, {25, 100}, {26, 2}},
+         MISSION_ASSAULT, 3, 0, 0, 44, 5000, true, false},
+        {"a heavy side's main purchase brings the second line", {{1, kB}, {59, kA}},
+         MISSION_ASSAULT, 0, 0, 0, 1, 1400, true, false},
+        {"with too few points for it a side that is not heavy has none", {{1, kB}, {59, kA}},
+         MISSION_ASSAULT, 0, 0, 0, 0, 1400, false, false},
+        {"a beach landing's assault group", {{143, kA}},
+         MISSION_ASSAULT, 0, 1, 0, 44, 5000, true, false},
+        {"no beach, no beach assault group", {{143, kA}},
+         MISSION_ASSAULT, 0, 0, 0, 44, 5000, false, false},
+        {"an attacker on a river map buys bridging", {{88, kA}},
+         MISSION_ASSAULT, 0, 0, 1, 44, 5000, true, false},
+        {"no river, no bridging", {{88, kA}},
+         MISSION_ASSAULT, 0, 0, 0, 44, 5000, false, false},
+        {"armour's alternative M gives way to N",
+         {{64, kB}, {72, kB}, {74, 100}, {75, kA}, {77, 100}},
+         MISSION_ASSAULT, 0, 0, 0, 44, 5000, true, false},
+        {"a defender's recon group takes its alternative P", {{84, kA}, {86, 100}},
+         MISSION_DEFEND, 0, 0, 0, 44, 5000, true, false},
+        {"an attacker's does not", {{84, kA}, {86, 100}},
+         MISSION_ASSAULT, 0, 0, 0, 44, 5000, false, false},
+        {"support with points to spare takes the alternative of slot 91", {{91, kA}},
+         MISSION_DELAY, 0, 0, 0, 44, 5000, true, false},
+        {"not with 800 points or fewer", {{91, kA}},
+         MISSION_DELAY, 0, 0, 0, 44, 700, false, false},
+        {"support's later choice once two are in", {{100, kA}},
+         MISSION_DELAY, 0, 0, 0, 44, 5000, true, false},
+        {"a defender's special template H", {{49, kA}, {53, 50}},
+         MISSION_DEFEND, 0, 0, 0, 44, 5000, true, false},
+        {"an assault has no chance of H or I", {{49, kA}, {53, 50}},
+         MISSION_ASSAULT, 0, 0, 0, 44, 5000, false, false},
+        {"special template J", {{54, kA}, {56, 100}},
+         MISSION_DELAY, 0, 0, 0, 44, 5000, true, false},
+        {"a delaying side with few points buys no fire support", {{54, kA}, {56, 100}},
+         MISSION_DELAY, 0, 0, 0, 44, 700, false, false},
+        {"an attacker group's larger template", {{130, kA}, {139, 2}},
+         MISSION_ASSAULT, 0, 0, 0, 44, 5000, true, false},
+        {"a defender has no attacker group", {{130, kA}, {139, 2}},
+         MISSION_DEFEND, 0, 0, 0, 44, 5000, false, false},
+        {"a small defending force buys the late small template", {{115, kA}},
+         MISSION_DEFEND, 0, 0, 0, 44, 300, true, false},
+        {"a large assault does not", {{115, kA}},
+         MISSION_ASSAULT, 0, 0, 0, 44, 5000, false, false},
+        {"an attack's fire support comes in a support mode", {{37, kA}},
+         MISSION_ADVANCE, 0, 0, 0, 44, 4000, true, true},
+        {"a defender's fire support does not", {{37, kA}},
+         MISSION_DEFEND, 0, 0, 0, 44, 3000, true, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         gScenario.mission[0] = static_cast<uint8_t>(c.mission);
@@ -269,11 +386,100 @@ TEST_F(OneSlotPurchase, EachLateStepBuysItsSlotOnlyWhereItsBattleCallsForIt) {
         int bought = 0, supported = 0;
         for (int seed = 1; seed <= 6; ++seed) {
             int b = 0, sup = 0;
-            Buy(c.slot, c.allowed, seed, &b, &sup);
+            Buy(c.slots, c.allowed, seed, &b, &sup);
             bought += b;
             supported += sup;
         }
         EXPECT_EQ(bought > 0, c.bought) << bought;
         EXPECT_EQ(supported > 0, c.supported) << supported;
+    }
+}
+
+// One cycle of the script from a set state, over eight seeds: how often a step with passes or a
+// follow-on round buys its template in a cycle. Every seed's count lies in the range and some
+// seed reaches its top.
+TEST_F(OneSlotPurchase, PassesAndFollowOnRoundsBuyAgainWithinOneCycle) {
+    struct Case {
+        const char* what;
+        std::vector<SlotRec> slots;
+        int mission, otherMission, opponent, air, river, heavy, j;
+        int32_t points;
+        int least, most;
+    };
+    // clang-format off
+    const Case cases[] = {
+        // what; slots; mission, other side's, opponent, air strikes, river, heavy, armour
+        // purchases before; points; least, most
+        // Step 13 may buy the first anti-aircraft template once more in the first cycles.
+        {"air defence with points to spare takes a second pass", {{27, kA}},
+         MISSION_ASSAULT, MISSION_DEFEND, 44, 0, 0, 0, 0, 20000, 2, 3},
+        {"against a nation of S4 the passes end after one purchase", {{27, kA}},
+         MISSION_ASSAULT, MISSION_DEFEND, 19, 0, 0, 0, 0, 20000, 1, 2},
+        {"without points to spare one pass", {{27, kA}},
+         MISSION_ASSAULT, MISSION_DEFEND, 44, 0, 0, 0, 0, 3000, 1, 2},
+        // Slot 65 keeps step 6 from choosing the armour template.
+        {"a second or third armour purchase may bring another", {{64, kA}, {65, 19000}},
+         MISSION_DELAY, MISSION_ASSAULT, 44, 0, 0, 0, 1, 20000, 1, 2},
+        {"a fourth does not", {{64, kA}, {65, 19000}},
+         MISSION_DELAY, MISSION_ASSAULT, 44, 0, 0, 0, 3, 20000, 1, 1},
+        {"a defender's fire support takes one pass", {{54, kA}, {56, 100}},
+         MISSION_DEFEND, MISSION_ASSAULT, 44, 0, 0, 0, 0, 20000, 1, 1},
+        {"an advance of one side takes two in its first cycle", {{54, kA}, {56, 100}},
+         MISSION_ADVANCE, MISSION_DEFEND, 44, 0, 0, 0, 0, 20000, 2, 2},
+        {"both advancing, one", {{54, kA}, {56, 100}},
+         MISSION_ADVANCE, MISSION_ADVANCE, 44, 0, 0, 0, 0, 20000, 1, 1},
+        {"an assault two, or on to four with points to spare", {{54, kA}, {56, 100}},
+         MISSION_ASSAULT, MISSION_DEFEND, 44, 0, 0, 0, 0, 20000, 2, 4},
+        {"a heavy side's recon group may take a second pass", {{81, kA}},
+         MISSION_DELAY, MISSION_ASSAULT, 44, 0, 0, 1, 0, 20000, 1, 2},
+        {"otherwise one", {{81, kA}},
+         MISSION_DELAY, MISSION_ASSAULT, 44, 0, 0, 0, 0, 20000, 1, 1},
+        {"an attack over a river may take two air-delivered groups",
+         {{22, kA}, {25, 100}, {26, 4}},
+         MISSION_ASSAULT, MISSION_DEFEND, 44, 3, 1, 0, 0, 20000, 1, 2},
+        {"elsewhere one", {{22, kA}, {25, 100}, {26, 4}},
+         MISSION_ASSAULT, MISSION_DEFEND, 44, 3, 0, 0, 0, 20000, 1, 1},
+        {"a defender mostly none", {{22, kA}, {25, 100}, {26, 4}},
+         MISSION_DEFEND, MISSION_ASSAULT, 44, 3, 0, 0, 0, 20000, 0, 1},
+        {"recon of the small template, one in three", {{87, kA}},
+         MISSION_DELAY, MISSION_ASSAULT, 44, 0, 0, 0, 0, 20000, 0, 1},
+        {"none against nation 22", {{87, kA}},
+         MISSION_DELAY, MISSION_ASSAULT, 22, 0, 0, 0, 0, 20000, 0, 0},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gScenario.mission[0] = static_cast<uint8_t>(c.mission);
+        gScenario.mission[1] = static_cast<uint8_t>(c.otherMission);
+        gScenario.nation[1] = static_cast<uint8_t>(c.opponent);
+        gWideRiver = static_cast<uint8_t>(c.river);
+        gAirControl[0] = static_cast<uint8_t>(c.air);
+        int top = 0;
+        for (int seed = 1; seed <= 8; ++seed) {
+            RemoveUnitsOfSide(0);
+            RemoveFormationsOfSide(0);
+            gAllowed = c.points;
+            gSpent = 0;
+            gAiBuyTag = 0;
+            gNoEnemyAir = 0;
+            SeedRandom(seed);
+            purchase_script::BuyRec b;
+            b.side = 0;
+            b.own = 12;
+            b.opponent = c.opponent;
+            b.mission = c.mission;
+            b.heavy = c.heavy != 0;
+            b.river = c.river != 0;
+            b.thousands = c.points / 1000;
+            b.j = c.j;
+            for (const SlotRec& s : c.slots) b.p.slot[s.slot] = Value(s);
+            purchase_script::RunPurchaseCycle(b);
+            int bought = 0, supported = 0;
+            Count(&bought, &supported);
+            EXPECT_GE(bought, c.least) << "seed " << seed;
+            EXPECT_LE(bought, c.most) << "seed " << seed;
+            top = std::max(top, bought);
+        }
+        EXPECT_EQ(top, c.most);
     }
 }

@@ -95,18 +95,22 @@ protected:
     }
 };
 
-} // namespace
-
-TEST_F(FirePlanBattle, OpeningMissionsAreDueOnTurnZeroAndOneSeedSavesOneGame) {
-    ::setenv("KORVAN_END_SAVE", "7", 1);
+// Two battles from the same set-up and seed, one after the other in this process: the end save
+// of each, and side 0's turn-0 firers and barrage programmes in each.
+struct TwoRunsRec {
     std::vector<char> saves[2];
-    // Every saved table as the set-up left it, put back before each run.
+    int firers[2] = {0, 0}, programmes[2] = {0, 0};
+};
+
+TwoRunsRec PlayTwice(const std::string& root) {
+    TwoRunsRec r;
+    ::setenv("KORVAN_END_SAVE", "7", 1);
+    // Every saved table as the set-up left it, put back before each run as a load would.
     std::vector<std::vector<char>> tables;
     for (const GameStateBlockRec& row : gGameStateBlocks) {
         const char* data = static_cast<const char*>(row.data);
         tables.emplace_back(data, data + (row.data && row.size > 0 ? row.size : 0));
     }
-    int firers[2] = {0, 0}, programmes[2] = {0, 0};
     for (int run = 0; run < 2; ++run) {
         for (int k = 0; k < GAME_STATE_BLOCK_COUNT; ++k)
             if (gGameStateBlocks[k].data)
@@ -119,15 +123,32 @@ TEST_F(FirePlanBattle, OpeningMissionsAreDueOnTurnZeroAndOneSeedSavesOneGame) {
         ReadBattleTestSwitches();
         gScenario.battlePhase = BATTLE_PHASE_DEPLOY_START;
         RunBattle();
-        firers[run] = gTurnZeroFirers;
-        programmes[run] = gProgrammes;
-        saves[run] = FileBytes(folder.root + "/saved games/qvsv007.dat");
-
-        ASSERT_FALSE(saves[run].empty());
+        r.firers[run] = gTurnZeroFirers;
+        r.programmes[run] = gProgrammes;
+        r.saves[run] = FileBytes(root + "/saved games/qvsv007.dat");
     }
     ::unsetenv("KORVAN_END_SAVE");
-    EXPECT_GT(firers[0], 0) << "batteries open fire in turn 0's bombardment phase";
-    EXPECT_EQ(firers[0], firers[1]);
-    EXPECT_EQ(programmes[0], programmes[1]);
-    EXPECT_EQ(saves[0], saves[1]);
+    return r;
+}
+
+} // namespace
+
+TEST_F(FirePlanBattle, OpeningMissionsAreDueOnTurnZeroAndOneSeedSavesOneGame) {
+    const TwoRunsRec r = PlayTwice(folder.root);
+    ASSERT_FALSE(r.saves[0].empty());
+    EXPECT_GT(r.firers[0], 0) << "batteries open fire in turn 0's bombardment phase";
+    EXPECT_EQ(r.firers[0], r.firers[1]);
+    EXPECT_EQ(r.programmes[0], r.programmes[1]);
+    EXPECT_EQ(r.saves[0], r.saves[1]);
+}
+
+// Five turns leave the computer's plans, the fire's queues and the caches well used: the second
+// battle in the process starts from none of it.
+TEST_F(FirePlanBattle, FiveTurnsTwiceInOneProcessSaveOneGame) {
+    gScenario.turnLimit = 5;
+    const TwoRunsRec r = PlayTwice(folder.root);
+    ASSERT_FALSE(r.saves[0].empty());
+    EXPECT_EQ(+gScenario.battlePhase, BATTLE_PHASE_OVER);
+    EXPECT_GE(+gScenario.turn, 5);
+    EXPECT_EQ(r.saves[0], r.saves[1]);
 }

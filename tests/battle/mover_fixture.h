@@ -1,5 +1,6 @@
-// Movers for the movement tests: a unit placed with the fixtures' PlaceTestUnit and given what its
-// class sets when it is made (movement class, vehicle and air flags), no links, a speed.
+// Movers for the movement and end-of-turn tests: a unit placed with the fixtures' PlaceTestUnit and
+// given what its class sets when it is made (movement class, vehicle and air flags), no links, a
+// speed; a passenger put aboard; the printed texts recorded with the waits off.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -72,12 +73,10 @@ inline bool Printed(const char* part) {
     return false;
 }
 
-// A movement test: a clean battle of the size given, the printed texts recorded, no waits.
-class MoverTest : public ::testing::Test {
+// The printed texts recorded, no waits, every table reset afterwards.
+class QuietStepTest : public ::testing::Test {
 protected:
-    explicit MoverTest(int width = 20, int height = 20) : width_(width), height_(height) {}
     void SetUp() override {
-        MakeMoveBattle(width_, height_);
         gPrinted.clear();
         SetTextDrawHook(RecordPrintedText);
         gWaitsEnabled = 0;
@@ -86,6 +85,22 @@ protected:
         SetTextDrawHook(nullptr);
         gWaitsEnabled = 1;
         ResetGameTables();
+    }
+};
+
+// The passenger aboard the carrier as the first of its load.
+inline void PutAboard(int passenger, int carrier) {
+    gUnit[passenger].carrier = static_cast<int16_t>(carrier);
+    gUnit[carrier].loadLink = static_cast<int16_t>(passenger);
+}
+
+// A movement test: a clean battle of the size given, the printed texts recorded, no waits.
+class MoverTest : public QuietStepTest {
+protected:
+    explicit MoverTest(int width = 20, int height = 20) : width_(width), height_(height) {}
+    void SetUp() override {
+        MakeMoveBattle(width_, height_);
+        QuietStepTest::SetUp();
     }
 
 private:

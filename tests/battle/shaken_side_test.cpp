@@ -69,6 +69,9 @@ class ShakenSideTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetGameTables();
+        // Every unit here names type entry 0, left empty (cost 0), so that the hits that take a
+        // battery's last men destroy it whatever battle ran before in the process.
+        ResetTypeCaches();
         MakeTestMap(40, 30);
         for (uint8_t& owner : gScenario.vhOwner) owner = 2;
         gScenario.turn = 2;
