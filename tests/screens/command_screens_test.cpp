@@ -37,8 +37,6 @@
 
 namespace {
 
-constexpr int kMediumTank = 13;
-
 std::vector<std::string> gLines;
 void RecordText(VfxPane, int, int, const uint8_t*, const char* text) {
     gLines.emplace_back(text);
@@ -70,18 +68,11 @@ protected:
         GameDisplayTest::TearDown();
     }
     static void Tank(int unit, int x, int y, int side) {
-        PlaceTestUnit(unit, x, y, side, kMediumTank);
+        PlaceTestTank(unit, x, y, side);
         UnitRec& u = gUnit[unit];
-        std::snprintf(u.name, sizeof u.name, "Tank %d", unit);
-        u.speed = 4;
-        u.men = 4;
+        u.size = 0;
         u.morale = 70;
-        u.experience = 70;
-        u.isVehicle = 1;
         u.leader = static_cast<int16_t>(unit);
-        for (int s = 0; s < 4; ++s) u.weapon[s] = -1;
-        gLoc[unit].turretSprite = -1;
-        gLoc[unit].sprite = -1;
         gLeader[unit].rally = 90;
         gLeader[unit].unit = static_cast<int16_t>(unit);
     }
