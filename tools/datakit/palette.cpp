@@ -128,6 +128,8 @@ static constexpr PaletteRowRec kBaseColours[] = {
     {PALETTE_TRANSPARENT, 90, 30, 12},
 };
 
+static constexpr PaletteRowRec kReportInks[] = {{16, 214, 214, 200}, {17, 196, 176, 120}};
+
 // The marked twins are the colour at this brightness, so a marked hex reads as dimmed.
 constexpr int kTwinPercent = 55;
 
@@ -150,6 +152,14 @@ static std::array<uint8_t, 768> BuildPalette() {
         for (int c = 0; c < 3; ++c) {
             p[(i + PALETTE_MARK_OFFSET) * 3 + c] = uint8_t(p[i * 3 + c] * kTwinPercent / 100);
         }
+    }
+    // The battle report writes its "Men" and "Soft Vehicles" rows in 16 and 17, on a black
+    // panel: those two get colours of their own, after their twins took the dimmed black and
+    // grey above.
+    for (const PaletteRowRec& row : kReportInks) {
+        p[row.index * 3] = row.r;
+        p[row.index * 3 + 1] = row.g;
+        p[row.index * 3 + 2] = row.b;
     }
     return p;
 }
