@@ -3,6 +3,7 @@
 
 #include "battle/bail_out_crew.h"
 #include "battle/end_turn_queries.h"
+#include "battle/movement.h"
 #include "gamedata/game_state.h"
 #include "gamedata/map_access.h"
 #include "gamedata/transport_loading.h"
@@ -32,7 +33,7 @@ void CarrierHitCasualties(int16_t vehicle, int16_t severity) {
     if (survivors == 0) return;
     const int lost = v.men - survivors;
     v.men = static_cast<uint8_t>(survivors);
-    v.casualties = static_cast<uint8_t>(v.casualties + lost > 255 ? 255 : v.casualties + lost);
+    v.casualties = AddSaturated(v.casualties, lost);
     UnloadUnit(vehicle, 0, static_cast<int16_t>(unloadLoss), 20, -1);
     BailOutCrew(vehicle, 1, 99);
 }

@@ -2,6 +2,7 @@
 #include "battle/recrew_vehicle.h"
 
 #include "battle/end_turn_queries.h"
+#include "battle/movement.h"
 #include "combat/spotting_range.h"
 #include "combat/update_unit_figure_icon.h"
 #include "gamedata/game_state.h"
@@ -38,8 +39,7 @@ int16_t RecrewVehicle(int16_t vehicle, int16_t crew, int16_t reach) {
     v.status = c.status;
     v.suppression = c.suppression;
     v.men = c.men;
-    v.casualties =
-        static_cast<uint8_t>(v.casualties + c.casualties > 255 ? 255 : v.casualties + c.casualties);
+    v.casualties = AddSaturated(v.casualties, c.casualties);
     UpdateUnitFigureIcon(vehicle);
 
     gLeader[vehicle] = gLeader[crew];

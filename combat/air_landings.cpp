@@ -169,7 +169,7 @@ static void LandGlider(FlightRec& f) {
     }
     if (g.status < UNIT_STATUS_DESTROYED) {
         g.status = UNIT_STATUS_ABANDONED;
-        g.casualties = static_cast<uint8_t>(g.casualties + g.men);
+        g.casualties = AddSaturated(g.casualties, g.men);
         g.men = 0;
         g.damage = AircraftDurability(f.unit);
         g.airborne = 0;
@@ -435,7 +435,7 @@ static void LandDroppedUnit(int16_t unit) {
                 loss = RandomOneToN(2) + RandomBelow(static_cast<int16_t>(u.men / 3));
             loss = std::min<int>(loss, u.men);
             u.men = static_cast<uint8_t>(u.men - loss);
-            u.casualties = static_cast<uint8_t>(u.casualties + loss);
+            u.casualties = AddSaturated(u.casualties, loss);
             if (u.men == 0 && loss > 0 && HasLoneSurvivor(u.unitClass) && RandomOneToN(2) == 1) {
                 u.men = 1;
                 --loss;

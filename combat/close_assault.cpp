@@ -236,7 +236,7 @@ void ResolveCloseAssault(int16_t A, int16_t D, int16_t fromFireOrder) {
         }
         return;
     }
-    a.movePointsUsed = static_cast<uint8_t>(a.movePointsUsed + 2);
+    a.movePointsUsed = AddSaturated(a.movePointsUsed, 2);
     AiReactBombardHex(gLoc[A].x, gLoc[A].y, 33, a.side);
     int top = d.armour[ARMOUR_ROW_TOP][AMMO_AP];
     int side = d.armour[ARMOUR_ROW_SIDE_HULL][AMMO_HEAT] ? d.armour[ARMOUR_ROW_SIDE_HULL][AMMO_HEAT]

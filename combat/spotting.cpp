@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "battle/movement.h"
 #include "combat/fire_order.h"
 #include "combat/spotting_range.h"
 #include "gamedata/game_state.h"
@@ -220,7 +221,7 @@ void UpdateHelicopterHeight(int16_t unit, uint8_t takeOff) {
         if (liftOff) {
             at.height = static_cast<int16_t>(top + 9);
             u.heliAltitude = HELI_LOW;
-            u.movePointsUsed = static_cast<uint8_t>(u.movePointsUsed + u.speed / 2);
+            u.movePointsUsed = AddSaturated(u.movePointsUsed, u.speed / 2);
             gSelectedUnit = -1;
         }
         break;

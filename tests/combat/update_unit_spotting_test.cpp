@@ -165,6 +165,12 @@ TEST_F(Spotting, HelicopterHeights) {
     EXPECT_EQ(int{gLoc[2].height}, 13);
     EXPECT_EQ(int{gUnit[2].heliAltitude}, HELI_LOW);
     EXPECT_EQ(gUnit[2].movePointsUsed, 5);
+    // A take-off late in a long move holds the points used at 255.
+    gUnit[2].heliAltitude = HELI_LANDED;
+    gUnit[2].speed = 200;
+    gUnit[2].movePointsUsed = 250;
+    UpdateHelicopterHeight(2, 1);
+    EXPECT_EQ(gUnit[2].movePointsUsed, 255);
     gUnit[2].heliAltitude = HELI_HIGH;
     UpdateHelicopterHeight(2, 0);
     EXPECT_EQ(int{gLoc[2].height}, 250);
