@@ -2,6 +2,7 @@
 // and truncated as a whole.
 #include "ai/artillery_planning.h"
 
+#include "ai/computer_deployment.h"
 #include "ai/mission_approach.h"
 #include "ai/mission_orders.h"
 #include "gamedata/game_state.h"
@@ -49,15 +50,15 @@ static int Deeper(int x, int home, int r) {
 void PlanArtilleryUnitFire(int16_t unit) {
     if (unit < 0 || unit >= MAX_UNITS) return;
     const int s = gLoc[unit].side == 1 ? 1 : 0;
-    if (gAiRowMin[s] == 0) gAiRowMin[s] = 5;
-    if (gAiRowMax[s] == 0) gAiRowMax[s] = static_cast<int16_t>(gMaxY - 5);
+    if (gDeployRowMin[s] == 0) gDeployRowMin[s] = 5;
+    if (gDeployRowMax[s] == 0) gDeployRowMax[s] = static_cast<int16_t>(gMaxY - 5);
     if (RandomOneToN(2) == 1 && gScenario.nation[s] == 44 && gBeach == 0) return;
     if (gScenario.scenarioFlag) return;
     const int mission = gScenario.mission[s];
     if (mission == MISSION_DELAY || mission == MISSION_DEFEND || mission != MISSION_ASSAULT) return;
     const int turn = gScenario.turn;
     if (turn >= 10) return;
-    const int lo = gAiRowMin[s], hi = gAiRowMax[s];
+    const int lo = gDeployRowMin[s], hi = gDeployRowMax[s];
     const int y = Clamp(RandomBelow(static_cast<int16_t>(hi - lo + 12)) + lo - 12, 5, gMaxY - 5);
     const bool narrow = gMaxX < 40;
     const int home = gScenario.homeEdge[s];

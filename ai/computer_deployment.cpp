@@ -30,8 +30,8 @@
 #include "shell/object_location.h"
 #include "shell/random.h"
 
-int16_t gDeployRowMin[2] = {1, 1};
-int16_t gDeployRowMax[2] = {1, 1};
+int16_t gDeployRowMin[2] = {0, 0};
+int16_t gDeployRowMax[2] = {0, 0};
 
 namespace {
 

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 
-extern int16_t gDeployRowMin[2]; // the band of rows the side deployed in
+// The band of rows the side deployed in, 0 when not set (also named gAiRowMin, gAiRowMax): the
+// artillery planner reads it, taking 5 and the map's height less 5 for a band not set.
+extern int16_t gDeployRowMin[2];
 extern int16_t gDeployRowMax[2];
 
 void DeployFormationNear(int16_t formation, int homeEdge, int baseColumn, int mission);

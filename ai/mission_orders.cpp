@@ -24,9 +24,6 @@ using ai_rolls::Is;
 using ai_rolls::R;
 using ai_rolls::R1;
 
-int16_t gAiRowMin[2] = {0, 0};
-int16_t gAiRowMax[2] = {0, 0};
-
 namespace {
 
 int LastUnit() {

@@ -6,10 +6,6 @@
 
 #include <cstdint>
 
-// First and last row of the computer side's deployment band; 0 when not set.
-extern int16_t gAiRowMin[2];
-extern int16_t gAiRowMax[2];
-
 // Class sets of the fire planner.
 bool IsMortarClass(int16_t unit);          // 5, 38, 133, 152, 200, 201, 202
 bool IsGunClass(int16_t unit);             // 9, 21, 130, 137, 139, 154, 184

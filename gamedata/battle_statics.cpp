@@ -20,8 +20,7 @@ void ResetBattleStatics() {
     gLastSmokeX = gLastSmokeY = 0;
     for (int side = 0; side < 2; ++side) {
         gAiObjectiveX[side] = gAiObjectiveY[side] = -1; // not chosen
-        gAiRowMin[side] = gAiRowMax[side] = 0;          // not set: the planner takes the map's
-        gDeployRowMin[side] = gDeployRowMax[side] = 1;  // as before any computer deployment
+        gDeployRowMin[side] = gDeployRowMax[side] = 0;  // not set: the planner takes the map's
     }
     gMoveUndo.unit = -1;
     gMoveInterrupted = 0;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ai/computer_deployment.h"
 #include "ai/mission_orders.h"
 #include "gamedata/battle_statics.h"
 #include "gamedata/type_cache.h"
@@ -22,7 +23,7 @@ protected:
     }
     void TearDown() override {
         gControlMode = 0;
-        gAiRowMin[0] = gAiRowMin[1] = gAiRowMax[0] = gAiRowMax[1] = 0;
+        gDeployRowMin[0] = gDeployRowMin[1] = gDeployRowMax[0] = gDeployRowMax[1] = 0;
         gWeaponCache[1] = WeaponRec{};
         ResetGameTables();
     }
@@ -122,8 +123,8 @@ TEST_F(ArtilleryPlanning, TheEarlyAssaultPlanSmokesOrBombardsAheadOfTheLine) {
         ++ordered;
         EXPECT_GE(+b.missionX, 18) << seed;
         EXPECT_EQ(+b.missionCaller, 1);
-        EXPECT_EQ(gAiRowMin[0], 5);
-        EXPECT_EQ(gAiRowMax[0], 35);
+        EXPECT_EQ(gDeployRowMin[0], 5);
+        EXPECT_EQ(gDeployRowMax[0], 35);
     }
     EXPECT_GT(ordered, 10);
 }

@@ -34,8 +34,8 @@ void LeaveBattleValues() {
     gAiObjectiveY[0] = 40;
     gAiObjectiveX[1] = 6;
     gAiObjectiveY[1] = 12;
-    gAiRowMin[0] = gAiRowMin[1] = 5;
-    gAiRowMax[0] = gAiRowMax[1] = 55; // the rows of the old map's height
+    gDeployRowMin[0] = 5;
+    gDeployRowMax[0] = 55; // the rows of the old map's height
     gDeployRowMin[1] = 30;
     gDeployRowMax[1] = 58;
     gMoveUndo.unit = 17;
@@ -55,10 +55,8 @@ void ExpectStartValues() {
         SCOPED_TRACE(side);
         EXPECT_EQ(gAiObjectiveX[side], -1);
         EXPECT_EQ(gAiObjectiveY[side], -1);
-        EXPECT_EQ(gAiRowMin[side], 0);
-        EXPECT_EQ(gAiRowMax[side], 0);
-        EXPECT_EQ(gDeployRowMin[side], 1);
-        EXPECT_EQ(gDeployRowMax[side], 1);
+        EXPECT_EQ(gDeployRowMin[side], 0);
+        EXPECT_EQ(gDeployRowMax[side], 0);
     }
     EXPECT_EQ(gMoveUndo.unit, -1);
     EXPECT_EQ(+gMoveInterrupted, 0);
