@@ -18,6 +18,7 @@
 #include "campaign/battle_end.h"
 #include "campaign/battle_report_screen.h"
 #include "combat/spotting_range.h"
+#include "gamedata/battle_statics.h"
 #include "gamedata/game_state.h"
 #include "gamedata/preferences.h"
 #include "gamedata/text_screens.h"
@@ -136,7 +137,7 @@ protected:
         gScenario.homeEdge[1] = 1;
         gScenario.currentRecChannel = -1;
         // The computer picks each side's objective afresh, as in a battle just loaded.
-        gAiObjectiveX[0] = gAiObjectiveX[1] = gAiObjectiveY[0] = gAiObjectiveY[1] = -1;
+        ResetBattleStatics();
         gPref[PREF_MORALE] = 1;
         // The type records the units read, whatever tests before left in the cache: the
         // batteries' (a hit destroys them once their damage reaches its cost), and an empty one
