@@ -41,11 +41,17 @@
 #include "gamedata/transport_loading.h"
 #include "gamedata/unit_classes.h"
 #include "platform/sal/sal.h"
+#include "platform/vfx/vfx.h"
+#include "platform/win32/cursor_kinds.h"
 #include "shell/hex_geometry.h"
 #include "shell/map_view.h"
+#include "shell/palette_indices.h"
+#include "shell/pane_slots.h"
 #include "shell/random.h"
 #include "shell/recorder.h"
 #include "shell/screen_layout.h"
+#include "shell/startup.h"
+#include "shell/startup_layout.h"
 #include "shell/text_output.h"
 
 namespace {
@@ -641,6 +647,13 @@ void RunComputerTurn(int side) {
         UnitRec& u = gUnit[i];
         if (u.inUse && u.men > 0 && !u.offMap && Steady(i) && u.reinfTurn > 0) u.offMap = 1;
     }
+    // The player watches from the middle of the map, in a view sized to the battle layout.
+    SetCursorKind(CURSOR_HOURGLASS);
+    ComputeScreenLayout(1);
+    SetZoomLevel(gZoomLevel);
+    if (gPanes[PANE_SLOT_MAP]) VfxWipePane(gPanes[PANE_SLOT_MAP], PALETTE_BLACK);
+    CentreViewOnHex(gMaxX / 2, gMaxY / 2, 1, gViewSide);
+    ShowMissionScreen(side, mission);
     const bool computer = IsComputerControlledSide(side);
     if (computer) {
         if (gScenario.turn == 1 && gScenario.scenarioFlag == 0) SetUpReactionTurns(side);
@@ -693,4 +706,5 @@ void RunComputerTurn(int side) {
     ShowMissionScreen(side, mission);
     HandleComputerTurnKeys();
     gComputerTurnActive = 0;
+    SetCursorKind(CURSOR_ARROW);
 }

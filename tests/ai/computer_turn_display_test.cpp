@@ -127,3 +127,42 @@ TEST_F(ComputerTurnDisplay, TheWaypointChainsAreDrawnAndTheLastOneCounted) {
     gWay[1][0] = {0, 15}; // the map's first column is no way-point
     EXPECT_EQ(DrawFormationWaypoints(10, 8, 1), 0);
 }
+
+namespace {
+
+int16_t gFirstViewX = -1, gFirstViewY = -1, gFirstViewWidth = -1;
+
+void NoteFirstView() {
+    if (gFirstViewWidth >= 0) return;
+    gFirstViewX = gViewX;
+    gFirstViewY = gViewY;
+    gFirstViewWidth = gViewWidth;
+}
+
+} // namespace
+
+// A turn that starts with the view unsized and in a corner (as after a load with no screen yet)
+// first shows the middle of the map in a view sized to the battle layout.
+TEST_F(ComputerTurnDisplay, TheTurnOpensOnTheMiddleOfTheMapInASizedView) {
+    GenerateTestMap({62, 50, 40, -1, 6, 4});
+    SeedRandom(6);
+    BuyComputerSides({MISSION_DEFEND, MISSION_ASSAULT, 1500, 1500, 20});
+    PlaceVictoryHexes();
+    DeployComputerSide(0);
+    DeployComputerSide(1);
+    gControlMode = CONTROL_P2_COMPUTER;
+    gScenario.turn = 3;
+    gPref[PREF_DELAY] = 0;
+    gViewX = gViewY = 0;
+    gViewWidth = gViewHeight = 0;
+    gFirstViewWidth = -1;
+    headless::SetFrameHook(NoteFirstView);
+    RunComputerTurn(1);
+    headless::SetFrameHook(nullptr);
+
+    ASSERT_GT(gFirstViewWidth, 0);
+    EXPECT_GT(gViewHeight, 0);
+    const int cx = gFirstViewX + gFirstViewWidth / 2, cy = gFirstViewY + gViewHeight / 2;
+    EXPECT_NEAR(cx, gMaxX / 2, 1);
+    EXPECT_NEAR(cy, gMaxY / 2, 1);
+}
