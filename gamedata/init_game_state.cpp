@@ -78,6 +78,7 @@ int InitGameState(int program) {
 
     SetMapSizeFromPreferences();
     ResetMapView();
+    gShowUnitLabels = 1; // the current formation's labels show until switched off
     LoadOobFile(FIRST_RESIDENT_OOB);
 
     gWideRiver = 0;

@@ -84,6 +84,7 @@ protected:
         gOverviewY = 60;
         gViewWidth = gViewHeight = 0;
         gShowMapText = 0;
+        gShowUnitLabels = 0;
         // The passwords left set keep the preferences file unread, so these words reach the
         // map size as they are.
         gPref[PREF_MAP_WIDTH] = 10;
@@ -128,6 +129,7 @@ TEST_F(InitGameStateTest, ClearsTheTablesSetsTheDefaultsAndEmptiesThePbemLog) {
     EXPECT_EQ(gOverviewX, 0);
     EXPECT_EQ(gOverviewY, 0);
     EXPECT_EQ(gShowMapText, 1);
+    EXPECT_EQ(gShowUnitLabels, 1);
 
     EXPECT_EQ(gScenario.scenarioFlag, 0);
     EXPECT_EQ(gScenario.campaignType, 0);
