@@ -346,7 +346,10 @@ int16_t RunSupportMissionScreen(int16_t unit, int mode) {
     SetCursorKind(CURSOR_ARROW);
     CloseMenu(&gSupportMenu);
     gTargetRangeCheck = 1;
-    if (s.bombard && gPanes[PANE_SLOT_SIDEBAR]) ComputeScreenLayout(0);
+    if (s.bombard && gPanes[PANE_SLOT_SIDEBAR]) {
+        ComputeScreenLayout(0);
+        SetZoomLevel(gZoomLevel); // a zoom in the menu sized the view to the narrowed map
+    }
     if (s.bombard) CentreViewOnHex(s.currentX, s.currentY, 0, gLoc[unit].side);
     return result;
 }

@@ -26,6 +26,7 @@
 #include "screens/support_mission_screen.h"
 #include "screens/unit_roster_screen.h"
 #include "shell/button_menus.h"
+#include "shell/map_view.h"
 #include "shell/pane_slots.h"
 #include "shell/random.h"
 #include "shell/startup_layout.h"
@@ -110,6 +111,25 @@ TEST_F(CommandScreensTest, TheSupportMissionScreenWithItsListsEmpty) {
     EXPECT_EQ(headless::PendingSteps(), 0);
     EXPECT_TRUE(Printed("NO ARTILLERY UNITS AVAILABLE!"));
     EXPECT_TRUE(Printed("Spotting unit is"));
+}
+
+// Zooming while the bombard menu narrows the map leaves the view as wide as the map again.
+TEST_F(CommandScreensTest, TheViewIsWholeAgainAfterZoomingInTheBombardMenu) {
+    ComputeScreenLayout(1);
+    SetZoomLevel(ZOOM_NORMAL);
+    const int16_t width = gViewWidth, height = gViewHeight;
+    headless::WaitForButton(SUPPORT_ID_ZOOM_IN);
+    headless::ClickButton(SUPPORT_ID_ZOOM_IN);
+    headless::WaitPresents(3);
+    headless::WaitForButton(SUPPORT_ID_ZOOM_OUT);
+    headless::ClickButton(SUPPORT_ID_ZOOM_OUT);
+    headless::WaitPresents(3);
+    headless::WaitForButton(SUPPORT_ID_EXIT);
+    headless::ClickButton(SUPPORT_ID_EXIT);
+    EXPECT_EQ(RunSupportMissionScreen(0, SUPPORT_MODE_BOMBARD), SUPPORT_MISSION_LEFT);
+    EXPECT_EQ(gZoomLevel, ZOOM_NORMAL);
+    EXPECT_EQ(gViewWidth, width);
+    EXPECT_EQ(gViewHeight, height);
 }
 
 TEST_F(CommandScreensTest, TheBattleReportAt640And1024WithRosterAndMapReview) {
