@@ -49,10 +49,6 @@ const char* NationOf(int side) {
     return n < NATION_COUNT && gNationName[n] ? gNationName[n] : "";
 }
 
-void Ink(uint8_t colour) {
-    gColourTables[0][FONT_PIXEL_INK] = colour;
-}
-
 void AddReportButton(int id, int x, const char* caption, const char* help) {
     AddPictureButton(&gReportMenu, id, x, REPORT_BUTTON_Y, gScreenShapes, REPORT_BUTTON_FRAME, "%s",
                      caption);
@@ -71,17 +67,17 @@ void DrawReport(uint32_t total0, uint32_t total1) {
     gTextBackColour = -1;
     OpenMenu(&gReportMenu, 0, 0, -1, "");
     SetTextFont(gQvFont1 ? gQvFont1 : gTextFont);
-    Ink(REPORT_TITLE_INK);
+    SetTextInk(REPORT_TITLE_INK);
     PrintTextAt(230, 60, "BATTLE REPORT");
     SetTextFont(gTextFont);
-    Ink(PALETTE_HEADING_2);
+    SetTextInk(PALETTE_HEADING_2);
     PrintTextAt(199, 85, "   %-15.15s   %-15.15s", NationOf(0), NationOf(1));
-    Ink(PALETTE_ALERT);
+    SetTextInk(PALETTE_ALERT);
     PrintTextAt(199, 95, "  Player 1 Losses   Player 2 Losses");
-    Ink(PALETTE_HEADING_2);
+    SetTextInk(PALETTE_HEADING_2);
     PrintTextAt(199, 105, "  battle : total    battle : total");
     for (const LossRowRec& row : kLossRows) {
-        Ink(row.ink);
+        SetTextInk(row.ink);
         PrintTextAt(70, row.y, "%s", row.label);
         if (row.category < 0)
             PrintTextAt(220, row.y, "%5d : %5d     %5d : %5d", gScenario.menLostBattle[0],
@@ -94,14 +90,14 @@ void DrawReport(uint32_t total0, uint32_t total1) {
                 gScenario.lossesTotal[1][row.category]);
     }
     const bool timed = gScenario.timedValue != 0;
-    Ink(PALETTE_HEADING);
+    SetTextInk(PALETTE_HEADING);
     PrintTextAt(70, 220, "Standard score:               %5d             %5d",
                 static_cast<int>(gScenario.score[0]), static_cast<int>(gScenario.score[1]));
     PrintTextAt(70, 240, "Artillery Overload points:    %5d             %5d",
                 gScenario.artilleryVp[1], gScenario.artilleryVp[0]);
     PrintTextAt(70, 250, "Timed Objective points:       %5d             %5d",
                 timed ? gScenario.timedScore[0] : 0, timed ? gScenario.timedScore[1] : 0);
-    Ink(PALETTE_ALERT);
+    SetTextInk(PALETTE_ALERT);
     PrintTextAt(70, 270, "TOTAL SCORE                   %5d             %5d",
                 static_cast<int>(total0), static_cast<int>(total1));
     ResetTextColours();

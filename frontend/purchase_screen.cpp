@@ -155,38 +155,34 @@ bool RepairOffered() {
     return gAllowed < limit;
 }
 
-void SetInk(uint8_t ink) {
-    gColourTables[0][FONT_PIXEL_INK] = ink;
-}
-
 void PrintTexts(const PurchaseScreenRec& s) {
     const int side = s.side;
-    SetInk(PALETTE_ALERT);
+    SetTextInk(PALETTE_ALERT);
     if (gCamp > 1)
         PrintTextAt(340, 135, " %s  SUPPORT POINTS %d    \n", NationName(gScenario.nation[side]),
                     PointsLeft());
     else
         PrintTextAt(340, 135, " %s  POINTS %d     \n", NationName(gScenario.nation[side]),
                     PointsLeft());
-    SetInk(PALETTE_TEXT);
+    SetTextInk(PALETTE_TEXT);
     PrintTextAt(260, 149, "FORCE VALUE %d", SumSideUnitCost(side, 0));
     int32_t vp = 0;
-    SetInk(ComputeArtilleryOverloadVp(side, &vp) ? PALETTE_ALERT : PALETTE_HEADING_2);
+    SetTextInk(ComputeArtilleryOverloadVp(side, &vp) ? PALETTE_ALERT : PALETTE_HEADING_2);
     PrintTextAt(370, 149, "Artillery%% %d", GetSideArtilleryPercent(side));
-    SetInk(PALETTE_TEXT);
+    SetTextInk(PALETTE_TEXT);
     PrintTextAt(260, 139, "Base Experience: %d Morale: %d", GetNationExperience(side),
                 GetNationMorale(side));
     PrintTextAt(65, 40, "SELECT FORMATION");
     if (gCamp == 1) {
         const int units = CountSideUnits(side);
         if (units < 200) {
-            SetInk(PALETTE_HEADING_2);
+            SetTextInk(PALETTE_HEADING_2);
             PrintTextAt(240, 34, "Max Core Troops ~= %d [%d remain]", 200, 200 - units);
         } else {
-            SetInk(PALETTE_ALERT);
+            SetTextInk(PALETTE_ALERT);
             PrintTextAt(240, 34, "Max Core Troops ~= %d - limit reached", 200);
         }
-        SetInk(PALETTE_TEXT);
+        SetTextInk(PALETTE_TEXT);
     }
     const char* labels[4] = {"Units", "Formations", "Mines/DT/Trench/BW", "Remaining Air Strikes"};
     const int values[4] = {CountSideUnits(side), CountSideFormations(side), gMineBuy,
@@ -196,9 +192,9 @@ void PrintTexts(const PurchaseScreenRec& s) {
         PrintTextAt(389, 401 + 10 * i, "%d", values[i]);
     }
     const int pages = (s.count + TEMPLATES_PER_PAGE - 1) / TEMPLATES_PER_PAGE;
-    SetInk(PALETTE_ALERT);
+    SetTextInk(PALETTE_ALERT);
     PrintTextAt(100, 405, "Page %d of %d\n", s.page + 1, pages < 1 ? 1 : pages);
-    SetInk(PALETTE_TEXT);
+    SetTextInk(PALETTE_TEXT);
 }
 
 void AddButton(int id, int x, int y, int frame, const char* caption, const char* help) {
@@ -441,9 +437,9 @@ int16_t ShowUnitListPanel(int draw, int16_t first, int withButtons, int withPagi
     const TextStateRec saved = SaveTextState();
     gCurrentTextPane = PANE_SLOT_FULL;
     gTextBackColour = -1;
-    SetInk(PALETTE_HEADING);
+    SetTextInk(PALETTE_HEADING);
     PrintTextAt(474, 35, "UNIT LIST  Cost %u\n", static_cast<unsigned>(gSpent));
-    SetInk(PALETTE_TEXT);
+    SetTextInk(PALETTE_TEXT);
     const uint8_t* font = gFont2 ? gFont2 : gTextFont;
     SetTextFont(font);
     const int16_t sideFirst = FindFirstUnitOfSide(side);

@@ -87,10 +87,6 @@ struct CardCursorRec {
 };
 CardCursorRec gCard;
 
-void Ink(int colour) {
-    gColourTables[0][FONT_PIXEL_INK] = static_cast<uint8_t>(colour);
-}
-
 // Prints at x on the current line; each "\n" of the text moves the card's line down.
 template <class... Args> void At(int x, const char* format, Args... args) {
     gCard.y = PrintTextLinesAt(x, gCard.y, LINE, format, args...);
@@ -98,9 +94,9 @@ template <class... Args> void At(int x, const char* format, Args... args) {
 
 // A label in colour 10 (or its own colour) and its value at the column.
 void Line(const char* label, int colour, int column, const char* format, int value) {
-    Ink(colour);
+    SetTextInk(colour);
     At(X_LABEL, "%s", label);
-    Ink(PALETTE_TEXT);
+    SetTextInk(PALETTE_TEXT);
     char text[40];
     std::snprintf(text, sizeof text, format, value);
     At(column, "%s", text);
@@ -114,11 +110,11 @@ const char* WeaponName(int w) {
 }
 
 void PrintWeapons(int t) {
-    Ink(PALETTE_TEXT);
+    SetTextInk(PALETTE_TEXT);
     At(X_LABEL, "Weapon");
-    Ink(PALETTE_ALERT);
+    SetTextInk(PALETTE_ALERT);
     At(180, " ACC      KILL    PEN     HEAT    APCR    RANGE   WARHEAD \n");
-    Ink(PALETTE_TEXT);
+    SetTextInk(PALETTE_TEXT);
     for (int slot = 0; slot < OOB_TYPE_SLOTS; ++slot) {
         const int w = OobByteAt(OOB_TYPE_WEAPON + 4 * t + slot);
         if (w == 0) {
@@ -145,12 +141,12 @@ void PrintWeapons(int t) {
 
 void PrintAmmunition(int t, int unitClass) {
     At(X_LABEL, "Ammo loadout:\n\n");
-    Ink(PALETTE_ALERT);
+    SetTextInk(PALETTE_ALERT);
     if (InSet(kCardAircraft, unitClass))
         At(X_LABEL, "Weapon            HE  #Guns\n");
     else
         At(X_LABEL, "Weapon            HE   AP  SABOT HEAT   NOTES\n");
-    Ink(PALETTE_TEXT);
+    SetTextInk(PALETTE_TEXT);
     for (int slot = 0; slot < OOB_TYPE_SLOTS; ++slot) {
         const int w = OobByteAt(OOB_TYPE_WEAPON + 4 * t + slot);
         if (w == 0) {
@@ -172,7 +168,7 @@ void PrintAmmunition(int t, int unitClass) {
 }
 
 void PrintEra(const char* label, int base, int count) {
-    Ink(PALETTE_TEXT);
+    SetTextInk(PALETTE_TEXT);
     At(X_LABEL, "%s", label);
     char text[64] = " ";
     int n = 1;
@@ -193,9 +189,9 @@ void PrintArmour(int t, int unitClass, int move) {
         return;
     }
     if ((move == MOVE_FOOT || move == MOVE_WHEEL) && unitClass != FORTIFICATION_CLASS) return;
-    Ink(PALETTE_ALERT);
+    SetTextInk(PALETTE_ALERT);
     At(224, "F   S   R   T \n\n");
-    Ink(PALETTE_TEXT);
+    SetTextInk(PALETTE_TEXT);
     At(X_LABEL, "Armour Hull (Steel)");
     At(204, " %3d %3d %3d \n", OobByteAt(a), OobByteAt(a + 1), OobByteAt(a + 2));
     At(X_LABEL, "Armour Turret (Steel)");
@@ -223,9 +219,9 @@ void PrintEw(int t, int unitClass, int move) {
         static const char* const kLabel[5] = {"", "CIWS Shots", "CIWS Shots", "VIRSS Shots",
                                               "VIRSS Shots"};
         static const char* const kValue[5] = {"", "  1\n", "  2\n", "  1\n", "  2\n"};
-        Ink(PALETTE_ALERT);
+        SetTextInk(PALETTE_ALERT);
         At(X_LABEL, "%s", kLabel[ew]);
-        Ink(PALETTE_TEXT);
+        SetTextInk(PALETTE_TEXT);
         At(180, "%s", kValue[ew]);
     } else {
         Line(move == MOVE_FOOT ? "EW " : "EW", PALETTE_TEXT, 180, "%3d\n", ew);
@@ -235,7 +231,7 @@ void PrintEw(int t, int unitClass, int move) {
 void PrintMobilityAndSensors(int t, int unitClass, int move) {
     const int smoke = OobByteAt(OOB_TYPE_SMOKE_DISCHARGERS + t);
     if (smoke) {
-        Ink(PALETTE_TEXT);
+        SetTextInk(PALETTE_TEXT);
         At(X_LABEL, "Smoke Discharger shots %d \n\n", smoke);
     }
     if (move != MOVE_AIR)
@@ -243,13 +239,13 @@ void PrintMobilityAndSensors(int t, int unitClass, int move) {
     const int water = OobByteAt(OOB_TYPE_WATER_SPEED + t);
     const int speed = OobByteAt(OOB_TYPE_SPEED + t);
     if (water) {
-        Ink(PALETTE_TEXT);
+        SetTextInk(PALETTE_TEXT);
         At(X_LABEL, "Speed :         ");
-        Ink(PALETTE_SPARKLE_BLUE);
+        SetTextInk(PALETTE_SPARKLE_BLUE);
         At(X_LABEL, "        Amphibious");
-        Ink(PALETTE_TEXT);
+        SetTextInk(PALETTE_TEXT);
         At(180, "%3d:  ", speed);
-        Ink(PALETTE_SPARKLE_BLUE);
+        SetTextInk(PALETTE_SPARKLE_BLUE);
         At(180, "    %d\n", water);
     } else {
         Line("Speed", PALETTE_TEXT, 180, "%3d\n", speed);
@@ -300,25 +296,25 @@ void DrawUnitInfoCard(int16_t type, int16_t nation) {
     gTextBackColour = -1;
     SetTextFont(gFont1 ? gFont1 : gTextFont);
     gCard.y = 445;
-    Ink(PALETTE_FIRE + 3);
+    SetTextInk(PALETTE_FIRE + 3);
     At(35, "(Click on this screen or press any key to exit)\n");
 
     const int unitClass = OobByteAt(OOB_TYPE_CLASS + t);
     const int move = gUnitClassMoveType[static_cast<size_t>(unitClass)];
     gCard.y = 50;
     SetTextFont(gQvFont1 ? gQvFont1 : gTextFont);
-    Ink(PALETTE_SPARKLE_BLUE);
+    SetTextInk(PALETTE_SPARKLE_BLUE);
     At(X_LABEL, "%.15s \n",
        reinterpret_cast<const char*>(&gOobBuffer[OOB_TYPE_NAME + OOB_NAME_LENGTH * t]));
     SetTextFont(gFont1 ? gFont1 : gTextFont);
-    Ink(PALETTE_ALERT);
+    SetTextInk(PALETTE_ALERT);
     At(X_LABEL, "%s\n\n", gUnitClassName[static_cast<size_t>(unitClass)]);
     PrintWeapons(t);
     PrintAmmunition(t, unitClass);
     PrintArmour(t, unitClass, move);
     PrintMobilityAndSensors(t, unitClass, move);
 
-    Ink(PALETTE_HEADING_2);
+    SetTextInk(PALETTE_HEADING_2);
     ShowPicturePanel(OobWordAt(OOB_TYPE_PICTURE + 2 * t), 430 + dx, 140 + dy);
     char path[64];
     std::snprintf(path, sizeof path, "game data/text/et%3.3d%3.3d.txt", nation, type);

@@ -58,10 +58,6 @@ bool IsOffMapOrAirClass(uint8_t unitClass) {
     return false;
 }
 
-void Ink(uint8_t c) {
-    gColourTables[0][FONT_PIXEL_INK] = c;
-}
-
 bool HasRow(int16_t f, int side) {
     const FormationRec& form = gForm[f];
     if (!form.inUse || form.side != side || form.hqUnit < 0 || form.hqUnit >= gUnitCount)
@@ -114,7 +110,7 @@ void FormationRow(int16_t f, int row) {
                    {"%s>     Batallion HQ", 243},
                    {"%s>     Battle Group HQ", PALETTE_FRAME}};
     const uint8_t level = gForm[f].commandLevel;
-    Ink(level < 4 ? kLabels[level].colour : PALETTE_HEADING);
+    SetTextInk(level < 4 ? kLabels[level].colour : PALETTE_HEADING);
     PrintTextAt(80, 20 * row + 46, level < 4 ? kLabels[level].format : "%s>",
                 GetFormationLetter(f));
     const LeaderRec* l = LeaderOfUnit(gForm[f].hqUnit);
@@ -156,7 +152,7 @@ void Draw(int16_t current, int side, HqUnitPageRec* page) {
         SetButtonHelp(c.id, "%s", c.help);
     }
     if (gScenario.turn == 0) {
-        Ink(PALETTE_HEADING_2);
+        SetTextInk(PALETTE_HEADING_2);
         PrintTextAt(125, 445, "Formations : %d", CountSideFormations(side));
         PrintTextAt(225, 445, "Units : %d", CountSideUnits(side));
         PrintTextAt(299, 445, "FORCE VALUE %d", SumSideUnitCost(side, 0));
@@ -252,7 +248,7 @@ void CommandedBy(int16_t f) {
     PrintTextAtCursor("Commanded by %s Company\n", GetFormationLetter(g));
     PrintTextAtCursor("%.15s\n", gForm[g].name);
     if (gForm[g].leaderUnit == -1) {
-        Ink(PALETTE_FRAME);
+        SetTextInk(PALETTE_FRAME);
         PrintTextAtCursor("<<LEADER IS DEAD!>>\n");
         return;
     }
@@ -299,23 +295,23 @@ int16_t DrawFormationInfo(int16_t f, int16_t firstCommand) {
     const int16_t margin = gTextLeftMargin;
     gTextLeftMargin = 275;
     SetTextCursor(275, 36);
-    Ink(PALETTE_ALERT);
+    SetTextInk(PALETTE_ALERT);
     PrintTextAtCursor(form.commandLevel == 1   ? "FORMATION %s (Company HQ)\n"
                       : form.commandLevel == 3 ? "FORMATION %s (Battle Group HQ)\n"
                                                : "FORMATION %s (Platoon)\n",
                       GetFormationLetter(f));
-    Ink(PALETTE_HEADING);
+    SetTextInk(PALETTE_HEADING);
     PrintTextAtCursor("%.15s\n", form.name);
-    Ink(PALETTE_HEADING_2);
+    SetTextInk(PALETTE_HEADING_2);
     PrintTextAtCursor("%s Controlled\n\n", gFormCon[f] ? "Computer" : "Human");
     const LeaderRec* l = form.leaderUnit >= 0 ? LeaderOfUnit(form.hqUnit) : nullptr;
     if (!l) {
-        Ink(PALETTE_FRAME);
+        SetTextInk(PALETTE_FRAME);
         PrintTextAtCursor("<<Leader Dead!>>\n\n");
     } else {
-        Ink(242);
+        SetTextInk(242);
         PrintTextAtCursor("Leader   %s %.15s\n\n", RankName(*l), l->name);
-        Ink(67);
+        SetTextInk(67);
         static const char* const kLinks[] = {"None", "Radio", "Contact"};
         const int link =
             form.radioContact < 0 ? 0 : (form.radioContact % 10 > 2 ? 2 : form.radioContact % 10);
@@ -325,9 +321,9 @@ int16_t DrawFormationInfo(int16_t f, int16_t firstCommand) {
         PrintTextAtCursor("Artillery %3d\n", l->artCommand);
         PrintTextAtCursor("Armour    %3d\n\n", l->armCommand);
     }
-    Ink(PALETTE_FRAME);
+    SetTextInk(PALETTE_FRAME);
     PrintTextAtCursor("UNITS\n\n");
-    Ink(PALETTE_HEADING_2);
+    SetTextInk(PALETTE_HEADING_2);
     for (int16_t u = 0; u < gUnitCount && u < MAX_UNITS; ++u) {
         const UnitRec& unit = gUnit[u];
         if (!unit.inUse || unit.formation != f) continue;

@@ -46,10 +46,6 @@ bool IsCore(int16_t u) {
     return ValidUnit(u) && gUnit[u].core == 1;
 }
 
-void Ink(uint8_t c) {
-    gColourTables[0][FONT_PIXEL_INK] = c;
-}
-
 void OpenPage(const char* title, int x, int y) {
     int dx = 0, dy = 0;
     DefineScreenPanes(&dx, &dy);
@@ -60,14 +56,14 @@ void OpenPage(const char* title, int x, int y) {
     gCurrentTextPane = PANE_SLOT_FULL;
     gTextBackColour = -1;
     OpenMenu(&gCompanyMenu, 110, 330, -1, "");
-    Ink(PALETTE_ALERT);
+    SetTextInk(PALETTE_ALERT);
     PrintTextAt(x, y, "%s", title);
 }
 
 void PrintHqUnit(int16_t u, const char* tail) {
     if (!ValidUnit(u)) return;
     const UnitRec& unit = gUnit[u];
-    Ink(PALETTE_HEADING);
+    SetTextInk(PALETTE_HEADING);
     PrintTextAtCursor("Unit: %s%d%s %.15s %s", GetFormationLetter(unit.formation), unit.formSlot,
                       Suffix(u), unit.name, tail);
 }
@@ -115,17 +111,17 @@ int UnitLines(int16_t f, int y, int xLabel, int xName, int xStatus, int xLeader,
     for (int16_t u = 0; u < gUnitCount && u < MAX_UNITS; ++u) {
         const UnitRec& unit = gUnit[u];
         if (!unit.inUse || unit.formation != f) continue;
-        Ink(u == hq ? PALETTE_HEADING : 40);
+        SetTextInk(u == hq ? PALETTE_HEADING : 40);
         const char* suffix = Suffix(u);
         PrintTextAt(xLabel, y, suffix[0] ? "%s%d%s>" : coreLabel, GetFormationLetter(f),
                     unit.formSlot, suffix);
         PrintTextAt(xName, y, "%-15.15s ", unit.name);
         if (unit.status <= UNIT_STATUS_ROUTED) {
-            if (unit.status != 0) Ink(PALETTE_ALERT);
+            if (unit.status != 0) SetTextInk(PALETTE_ALERT);
             PrintTextAt(xStatus, y, "%s", FormatUnitStatus(u, 0));
             if (const char* leader = LeaderTitle(u)) PrintTextAt(xLeader, y, "%s", leader);
         } else {
-            Ink(PALETTE_FRAME);
+            SetTextInk(PALETTE_FRAME);
             PrintTextAt(xStatus, y, "%s", FormatUnitStatus(u, 0));
         }
         y += LINE;
@@ -143,18 +139,18 @@ void DrawCompany(int16_t company, int16_t side, ListPageRec& page, int16_t* sele
                   GetFormationLetter(company));
     OpenPage(title, 50, 37);
     if (IsCore(hq)) PrintTextAt(400, 37, "CORE");
-    Ink(PALETTE_HEADING_2);
+    SetTextInk(PALETTE_HEADING_2);
     PrintTextAt(50, 55, "Company Name : %.15s\n", c.name);
     const char* leader = c.leaderUnit >= 0 ? LeaderTitle(hq) : nullptr;
     if (leader) {
         PrintTextAt(250, 55, "Commander : %s\n", leader);
     } else {
-        Ink(PALETTE_FRAME);
+        SetTextInk(PALETTE_FRAME);
         PrintTextAt(250, 55, "Commander : DEAD!\n");
     }
     SetTextCursor(460, 55);
     PrintHqUnit(hq, "\n");
-    Ink(PALETTE_HEADING_2);
+    SetTextInk(PALETTE_HEADING_2);
     PrintTextAt(50, 66, "HQ Platoon\n");
     const int y = UnitLines(company, 66 + LINE, 50, 80, 180, 280, hq, "%s%d%s>");
     ListFormations(
@@ -185,15 +181,15 @@ void DrawCompany(int16_t company, int16_t side, ListPageRec& page, int16_t* sele
             SetButtonHelp(COMPANY_ID_ATTACH, "%s",
                           "Place this platoon under a different Company Commander");
         }
-        Ink(PALETTE_ALERT);
+        SetTextInk(PALETTE_ALERT);
         PrintTextAt(290, 157, IsCore(phq) ? "%s Platoon - %.15s CORE" : "%s Platoon - %.15s",
                     GetFormationLetter(p), gForm[p].name);
         const char* plLeader = gForm[p].leaderUnit >= 0 ? LeaderTitle(phq) : nullptr;
         if (plLeader) {
-            Ink(PALETTE_HEADING_2);
+            SetTextInk(PALETTE_HEADING_2);
             PrintTextAt(290, 170, "Commander : %s", plLeader);
         } else {
-            Ink(PALETTE_FRAME);
+            SetTextInk(PALETTE_FRAME);
             PrintTextAt(290, 170, "Commander is Dead!");
         }
         SetTextCursor(450, 170);
@@ -212,7 +208,7 @@ void DrawCrossAttach(int16_t platoon, int16_t platoonHq, int16_t company, int16_
                   core ? "Cross Attaching Core Platoon %s" : "Cross Attaching Support Platoon %s",
                   GetFormationLetter(platoon));
     OpenPage(title, 50, 37);
-    Ink(PALETTE_HEADING_2);
+    SetTextInk(PALETTE_HEADING_2);
     PrintTextAt(50, 55, "Platoon Name : %.15s\n", gForm[platoon].name);
     if (const char* leader = LeaderTitle(platoonHq))
         PrintTextAt(250, 55, "Commander : %s\n", leader);
@@ -240,12 +236,12 @@ void DrawCrossAttach(int16_t platoon, int16_t platoonHq, int16_t company, int16_
         const int16_t c = *selected;
         AddMenuTextAt(COMPANY_ID_ATTACH, 350, 435, &gCompanyMenu, "%s", "Assign to this CHQ");
         SetButtonHelp(COMPANY_ID_ATTACH, "%s", "Assign this platoon to this Company");
-        Ink(PALETTE_ALERT);
+        SetTextInk(PALETTE_ALERT);
         PrintTextAt(290, 157,
                     IsCore(gForm[c].hqUnit) ? "%s Co - %.15s CORE \n" : "%s Co - %.15s \n",
                     GetFormationLetter(c), gForm[c].name);
         if (const char* leader = LeaderTitle(gForm[c].hqUnit)) {
-            Ink(PALETTE_HEADING_2);
+            SetTextInk(PALETTE_HEADING_2);
             PrintTextAt(290, 170, "Commander : %s\n", leader);
         }
     }
@@ -337,7 +333,7 @@ uint8_t RunCrossAttachScreen(int16_t platoon, int16_t platoonHq, int16_t company
             redraw = true;
         } else if (id == COMPANY_ID_ATTACH && selected >= 0) {
             gForm[platoon].higherHq = gForm[selected].hqUnit;
-            Ink(PALETTE_ALERT);
+            SetTextInk(PALETTE_ALERT);
             char letter[8];
             std::snprintf(letter, sizeof letter, "%s", GetFormationLetter(platoon));
             PrintTextAt(350, 425, "%s Platoon Assigned To %s Company", letter,

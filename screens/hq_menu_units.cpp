@@ -18,10 +18,6 @@ namespace {
 
 constexpr int kFirstLine = 35, kLineStep = 7, kFormationGap = 3, kPageBottom = 436;
 
-void Ink(int colour) {
-    gColourTables[0][FONT_PIXEL_INK] = static_cast<uint8_t>(colour);
-}
-
 int SideUnitsIn(int16_t formation, int side) {
     int n = 0;
     for (int16_t u = 0; u < gUnitCount && u < MAX_UNITS; ++u)
@@ -38,10 +34,10 @@ void CommandMark(int16_t unit, int y) {
             int colour;
         } kLevels[] = {{"P", 118}, {"C", PALETTE_ALERT}, {"B", 243}, {"H", PALETTE_FRAME}};
         const uint8_t level = gForm[f].commandLevel < 4 ? gForm[f].commandLevel : 0;
-        Ink(kLevels[level].colour);
+        SetTextInk(kLevels[level].colour);
         PrintStringAt(455, y, kLevels[level].text);
     } else {
-        Ink(PALETTE_HEADING);
+        SetTextInk(PALETTE_HEADING);
         PrintStringAt(475, y, "-");
     }
 }
@@ -88,7 +84,7 @@ void DrawFormationStatusColumn(int16_t unit) {
         std::snprintf(text, sizeof text, "--");
     PrintStringAt(485, y, text);
     static constexpr int kContact[] = {PALETTE_FRAME, PALETTE_ALERT, PALETTE_HEADING};
-    Ink(kContact[u.chqLink < 2 ? u.chqLink : 2]);
+    SetTextInk(kContact[u.chqLink < 2 ? u.chqLink : 2]);
     PrintStringAt(465, y, u.radio == 1 ? "R" : "*");
     RestoreTextState(saved, TEXT_STATE_INK);
 }

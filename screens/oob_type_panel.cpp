@@ -35,10 +35,6 @@ template <size_t N> bool InSet(const uint8_t (&set)[N], int c) {
     return false;
 }
 
-void Ink(int colour) {
-    gColourTables[0][FONT_PIXEL_INK] = static_cast<uint8_t>(colour);
-}
-
 void Font(uint8_t* font) {
     SetTextFont(font ? font : gTextFont);
 }
@@ -69,10 +65,10 @@ void VisionLine(int x, int t) {
         Line(x + 120, " %3d", vision);
         return;
     }
-    Ink(vision < 50 ? PALETTE_ALERT : PALETTE_HEADING_2);
+    SetTextInk(vision < 50 ? PALETTE_ALERT : PALETTE_HEADING_2);
     Line(x + 10, "TI/GSR");
     Line(x + 120, " %3d", vision);
-    Ink(PALETTE_TEXT);
+    SetTextInk(PALETTE_TEXT);
 }
 
 void EwNote(int x, int t, int unitClass) {
@@ -98,9 +94,9 @@ void EwNote(int x, int t, int unitClass) {
         Line(x + 150, "EW%3d\n", ew);
         return;
     }
-    Ink(PALETTE_ALERT);
+    SetTextInk(PALETTE_ALERT);
     Line(x + 150, "%s", note);
-    Ink(PALETTE_TEXT);
+    SetTextInk(PALETTE_TEXT);
 }
 
 } // namespace
@@ -132,13 +128,13 @@ void DrawOobSpecialTypePanel(int16_t type) {
     const int t = type, x = gTypePanelX, y = gTypePanelY;
     const int unitClass = OobByteAt(OOB_TYPE_CLASS + t);
     Font(gQvFont1);
-    Ink(PALETTE_SPARKLE_BLUE);
+    SetTextInk(PALETTE_SPARKLE_BLUE);
     PrintTextAt(x + 10, y + 18, "%s", Name(OOB_TYPE_NAME, t));
     Font(gTextFont);
-    Ink(PALETTE_ALERT);
+    SetTextInk(PALETTE_ALERT);
     PrintTextAt(x + 10, y + 29, "%s", gUnitClassName[static_cast<size_t>(unitClass)]);
     Font(gFont1);
-    Ink(PALETTE_TEXT);
+    SetTextInk(PALETTE_TEXT);
     PrintTextAt(x + 10, y + 40, "WEAPONS\n\n");
     for (int slot = 0; slot < OOB_TYPE_SLOTS; ++slot) {
         const int w = Weapon(t, slot);
@@ -182,25 +178,25 @@ void DrawOobTypePanel(int16_t type, int16_t side, int header) {
     gTextLeftMargin = static_cast<int16_t>(x + 10);
     const int hx = encyclopaedia ? x + 10 : x + 2;
     Font(gQvFont1);
-    Ink(PALETTE_SPARKLE_BLUE);
+    SetTextInk(PALETTE_SPARKLE_BLUE);
     PrintTextAt(hx, encyclopaedia ? y + 1 : y + 13, "%s     \n", Name(OOB_TYPE_NAME, t));
     Font(gTextFont);
-    Ink(PALETTE_ALERT);
+    SetTextInk(PALETTE_ALERT);
     PrintTextAt(hx, encyclopaedia ? y + 13 : y + 25, "%s     \n",
                 gUnitClassName[static_cast<size_t>(unitClass)]);
     Font(gFont1);
-    Ink(PALETTE_TEXT);
+    SetTextInk(PALETTE_TEXT);
     const int wy = encyclopaedia ? y + 25 : y + 40;
     PrintTextAt(hx, wy, "WEAPONS\n\n");
-    Ink(PALETTE_ALERT);
+    SetTextInk(PALETTE_ALERT);
     PrintTextAt(hx, wy, "WEAPONS                   AMMO\n\n");
     if (encyclopaedia)
-        Ink(header ? PALETTE_TEXT : PALETTE_HEADING_2);
+        SetTextInk(header ? PALETTE_TEXT : PALETTE_HEADING_2);
     else
-        Ink(PURCHASE_HEADER_INK);
+        SetTextInk(PURCHASE_HEADER_INK);
     PrintTextAt(encyclopaedia ? x + 10 : x + 8, encyclopaedia ? y + 35 : y + 50,
                 "                    HE   AP  SABOT HEAT\n\n");
-    Ink(PALETTE_TEXT);
+    SetTextInk(PALETTE_TEXT);
     const bool aircraftAmmo = InSet(kAircraftAmmoClasses, unitClass);
     for (int slot = 0; slot < OOB_TYPE_SLOTS; ++slot) {
         const int w = Weapon(t, slot);
@@ -247,9 +243,9 @@ void DrawOobTypePanel(int16_t type, int16_t side, int header) {
         Line(x + 10, "Fire Control ");
         Line(x + 120, " %3d \n", fc);
     } else {
-        Ink(PALETTE_ALERT);
+        SetTextInk(PALETTE_ALERT);
         Line(x + 10, "AA Radar F/C\n");
-        Ink(PALETTE_TEXT);
+        SetTextInk(PALETTE_TEXT);
     }
     Line(x + 10, "Size ");
     Line(x + 120, " %3d \n", OobByteAt(OOB_TYPE_SIZE + t));
@@ -269,9 +265,9 @@ void DrawOobTypePanel(int16_t type, int16_t side, int header) {
         char text[64];
         FormatTypeAvailability(type, text, sizeof text);
         if (text[0]) {
-            Ink(AVAILABILITY_INK);
+            SetTextInk(AVAILABILITY_INK);
             Line(x + 10, "%s", text);
-            Ink(PALETTE_ALERT);
+            SetTextInk(PALETTE_ALERT);
         }
     }
     const int move = gUnitClassMoveType[static_cast<size_t>(unitClass)];

@@ -67,10 +67,6 @@ bool InSet(const uint8_t* set, size_t n, int value) {
     return false;
 }
 
-void Ink(int colour) {
-    gColourTables[0][FONT_PIXEL_INK] = static_cast<uint8_t>(colour);
-}
-
 void Font(uint8_t* font) {
     SetTextFont(font ? font : gTextFont);
 }
@@ -122,7 +118,7 @@ void DrawKillBadges(InfoStateRec& s, uint16_t kills) {
 
 void DrawWeapons(InfoStateRec& s) {
     const UnitRec& u = gUnit[s.unit];
-    Ink(PALETTE_TEXT);
+    SetTextInk(PALETTE_TEXT);
     At(s, 50, "WEAPON");
     At(s, 180, "HE");
     At(s, 210, "AP");
@@ -261,7 +257,7 @@ void DrawLeader(InfoStateRec& s) {
     gButtonStyle.on = 0;
     SetButtonHelp(UNIT_INFO_RENAME_LEADER, "%s", "Change the leader name.");
     Font(gFont1);
-    Ink(PALETTE_TEXT);
+    SetTextInk(PALETTE_TEXT);
     s.y = 200;
     const int rows[6] = {l.rally - l.rallyUsed, u.experience, u.morale,
                          l.infCommand,          l.artCommand, l.armCommand};
@@ -287,7 +283,7 @@ void DrawAltitude(InfoStateRec& s) {
     SetButtonHelp(UNIT_INFO_CLIMB, "%s", "Increase altitude");
     SetButtonHelp(UNIT_INFO_DESCEND, "%s", "Decrease altitude");
     Font(gTextFont);
-    Ink(PALETTE_HEADING_2);
+    SetTextInk(PALETTE_HEADING_2);
     const int a = u.heliAltitude >= HELI_LANDED && u.heliAltitude <= HELI_HIGH ? u.heliAltitude : 0;
     PrintTextCentred(378, 55, 521, 81, "%s", kAltitudeWord[a]);
 }
@@ -318,12 +314,12 @@ void Redraw(InfoStateRec& s) {
         gButtonStyle.on = 0;
         SetButtonHelp(UNIT_INFO_RENAME_UNIT, "%s", "Change the unit name.");
         Font(gFont1);
-        Ink(PALETTE_ALERT);
+        SetTextInk(PALETTE_ALERT);
         s.y = 72;
         At(s, 50, "Unit Class: %s\n\n", gUnitClassName[u.unitClass]);
         if (gActionMenuShapes && gPanes[PANE_SLOT_FULL])
             DrawShapeFrame(gPanes[PANE_SLOT_FULL], gActionMenuShapes, s.badge, 284, 58);
-        Ink(PALETTE_TEXT);
+        SetTextInk(PALETTE_TEXT);
         s.y = 82;
         At(s, 50, "%s \n\n", FormatUnitStatus(unit, 1));
         At(s, 50, "CHQ Link     %s\n", kContactText[u.chqLink > 2 ? 2 : u.chqLink]);
@@ -486,7 +482,7 @@ bool RunUnitInfoScreen(int16_t unit) {
         PresentScreen();
     }
     RestoreTextState(saved);
-    Ink(PALETTE_HEADING_2);
+    SetTextInk(PALETTE_HEADING_2);
     CloseMenu(&gInfoMenu);
     ClearActiveMenus();
     ClearMouseClicks();

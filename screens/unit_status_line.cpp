@@ -27,10 +27,6 @@ static constexpr uint8_t kMotorcycles[] = {49, 187, 188};
 static constexpr uint8_t kWaterMovesInk = 100;
 static constexpr int kRangeYards = 0, kRangeMetres = 1;
 
-static void Ink(uint8_t colour) {
-    gColourTables[0][FONT_PIXEL_INK] = colour;
-}
-
 static void Present(int present, bool barOnly) {
     if (!present) return;
     if (barOnly)
@@ -93,9 +89,9 @@ static void PrintShots(int16_t unit) {
 static void PrintRange(int16_t unit) {
     const UnitRec& u = gUnit[unit];
     if (OpFireFilterOf(unit).active) {
-        Ink(PALETTE_ALERT);
+        SetTextInk(PALETTE_ALERT);
         PrintTextAt(300, 4, "RANGE: - Filtered");
-        Ink(PALETTE_HEADING_2);
+        SetTextInk(PALETTE_HEADING_2);
         return;
     }
     const unsigned range = u.fireRange;
@@ -121,7 +117,7 @@ static void PrintMoves(int16_t unit) {
         PrintTextAt(200, 14, "MOVES: %d :", 0);
     else
         PrintTextAt(200, 14, "MOVES: %s :", "-");
-    Ink(kWaterMovesInk);
+    SetTextInk(kWaterMovesInk);
     if (u.waterSpeed != 0) {
         const bool left = u.waterSpeed >= u.movePointsUsed && canMove;
         PrintTextAt(265, 14, "%d", left ? u.waterSpeed - u.movePointsUsed : 0);
@@ -130,7 +126,7 @@ static void PrintMoves(int16_t unit) {
     } else {
         PrintTextAt(265, 14, "%s", "-");
     }
-    Ink(PALETTE_HEADING_2);
+    SetTextInk(PALETTE_HEADING_2);
     if (u.suppression != 0) PrintTextAt(300, 14, "SUPPRESSION: %d ", u.suppression);
 }
 
@@ -149,7 +145,7 @@ void DrawUnitStatusLine(int16_t unit, int present) {
     VfxWipePane(gPanes[PANE_SLOT_MESSAGE], PALETTE_BLACK);
     gCurrentTextPane = PANE_SLOT_MESSAGE;
     if (gTextFont) SetTextFont(gTextFont);
-    Ink(PALETTE_HEADING_2);
+    SetTextInk(PALETTE_HEADING_2);
     ClearMouseClicks();
     const bool valid = unit >= 0 && unit < MAX_UNITS;
     const bool own =
@@ -168,9 +164,9 @@ void DrawUnitStatusLine(int16_t unit, int present) {
     }
     if (gMapFlags[MAPFLAG_SCENARIO] != 1) {
         const int contact = std::min<int>(u.chqLink, 2);
-        Ink(kContactInk[contact]);
+        SetTextInk(kContactInk[contact]);
         PrintTextAt(116, 4, "%s\n", kContactText[contact]);
-        Ink(PALETTE_HEADING_2);
+        SetTextInk(PALETTE_HEADING_2);
     }
     PrintTextAt(2, 4, "%s", GetFormationLetter(u.formation));
     if (gFormationOrderMode)

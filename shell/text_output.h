@@ -96,6 +96,11 @@ void DrawBackground(int colour);
 void DrawShapeFrame(VfxPane pane, const void* shapes, int n, int x, int y);
 int32_t AbsValue(int32_t n);
 
+// The ink of colour table 0, the colour the next text is printed in.
+inline void SetTextInk(int colour) {
+    gColourTables[0][FONT_PIXEL_INK] = static_cast<uint8_t>(colour);
+}
+
 // The ink (byte FONT_PIXEL_INK) of the six colour tables; ResetTextColours puts the defaults back.
 void ApplyColourScheme1();
 void ApplyColourScheme2();
