@@ -80,15 +80,11 @@ void AreaFire(int16_t unit) {
 
 void FaceHex(int16_t unit, int x, int y);
 
-bool WaypointSet(int f, int k) {
-    return FormationWaypointSet(f, k);
-}
-
 bool WaypointMove(int16_t unit, int f) {
     const int x = gLoc[unit].x, y = gLoc[unit].y;
     const WaypointRec w = gWay[f][0];
     if (HexDistance(static_cast<int16_t>(x), static_cast<int16_t>(y), w.x, w.y) < 5) {
-        if (WaypointSet(f, 1) && gUnit[unit].unitClass != 0) {
+        if (FormationWaypointSet(f, 1) && gUnit[unit].unitClass != 0) {
             FaceHex(unit, gWay[f][1].x, gWay[f][1].y);
             AdvanceFormationWaypoint(static_cast<int16_t>(f));
         }
@@ -446,7 +442,7 @@ void AiChargeEnemy(int16_t unit) {
 }
 
 void AdvanceFormationWaypoint(int16_t f) {
-    if (!WaypointSet(f, 0)) return;
+    if (!FormationWaypointSet(f, 0)) return;
     int near = 4, far = 0;
     bool field = false;
     for (int i = 0; i < std::min<int>(gUnitCount, MAX_UNITS); ++i) {
@@ -594,7 +590,7 @@ bool RunAiUnitMove(int16_t unit) {
         ((mt == MOVE_BARGE && !Carries(unit)) ||
          (cls == UNIT_CLASS_BARGE_CARRIER && u.carriesBoat != 1)))
         go(MapColumn(E == 0 ? 10 : 90), y);
-    if (!chosen && WaypointSet(f, 0) && dT > 3 && !onWater && !crew && N > 5)
+    if (!chosen && FormationWaypointSet(f, 0) && dT > 3 && !onWater && !crew && N > 5)
         return WaypointMove(unit, f);
     if (!chosen && river && mt == MOVE_BOAT && Carries(unit)) {
         go(nearEdge, y);

@@ -54,9 +54,7 @@ bool TargetUnit(int16_t unit) {
     return t >= 0 && t < MAX_UNITS && gUnit[t].inUse;
 }
 
-int LastUnit() {
-    return std::min<int>(gUnitCount, MAX_UNITS);
-}
+using unit_facts::LastUnit;
 
 bool Step(int16_t unit, int x, int y, uint8_t force) {
     return MoveUnitOneHex(static_cast<int16_t>(x), static_cast<int16_t>(y), unit, 1, 1, force, 0) !=

@@ -84,9 +84,7 @@ bool Steady(int16_t unit) {
     return gUnit[unit].status == UNIT_STATUS_READY || gUnit[unit].status == UNIT_STATUS_PINNED;
 }
 
-int LastUnit() {
-    return std::min<int>(gUnitCount, MAX_UNITS);
-}
+using unit_facts::LastUnit;
 
 bool TargetIsUnit(int16_t unit) {
     const int t = gUnit[unit].target;

@@ -6,6 +6,7 @@
 #include "ai/ai_rolls.h"
 #include "ai/computer_turn.h"
 #include "ai/nearest_enemy.h"
+#include "ai/unit_facts.h"
 #include "combat/fire_order.h"
 #include "combat/spotting_range.h"
 #include "combat/update_unit_spotting.h"
@@ -17,9 +18,7 @@ using ai_rolls::R;
 
 namespace {
 
-int LastUnit() {
-    return std::min<int>(gUnitCount, MAX_UNITS);
-}
+using unit_facts::LastUnit;
 
 bool OnMap(int16_t unit) {
     return !gUnit[unit].offMap && gLoc[unit].x >= 0 && gLoc[unit].y >= 0;

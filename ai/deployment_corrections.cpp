@@ -47,9 +47,7 @@ bool Bridged(int x, int y) {
     return (HexAt(x, y)->flags & (HEX_WOOD_BRIDGE | HEX_STONE_BRIDGE)) != 0;
 }
 
-int LastUnit() {
-    return std::min<int>(gUnitCount, MAX_UNITS);
-}
+using unit_facts::LastUnit;
 
 void CountOn(int x, int y, int add) {
     if (!HexOnMap(x, y)) return;

@@ -6,6 +6,7 @@
 
 #include "ai/ai_rolls.h"
 #include "ai/mission_orders.h"
+#include "ai/unit_facts.h"
 #include "combat/artillery_delay.h"
 #include "combat/bombardment_phase.h"
 #include "gamedata/game_state.h"
@@ -20,9 +21,7 @@ using ai_rolls::T;
 
 namespace {
 
-int LastUnit() {
-    return std::min<int>(gUnitCount, MAX_UNITS);
-}
+using unit_facts::LastUnit;
 
 bool SideIsComputer(int side) {
     return gControlMode == side || gControlMode == CONTROL_BOTH_COMPUTER;

@@ -6,6 +6,7 @@
 
 #include "ai/ai_rolls.h"
 #include "ai/mission_approach.h"
+#include "ai/unit_facts.h"
 #include "battle/unit_queries.h"
 #include "combat/artillery_delay.h"
 #include "combat/combat_message.h"
@@ -26,9 +27,7 @@ using ai_rolls::R1;
 
 namespace {
 
-int LastUnit() {
-    return std::min<int>(gUnitCount, MAX_UNITS);
-}
+using unit_facts::LastUnit;
 
 const WeaponRec* SlotWeapon(int16_t unit, int slot) {
     const int16_t w = gUnit[unit].weapon[slot];

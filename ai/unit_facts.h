@@ -1,5 +1,6 @@
 // What the computer's rules read of a unit again and again: the category and movement type of
-// its class, the home edge of its map object's side, whether it carries anything.
+// its class, the home edge of its map object's side, whether it carries anything; and the end of
+// the unit records in use.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +22,10 @@ inline int HomeEdge(int16_t unit) {
 }
 inline bool Carries(int16_t unit) {
     return gUnit[unit].loadLink >= 0;
+}
+// One past the last unit record in use.
+inline int LastUnit() {
+    return gUnitCount < MAX_UNITS ? gUnitCount : MAX_UNITS;
 }
 
 } // namespace unit_facts

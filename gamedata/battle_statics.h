@@ -1,6 +1,6 @@
 // The working values of a battle that live outside the saved tables: the last bombardment and
-// smoke hexes, the impact queue, the computer's objective hexes, deployment band and artillery
-// rows, a move to undo, a stop request. A new battle and a loaded game start from none of the
+// smoke hexes, the impact queue, the computer's objective hexes and deployment band, a move to
+// undo, a stop request, the retreat phase. A new battle and a loaded game start from none of the
 // previous battle's.
 #pragma once
 

@@ -91,6 +91,12 @@ int16_t ShownHq(int16_t f, int16_t unit) {
     return hq >= 0 && hq < MAX_UNITS ? hq : unit;
 }
 
+// The view on the HQ unit, or on its carrier while it rides.
+void CentreOnHq(int16_t hq) {
+    const int16_t carrier = gUnit[hq].carrier;
+    CentreOnUnit(carrier >= 0 && carrier < MAX_UNITS ? carrier : hq);
+}
+
 // Previous or next: the formation of the HQ found becomes the one shown, labelled on the map, its
 // rally hex marked and its HQ in the view's centre.
 void StepToFormation(int16_t found, int16_t* f, int16_t* hq) {
@@ -102,8 +108,7 @@ void StepToFormation(int16_t found, int16_t* f, int16_t* hq) {
     *hq = ShownHq(g, found);
     gSelectedFormation = g;
     PlaceRallyMarker(*hq, gForm[g].rallyX, gForm[g].rallyY);
-    const int16_t carrier = gUnit[*hq].carrier;
-    CentreOnUnit(carrier >= 0 && carrier < MAX_UNITS ? carrier : *hq);
+    CentreOnHq(*hq);
 }
 
 } // namespace
@@ -176,7 +181,7 @@ void RunRallyPointScreen(int16_t* unit) {
             }
             break;
         case RALLY_ID_FIND_HQ:
-            CentreOnUnit(gUnit[hq].carrier >= 0 ? gUnit[hq].carrier : hq);
+            CentreOnHq(hq);
             break;
         case RALLY_ID_PREVIOUS:
             StepToFormation(FindFormationHq(hq), &f, &hq);
