@@ -143,7 +143,8 @@ void DigInBothSides() {
 void EndBattle() {
     Step("FinishBattle");
     FinishBattle();
-    if (gEndSaveSlot >= 0) WriteSaveFile(SAVE_KIND_GAME, gEndSaveSlot, 0, gGameSaveBlockList);
+    if (gEndSaveSlot >= 0 && !WriteSaveFile(SAVE_KIND_GAME, gEndSaveSlot, 0, gGameSaveBlockList))
+        ShowSaveFailure();
 }
 
 void WritePbemSave(int side, bool goesOn, bool withSides) {
@@ -156,7 +157,7 @@ void WritePbemSave(int side, bool goesOn, bool withSides) {
     }
     UpdatePbemLedger(gPbemSlot, side, 0, 1, goesOn ? 1 : -1);
     StepSide("WritePbemSave", side);
-    WriteSaveFile(SAVE_KIND_PBEM, gPbemSlot, 0, list);
+    if (!WriteSaveFile(SAVE_KIND_PBEM, gPbemSlot, 0, list)) ShowSaveFailure();
 }
 
 // A side's phase menu is shown when the side is played by a human; with two computer sides only
@@ -621,14 +622,17 @@ bool BattleContinues() {
     return RandomBelow(10) + turn <= 30;
 }
 
-void AutoSavePbemGame(int side, bool force) {
-    if (!force && !SideHasPassword(1)) return;
+bool AutoSavePbemGame(int side, bool force) {
+    if (!force && !SideHasPassword(1)) return false;
     int32_t list[SAVE_BLOCK_ROWS];
     std::memcpy(list, gFullSaveBlockList, sizeof list);
     for (int32_t id : {48, 49, 50, 55, 58, 60, 61}) AddSaveBlockId(id, list);
     UpdatePbemLedger(gPbemSlot, side, 0, 0, -1);
     StepSide("AutoSavePbemGame", side);
-    if (gPbemSlot >= 0 && gPbemSlot < PBEM_SLOTS) WriteSaveFile(SAVE_KIND_PBEM, gPbemSlot, 0, list);
+    if (gPbemSlot < 0 || gPbemSlot >= PBEM_SLOTS) return false;
+    if (WriteSaveFile(SAVE_KIND_PBEM, gPbemSlot, 0, list)) return true;
+    ShowSaveFailure();
+    return false;
 }
 
 // The data first, then the title, each written whole before it replaces the old file, so that a
@@ -639,7 +643,10 @@ void AutoSaveGame(int side) {
     int32_t list[SAVE_BLOCK_ROWS];
     std::memcpy(list, gFullSaveBlockList, sizeof list);
     for (int32_t id : {48, 49, 50}) AddSaveBlockId(id, list);
-    if (!WriteSaveFile(SAVE_KIND_GAME, 0, 0, list)) return;
+    if (!WriteSaveFile(SAVE_KIND_GAME, 0, 0, list)) {
+        ShowSaveFailure();
+        return;
+    }
     char title[AUTO_SAVE_TITLE_BYTES] = {};
     std::memcpy(title, AUTO_SAVE_TITLE, sizeof AUTO_SAVE_TITLE);
     char name[SAVE_FILE_NAME_SIZE];
