@@ -22,6 +22,8 @@
 #include "frontend/side_styles.h"
 #include "gamedata/battle_statics.h"
 #include "gamedata/game_state.h"
+#include "gamedata/nation_names.h"
+#include "gamedata/oob_file.h"
 #include "gamedata/pbem_ledger.h"
 #include "gamedata/preferences.h"
 #include "gamedata/save_container.h"
@@ -383,6 +385,30 @@ bool SetUpNewBattle() {
     return true;
 }
 
+// A side that holds no unit once both have bought has nothing to fight with; the battle goes on
+// (its end test settles it), but never without the player being told why.
+void SayWhyASideHasNoUnits() {
+    for (int side = 0; side < 2; ++side) {
+        if (CountSideUnits(side) > 0) continue;
+        const int nation = gScenario.nation[side];
+        char why[160];
+        if (!LoadOobFile(nation))
+            std::snprintf(why, sizeof why,
+                          "its order-of-battle file \"game data/oobs/obat%.3d.obf\" is missing or "
+                          "damaged",
+                          nation);
+        else
+            std::snprintf(why, sizeof why,
+                          "its order of battle offers nothing it could buy in %d/%d",
+                          gScenario.month, gScenario.year + 1900);
+        char text[320];
+        std::snprintf(text, sizeof text,
+                      "Player %d (%s) has no units: %s. The battle goes on without them.", side + 1,
+                      NationName(nation), why);
+        MessageBoxA(gMainWindow, text, "Korvan", MB_OK | MB_ICONERROR);
+    }
+}
+
 // Side 1's points from what side 0 spent, and its purchase. False when the driver returns.
 bool BuySideOne() {
     if (gControlMode != CONTROL_BOTH_COMPUTER) gTextBackColour = -1;
@@ -407,6 +433,7 @@ bool BuySideOne() {
                 return false;
             }
             gMineBuy2[1] = gMineBuy;
+            SayWhyASideHasNoUnits();
             if (gControlMode == CONTROL_BOTH_HUMAN && !SideHasPassword(0)) {
                 // Two players without passwords: side 1 deploys now and hands over.
                 SetPhase(BATTLE_PHASE_PBEM_DEPLOY);
@@ -425,6 +452,7 @@ bool BuySideOne() {
             SetSidePurchasePoints(1);
             ShowUnitListPanel(1, FindFirstUnitOfSide(1), 0, 0, -1);
             gMineBuy2[1] = gMineBuy;
+            SayWhyASideHasNoUnits();
         }
     }
     SetPhase(BATTLE_PHASE_DEPLOY_START);
