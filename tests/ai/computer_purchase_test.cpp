@@ -48,6 +48,12 @@ protected:
     std::string oldRoot;
 };
 
+std::string Repeat(const std::string& line, int n) {
+    std::string text;
+    for (int k = 0; k < n; ++k) text += line;
+    return text;
+}
+
 } // namespace
 
 TEST_F(PickListFiles, TheTableGivesTheIdOfTheFirstLineWhoseDatesHoldTheBattle) {
@@ -57,6 +63,9 @@ TEST_F(PickListFiles, TheTableGivesTheIdOfTheFirstLineWhoseDatesHoldTheBattle) {
     EXPECT_EQ(ReadPickListTable(12, 7), 3) << "past the file's end the last line read stands";
     EXPECT_EQ(ReadPickListTable(0, 3), 0);
     EXPECT_EQ(ReadPickListTable(12, 100), 0);
+    Write("PK201200.dat", Repeat("1\n", 98) + "4\n");
+    EXPECT_EQ(ReadPickListTable(12, 99), 4) << "opponent 99 is the last line";
+    Write("PK201200.dat", "1\n2\n3\n");
     EXPECT_EQ(ReadPickListTable(13, 3), 0) << "no table file";
     EXPECT_EQ(ReadPickListId(12, 3), 12);
     gScenario.year = 40;
@@ -72,16 +81,14 @@ TEST_F(PickListFiles, TheTableGivesTheIdOfTheFirstLineWhoseDatesHoldTheBattle) {
     EXPECT_EQ(ReadPickListId(12, 3), 12) << "line 300 is";
 }
 
-std::string Repeat(const std::string& line, int n) {
-    std::string text;
-    for (int k = 0; k < n; ++k) text += line;
-    return text;
+// A whole list of its own numbers, slot s holding GoodSlot(s) (a template of 2 to 8 everywhere,
+// none the default of slot 0).
+int GoodSlot(int s) {
+    return s * 3 % 7 + 2;
 }
-
-// A whole list of its own numbers, slot s holding s % 7 + 1 (a template of 1 to 7 everywhere).
 std::string GoodList() {
     std::string text;
-    for (int s = 0; s < PICK_LIST_SLOTS; ++s) text += std::to_string(s % 7 + 1) + "\n";
+    for (int s = 0; s < PICK_LIST_SLOTS; ++s) text += std::to_string(GoodSlot(s)) + "\n";
     return text;
 }
 
@@ -131,8 +138,7 @@ TEST_F(PickListFiles, AHostileParameterFileIsRefusedNamingItAndTheDefaultsBuy) {
         const std::vector<int32_t> slots(p.slot, p.slot + PICK_LIST_SLOTS);
         if (!c.said) {
             EXPECT_EQ(headless::MessageBoxLog().size(), boxes);
-            EXPECT_EQ(slots[8], 8 % 7 + 1);
-            EXPECT_EQ(slots[145], 145 % 7 + 1);
+            for (int k = 0; k < PICK_LIST_SLOTS; ++k) EXPECT_EQ(slots[(size_t)k], GoodSlot(k)) << k;
             continue;
         }
         EXPECT_EQ(slots, defaultSlots);
@@ -167,6 +173,10 @@ TEST_F(PickListFiles, AHostileTableIsRefusedNamingIt) {
         {"PK012003.dat", "1 50 12 79 11\n13 85 6 85 13\n", 1, "line 2 holds the dates 13/85"},
         {"PK012003.dat", "-1 -1 -1 -1 -1\n", 1, "line 1 holds the dates -1/-1 to -1/-1"},
         {"PK012003.dat", Repeat("65000 ", 1500), 1, "line 1 holds the dates 65000/65000"},
+        // The limits themselves are taken (said ""): table 0, 12/255, pick list 0 and 9999.
+        {"PK201200.dat", "3\n3\n0\n", 1, ""},
+        {"PK012003.dat", "1 0 12 255 0\n", 0, ""},
+        {"PK012003.dat", "12 50 12 255 9999\n", 9999, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.said);
@@ -175,6 +185,10 @@ TEST_F(PickListFiles, AHostileTableIsRefusedNamingIt) {
         Write(c.file, c.text);
         const size_t boxes = headless::MessageBoxLog().size();
         EXPECT_EQ(ReadPickListId(12, 3), c.id);
+        if (!c.said[0]) {
+            EXPECT_EQ(headless::MessageBoxLog().size(), boxes) << "taken: " << c.text;
+            continue;
+        }
         ASSERT_EQ(headless::MessageBoxLog().size(), boxes + 1);
         const std::string box = headless::MessageBoxLog().back();
         EXPECT_NE(box.find(std::string("\"game data/picklists/") + c.file + "\" is damaged"),
