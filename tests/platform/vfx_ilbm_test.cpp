@@ -199,13 +199,20 @@ TEST(VfxIlbm, TheBodyMustFillTheDeclaredPictureAndThePictureFitTheLimit) {
     std::vector<uint8_t> runs; // ByteRun1 runs of 128 bytes of 7
     for (int i = 0; i < 1600 * 1200 / 128; ++i) runs.insert(runs.end(), {0x81, 7});
     std::vector<uint8_t> more = runs;
-    for (int i = 0; i < 13; ++i) more.insert(more.end(), {0x81, 7});
+    for (int i = 0; i < 20; ++i) more.insert(more.end(), {0x81, 7});
     const Case cases[] = {
         {"8192 x 8192 in a tiny body", 8192, 8192, 1, {0x81, 1, 0x81, 2}, "BODY too short"},
-        {"one run short of its rows", 256, 2, 1, {0x81, 1, 0x81, 2, 0x81, 3}, "BODY too short"},
+        // 8 bytes of runs give 512 bytes at most, 8 short of two rows of 260.
+        {"a few bytes short of its rows",
+         260,
+         2,
+         1,
+         {0x81, 1, 0x81, 2, 0x81, 3, 0x81, 4},
+         "BODY too short"},
         {"a plain body one byte short", 40, 2, 0, std::vector<uint8_t>(79, 1), "BODY too short"},
         {"the largest picture", 1600, 1200, 1, runs, nullptr},
         {"one row more", 1600, 1201, 1, more, "too big"},
+        {"one column more", 1601, 1200, 1, more, "too big"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
