@@ -188,7 +188,7 @@ TEST_F(StartUpDataTest, AButtonSheetLackingAFrameItsScreensUseEndsTheStart) {
     struct Case {
         const char* sheet;
         int frames;  // of the sheet written; -1 no shape file at all
-        int damaged; // a frame whose rows run past the table, -1 none
+        int damaged; // a frame whose rows run past the table; -1 none, -2 frame 20 0 wide
         const char* said;
     };
     const int battle = ButtonSheetFramesUsed("battle.shp");
@@ -203,6 +203,7 @@ TEST_F(StartUpDataTest, AButtonSheetLackingAFrameItsScreensUseEndsTheStart) {
         {"pref.shp", -1, -1, "it holds no shapes"},
         {"menubut1.shp", 46, -1, "frame 46 of the 47"},
         {"pzbut.shp", 176, 0, "frame 0 of the 176"},
+        {"menubut3.shp", 50, -2, "frame 20 of the 50"}, // frame 20 readable, but 0 wide
     };
     EXPECT_GE(battle, 877) << "every flag button of the nation table";
     for (const Case& c : cases) {
@@ -210,6 +211,15 @@ TEST_F(StartUpDataTest, AButtonSheetLackingAFrameItsScreensUseEndsTheStart) {
         start_up_files::Write(root);
         std::vector<uint8_t> table =
             c.frames < 0 ? std::vector<uint8_t>(40, 'x') : start_up_files::ShapeTable(c.frames);
+        if (c.damaged == -2) {
+            std::vector<std::vector<uint8_t>> shapes((size_t)c.frames,
+                                                     start_up_files::PlainShape());
+            std::vector<uint8_t> empty(sizeof(ShapeHeaderRec) + 8, 0); // 4 rows of no runs
+            const ShapeHeaderRec h{0, 4, 0, 0};
+            std::memcpy(empty.data(), &h, sizeof h);
+            shapes[20] = empty;
+            table = BuildShapeTable(shapes);
+        }
         if (c.damaged >= 0) {
             // The frame's first row claims more bytes than the table holds.
             uint32_t offset = 0;
