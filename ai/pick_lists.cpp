@@ -124,6 +124,20 @@ ReadNumbers ReadNumbersOf(const char* path, NumbersRec* out) {
     return ReadNumbers::Read;
 }
 
+// The file's numbers; false when it is missing, or refused (and said so) for its length.
+bool ReadListFile(const char* path, NumbersRec* out, const char* kind) {
+    switch (ReadNumbersOf(path, out)) {
+    case ReadNumbers::Missing:
+        return false;
+    case ReadNumbers::TooLong:
+        SayRefused(path, "it is longer than %s can be", kind);
+        return false;
+    case ReadNumbers::Read:
+        break;
+    }
+    return true;
+}
+
 } // namespace
 
 int ReadPickListTable(int own, int opponent) {
@@ -131,12 +145,7 @@ int ReadPickListTable(int own, int opponent) {
     char path[64];
     std::snprintf(path, sizeof path, "game data/picklists/PK2%3.3d00.dat", own);
     NumbersRec file;
-    const ReadNumbers read = ReadNumbersOf(path, &file);
-    if (read == ReadNumbers::Missing) return 0;
-    if (read == ReadNumbers::TooLong) {
-        SayRefused(path, "it is longer than a table file can be");
-        return 0;
-    }
+    if (!ReadListFile(path, &file, "a table file")) return 0;
     // Line k names the table for opponent k; past the file's end the last line read stands.
     int table = 0;
     for (int line = 1; line <= opponent && line <= (int)file.values.size(); ++line) {
@@ -157,12 +166,7 @@ int ReadPickListId(int own, int opponent) {
     char path[64];
     std::snprintf(path, sizeof path, "game data/picklists/PK%3.3d%3.3d.dat", own, table);
     NumbersRec file;
-    const ReadNumbers read = ReadNumbersOf(path, &file);
-    if (read == ReadNumbers::Missing) return 1;
-    if (read == ReadNumbers::TooLong) {
-        SayRefused(path, "it is longer than a table can be");
-        return 1;
-    }
+    if (!ReadListFile(path, &file, "a table")) return 1;
     // Lines of five numbers: start month and year, end month and year (years from 1900), id. A
     // line cut short ends the search, as a word that is no number does.
     for (int line = 0; line < PICK_LIST_TABLE_LINES; ++line) {
@@ -199,10 +203,7 @@ static void ReadParameterFile(int own, int id, PickListRec* list) {
     char path[64];
     std::snprintf(path, sizeof path, "game data/picklists/P%3.3d%4.4d.dat", own, id);
     NumbersRec file;
-    const ReadNumbers read = ReadNumbersOf(path, &file);
-    if (read == ReadNumbers::Missing) return;
-    if (read == ReadNumbers::TooLong)
-        return SayRefused(path, "it is longer than a pick list can be");
+    if (!ReadListFile(path, &file, "a pick list")) return;
     if (file.values.size() < PICK_LIST_SLOTS)
         return SayRefused(path, "it holds %zu of the %d numbers of a pick list%s",
                           file.values.size(), PICK_LIST_SLOTS,
