@@ -17,6 +17,7 @@
 #include "gamedata/game_state.h"
 #include "gamedata/unit_classes.h"
 #include "shell/animate_shot.h"
+#include "shell/fractions.h"
 #include "shell/hex_geometry.h"
 #include "shell/map_view.h"
 #include "shell/object_location.h"
@@ -65,7 +66,7 @@ bool ExplodeCharge(int16_t unit, int16_t slot) {
             int d = HexDistance(gLoc[j].x, gLoc[j].y, x, y);
             static constexpr int kChance[] = {90, 80, 70, 60, 40};
             int chance = (d < 5 ? kChance[d] : 20) + 2 * t.size;
-            if (t.dugIn) chance = static_cast<int>(chance * (d <= 2 ? 0.6 : 0.3));
+            if (t.dugIn) chance = TruncatedProduct(chance, d <= 2 ? 0.6 : 0.3);
             bool outOfReach = false;
             if (IsHelicopterClass(t.unitClass)) {
                 if (t.heliAltitude >= HELI_HIGH) {

@@ -34,6 +34,7 @@
 #include "gamedata/transport_loading.h"
 #include "gamedata/unit_classes.h"
 #include "shell/animate_shot.h"
+#include "shell/fractions.h"
 #include "shell/hex_geometry.h"
 #include "shell/map_view.h"
 #include "shell/object_location.h"
@@ -129,8 +130,8 @@ void DamageAirUnit(int16_t t, int16_t weapon, int16_t f, int16_t slot, int16_t k
     }
     if (RandomBelow(4) > w && d > 0) d -= RandomBelow(3) + 1;
     if (!sam && d > 0 && firerOk &&
-        HexDistance(gLoc[f].x, gLoc[f].y, gLoc[t].x, gLoc[t].y) > wr.range * 0.55)
-        d = static_cast<int>(d * 0.666);
+        HexDistance(gLoc[f].x, gLoc[f].y, gLoc[t].x, gLoc[t].y) > ExtendedFraction(0.55) * wr.range)
+        d = TruncatedProduct(d, 0.666);
     for (int i = 0; i < a; ++i) {
         if (RandomIndex(99) > 10) --d;
         if (RandomIndex(99) > 50) --d;
@@ -233,7 +234,7 @@ void FireAtHardTarget(int16_t f, int16_t s, int16_t t) {
         if (R < 1 || gBombardmentShot) h = std::min(h + 50, 90);
         UpdateMoraleState(t, static_cast<int16_t>(RandomBelow(8) + 8));
     } else if (IsFlameWeaponClass(w.weaponClass) || gIndirectFire) {
-        if (R < 3 || gIndirectFire) h = std::min(static_cast<int>(h * 1.2), 90);
+        if (R < 3 || gIndirectFire) h = std::min(TruncatedProduct(h, 1.2), 90);
         UpdateMoraleState(t, static_cast<int16_t>(RandomBelow(4) + 4));
     }
     if (R < 2) {
@@ -274,13 +275,13 @@ void FireAtHardTarget(int16_t f, int16_t s, int16_t t) {
     h += 3 * extra;
     if (flying && (w.weaponClass == WEAPON_CLASS_AAA || w.weaponClass == WEAPON_CLASS_AUTOCANNON)) {
         if (u.fireControl > 99) {
-            if (R > w.range * 0.85) h = static_cast<int>(h * 0.75);
+            if (R > ExtendedFraction(0.85) * w.range) h = TruncatedProduct(h, 0.75);
         } else {
             const int fc = IsAntiAircraftFirerClass(u.unitClass) ? u.fireControl : 0;
             if (!IsAntiAircraftFirerClass(u.unitClass) && R > 5 && target.hexesMoved > 2)
-                h = static_cast<int>(h * 0.75);
-            if (wh < 2 && R > 3 * fc + 6) h = static_cast<int>(h * 0.75);
-            if (R > w.range / 2) h = static_cast<int>(h * 0.75);
+                h = TruncatedProduct(h, 0.75);
+            if (wh < 2 && R > 3 * fc + 6) h = TruncatedProduct(h, 0.75);
+            if (R > w.range / 2) h = TruncatedProduct(h, 0.75);
             if (wh < 2 && R > 2 && h > 10 && target.hexesMoved > 20) h = 10;
         }
     }

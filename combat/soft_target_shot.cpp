@@ -28,6 +28,7 @@
 #include "gamedata/unit_classes.h"
 #include "shell/animate_shot.h"
 #include "shell/armour_angles.h"
+#include "shell/fractions.h"
 #include "shell/palette_indices.h"
 #include "shell/pane_slots.h"
 #include "shell/random.h"
@@ -127,10 +128,6 @@ int16_t ChooseAmmoForTarget(int16_t u, int16_t s, int16_t t, uint8_t* good, int1
     return static_cast<int16_t>(answer);
 }
 
-static int Times(int v, double f) {
-    return static_cast<int>(v * f);
-}
-
 void FireAtSoftTarget(int16_t u, int16_t s, int16_t t) {
     if (u < 0 || u >= 1000 || t < 0 || t >= 1000 || s < 0 || s >= WEAPON_SLOTS ||
         !IsWeaponIndex(gUnit[u].weapon[s]) || gUnit[t].reinfTurn != 0) {
@@ -168,9 +165,10 @@ void FireAtSoftTarget(int16_t u, int16_t s, int16_t t) {
     if (k == AMMO_HE)
         K = w.kill[AMMO_HE];
     else if (k == AMMO_HEAT)
-        K = cls == WEAPON_CLASS_HESH ? w.kill[AMMO_HE] - 1 : Times(w.kill[AMMO_HE], 0.666);
+        K = cls == WEAPON_CLASS_HESH ? w.kill[AMMO_HE] - 1
+                                     : TruncatedProduct(w.kill[AMMO_HE], 0.666);
     else if (k == AMMO_AP && w.pen[AMMO_AP] == AP_PEN_IS_HEAT)
-        K = Times(w.kill[AMMO_HE], 0.666);
+        K = TruncatedProduct(w.kill[AMMO_HE], 0.666);
     else
         K = 1;
     K = std::max(K, 1);
@@ -232,12 +230,12 @@ void FireAtSoftTarget(int16_t u, int16_t s, int16_t t) {
     if (cls == WEAPON_CLASS_18) {
         if (R < 2 || gBombardmentShot) {
             c = std::min(c + 50, 90);
-            K = Times(K, 1.5);
+            K = TruncatedProduct(K, 1.5);
         }
         UpdateMoraleState(t, static_cast<int16_t>(RandomBelow(10) + 15));
     } else if (IsFlameWeaponClass(cls) || gIndirectFire) {
         if (R < 2 || gIndirectFire) {
-            K = Times(K, 1.3);
+            K = TruncatedProduct(K, 1.3);
             c += 30;
         }
         UpdateMoraleState(t, static_cast<int16_t>(RandomBelow(12) + 8));
@@ -246,9 +244,9 @@ void FireAtSoftTarget(int16_t u, int16_t s, int16_t t) {
         if (target.dugIn) {
             c += 5;
             UpdateMoraleState(t, static_cast<int16_t>(RandomBelow(4) + wh / 4 + 4));
-            K = Times(K, 1.25);
+            K = TruncatedProduct(K, 1.25);
         } else {
-            K = Times(K, 2.5);
+            K = TruncatedProduct(K, 2.5);
             c += 20;
             UpdateMoraleState(t, static_cast<int16_t>(RandomBelow(6) + wh / 2 + 8));
         }
@@ -260,7 +258,7 @@ void FireAtSoftTarget(int16_t u, int16_t s, int16_t t) {
     const bool hidden = gLoc[u].hidden != 0;
     if (R < 2) {
         int v = f.morale + f.experience;
-        if (!ready) v = Times(v, 0.75);
+        if (!ready) v = TruncatedProduct(v, 0.75);
         v = std::min(v, 195);
         if (v < RandomBelow(201) && target.status == UNIT_STATUS_READY && target.unitClass != 0) {
             panicked = true;
@@ -305,8 +303,8 @@ void FireAtSoftTarget(int16_t u, int16_t s, int16_t t) {
     if (R > 3 && target.dugIn &&
         (tcat == UNIT_CATEGORY_INFANTRY || tcat == UNIT_CATEGORY_SUPPORT) &&
         !IsMachineGunClass(f.unitClass) && !IsSniperClass(f.unitClass))
-        c = Times(c, 0.6);
-    if (!ready) c = Times(c, 0.8);
+        c = TruncatedProduct(c, 0.6);
+    if (!ready) c = TruncatedProduct(c, 0.8);
     c = std::clamp(c, 1, 99);
     {
         const TextStateRec saved = SaveTextState();
@@ -322,7 +320,7 @@ void FireAtSoftTarget(int16_t u, int16_t s, int16_t t) {
     }
     gShotRange = static_cast<int16_t>(IsStrafingClass(f.unitClass) ? 99 : R);
     if (cls == WEAPON_CLASS_SMALL_ARMS && s == 0 && !target.airborne) {
-        n = Times(f.men, 0.6);
+        n = TruncatedProduct(f.men, 0.6);
         if (R > 2) n -= R;
         if (R > 6) n -= 1;
         n = std::max(n, 1);
