@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "battle/movement.h"
+#include "battle/unit_queries.h"
 #include "combat/fire_order.h"
 #include "combat/spotting_range.h"
 #include "gamedata/game_state.h"
@@ -219,7 +220,7 @@ void UpdateHelicopterHeight(int16_t unit, uint8_t takeOff) {
             at.height = static_cast<int16_t>(top + 9);
             u.heliAltitude = HELI_LOW;
             u.movePointsUsed = AddSaturated(u.movePointsUsed, u.speed / 2);
-            gSelectedUnit = -1;
+            gUndoUnit = -1; // a take-off cannot be undone
         }
         break;
     case HELI_LOW:

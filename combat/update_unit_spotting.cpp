@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "battle/unit_queries.h"
 #include "combat/best_hit_chance.h"
 #include "combat/destroy_unit.h"
 #include "combat/fire_order.h"
@@ -114,7 +115,7 @@ void UpdateUnitSpotting(int16_t u, int16_t mode, uint8_t includeRouted) {
                 if (gLoc[i].hidden) {
                     gLoc[i].hidden = 0;
                     gLoc[LOC_NATION_FLAG_FIRST + i].hidden = 0;
-                    gSelectedUnit = -1;
+                    gUndoUnit = -1; // a reveal cancels the move undo
                 }
                 gLoc[LOC_FOXHOLE_FIRST + i].hidden = 0;
                 RecordLocation(i);

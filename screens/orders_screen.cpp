@@ -591,7 +591,7 @@ void RightClick(OrdersStateRec& s) {
     const bool enemy = picked >= 0 && gLoc[picked].side != s.side;
     TurnToward(u, gCursorX, gCursorY);
     UpdateUnitSpotting(u, 3, 1);
-    gSelectedUnit = -1;
+    gUndoUnit = -1; // a facing change cannot be undone
     if (!enemy) return;
     if (gLosList[u][picked]) ShowRangeAndHitChance(u, picked);
     DrawUnitSummaryPanel(picked);

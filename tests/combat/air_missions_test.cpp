@@ -3,6 +3,7 @@
 // speed and the cursor as it found them.
 #include <gtest/gtest.h>
 
+#include "battle/unit_queries.h"
 #include "combat/air_flight.h"
 #include "combat/air_landings.h"
 #include "combat/air_strikes.h"
@@ -114,7 +115,10 @@ TEST_F(AirMissionTest, AParadropPutsEverySquadDownInsideTheMapAndTheTransportGoe
         gScenario.visibility = 8;
         UnitRec& t = MakeAircraft(1, 60, 30, 30);
         for (int p = 2; p <= 4; ++p) Board(1, p, 96, 8);
+        gUndoUnit = 2;
         LaunchAirLandings(0);
+        EXPECT_EQ(gUndoUnit, -1) << "a jump cannot be undone";
+        gUndoUnit = -1;
         EXPECT_TRUE(Printed("Aircraft on finals for DZ")) << seed;
         EXPECT_TRUE(Printed("Aircraft returns to base ")) << seed;
         EXPECT_EQ(+t.offMap, 1);

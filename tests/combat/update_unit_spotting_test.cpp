@@ -8,11 +8,13 @@
 #include <cstring>
 #include <utility>
 
+#include "battle/unit_queries.h"
 #include "combat/spotting.h"
 #include "gamedata/preferences.h"
 #include "gamedata/type_cache.h"
 #include "gamedata/unit_classes.h"
 #include "shell/hex_geometry.h"
+#include "shell/map_view.h"
 #include "tests/fixtures/game_tables.h"
 
 namespace {
@@ -167,6 +169,28 @@ TEST_F(Spotting, AFractionOfTheValueIsTruncatedFromExtendedPrecision) {
         gUnit[0].experience = static_cast<uint8_t>(experience);
         EXPECT_EQ(GetSpottingValue(0, 1), value) << experience;
     }
+}
+
+// A reveal and a helicopter's take-off cancel the move undo and leave the unit picked on the map
+// as it was; looking again with nothing new to reveal keeps the undo.
+TEST_F(Spotting, ARevealAndATakeOffCancelTheUndoNotThePick) {
+    gSelectedUnit = 1;
+    gUndoUnit = 0;
+    UpdateUnitSpotting(0, 3, 0);
+    EXPECT_EQ(gLoc[1].hidden, 0);
+    EXPECT_EQ(gUndoUnit, -1);
+    EXPECT_EQ(gSelectedUnit, 1);
+    gUndoUnit = 0;
+    UpdateUnitSpotting(0, 3, 0);
+    EXPECT_EQ(gUndoUnit, 0) << "nobody new was revealed";
+    Soldier(2, 12, 12, 0, 0, kHelicopter);
+    gUndoUnit = 2;
+    UpdateHelicopterHeight(2, 0);
+    EXPECT_EQ(gUndoUnit, 2) << "a helicopter that stays down can still undo";
+    UpdateHelicopterHeight(2, 1);
+    EXPECT_EQ(gUndoUnit, -1);
+    EXPECT_EQ(gSelectedUnit, 1);
+    gUndoUnit = gSelectedUnit = -1;
 }
 
 TEST_F(Spotting, HelicopterHeights) {
