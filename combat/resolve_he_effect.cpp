@@ -457,7 +457,7 @@ void ResolveHeEffect(int16_t unit, int16_t kill, int16_t warhead, int16_t streng
     if ((cat != UNIT_CATEGORY_INFANTRY && cat != UNIT_CATEGORY_SUPPORT) ||
         !(u.suppression - s0 >= 6 || cas > 0 || u.hexesMoved > 0))
         return;
-    if (u.men == 0 || u.landingState || u.status >= UNIT_STATUS_ROUTED ||
+    if (u.men == 0 || u.landingState == 1 || u.status >= UNIT_STATUS_ROUTED ||
         InClassSet(u.unitClass, {0, 3, 49, 150, 182, 187, 188}))
         return;
     const int limit = std::min(50, TruncatedProduct(u.experience, 0.6));

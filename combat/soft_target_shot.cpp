@@ -136,7 +136,7 @@ void FireAtSoftTarget(int16_t u, int16_t s, int16_t t) {
     }
     UnitRec& f = gUnit[u];
     UnitRec& target = gUnit[t];
-    if (target.airborne && !target.landingState) {
+    if (target.airborne && target.landingState != 1) {
         FireAtHardTarget(u, s, t);
         return;
     }

@@ -71,7 +71,7 @@ static bool NoFireAfterUnloadClass(uint8_t c) {
 int16_t GetShotsAvailable(int16_t unit, int16_t slot, uint8_t ignoreMovement) {
     if (!UnitOk(unit) || slot < 0 || slot >= WEAPON_SLOTS) return 0;
     const UnitRec& u = gUnit[unit];
-    if (u.landingState) return 0;
+    if (u.landingState == 1) return 0; // set down by a landed aircraft this turn
     const WeaponRec* w = SlotWeapon(unit, slot);
     if (!w || u.slotDisabled[slot] || u.status >= UNIT_STATUS_RETREATING) return 0;
     if (GetSlotAmmoTotal(unit, slot, -1) == 0 && !(slot == 0 && u.smokeAmmo > 0)) return 0;

@@ -1,14 +1,20 @@
 // The per-slot rules and the terms of the hit chance: shots per turn, reach, rounds and the shot
 // counters; the range accuracy and size factor; the message waits.
+#include <utility>
+#include <vector>
+
 #include "combat/best_hit_chance.h"
 #include "combat/can_weapon_engage.h"
 #include "combat/hit_chance.h"
 #include "combat/message_pause.h"
 #include "combat/record_shots_fired.h"
+#include "combat/spotting.h"
+#include "combat/spotting_range.h"
 #include "combat/weapon_classes.h"
 #include "combat/weapon_slots.h"
 #include "shell/startup_settings.h"
 #include "tests/combat/fire_fixture.h"
+#include "tests/fixtures/random_draws.h"
 
 namespace {
 
@@ -58,6 +64,21 @@ TEST_F(WeaponRules, ShotsAvailable) {
     EXPECT_EQ(GetShotsAvailable(0, 2, 0), 0);
     EXPECT_EQ(GetShotsAvailable(0, 4, 0), 0);
     EXPECT_EQ(GetShotsAvailable(900, 0, 0), 0);
+}
+
+// Only a unit set down by a landed aircraft this turn (landing state 1) holds its fire; the other
+// states a loaded file may bring (a swimming DD tank 4, a snorkelling tank 5) fire as usual.
+TEST_F(WeaponRules, OnlyAUnitJustSetDownHoldsItsFire) {
+    MakeWeapon(1, WEAPON_CLASS_SMALL_ARMS, 1, 10, 8);
+    UnitRec& u = PlaceFireUnit(0, 5, 5, 0, 13);
+    ArmSlot(0, 0, 1, 20);
+    const int shots = GetShotsAvailable(0, 0, 0);
+    ASSERT_GT(shots, 0);
+    for (const auto& [state, expected] :
+         {std::pair{0, shots}, {1, 0}, {2, shots}, {3, shots}, {4, shots}, {5, shots}}) {
+        u.landingState = static_cast<uint8_t>(state);
+        EXPECT_EQ(GetShotsAvailable(0, 0, 0), expected) << "landing state " << state;
+    }
 }
 
 TEST_F(WeaponRules, GuidedShotsAfterMoving) {
