@@ -4,6 +4,7 @@
 #include "combat/can_weapon_engage.h"
 
 #include "combat/combat_classes.h"
+#include "combat/hit_chance.h"
 #include "combat/spotting.h"
 #include "combat/spotting_range.h"
 #include "combat/weapon_classes.h"
@@ -92,7 +93,8 @@ bool CanWeaponEngage(int16_t unit, int16_t target, int16_t slot) {
                 result =
                     rounds[AMMO_HEAT] >= 5 || (rounds[AMMO_HEAT] == 0 && rounds[AMMO_AP] >= 5 &&
                                                w.pen[AMMO_AP] == AP_PEN_IS_HEAT);
-                if (result)
+                // A chance being shown is not thinned: showing it draws nothing.
+                if (result && !gHitChanceDisplay)
                     result = gSpottingBusy ? ThinForReaction(unit, target, w)
                                            : ThinForComputer(unit, target, w);
             }

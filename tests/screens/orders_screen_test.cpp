@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "ai/ai_objectives.h"
 #include "ai/computer_player.h"
+#include "battle/unit_queries.h"
 #include "battle/battle_driver.h"
 #include "combat/update_unit_spotting.h"
 #include "frontend/init_bought_unit.h"
@@ -450,6 +452,75 @@ TEST_F(OrdersScreenTest, ReplayPicturesShowTheComputersMoveAndShots) {
         << "the tank where it went";
     EXPECT_TRUE(gWatch.tablesBack) << "units, objects, leaders, unit count and view as before";
     EXPECT_TRUE(gWatch.drawBack) << "the random source's next draw as before";
+}
+
+namespace {
+
+// The state when the message bar first read "HIT CHANCE: ", watched frame by frame.
+struct ChanceWatchRec {
+    bool seen = false;
+    uint64_t random = 0;
+    int16_t undo = 0, pick = 0;
+};
+ChanceWatchRec gChanceWatch;
+
+void WatchChance() {
+    ChanceWatchRec& w = gChanceWatch;
+    if (w.seen || !Printed("HIT CHANCE: ")) return;
+    w.seen = true;
+    w.random = gRandomState;
+    w.undo = gUndoUnit;
+    w.pick = gSelectedUnit;
+}
+
+} // namespace
+
+// A tank picks an enemy tank with a right click: it turns to it, which cannot be undone, and the
+// enemy stays picked; the message bar shows the range and a positive hit chance. Hovering over the
+// enemy and showing its chance draw nothing from the random source.
+TEST_F(OrdersScreenTest, ARightClickOnAnEnemyTurnsTheUnitAndShowsItsChanceWithoutADraw) {
+    MakeSmallBattle(1);
+    gControlMode = CONTROL_BOTH_HUMAN;
+    const int16_t own = KitUnit(0, kMediumTank, 20, 15);
+    const int16_t enemy = KitUnit(1, kMediumTank, 23, 15);
+    ASSERT_GE(own, 0);
+    ASSERT_GE(enemy, 0);
+    for (int16_t u : {own, enemy}) UpdateUnitSpotting(u, 3, 0);
+    ASSERT_EQ(gLosList[own][enemy], 1);
+    int tx, ty, ex, ey;
+    HexPoint(20, 15, &tx, &ty);
+    HexPoint(23, 15, &ex, &ey);
+    ASSERT_GE(tx, 0);
+    ASSERT_GE(ex, 0);
+    gChanceWatch = ChanceWatchRec{};
+    headless::SetFrameHook(WatchChance);
+    SeedRandom(4);
+    const uint64_t random = gRandomState;
+    headless::WaitForButton(ORDER_CMD_END_TURN);
+    headless::Click(tx, ty); // the own tank: current, its undo point taken
+    headless::WaitPresents(2);
+    headless::Move(ex, ey); // the status line names the enemy and shows the gunsight
+    headless::WaitPresents(2);
+    headless::Click(ex, ey, 1);
+    headless::WaitPresents(4);
+    headless::Shot(TestShotPath("orders_enemy_chance.png").c_str());
+    headless::Key(0x1B, 0x1B); // the enemy's summary panel waits for a key
+    headless::WaitPresents(10);
+    headless::Key('Q', 'q');
+    headless::WaitPresents(1);
+    headless::Key('Y', 'y');
+    RunOrdersScreen(0);
+    headless::SetFrameHook(nullptr);
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    ASSERT_TRUE(gChanceWatch.seen);
+    EXPECT_EQ(gChanceWatch.random, random) << "showing the chance drew from the random source";
+    EXPECT_EQ(gChanceWatch.undo, -1) << "a facing change cannot be undone";
+    EXPECT_EQ(gChanceWatch.pick, enemy);
+    const auto shown = std::find_if(gLines.begin(), gLines.end(), [](const std::string& l) {
+        return l.rfind("HIT CHANCE: ", 0) == 0;
+    });
+    ASSERT_NE(shown, gLines.end());
+    EXPECT_GT(std::atoi(shown->c_str() + 12), 0) << *shown;
 }
 
 TEST_F(OrdersScreenTest, OnlyNRefusesTheReplay) {
