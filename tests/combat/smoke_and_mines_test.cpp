@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "combat/fire_at_hex.h"
 #include "combat/fire_smoke.h"
@@ -9,6 +10,7 @@
 #include "combat/smoke_dischargers.h"
 #include "shell/hex_geometry.h"
 #include "tests/combat/side_effects_fixture.h"
+#include "tests/fixtures/random_draws.h"
 
 using SmokeTest = SideEffectsTest;
 
@@ -67,6 +69,24 @@ TEST_F(SmokeTest, ATanksDirectSmokeLandsOnOrNextToTheHexAMortarsUnseenSmokeScatt
     }
     EXPECT_LE(tankOff, 1);
     EXPECT_GT(mortarOff, 10);
+}
+
+// An observed first shell draws both of the spotter's experience rolls whatever the first gives,
+// so a failed first roll moves no later draw of the battle.
+TEST_F(SmokeTest, AnObservedShellDrawsBothExperienceRolls) {
+    for (const auto& [first, second] : {std::pair{10, 10}, {90, 10}, {10, 90}, {90, 90}}) {
+        ResetBattle(1);
+        UnitRec& t = SmokeTank(5, 15);
+        t.experience = 50;
+        t.offMap = 1; // from the home edge: nothing but the rolls is drawn before the lane
+        gFireDone = 1;
+        const uint32_t seed = SeedWhoseDraws(
+            [&, a = first, b = second] { return RandomBelow(100) == a && RandomBelow(100) == b; });
+        ASSERT_NE(seed, 0u);
+        FireSmoke(0, 1, 10, 15);
+        // The two rolls, then the one draw of the smoke laid on the lane.
+        EXPECT_EQ(RandomDrawsSince(seed), 3) << first << " then " << second;
+    }
 }
 
 TEST_F(SmokeTest, NoRoundsOrTooManyShotsEndTheOrder) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gamedata/save_container.h"
@@ -200,6 +201,29 @@ TEST_F(RecorderTest, AFullChannelTakesNoHalfEventAndNothingAfterIt) {
     EnableChannelRecording(0);
     RecordEvent(REC_EVENT_SOUND, 2);
     EXPECT_EQ(int(gRecChannel[0].writePos), 6) << "a new turn records again";
+}
+
+// A write stays strictly below the channel's capacity: an event that would end at it is refused,
+// and a stream written up to it (a damaged file's) plays back only what ends below it.
+TEST_F(RecorderTest, AWriteStaysStrictlyBelowTheCapacity) {
+    for (const auto& [capacity, written] : {std::pair{12, 6}, {13, 12}, {11, 6}, {6, 0}, {7, 6}}) {
+        CloseChannels();
+        Record(0, capacity);
+        RecordEvent(REC_EVENT_SOUND, 2);
+        RecordEvent(REC_EVENT_SOUND, 3);
+        EXPECT_EQ(int(gRecChannel[0].writePos), written) << capacity;
+    }
+    CloseChannels();
+    Record(0);
+    RecordEvent(REC_EVENT_SOUND, 2);
+    RecordEvent(REC_EVENT_SOUND, 3);
+    DisableChannelRecording(0);
+    gRecChannel[0].capacity = 12; // as a loaded game could leave it
+    SetChannelPositions(0, 12, 0);
+    EXPECT_EQ(Replay(0), 1);
+    gRecChannel[0].capacity = 13;
+    SetChannelPositions(0, 12, 0);
+    EXPECT_EQ(Replay(0), 2);
 }
 
 // A new turn starts over a longer old one: playback stops where the new turn ends.
