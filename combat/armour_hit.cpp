@@ -34,7 +34,7 @@
 #include "shell/palette_indices.h"
 #include "shell/pane_slots.h"
 #include "shell/random.h"
-#include "shell/sound.h"
+#include "shell/recorder.h"
 #include "shell/waits.h"
 
 uint8_t gBurstNearMiss = 0;
@@ -240,7 +240,7 @@ static uint32_t FlagsAt(int16_t unit) {
 }
 
 static void Sound(int16_t t, int16_t n) {
-    if (!Hidden(t)) PlaySoundEffect(n);
+    if (!Hidden(t)) PlayRecordedSound(n);
 }
 
 static void LoseCrew(UnitRec& u, int16_t t, int cas) {
@@ -626,7 +626,7 @@ static void ResolveHitWith(int16_t t, const WeaponRec& weapon, int16_t range, in
         if (p < a) {
             if (!Hidden(t)) {
                 AddCombatLine(12, 14, "Radar Knocked Out");
-                PlaySoundEffect(PENETRATION_SOUND);
+                PlayRecordedSound(PENETRATION_SOUND);
             }
             return;
         }

@@ -37,7 +37,7 @@
 #include "shell/object_location.h"
 #include "shell/overview_map.h"
 #include "shell/random.h"
-#include "shell/sound.h"
+#include "shell/recorder.h"
 #include "shell/waits.h"
 
 uint8_t gFreeAmmo = 0; // set-up switch: assaults spend no round
@@ -436,7 +436,7 @@ void ResolveCloseAssault(int16_t A, int16_t D, int16_t fromFireOrder) {
             PlaceWreckFireMarker(D, WRECK_BURNING, 3);
         AddCombatLine(280, 14, " %.15s DESTROYED *****", d.name);
         ScrollViewToCursor();
-        PlaySoundEffect(EXPLOSION_SOUND);
+        PlayRecordedSound(EXPLOSION_SOUND);
         PauseForMessage();
         CarrierHitCasualties(D, 50);
         DestroyUnit(D, 1, A);

@@ -22,7 +22,7 @@
 #include "shell/map_view.h"
 #include "shell/object_location.h"
 #include "shell/random.h"
-#include "shell/sound.h"
+#include "shell/recorder.h"
 
 static bool IsChargeClass(uint8_t c) {
     return c == WEAPON_CLASS_EXPLOSIVES || c == WEAPON_CLASS_18;
@@ -58,7 +58,7 @@ bool ExplodeCharge(int16_t unit, int16_t slot) {
             }
         }
         AddSmokeToHex(x, y, static_cast<int16_t>(w.warhead / 2));
-        PlaySoundEffect(sound);
+        PlayRecordedSound(sound);
         SpendAmmoRound(unit, slot, AMMO_HE);
         for (int16_t j = 0; j < gUnitCount && j < MAX_UNITS; ++j) {
             if (j == unit) continue;
@@ -119,19 +119,27 @@ bool ExplodeCharge(int16_t unit, int16_t slot) {
 
 bool DetonateExplosives(int16_t unit) {
     if (unit < 0 || unit >= MAX_UNITS || gUnit[unit].offMap) return false;
+    const bool hooked = RecorderHooksOn(); // a fire order's hooks stay on after the blast
+    SetRecorderHooks(1);
     bool ready = false;
     for (int s = 0; s < WEAPON_SLOTS && !ready; ++s)
         ready = IsSlotUsable(unit, s) &&
                 gWeaponCache[gUnit[unit].weapon[s]].weaponClass == WEAPON_CLASS_EXPLOSIVES &&
                 gUnit[unit].ammo[s][AMMO_HE] > 0;
+    if (ready) {
+        RecordEvent(REC_EVENT_LOCATION, unit);
+        RecordEvent(REC_EVENT_UNIT, unit);
+        gUndoUnit = -1; // the move undo is cancelled
+        gCursorX = gLoc[unit].x;
+        gCursorY = gLoc[unit].y;
+        ScrollViewToCursor();
+        for (int16_t s = 0; s < WEAPON_SLOTS; ++s)
+            if (IsSlotUsable(unit, s) &&
+                IsChargeClass(gWeaponCache[gUnit[unit].weapon[s]].weaponClass))
+                ExplodeCharge(unit, s);
+    }
+    if (!hooked) SetRecorderHooks(0);
     if (!ready) return false;
-    gUndoUnit = -1; // the move undo is cancelled
-    gCursorX = gLoc[unit].x;
-    gCursorY = gLoc[unit].y;
-    ScrollViewToCursor();
-    for (int16_t s = 0; s < WEAPON_SLOTS; ++s)
-        if (IsSlotUsable(unit, s) && IsChargeClass(gWeaponCache[gUnit[unit].weapon[s]].weaponClass))
-            ExplodeCharge(unit, s);
     if (!gDestroyInProgress) DestroyUnit(unit, 1, -1);
     RemoveObjectFromMap(unit);
     return true;

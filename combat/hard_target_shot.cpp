@@ -42,7 +42,6 @@
 #include "shell/pane_slots.h"
 #include "shell/random.h"
 #include "shell/recorder.h"
-#include "shell/sound.h"
 #include "shell/text_output.h"
 #include "shell/waits.h"
 
@@ -196,7 +195,7 @@ void FireAtHardTarget(int16_t f, int16_t s, int16_t t) {
     int kill = w.kill[k];
     if ((wh > 3 && w.range > 4 && gUnitClassMoveType[u.unitClass] == MOVE_AIR) ||
         IsGuidedWeaponClass(w.weaponClass)) {
-        PlaySoundEffect(LAUNCH_SOUND);
+        PlayRecordedSound(LAUNCH_SOUND);
         if (target.status == UNIT_STATUS_READY)
             CheckMoraleAfterHit(t, static_cast<int16_t>(RandomBelow(2) + 5));
     }
@@ -324,7 +323,7 @@ void FireAtHardTarget(int16_t f, int16_t s, int16_t t) {
                 gCursorX = x;
                 gCursorY = y;
                 ScrollViewToCursor();
-                PlaySoundEffect(EXPLOSION_SOUND);
+                PlayRecordedSound(EXPLOSION_SOUND);
                 if (!gLoc[t].hidden) AddCombatLine(18, 24, "%.15s SHOT DOWN", target.name);
                 RemoveObjectFromMap(t);
                 DestroyUnit(t, 1, f);

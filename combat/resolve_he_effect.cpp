@@ -31,7 +31,7 @@
 #include "shell/map_view.h"
 #include "shell/object_location.h"
 #include "shell/random.h"
-#include "shell/sound.h"
+#include "shell/recorder.h"
 #include "shell/waits.h"
 
 constexpr int16_t DISMOUNT_TAG = 13;
@@ -366,7 +366,7 @@ void ResolveHeEffect(int16_t unit, int16_t kill, int16_t warhead, int16_t streng
         if (moveType != MOVE_FOOT && moveType != MOVE_BOAT && !IsMotorcycleClass(u.unitClass)) {
             PlaceWreckFireMarker(unit, WRECK_BURNING, 3);
             ScrollViewToCursor();
-            PlaySoundEffect(EXPLOSION_SOUND);
+            PlayRecordedSound(EXPLOSION_SOUND);
             DelayMs(500);
         } else {
             gLoc[unit].turretSprite = -1;

@@ -33,7 +33,6 @@
 #include "shell/pane_slots.h"
 #include "shell/random.h"
 #include "shell/recorder.h"
-#include "shell/sound.h"
 #include "shell/text_output.h"
 
 constexpr int16_t LAUNCH_SOUND = 25;
@@ -175,7 +174,7 @@ void FireAtSoftTarget(int16_t u, int16_t s, int16_t t) {
     int n = 1;
     if ((gUnitClassMoveType[f.unitClass] == MOVE_AIR && wh >= 4 && w.range >= 5) ||
         IsGuidedWeaponClass(cls)) {
-        PlaySoundEffect(LAUNCH_SOUND);
+        PlayRecordedSound(LAUNCH_SOUND);
         CheckMoraleAfterHit(t, 2);
     }
     if (IsRocketLauncherClass(f.unitClass)) {

@@ -3,11 +3,20 @@
 // destruction bookkeeping of an APC with its squad, and a crew unit freed with its HQ re-picked.
 #include "combat/fire_order.h"
 
+#include <algorithm>
+#include <string>
+
+#include "battle/unit_queries.h"
 #include "combat/close_assault.h"
 #include "combat/destroy_unit.h"
+#include "combat/detonate_explosives.h"
 #include "combat/formation_hqs.h"
 #include "combat/weapon_classes.h"
+#include "shell/game_heap.h"
+#include "shell/recorder.h"
+#include "shell/text_output.h"
 #include "tests/combat/fire_fixture.h"
+#include "tests/fixtures/recorder_channels.h"
 
 namespace {
 
@@ -46,6 +55,19 @@ protected:
         for (auto& row : t.armour)
             row[AMMO_HE] = row[AMMO_AP] = row[AMMO_SABOT] = row[AMMO_HEAT] = 8;
         ArmSlot(unit, 0, 2, 20, 20);
+    }
+};
+
+// Side 1's channel recording on a game heap of its own, closed and given back at the end.
+struct RecordingChannel {
+    RecordingChannel() {
+        CloseRecorderChannels();
+        if (InitGameHeap(400000)) OpenRecorderChannel(100000, 1, 1);
+    }
+    ~RecordingChannel() {
+        SetRecorderHooks(0);
+        CloseRecorderChannels();
+        ReleaseGameHeap();
     }
 };
 
@@ -146,6 +168,57 @@ TEST_F(FireOrder, OneSeededOrderPinsItsDrawCount) {
     SeedRandom(7);
     FireUnitAtTarget(0, -1);
     EXPECT_EQ(RandomDrawsSince(7), 28); // 25 before the crews bailed out of a hit tank
+}
+
+// An order goes into the turn's recording: first the firer's and the target's map objects and
+// records, as a replay must start from them. A capture installed before the order goes on
+// receiving every line and is the text hook again afterwards.
+TEST_F(FireOrder, AnOrderRecordsItsUnitsAndLeavesACaptureInPlace) {
+    const RecordingChannel recording;
+    ASSERT_TRUE(IsChannelUsable(1));
+    Squads(7);
+    std::string captured;
+    CaptureCombatText(&captured);
+    EXPECT_EQ(FireUnitAtTarget(0, -1), FIRE_RESULT_DIRECT);
+    EXPECT_NE(captured.find("firing Rifles"), std::string::npos);
+    EXPECT_EQ(gTextDrawHook, CaptureTextHook);
+    EXPECT_EQ(gPresentHook, nullptr);
+    const auto events = RecordedEvents(1);
+    ASSERT_GE(events.size(), 4u);
+    using E = std::pair<int32_t, int32_t>;
+    EXPECT_EQ(events[0], E(REC_EVENT_LOCATION, 0));
+    EXPECT_EQ(events[1], E(REC_EVENT_UNIT, 0));
+    EXPECT_EQ(events[2], E(REC_EVENT_LOCATION, 1));
+    EXPECT_EQ(events[3], E(REC_EVENT_UNIT, 1));
+    // A reaction order inside an order leaves the outer order's hooks on.
+    SetRecorderHooks(1);
+    gUnit[0].shotsThisTurn = 0;
+    FireUnitAtTarget(0, -1);
+    EXPECT_TRUE(RecorderHooksOn());
+    SetRecorderHooks(0);
+    EXPECT_EQ(gTextDrawHook, CaptureTextHook);
+}
+
+// A charge that goes off is recorded with its unit, the undo is cancelled, and each round's blast
+// sound is recorded as it plays.
+TEST_F(FireOrder, AChargeGoingOffRecordsItsUnitAndItsSounds) {
+    const RecordingChannel recording;
+    ASSERT_TRUE(IsChannelUsable(1));
+    MakeWeapon(3, WEAPON_CLASS_EXPLOSIVES, 6, 0, 1).kill[AMMO_HE] = 20;
+    PlaceFireUnit(0, 10, 10, 0, 1);
+    ArmSlot(0, 0, 3, 2);
+    gUndoUnit = 0;
+    EXPECT_TRUE(DetonateExplosives(0));
+    EXPECT_EQ(gUndoUnit, -1);
+    EXPECT_FALSE(RecorderHooksOn());
+    const auto events = RecordedEvents(1);
+    ASSERT_GE(events.size(), 2u);
+    using E = std::pair<int32_t, int32_t>;
+    EXPECT_EQ(events[0], E(REC_EVENT_LOCATION, 0));
+    EXPECT_EQ(events[1], E(REC_EVENT_UNIT, 0));
+    EXPECT_EQ(std::count(events.begin(), events.end(), E(REC_EVENT_SOUND, 4)), 2)
+        << "one blast a round of a warhead of 5 to 7";
+    gUndoUnit = -1;
 }
 
 TEST_F(FireOrder, DestroyedApcTakesItsSquadAndLeavesAWreck) {

@@ -14,8 +14,8 @@
 
 #include "ai/ai_objectives.h"
 #include "ai/computer_player.h"
-#include "battle/unit_queries.h"
 #include "battle/battle_driver.h"
+#include "battle/unit_queries.h"
 #include "combat/update_unit_spotting.h"
 #include "frontend/init_bought_unit.h"
 #include "gamedata/oob_file.h"
@@ -50,9 +50,10 @@ namespace {
 constexpr int kMediumTank = 13;
 constexpr int kRifleSquad = 68;
 
-std::vector<std::string> gLines;
+std::vector<std::string> gLines, gReplayLines; // every text drawn; those a replay drew
 void RecordText(VfxPane, int, int, const uint8_t*, const char* text) {
     gLines.emplace_back(text);
+    if (gRecPlaying) gReplayLines.emplace_back(text);
 }
 bool Printed(const char* part) {
     return std::any_of(gLines.begin(), gLines.end(),
@@ -75,6 +76,7 @@ protected:
         Tank(1, 23, 15, 1);
         gLoc[1].hidden = 0; // in view
         gLines.clear();
+        gReplayLines.clear();
         SetTextDrawHook(RecordText);
     }
     void TearDown() override {
@@ -311,6 +313,7 @@ struct ReplayWatchRec {
     int16_t unitCount = 0, viewX = 0, viewY = 0;
     uint64_t random = 0;
     int nextDraw = -1;
+    size_t soundsBefore = 0, soundsAfter = 0; // the sound log where the replay began and ended
 };
 ReplayWatchRec gWatch;
 
@@ -343,10 +346,12 @@ void WatchReplay() {
         w.viewY = gViewY;
         w.random = gRandomState;
         w.nextDraw = PeekDraw();
+        w.soundsBefore = headless::SoundLog().size();
         return;
     }
     if (!gRecPlaying) {
         w.ended = true;
+        w.soundsAfter = headless::SoundLog().size();
         w.tablesBack = TablesAsWatched();
         w.drawBack = gRandomState == w.random && PeekDraw() == w.nextDraw;
         // The playback's waits serve the window: keys given before now would be the replay's.
@@ -383,8 +388,9 @@ void WatchReplay() {
 // Turn 2 against the computer on a map in the kit's art: one of its tanks fires at a half-track
 // in the open four hexes off, another drives towards the victory hex. Side 0 replays that turn
 // from the orders screen ("v" "y"); the frames it presents (test-shots/computer_replay) show the
-// move and the shots' flight and bursts, then the present comes back: units, objects, leaders,
-// unit count, view and the random source's next draw as they were just before.
+// move and the shots' flight and bursts, the shots' messages and sounds as the turn gave them,
+// then the present comes back: units, objects, leaders, unit count, view and the random source's
+// next draw as they were just before.
 TEST_F(OrdersScreenTest, ReplayPicturesShowTheComputersMoveAndShots) {
     CloseChannels();
     MakeSmallBattle(2);
@@ -421,7 +427,14 @@ TEST_F(OrdersScreenTest, ReplayPicturesShowTheComputersMoveAndShots) {
     SetZoomLevel(ZOOM_NORMAL); // the view as the start-up sizes it
     CentreViewOnHex(19, 15, 0, 0);
     const int16_t moverX = gLoc[mover].x, moverY = gLoc[mover].y;
+    gPref[PREF_SOUND] = 1;
+    gComInitialised = 1;
+    const size_t soundsBefore = headless::SoundLog().size();
+    gLines.clear();
     RunComputerTurn(1);
+    const std::vector<std::string> liveLines = gLines;
+    const std::vector<std::string> liveSounds(headless::SoundLog().begin() + (long)soundsBefore,
+                                              headless::SoundLog().end());
     ASSERT_TRUE(gLoc[mover].x != moverX || gLoc[mover].y != moverY) << "the computer moved";
     // Everybody looks round, as at the end of the computer's half.
     for (int16_t u = 0; u < gUnitCount; ++u)
@@ -452,6 +465,27 @@ TEST_F(OrdersScreenTest, ReplayPicturesShowTheComputersMoveAndShots) {
         << "the tank where it went";
     EXPECT_TRUE(gWatch.tablesBack) << "units, objects, leaders, unit count and view as before";
     EXPECT_TRUE(gWatch.drawBack) << "the random source's next draw as before";
+    // The replay shows the messages of the computer's shots and plays their sounds as they ran:
+    // every line but the turn header, and every sound (the channel it took aside).
+    std::vector<std::string> shown;
+    for (const std::string& l : liveLines)
+        if (l != "MISSION\n" && l != "Assault" && l != "Turn  2") shown.push_back(l);
+    EXPECT_EQ(gReplayLines, shown);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "M3 Halftrack DESTROYED "), shown.end());
+    auto paths = [](std::vector<std::string>::const_iterator from,
+                    std::vector<std::string>::const_iterator to) {
+        std::vector<std::string> out;
+        for (auto it = from; it != to; ++it)
+            if (it->find("click.wav") == std::string::npos) out.push_back(it->substr(2));
+        return out;
+    };
+    EXPECT_EQ(paths(headless::SoundLog().begin() + (long)gWatch.soundsBefore,
+                    headless::SoundLog().begin() + (long)gWatch.soundsAfter),
+              paths(liveSounds.begin(), liveSounds.end()));
+    EXPECT_TRUE(std::any_of(liveSounds.begin(), liveSounds.end(), [](const std::string& l) {
+        return l.find("destroyed.wav") != std::string::npos;
+    })) << "the halftrack's end was heard";
+    gPref[PREF_SOUND] = 0;
 }
 
 namespace {
