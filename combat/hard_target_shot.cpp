@@ -19,6 +19,7 @@
 #include "combat/indirect_fire.h"
 #include "combat/message_pause.h"
 #include "combat/missile_defences.h"
+#include "combat/raise_op_fire_ranges.h"
 #include "combat/record_shots_fired.h"
 #include "combat/resolve_burst_at_hex.h"
 #include "combat/shock_nearby_friendly_units.h"
@@ -229,6 +230,7 @@ void FireAtHardTarget(int16_t f, int16_t s, int16_t t) {
     const int R = GetHexRange(gLoc[f].x, gLoc[f].y, gLoc[t].x, gLoc[t].y);
     int h = ComputeHitChance(f, static_cast<int16_t>(wi), t, static_cast<int16_t>(R), s);
     if (R >= target.fireRange) target.fireRange = static_cast<uint8_t>(std::min(255, R + 1));
+    RaiseOpFireRangesWhenFiredOn(t, f, static_cast<int16_t>(R), static_cast<int16_t>(wi));
     if (w.weaponClass == WEAPON_CLASS_18) {
         if (R < 1 || gBombardmentShot) h = std::min(h + 50, 90);
         UpdateMoraleState(t, static_cast<int16_t>(RandomBelow(8) + 8));

@@ -17,6 +17,7 @@
 #include "combat/hit_chance.h"
 #include "combat/indirect_fire.h"
 #include "combat/message_pause.h"
+#include "combat/raise_op_fire_ranges.h"
 #include "combat/record_shots_fired.h"
 #include "combat/resolve_burst_at_hex.h"
 #include "combat/resolve_he_effect.h"
@@ -214,6 +215,7 @@ void FireAtSoftTarget(int16_t u, int16_t s, int16_t t) {
     }
     const int R = GetHexRange(fx, fy, ax, ay);
     if (R >= target.fireRange) target.fireRange = static_cast<uint8_t>(std::min(255, R + 1));
+    RaiseOpFireRangesWhenFiredOn(t, u, static_cast<int16_t>(R), wi);
     if (R < 4 && wh > 5) wh = wh * 3 / 2;
     int c = ComputeHitChance(u, wi, t, static_cast<int16_t>(R), s);
     if (IsAtgmWeaponClass(cls) || cls == WEAPON_CLASS_PGM) {
