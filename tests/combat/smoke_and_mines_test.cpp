@@ -80,6 +80,8 @@ TEST_F(SmokeTest, AnObservedShellDrawsBothExperienceRolls) {
         t.experience = 50;
         t.offMap = 1; // from the home edge: nothing but the rolls is drawn before the lane
         gFireDone = 1;
+        gLastSmokeX = 12; // the order's first shell landed here
+        gLastSmokeY = 15;
         const uint32_t seed = SeedWhoseDraws(
             [&, a = first, b = second] { return RandomBelow(100) == a && RandomBelow(100) == b; });
         ASSERT_NE(seed, 0u);
