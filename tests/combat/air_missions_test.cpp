@@ -282,12 +282,20 @@ TEST_F(AirMissionTest, AnAircraftSeesOnlyAheadAndCountsItsOwnSide) {
         gLoc[unit].hidden = c.hidden ? 1 : 0;
     }
     PlaceFireUnit(9, 2, 2, 1, 13);
-    gLosList[1][9] = 1; // an old entry: the row starts empty
+    gLosList[1][9] = gLosList[1][0] = 1; // old entries: the row starts empty
     RefreshAirUnitSpotting(1);
     for (size_t k = 0; k < std::size(cases); ++k)
         EXPECT_EQ(gLosList[1][2 + k], cases[k].seen ? 1 : 0) << cases[k].what;
     EXPECT_EQ(gLosList[1][9], 0);
+    EXPECT_EQ(gLosList[1][0], 0);
     EXPECT_EQ(gLoc[7].hidden, 1) << "it reveals nothing";
+    // The line's budget is 30: smoke of 30 between lets it see, 31 does not.
+    for (const auto& [smoke, seen] : {std::pair{30, 1}, {31, 0}}) {
+        TestHex(11, 10).smoke = static_cast<uint8_t>(smoke);
+        RefreshAirUnitSpotting(1);
+        EXPECT_EQ(gLosList[1][3], seen) << "smoke " << smoke;
+    }
+    TestHex(11, 10).smoke = 0;
     // The cone: 10 degrees off the heading is in, 11 out.
     const int16_t off = HexBearing(10, 10, 14, 12);
     PlaceFireUnit(10, 14, 12, 1, 13);
@@ -296,8 +304,10 @@ TEST_F(AirMissionTest, AnAircraftSeesOnlyAheadAndCountsItsOwnSide) {
         RefreshAirUnitSpotting(1);
         EXPECT_EQ(gLosList[1][10], seen) << turn;
     }
+    gLosList[11][10] = 1;
     RefreshAirUnitSpotting(11); // past the unit count: nothing changes
-    EXPECT_EQ(gLosList[1][10], 1);
+    EXPECT_EQ(gLosList[11][10], 1);
+    gLosList[11][10] = 0;
 }
 
 // A dive attack's target search reads what the aircraft sees, own units too: a tank of its own

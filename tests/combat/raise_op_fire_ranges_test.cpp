@@ -115,6 +115,13 @@ TEST_F(RaiseOpFireRanges, ThePenetrationMeetsTheWeakestPlate) {
     gUnit[1].armour[ARMOUR_ROW_REAR_TURRET][AMMO_AP] = 5;
     EXPECT_TRUE(CanPenetrateWeakestArmour(2, 5, AMMO_AP, 0, 1)) << "the rear turret is weakest";
     EXPECT_FALSE(CanPenetrateWeakestArmour(2, 5, AMMO_KINDS, 0, 1));
+    // HE of a weapon with no HE penetration beats no plate; unit 0 may be the target too.
+    gWeaponCache[2].pen[AMMO_HE] = 0;
+    for (auto& row : gUnit[1].armour) row[AMMO_HE] = 8;
+    EXPECT_FALSE(CanPenetrateWeakestArmour(2, 5, AMMO_HE, 0, 1));
+    for (auto& row : gUnit[1].armour) row[AMMO_HE] = 0;
+    EXPECT_TRUE(CanPenetrateWeakestArmour(2, 5, AMMO_HE, 0, 1)) << "no HE armour at all";
+    EXPECT_TRUE(CanPenetrateWeakestArmour(2, 5, AMMO_AP, 1, 0)) << "the firer's own plates of 12";
 }
 
 // The soft shot and the hard shot both widen the filter of the unit they are fired at.

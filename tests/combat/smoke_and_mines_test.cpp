@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "combat/fire_at_hex.h"
@@ -88,6 +89,33 @@ TEST_F(SmokeTest, AnObservedShellDrawsBothExperienceRolls) {
         FireSmoke(0, 1, 10, 15);
         // The two rolls, then the one draw of the smoke laid on the lane.
         EXPECT_EQ(RandomDrawsSince(seed), 3) << first << " then " << second;
+    }
+}
+
+// The first shell of an order fired from off the map strays 2 random hex steps when both rolls
+// are below the spotter's experience (50), else 4.
+TEST_F(SmokeTest, TheTwoRollsSetTheFirstShellsScatter) {
+    for (const auto& [first, second, most] :
+         {std::tuple{49, 49, 2}, {50, 49, 4}, {49, 50, 4}, {0, 0, 2}, {99, 99, 4}}) {
+        int farthest = 0;
+        uint32_t seed = 0;
+        for (int run = 0; run < 40; ++run) {
+            ResetBattle(1);
+            UnitRec& t = SmokeTank(5, 15);
+            t.experience = 50;
+            t.offMap = 1;
+            gFireDone = 0;
+            seed = SeedWhoseDraws(
+                [&, a = first, b = second] {
+                    return RandomBelow(100) == a && RandomBelow(100) == b;
+                },
+                seed + 1);
+            ASSERT_NE(seed, 0u);
+            FireSmoke(0, 0, 15, 15);
+            farthest = std::max<int>(farthest, HexDistance(gLastSmokeX, gLastSmokeY, 15, 15));
+        }
+        EXPECT_LE(farthest, most) << first << " then " << second;
+        EXPECT_GT(farthest, most - 2) << first << " then " << second;
     }
 }
 
