@@ -93,13 +93,13 @@ TEST_F(SmokeTest, AnObservedShellDrawsBothExperienceRolls) {
 }
 
 // The first shell of an order fired from off the map strays 2 random hex steps when both rolls
-// are below the spotter's experience (50), else 4.
+// are below the spotter's experience (50), else 4: over 80 shells the farthest lies that far.
 TEST_F(SmokeTest, TheTwoRollsSetTheFirstShellsScatter) {
     for (const auto& [first, second, most] :
          {std::tuple{49, 49, 2}, {50, 49, 4}, {49, 50, 4}, {0, 0, 2}, {99, 99, 4}}) {
         int farthest = 0;
         uint32_t seed = 0;
-        for (int run = 0; run < 40; ++run) {
+        for (int run = 0; run < 80; ++run) {
             ResetBattle(1);
             UnitRec& t = SmokeTank(5, 15);
             t.experience = 50;
@@ -114,8 +114,7 @@ TEST_F(SmokeTest, TheTwoRollsSetTheFirstShellsScatter) {
             FireSmoke(0, 0, 15, 15);
             farthest = std::max<int>(farthest, HexDistance(gLastSmokeX, gLastSmokeY, 15, 15));
         }
-        EXPECT_LE(farthest, most) << first << " then " << second;
-        EXPECT_GT(farthest, most - 2) << first << " then " << second;
+        EXPECT_EQ(farthest, most) << first << " then " << second;
     }
 }
 

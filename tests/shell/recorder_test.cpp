@@ -280,11 +280,13 @@ TEST_F(RecorderTest, TheHooksRecordTextsPresentsAndWipes) {
     SetRecorderHooks(1);
     DrawGlyphText(gPanes[PANE_SLOT_MESSAGE], 2, 2, gColourTables[0], "Fire");
     DrawGlyphText(gPanes[PANE_SLOT_MAP], 2, 2, gColourTables[0], "not slot 0");
+    DrawGlyphText(gPanes[PANE_SLOT_SIDEBAR], 2, 2, gColourTables[0], "S"); // slot 1 is recorded
     PumpAndPresentPane(PANE_SLOT_MESSAGE);
     WipePaneRecorded(gPanes[PANE_SLOT_MESSAGE], 3);
+    WipePaneRecorded(gPanes[PANE_SLOT_MAP], 0); // a wipe of slot 0 is
     DelayMs(10);
     SetRecorderHooks(0);
-    EXPECT_EQ(int(gRecChannel[0].writePos), (4 + 10 + 4) + 6 + 8 + 8);
+    EXPECT_EQ(int(gRecChannel[0].writePos), (4 + 10 + 4) + (4 + 10 + 1) + 6 + 8 + 8 + 8);
 }
 
 // A stream from a file: bad records are skipped with their bytes, the rest plays; an unknown type
