@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "battle/unit_queries.h"
 #include "combat/close_assault.h"
@@ -99,8 +100,22 @@ TEST_F(FireOrder, Refusals) {
     gLoc[1].x = 8;
     gUnit[0].target = 1;
     EXPECT_EQ(FireUnitAtTarget(0, 0), FIRE_RESULT_NO_AMMO);
-    // A broken firer, and a firer past the unit count.
+    // An aircraft already down is no target: at its durability, not yet below it.
+    gUnit[1].unitClass = 44;
+    gUnit[1].armour[ARMOUR_ROW_FRONT_HULL][AMMO_HE] = 3;
+    for (const auto& [damage, result] :
+         {std::pair{3, FIRE_RESULT_BAD_FIRER}, {2, FIRE_RESULT_DIRECT}}) {
+        gUnit[1].damage = static_cast<int16_t>(damage);
+        gUnit[0].target = 1;
+        EXPECT_EQ(FireUnitAtTarget(0, -1), result) << "damage " << damage;
+    }
+    gUnit[1].unitClass = 1;
+    gUnit[1].damage = 0;
+    // A reinforcement not yet arrived, a broken firer, and a firer past the unit count.
     gUnit[0].target = 1;
+    gUnit[0].reinfTurn = 4;
+    EXPECT_EQ(FireUnitAtTarget(0, -1), FIRE_RESULT_NOT_ARRIVED);
+    gUnit[0].reinfTurn = 0;
     gUnit[0].status = UNIT_STATUS_RETREATING;
     EXPECT_EQ(FireUnitAtTarget(0, -1), FIRE_RESULT_FIRER_BROKEN);
     EXPECT_EQ(FireUnitAtTarget(500, -1), FIRE_RESULT_BAD_FIRER);
@@ -207,6 +222,15 @@ TEST_F(FireOrder, AChargeGoingOffRecordsItsUnitAndItsSounds) {
     MakeWeapon(3, WEAPON_CLASS_EXPLOSIVES, 6, 0, 1).kill[AMMO_HE] = 20;
     PlaceFireUnit(0, 10, 10, 0, 1);
     ArmSlot(0, 0, 3, 2);
+    // Off the map, or with no round left, nothing goes off and nothing is recorded.
+    gUnit[0].offMap = 1;
+    EXPECT_FALSE(DetonateExplosives(0));
+    gUnit[0].offMap = 0;
+    gUnit[0].ammo[0][AMMO_HE] = 0;
+    EXPECT_FALSE(DetonateExplosives(0));
+    EXPECT_TRUE(RecordedEvents(1).empty());
+    EXPECT_FALSE(RecorderHooksOn());
+    gUnit[0].ammo[0][AMMO_HE] = 2;
     gUndoUnit = 0;
     EXPECT_TRUE(DetonateExplosives(0));
     EXPECT_EQ(gUndoUnit, -1);
