@@ -243,6 +243,9 @@ TEST_F(FireOrder, AChargeGoingOffRecordsItsUnitAndItsSounds) {
     EXPECT_EQ(events[1], E(REC_EVENT_UNIT, 2));
     EXPECT_EQ(std::count(events.begin(), events.end(), E(REC_EVENT_SOUND, 4)), 2)
         << "one blast a round of a warhead of 5 to 7";
+    PlaceFireUnit(0, 20, 20, 0, 1); // unit 0's charge goes off as any other's
+    ArmSlot(0, 0, 3, 1);
+    EXPECT_TRUE(DetonateExplosives(0));
     gUndoUnit = -1;
 }
 
