@@ -349,7 +349,10 @@ int16_t RunSupportMissionScreen(int16_t unit, int mode) {
     CloseMenu(&gSupportMenu);
     gTargetRangeCheck = 1;
     if (s.bombard && gPanes[PANE_SLOT_SIDEBAR]) {
+        // The layout resets the side column but not the map's slot, which the menu narrowed.
         ComputeScreenLayout(0);
+        const LayoutRectRec& map = gLayoutRects[0];
+        SetPaneSlotRect(PANE_SLOT_MAP, map.x0, map.y0, map.x1, map.y1);
         SetZoomLevel(gZoomLevel); // a zoom in the menu sized the view to the narrowed map
     }
     if (s.bombard) CentreViewOnHex(s.currentX, s.currentY, 0, gLoc[unit].side);

@@ -605,3 +605,60 @@ TEST_F(OrdersScreenTest, OrdersLeftWithoutAHexOrATarget) {
     EXPECT_TRUE(Printed("Not available if off map! .."));
     EXPECT_EQ(int{u.target}, 1);
 }
+
+namespace {
+
+// Pixels of the map pane's right 200 columns in the last frame that are not black.
+int64_t LitPixelsInTheMapsRightPart() {
+    int w = 0, h = 0;
+    const std::vector<uint8_t>& frame = headless::LastFrame(&w, &h);
+    const PaneRectRec& map = gPaneRects[PANE_SLOT_MAP];
+    int64_t lit = 0;
+    for (int y = map.y0; y < std::min<int>(map.y1, h); ++y)
+        for (int x = std::max(map.x1 - 200, 0); x < std::min<int>(map.x1, w); ++x)
+            lit += frame[size_t(y) * size_t(w) + size_t(x)] != PALETTE_BLACK;
+    return lit;
+}
+
+} // namespace
+
+// The bombard menu narrows the map for its column, and the zoom used there is sized to it: once
+// it is left, the view has the map's whole width again in this turn, after the turn ends and in
+// the computer's turn, and the map's right part is drawn.
+TEST_F(OrdersScreenTest, TheMapIsWholeAgainAfterTheBombardMenu) {
+    gUnit[0].radio = 1; // it may call for fire
+    gPref[PREF_SPOTTER] = 0;
+    ComputeScreenLayout(1);
+    SetZoomLevel(ZOOM_NORMAL);
+    const PaneRectRec pane = gPaneRects[PANE_SLOT_MAP];
+    const int16_t width = gViewWidth, height = gViewHeight;
+    headless::WaitForButton(ORDER_CMD_END_TURN);
+    headless::ClickButton(ORDER_CMD_SUPPORT);
+    headless::ClickButton(SUPPORT_ID_ZOOM_OUT);
+    headless::ClickButton(SUPPORT_ID_ZOOM_OUT);
+    headless::ClickButton(SUPPORT_ID_ZOOM_IN);
+    headless::ClickButton(SUPPORT_ID_ZOOM_IN);
+    headless::WaitForButton(SUPPORT_ID_EXIT);
+    headless::Shot(TestShotPath("bombard_menu.png").c_str());
+    headless::ClickButton(SUPPORT_ID_EXIT);
+    headless::WaitForButton(ORDER_CMD_END_TURN);
+    headless::WaitPresents(3);
+    headless::Shot(TestShotPath("orders_after_bombard.png").c_str());
+    headless::Key('Q', 'q');
+    headless::WaitPresents(1);
+    headless::Key('Y', 'y');
+    RunOrdersScreen(0);
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    EXPECT_GT(LitPixelsInTheMapsRightPart(), 0) << "the map's right part is drawn after the menu";
+    EXPECT_EQ(gZoomLevel, ZOOM_NORMAL);
+    EXPECT_EQ(gPaneRects[PANE_SLOT_MAP].x1, pane.x1);
+    EXPECT_EQ(gViewWidth, width);
+    EXPECT_EQ(gViewHeight, height);
+
+    gControlMode = CONTROL_P2_COMPUTER;
+    gScenario.mission[1] = MISSION_ASSAULT;
+    RunComputerTurn(1);
+    EXPECT_EQ(gViewWidth, width) << "in the computer's turn";
+    EXPECT_GT(LitPixelsInTheMapsRightPart(), 0);
+    headless::WriteLastFramePng(TestShotPath("computer_after_bombard.png").c_str());
+}
