@@ -3,6 +3,7 @@
 // out-of-memory routine that the resource cache installs to evict files.
 #include "shell/game_heap.h"
 
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 
@@ -104,9 +105,11 @@ bool InitGameHeap(int32_t size) {
     if (size < HEAP_BLOCK_ALIGN * 2) return false;
     size_t bytes =
         ((size_t)size + FIRST_BLOCK + HEAP_BLOCK_ALIGN - 1) / HEAP_BLOCK_ALIGN * HEAP_BLOCK_ALIGN;
-    gHeapArena = static_cast<uint8_t*>(std::aligned_alloc(HEAP_BLOCK_ALIGN, bytes));
+    // An arena this large comes zeroed from the kernel, a page at a time as it is first touched:
+    // zeroing it here would fault in all of it at start-up.
+    static_assert(alignof(std::max_align_t) % HEAP_BLOCK_ALIGN == 0);
+    gHeapArena = static_cast<uint8_t*>(std::calloc(bytes, 1));
     if (!gHeapArena) return false;
-    std::memset(gHeapArena, 0, bytes);
     gHeapArenaSize = size;
     gHeapFreeList = gHeapUsedList = -1;
     GameHeapBlockRec* whole = BlockAt(FIRST_BLOCK);
