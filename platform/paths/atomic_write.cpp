@@ -41,6 +41,8 @@ bool WriteAll(int fd, const unsigned char* data, size_t bytes) {
     return true;
 }
 
+bool gWriteSync = true;
+
 void SyncFolder(const std::string& dir) {
     int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd < 0) return;
@@ -106,16 +108,32 @@ bool WriteFileAtomic(const char* gamePath, const void* data, size_t bytes) {
     int fd = mkstemp(temp.data());
     if (fd < 0) return false;
     mode_t mode = exists ? (old.st_mode & 07777) : NewFileMode();
-    bool ok =
-        fchmod(fd, mode) == 0 && WriteAll(fd, (const unsigned char*)data, bytes) && fsync(fd) == 0;
+    bool ok = fchmod(fd, mode) == 0 && WriteAll(fd, (const unsigned char*)data, bytes) &&
+              (!gWriteSync || fsync(fd) == 0);
     if (close(fd) != 0) ok = false;
     if (ok && rename(temp.c_str(), target.c_str()) != 0) ok = false;
     if (!ok) {
         unlink(temp.c_str());
         return false;
     }
-    SyncFolder(dir);
+    if (gWriteSync) SyncFolder(dir);
     return true;
+}
+
+void SetWriteSync(bool on) {
+    gWriteSync = on;
+}
+
+bool SyncGameFile(const char* gamePath) {
+    std::string target;
+    if (gamePath == nullptr || !ResolveGamePath(gamePath, &target)) return false;
+    const int fd = open(target.c_str(), O_RDONLY);
+    if (fd < 0) return false;
+    const bool ok = fsync(fd) == 0;
+    close(fd);
+    const size_t slash = target.rfind('/');
+    SyncFolder(slash == std::string::npos ? "." : target.substr(0, slash));
+    return ok;
 }
 
 } // namespace paths

@@ -57,6 +57,13 @@ ReadFileResult ReadWholeRealFile(const char* realPath, std::vector<uint8_t>* byt
 // complete; on failure the old file is unchanged.
 // A folder (an existing one, or a path ending in a separator) is refused.
 bool WriteFileAtomic(const char* gamePath, const void* data, size_t bytes);
+// Whether WriteFileAtomic waits for the disk before it returns (the new file's bytes flushed
+// before the rename, its folder after): on unless switched off. Only the benchmarks switch it
+// off, to time a write and its sync (SyncGameFile) apart.
+void SetWriteSync(bool on);
+// Flushes a game file and then its folder to disk as a synced WriteFileAtomic does; false when the
+// file cannot be opened or flushed.
+bool SyncGameFile(const char* gamePath);
 // Removes the temporary files WriteFileAtomic leaves in the game folder's folder when a write is
 // cut off (a kill during a save), once they are a minute old; other files stay. The count removed.
 int RemoveStaleTempFiles(const char* gameFolder);
