@@ -256,8 +256,10 @@ int16_t PriceTemplateType(int type, int side, const TemplateFieldsRec& t) {
 }
 
 int16_t BuildTemplateUnitList(int formTemplate, int side) {
-    if (side >= 0 && side < 2) LoadOobFile(gScenario.nation[side]);
     std::memset(gTemplateUnits, 0, sizeof gTemplateUnits);
+    // A side whose nation has no readable file buys nothing: the resident file is another
+    // nation's.
+    if (side >= 0 && side < 2 && !LoadOobFile(gScenario.nation[side])) return 0;
     int16_t classChoice[256] = {};
     if (!IsTemplateAvailableNow(formTemplate)) return 0;
     const TemplateFieldsRec top = ReadTemplate(formTemplate);
