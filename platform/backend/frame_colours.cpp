@@ -16,6 +16,10 @@ namespace backend::detail {
 
 namespace {
 
+// Outputs larger than this are written past the caches: a 3x frame of 1024 x 768 (28 MiB) is,
+// a 2x one (12 MiB) is not, as the last level cache may well hold most of it for the next frame.
+constexpr uint64_t STREAMED_OUTPUT_BYTES = 16u << 20;
+
 // count pixels of from through colours into to, eight at a time: the loop's speed then does not
 // hang on where the linker happened to place it.
 void ConvertRow(const uint8_t* from, const uint32_t* colours, uint32_t* to, int count) {
@@ -40,6 +44,14 @@ void ConvertRow(const uint8_t* from, const uint32_t* colours, uint32_t* to, int 
 // count pixels of from through colours, each k times over, into to.
 void ConvertRowRepeated(const uint8_t* from, const uint32_t* colours, uint32_t* to, int count,
                         int k) {
+    if (k == 2) {
+        for (int x = 0; x < count; ++x, to += 2) {
+            const uint32_t c = colours[from[x]];
+            to[0] = c;
+            to[1] = c;
+        }
+        return;
+    }
     if (k == 3) {
         for (int x = 0; x < count; ++x, to += 3) {
             const uint32_t c = colours[from[x]];
@@ -99,7 +111,9 @@ void ScaleFrameNearest(const uint8_t* pixels, int width, int height, int pitch,
                 ConvertRow(pixels + size_t(y) * size_t(pitch), colours, outRow(y), width);
             return;
         }
-        // The row is worked out once, where it stays in the cache, and streamed to its rows.
+        // The row is worked out once, where it stays in the cache, and copied to its rows;
+        // an output too large to stay in the caches is streamed past them.
+        const bool stream = uint64_t(outW) * uint64_t(outH) * 4 > STREAMED_OUTPUT_BYTES;
         static std::vector<uint32_t> row;
         row.resize(size_t(outW));
         for (int y = 0; y < height; ++y) {
@@ -108,9 +122,14 @@ void ScaleFrameNearest(const uint8_t* pixels, int width, int height, int pitch,
                 ConvertRow(from, colours, row.data(), width);
             else
                 ConvertRowRepeated(from, colours, row.data(), width, kx);
-            for (int k = 0; k < ky; ++k) StreamRow(row.data(), outRow(y * ky + k), outW);
+            for (int k = 0; k < ky; ++k) {
+                if (stream)
+                    StreamRow(row.data(), outRow(y * ky + k), outW);
+                else
+                    std::memcpy(outRow(y * ky + k), row.data(), rowBytes);
+            }
         }
-        StreamingDone();
+        if (stream) StreamingDone();
         return;
     }
     static std::vector<int> columns;

@@ -106,4 +106,22 @@ TEST(FrameScalePrevious, RandomFramesScaleAsBefore) {
     EXPECT_GT(whole, 150);
 }
 
+// A frame of the game's size into a window three times as large: an output larger than the
+// caches, which goes out another way, here starting off the alignment.
+TEST(FrameScalePrevious, AFrameThreeTimesOverScalesAsBefore) {
+    gDraws.seed(4);
+    uint32_t colours[256];
+    for (int i = 0; i < 256; ++i) colours[i] = 0xFF000000u | uint32_t(i) * 0x030107u;
+    const int width = 1024, height = 768, outW = 3 * width, outH = 3 * height, lead = 3;
+    const int outPitch = outW + 5;
+    std::vector<uint8_t> frame(size_t(width) * size_t(height));
+    for (uint8_t& p : frame) p = static_cast<uint8_t>(Draw(256));
+    std::vector<uint32_t> before(size_t(outPitch) * size_t(outH + 1), 0xDEADBEEFu), after = before;
+    previous::ScaleFrameNearest(frame.data(), width, height, width, colours, before.data() + lead,
+                                outW, outH, outPitch * 4);
+    backend::detail::ScaleFrameNearest(frame.data(), width, height, width, colours,
+                                       after.data() + lead, outW, outH, outPitch * 4);
+    EXPECT_TRUE(before == after);
+}
+
 } // namespace
