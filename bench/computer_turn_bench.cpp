@@ -132,26 +132,11 @@ void TimeTurns(benchmark::State& state) {
     state.counters["units_on_map"] = units;
 }
 
-void BM_ComputerTurn(benchmark::State& state) {
-    BenchFolder folder("computer-turn", true);
-    if (!folder.Ready() || !SetUpBattle()) {
-        state.SkipWithError("no game folder");
-        return;
-    }
-    gWaitsEnabled = 0;
-    TimeTurns(state);
-    gOobLoaded = -1;
-    ClearGameTables();
-}
-BENCHMARK(BM_ComputerTurn)->Unit(benchmark::kMillisecond);
-
-// The battle played on from its first turn through kMidTurns whole turns of both sides, each
-// ended, and then side 0's next turn timed. "slowest_turn_ms" is the longest of the computer
-// turns played on the way (once, in the setting up).
-constexpr int kMidTurns = 5;
-
-void BM_ComputerTurnMidBattle(benchmark::State& state) {
-    BenchFolder folder("computer-turn-mid", true);
+// The battle set up, played on through `played` whole turns of both sides, each ended, and then
+// side 0's next turn timed. "slowest_turn_ms" is the longest of the computer turns played on the
+// way (once, in the setting up).
+void BenchTurnAfter(benchmark::State& state, const char* tag, int played) {
+    BenchFolder folder(tag, true);
     if (!folder.Ready() || !SetUpBattle()) {
         state.SkipWithError("no game folder");
         return;
@@ -159,7 +144,7 @@ void BM_ComputerTurnMidBattle(benchmark::State& state) {
     gWaitsEnabled = 0;
     SeedRandom(9);
     double slowest = 0;
-    for (int turn = 0; turn < kMidTurns; ++turn) {
+    for (int turn = 0; turn < played; ++turn) {
         for (int side = 0; side < 2; ++side) {
             const Clock::time_point begun = Clock::now();
             RunComputerTurn(side);
@@ -169,9 +154,18 @@ void BM_ComputerTurnMidBattle(benchmark::State& state) {
         ++gScenario.turn;
     }
     TimeTurns(state);
-    state.counters["slowest_turn_ms"] = slowest;
+    if (played > 0) state.counters["slowest_turn_ms"] = slowest;
     gOobLoaded = -1;
     ClearGameTables();
+}
+
+void BM_ComputerTurn(benchmark::State& state) {
+    BenchTurnAfter(state, "computer-turn", 0);
+}
+BENCHMARK(BM_ComputerTurn)->Unit(benchmark::kMillisecond);
+
+void BM_ComputerTurnMidBattle(benchmark::State& state) {
+    BenchTurnAfter(state, "computer-turn-mid", 5);
 }
 BENCHMARK(BM_ComputerTurnMidBattle)->Unit(benchmark::kMillisecond);
 
