@@ -2,7 +2,9 @@
 // program started headless in a copy of the kit's game folder with a script that waits for the
 // main menu's first button and quits. The time is the process's whole life, from the start to its
 // end; "cpu_ms" is its processor time and "peak_MiB" its largest resident memory. Targets: under
-// 25 ms and 25 MiB.
+// 25 ms and 25 MiB. The kernel counts in a forked child's peak the pages it shared with the
+// benchmark process until it started the program, so "peak_MiB" holds only when this benchmark
+// runs alone (--benchmark_filter=StartUp) or first, before others have grown the process.
 
 #include <benchmark/benchmark.h>
 
