@@ -12,6 +12,7 @@
 #include "combat/combat_message.h"
 #include "combat/message_pause.h"
 #include "combat/spotting_range.h"
+#include "combat/weapon_classes.h"
 #include "gamedata/game_state.h"
 #include "gamedata/map_access.h"
 #include "gamedata/type_cache.h"
@@ -95,6 +96,15 @@ bool HasMineletWeapon(int16_t unit) {
     for (int s = 0; s < 4; ++s) {
         const WeaponRec* w = SlotWeapon(unit, s);
         if (w && w->weaponClass == WEAPON_CLASS_MINELETS) return true;
+    }
+    return false;
+}
+
+bool HasGuidedMissileWeapon(int16_t unit) {
+    if (!UnitIndexValid(unit)) return false;
+    for (int s = 0; s < 4; ++s) {
+        const WeaponRec* w = SlotWeapon(unit, s);
+        if (w && IsAtgmWeaponClass(w->weaponClass)) return true;
     }
     return false;
 }

@@ -24,6 +24,9 @@ bool IsSniperClass(uint8_t c) {
 bool IsMachineGunClass(uint8_t c) {
     return InClassSet(c, {4, 7, 144, 149, 176, 177, 193, 194, 254});
 }
+bool IsMachineGunTeamClass(uint8_t c) {
+    return InClassSet(c, {4, 144, 149, 176, 177, 193, 194, 254});
+}
 bool IsRocketLauncherClass(uint8_t c) {
     return InClassSet(c, {137, 151, 236});
 }
@@ -44,6 +47,9 @@ bool IsAntiAircraftFirerClass(uint8_t c) {
 }
 bool IsInfantryAntiTankClass(uint8_t c) {
     return InClassSet(c, {2, 142, 146, 165, 244});
+}
+bool IsAntiTankTeamClass(uint8_t c) {
+    return InClassSet(c, {2, 3, 29, 142, 146, 165, 206, 207, 208, 209, 212, 213});
 }
 bool IsMortarFirerClass(uint8_t c) {
     return InClassSet(c, {5, 38, 133, 152, 153, 200, 201, 202, 255});

@@ -19,6 +19,9 @@ bool IsAirFirerClass(uint8_t c);
 bool IsSniperClass(uint8_t c);
 // Machine-gun teams and the grenade launcher: 4, 7, 144, 149, 176, 177, 193, 194, 254.
 bool IsMachineGunClass(uint8_t c);
+// The machine-gun teams alone (no grenade launcher): 4, 144, 149, 176, 177, 193, 194, 254, as the
+// computer's fire choice and contact rule name them.
+bool IsMachineGunTeamClass(uint8_t c);
 bool IsRocketLauncherClass(uint8_t c);    // 137, 151, 236
 bool IsBomberClass(uint8_t c);            // 44, 223, 253, 62, 214: bombing runs
 bool IsStrafingClass(uint8_t c);          // 44, 223, 214, 215
@@ -26,6 +29,9 @@ bool IsMountedClass(uint8_t c);           // 3, 49, 187, 188: cavalry and motorc
 bool IsMotorcycleClass(uint8_t c);        // 49, 187, 188
 bool IsAntiAircraftFirerClass(uint8_t c); // 8, 16, 22, 29, 30, 128, 181
 bool IsInfantryAntiTankClass(uint8_t c);  // 2, 142, 146, 165, 244
+// The teams the computer's fire choice sends against armour: the anti-tank, missile and SAM
+// teams and the cavalry (2, 3, 29, 142, 146, 165, 206, 207, 208, 209, 212, 213).
+bool IsAntiTankTeamClass(uint8_t c);
 // Mortars and the like, whose plunging fire finds no hull-down cover: 5, 38, 133, 152, 153,
 // 200, 201, 202, 255.
 bool IsMortarFirerClass(uint8_t c);
