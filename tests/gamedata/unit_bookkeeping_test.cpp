@@ -73,10 +73,10 @@ TEST_F(UnitBookkeepingTest, AllocationTakesTheFirstFreeRecordAndClearsIt) {
     EXPECT_EQ(u.men, 0);
     EXPECT_EQ(u.side, 1);
     EXPECT_EQ(u.inUse, 0);
-    for (int link :
-         {int(u.typeCache), int(u.loadLink), int(u.carrier), int(u.target), int(u.crewLink),
-          int(u.leader), int(u.secondWeapon[0]), int(u.secondWeapon[3])})
-        EXPECT_EQ(link, -1);
+    for (int link : {int(u.typeCache), int(u.loadLink), int(u.carrier), int(u.target),
+                     int(u.crewLink), int(u.leader), int(u.secondWeapon[0]), int(u.secondWeapon[3]),
+                     int(u.aiUnit), int(u.missionCaller)})
+        EXPECT_EQ(link, -1) << "no transport partner and no spotter: 0 would name unit 0";
 }
 
 TEST_F(UnitBookkeepingTest, ASideIsRefusedAtFiveHundredUnitsAndTheTableWhenFull) {
