@@ -26,6 +26,7 @@
 #include "battle/movement.h"
 #include "battle/reinforcements.h"
 #include "battle/update_morale_state.h"
+#include "combat/best_hit_chance.h"
 #include "combat/close_assault.h"
 #include "combat/fire_order.h"
 #include "combat/hit_chance.h"
@@ -351,13 +352,13 @@ bool MainPassUnit(int16_t i, int pass, int16_t* lastMover) {
         }
         int shots = GetShotsAvailable(i, 0, 0);
         int D = TargetIsUnit(i) ? UnitDistance(i, u.target) : 222;
-        if (s < 30 && gLoc[i].hidden) {
-            shots = 0;
-            s = -1;
-        }
+        // A hidden unit keeps its cover for anything but a good shot.
+        if (s < 30 && gLoc[i].hidden) u.target = -1;
+        if (TargetIsUnit(i) && gUnit[u.target].men == 0) u.target = -1;
         if (!TargetIsUnit(i)) {
             shots = 0;
             s = -1;
+            D = 222;
         }
         N = NearestEnemyDistance(i);
         const int cat = Category(i);
@@ -385,10 +386,21 @@ bool MainPassUnit(int16_t i, int pass, int16_t* lastMover) {
         if (s >= 5 && shots > 0 && pass % 2 == 0 && TargetIsUnit(i) && Steady(i)) {
             Fire(i);
             ++counter;
+            // Further shots while the unit's own chance of a hit, ranged in by then, stays good.
+            const auto rangedChance = [i, &u] {
+                if (!TargetIsUnit(i)) return 0;
+                const uint8_t ranging = u.rangingShots;
+                u.rangingShots = ranging == 255 || ranging < 3 ? 3 : ranging;
+                const int chance = GetBestHitChance(i, u.target);
+                u.rangingShots = ranging;
+                return chance;
+            };
+            s = rangedChance();
             while (Steady(i) && GetShotsAvailable(i, 0, 0) > 1 && s >= 20 && TargetIsUnit(i) &&
                    Steady(u.target) && counter < SHOT_LIMIT && u.suppression < 20 && gFireDone) {
                 Fire(i);
                 ++counter;
+                s = rangedChance();
             }
             // Shots left: the loop looks for a target again.
             if (gFireDone && GetShotsAvailable(i, 0, 0) > 1 && Steady(i) && counter < SHOT_LIMIT)

@@ -389,3 +389,28 @@ TEST_F(ComputerTurnRules, OpeningFireTakesAFartherHelicopterItsWeaponsReachButNo
         EXPECT_EQ(+u.shotsThisTurn, 0);
     }
 }
+
+// The fire loop: a hidden unit gives up a poor shot (its score below 30) and with it its target; in
+// the open it fires at the same enemy.
+TEST_F(ComputerTurnRules, AHiddenUnitKeepsItsCoverForAPoorShot) {
+    for (const bool hidden : {true, false}) {
+        SCOPED_TRACE(hidden ? "hidden" : "in the open");
+        Fresh();
+        gPref[PREF_HIT0] = gPref[PREF_HIT0 + 1] = 100;
+        UnitRec& u = Armed(0, RIFLES, WEAPON_CLASS_SMALL_ARMS);
+        u.speed = 0;
+        u.leavesWreck = 1; // crewed: rifles 3 hexes off score 5
+        gLoc[0].hidden = hidden;
+        Enemy(1, 13, 10, RIFLES);
+        gLosList[0][1] = 1;
+        SeedRandom(3);
+        RunComputerTurn(1);
+        if (hidden) {
+            EXPECT_EQ(+gUnit[0].target, -1);
+            EXPECT_EQ(+gUnit[0].hasFired, 0);
+        } else {
+            EXPECT_EQ(+gUnit[0].target, 1);
+            EXPECT_NE(+gUnit[0].hasFired, 0);
+        }
+    }
+}
