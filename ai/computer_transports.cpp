@@ -70,12 +70,6 @@ void Board(int16_t carrier, int16_t passenger) {
     ShowComputerMoveText(carrier, 16, 12, text);
 }
 
-bool IsCarrierClass(int c) {
-    return Is(c, {23,  24,  25,  26,  27,  28,  32,  33,  34,  41,  42,  47,  53,
-                  60,  61,  120, 121, 122, 123, 124, 125, 126, 127, 136, 138, 167,
-                  183, 204, 205, 217, 219, 220, 237, 238, 239, 245, 251});
-}
-
 bool NeverBoards(int c) {
     return Is(c, {3, 45, 49, 63, 143, 147, 150, 164, 187, 188, 229, 235, 242, 243, 249});
 }
@@ -98,6 +92,12 @@ void FaceEnemyEdge(int16_t unit) {
 }
 
 } // namespace
+
+bool IsCarrierClass(int c) {
+    return c >= 0 && c < UNIT_CLASS_COUNT &&
+           UnitClassHas(static_cast<uint8_t>(c), CLASS_FLAG_TRANSPORT) &&
+           !UnitClassHas(static_cast<uint8_t>(c), CLASS_FLAG_MOTORCYCLE);
+}
 
 void ShowComputerMoveText(int16_t unit, int x, int y, const char* text) {
     if (gControlMode != CONTROL_BOTH_COMPUTER) return;

@@ -3,9 +3,8 @@
 
 #include <initializer_list>
 
-bool IsAttackAircraftClass(uint8_t c) {
-    return InClassSet(c, {44, 62, 214, 215, 223, 253});
-}
+#include "gamedata/unit_classes.h"
+
 bool IsStrikerClass(uint8_t c) {
     return InClassSet(c, {44, 62, 214, 223, 253});
 }
@@ -30,17 +29,14 @@ bool IsMachineGunTeamClass(uint8_t c) {
 bool IsRocketLauncherClass(uint8_t c) {
     return InClassSet(c, {137, 151, 236});
 }
-bool IsBomberClass(uint8_t c) {
-    return InClassSet(c, {44, 223, 253, 62, 214});
-}
 bool IsStrafingClass(uint8_t c) {
-    return InClassSet(c, {44, 223, 214, 215});
+    return UnitClassHas(c, CLASS_FLAG_STRIKE_AIRCRAFT);
 }
 bool IsMountedClass(uint8_t c) {
     return InClassSet(c, {3, 49, 187, 188});
 }
 bool IsMotorcycleClass(uint8_t c) {
-    return InClassSet(c, {49, 187, 188});
+    return UnitClassHas(c, CLASS_FLAG_MOTORCYCLE);
 }
 bool IsAntiAircraftFirerClass(uint8_t c) {
     return InClassSet(c, {8, 16, 22, 29, 30, 128, 181});
@@ -57,14 +53,14 @@ bool IsMortarFirerClass(uint8_t c) {
 bool IsLargeSoftClass(uint8_t c) {
     return InClassSet(c, {49, 187, 188, 150, 182, 109, 0, 3});
 }
+bool IsMachineGunOrBunkerClass(uint8_t c) {
+    return InClassSet(c, {0, 4, 144, 149, 176, 177, 193, 194, 254});
+}
 bool IsBombardRocketClass(uint8_t c) {
     return InClassSet(c, {31, 43, 137, 151, 236, 245});
 }
 bool IsForwardObserverClass(uint8_t c) {
     return InClassSet(c, {55, 57, 63, 204, 229, 243});
-}
-bool IsLaserObserverClass(uint8_t c) {
-    return InClassSet(c, {57, 63, 204, 229, 243});
 }
 bool IsBombardmentImmuneClass(uint8_t c) {
     return InClassSet(c, {44, 47, 50, 60, 61, 62, 214, 223, 253});
