@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "ai/ai_objectives.h"
 #include "ai/computer_deployment.h"
 #include "ai/computer_player.h"
 #include "ai/computer_turn.h"
@@ -46,6 +47,8 @@ protected:
         gForm[0].side = 1;
         gForm[0].hqUnit = gForm[0].higherHq = -1;
         gFormCon[0] = CONTROL_COMPUTER;
+        // The sides' objective hexes are chosen: the turns draw nothing for them.
+        gAiObjectiveX[0] = gAiObjectiveX[1] = gAiObjectiveY[0] = gAiObjectiveY[1] = 10;
         std::memset(&gWeaponCache[CHARGE_WEAPON], 0, sizeof(WeaponRec));
     }
     // A unit of the computer's formation 0.
