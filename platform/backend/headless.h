@@ -16,7 +16,9 @@ void Reset();
 // --- Steps (consumed in order from backend::PollInput) ---------------------------------------
 // Waiting steps hold the queue until their condition holds; a wait that sees more than the pump
 // cap of polls fails: the failure is printed naming the step (and its script line) and the
-// process exits with code 97 through backend::Exit.
+// process exits with code 97 through backend::Exit. So does a program that goes on polling for
+// input past the cap after the last step a test queued (a screen waiting for a click that will
+// never come): every wait of a test is bounded by the polls, never by the clock.
 void WaitForButton(int id); // until the locator finds button id
 void ClickButton(int id);   // waits for it, then moves there and left-clicks its centre
 void Click(int x, int y, int button = 0); // 0 left, 1 right, 2 middle; frame coordinates
