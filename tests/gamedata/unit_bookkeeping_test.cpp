@@ -40,6 +40,7 @@ protected:
     // An in-use unit of the side in the formation.
     static int16_t MakeUnit(int side, int formation = 0, int typeIndex = 0) {
         int16_t u = AllocateTestUnit(side);
+        if (u < 0) return u;
         gUnit[u].formation = static_cast<int16_t>(formation);
         gUnit[u].oobNation = NATION;
         gUnit[u].oobIndex = static_cast<int16_t>(typeIndex);
