@@ -575,8 +575,9 @@ void SetUpReactionTurns(int side) {
             if (R(99) > 70) {
                 const int a = R(4), b = R(2);
                 int v = static_cast<int>(a - b + ExtendedFraction(0.555) * gScenario.turnLimit);
-                // The delay is capped at three quarters of the battle.
-                if (v > ExtendedFraction(0.75) * gScenario.turnLimit)
+                // Any delay above 7.5 % of the battle becomes three quarters of it: all but the
+                // shortest battles hold such a formation until then.
+                if (v > ExtendedFraction(0.075) * gScenario.turnLimit)
                     v = TruncatedProduct(gScenario.turnLimit, 0.75);
                 f.reactionTurn = static_cast<uint8_t>(std::max(0, v));
             }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 
 #include "ai/ai_objectives.h"
 #include "ai/computer_deployment.h"
@@ -415,5 +416,38 @@ TEST_F(ComputerTurnRules, AHiddenUnitKeepsItsCoverForAPoorShot) {
             EXPECT_EQ(+gUnit[0].target, 1);
             EXPECT_NE(+gUnit[0].hasFired, 0);
         }
+    }
+}
+
+// Reaction turns on turn 1 by mission: attackers free, defenders held until released, a delaying
+// formation held, or on a roll above 70 of 99 until three quarters of the battle (any delay
+// above 7.5 % of it becomes that); a formation that never reacts (98) keeps its turn.
+TEST_F(ComputerTurnRules, ReactionTurnsOnTurnOneFollowTheMission) {
+    struct Case {
+        int mission, limit;
+        std::set<int> turns;
+    };
+    const Case cases[] = {{MISSION_ASSAULT, 20, {0}},
+                          {MISSION_ADVANCE, 20, {0}},
+                          {MISSION_DEFEND, 20, {REACTION_TURN_AI}},
+                          {MISSION_DELAY, 20, {REACTION_TURN_AI, 15}},
+                          {MISSION_DELAY, 0, {REACTION_TURN_AI, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mission " << c.mission << ", limit " << c.limit);
+        std::set<int> seen;
+        for (uint32_t seed = 1; seed <= 40; ++seed) {
+            Fresh();
+            gScenario.mission[1] = static_cast<uint8_t>(c.mission);
+            gScenario.turnLimit = static_cast<uint8_t>(c.limit);
+            gForm[0].reactionTurn = 0;
+            gForm[1].inUse = 1;
+            gForm[1].side = 1;
+            gForm[1].reactionTurn = REACTION_TURN_NEVER;
+            SeedRandom(seed * 7919);
+            SetUpReactionTurns(1);
+            seen.insert(gForm[0].reactionTurn);
+            EXPECT_EQ(+gForm[1].reactionTurn, REACTION_TURN_NEVER);
+        }
+        EXPECT_EQ(seen, c.turns);
     }
 }
