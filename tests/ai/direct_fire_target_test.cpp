@@ -56,7 +56,9 @@ protected:
         MoverTest::TearDown();
     }
     static void Weapon(int16_t w, uint8_t weaponClass, int range, int pen, int kill) {
+        // A battle run before in the process may have left a weapon of the kit in the entry.
         WeaponRec& r = gWeaponCache[w];
+        std::memset(&r, 0, sizeof r);
         r.inUse = 1;
         r.weaponClass = weaponClass;
         r.range = static_cast<uint8_t>(range);
