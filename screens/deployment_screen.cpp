@@ -553,6 +553,8 @@ void Command(DeployStateRec& s, int16_t id) {
         s.lastX = NO_CLICK;
         break;
     case CMD_ARC_VIEW:
+        if (u >= 0) MarkArcVisibleHexes(u);
+        break;
     case CMD_UNIT_VIEW:
         if (u >= 0) MarkVisibleHexes(u);
         break;
@@ -708,7 +710,7 @@ void TurnUnit(DeployStateRec& s) {
     if (gUnitClassCategory[gUnit[u].unitClass] != UNIT_CATEGORY_INFANTRY) gLoc[u].turretFacing = d;
     gUnit[u].hullAngle = b;
     gUnit[u].turretAngle = b;
-    MarkVisibleHexes(u);
+    MarkArcVisibleHexes(u);
 }
 
 bool RefusedByWater(const DeployStateRec& s) {
@@ -810,7 +812,6 @@ void RunDeploymentScreen(int side) {
         gMapInfoLine = 1;
         if (s.redraw) Rebuild(s);
         const int16_t id = PollMenus(1);
-        gStatusUnit = s.unit;
         if (id == MENU_NONE && HandleOverviewClick(own, 1)) {
             gLeftClick = 0;
             CentreViewOnHex(gCursorX, gCursorY, 0, own);
