@@ -14,6 +14,7 @@
 #include "ai/hex_path.h"
 #include "battle/battle_driver.h"
 #include "battle/hex_utilities.h"
+#include "battle/reinforcements.h"
 #include "battle/unit_queries.h"
 #include "combat/formation_hqs.h"
 #include "combat/spotting.h"
@@ -33,7 +34,6 @@
 #include "gamedata/transport_loading.h"
 #include "gamedata/unit_bookkeeping.h"
 #include "gamedata/unit_classes.h"
-#include "gamedata/unload_side_carriers.h"
 #include "maps/battle_regions.h"
 #include "maps/generator_state.h"
 #include "maps/map_generator.h"
@@ -251,17 +251,6 @@ void ShowBarMessage(const char* text, int ms) {
     PumpAndPresent();
     RestoreTextState(saved);
     if (ms > 0) DelayMs(ms);
-}
-
-// What an auxiliary unit may not do: 1 load, 2 a new HQ, 3 move, 4 turn.
-void ShowAuxiliaryRestriction(int what) {
-    static const char* const kText[] = {
-        "Loading/unloading is not available for 'Fixed Auxiliary' units in deployment",
-        "HQ option is not available for Auxiliary units",
-        "Cannot change deployment position of 'Fixed Auxiliary' units",
-        "Cannot change deployment facing of 'Fixed Auxiliary' units",
-    };
-    if (what >= 1 && what <= 4) ShowBarMessage(kText[what - 1], 1000);
 }
 
 void SetCurrent(DeployStateRec& s, int16_t unit) {
