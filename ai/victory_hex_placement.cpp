@@ -43,13 +43,16 @@ int NeighbourDistance() {
     return 1 + (d ? 5 : c ? 4 : b ? 3 : a ? 2 : 1);
 }
 
-// Objectives first+1 .. first+6 round the centre; a bad hex steps its column by step.
-void Around(int first, int step, int limit) {
+// Objectives first+1 .. first+6 round the centre; a bad hex steps its column by step. A capped
+// cluster of the meeting layout moves a neighbour at most (W - 3) - its first column times (97 -
+// the column on a map 100 wide).
+void Around(int first, int step, bool capped = false) {
     for (int16_t dir = 0; dir < 6; ++dir) {
         int16_t x = 0, y = 0;
         StepHexInDirection(dir, static_cast<int16_t>(NeighbourDistance()), gScenario.vhX[first],
                            gScenario.vhY[first], &x, &y);
         int cx = x;
+        const int limit = capped ? gMaxX - 3 - cx : gMaxX;
         for (int n = 0; n < limit && Bad(cx, y); ++n) {
             if ((step < 0 && cx <= 1) || (step > 0 && cx >= gMaxX - 2)) break;
             cx += step;
@@ -118,7 +121,7 @@ void PlaceClustered(int attacker, int defender) {
         if (!Bad(x, y)) break;
     }
     Set(0, x, y);
-    Around(0, step, W);
+    Around(0, step);
     for (int c = 1; c <= 2; ++c) {
         for (int n = 0; n < REDRAWS; ++n) {
             x = std::clamp(e + R(T(0.12 * W)) - R(T(0.12 * W)), 4, W - 4);
@@ -133,7 +136,7 @@ void PlaceClustered(int attacker, int defender) {
             if (!Bad(x, y)) break;
         }
         Set(7 * c, x, y);
-        Around(7 * c, step, W);
+        Around(7 * c, step);
     }
 }
 
@@ -155,15 +158,15 @@ void PlaceMeeting() {
             Set(k, x, y);
         };
         centre(0, 0.1, H / 2, 6);
-        Around(0, -1, W);
+        Around(0, -1);
         centre(7, 0.15, T(0.25 * H), 10);
-        Around(7, -1, 97);
+        Around(7, -1, true);
         int x = R(2) == 1 ? T(0.5 * W) - R(5) : T(0.5 * W) + R(5);
         if (std::abs(gScenario.vhX[7] - T(0.5 * W)) > 5 && R(99) > 50) x = T(0.5 * W);
         x += p;
         x += R(T(0.1 * W)) - R(T(0.1 * W));
         Set(14, std::clamp(x, 1, W - 2), std::clamp(T(0.75 * H) + R(12) - R(12), 1, H - 2));
-        Around(14, -1, 97);
+        Around(14, -1, true);
     } else {
         const int L = gScenario.homeEdge[0], Rs = gScenario.homeEdge[1];
         for (int k = 0; k < VICTORY_HEXES; ++k) {
