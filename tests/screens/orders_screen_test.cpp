@@ -599,6 +599,7 @@ TEST_F(OrdersScreenTest, RightClickTurningShowsTheArc) {
     HexPoint(22, 15, &ex, &ey);
     ASSERT_GE(ex, 0);
     WatchScreen();
+    headless::Move(ex, ey); // away from the edges that scroll the map
     headless::WaitForButton(ORDER_CMD_END_TURN);
     headless::WaitPresents(10);
     headless::Click(ex, ey, 1); // an empty hex to the east
@@ -620,6 +621,7 @@ TEST_F(OrdersScreenTest, TheStatusLineDescribesTheCurrentUnitUnderTheMouse) {
     HexPoint(20, 15, &tx, &ty);
     ASSERT_GE(tx, 0);
     WatchScreen();
+    headless::Move(588, 440); // on the overview panel: away from the edges that scroll the map
     headless::WaitForButton(ORDER_CMD_END_TURN);
     headless::WaitPresents(10);
     headless::Move(tx, ty);
