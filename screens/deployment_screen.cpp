@@ -77,6 +77,10 @@
 
 int16_t gCurrentFormation = 0;
 
+void ResetCurrentFormation() {
+    gCurrentFormation = 0;
+}
+
 namespace {
 
 constexpr int16_t FOXHOLE_PICTURE = 1464;     // + 0..2: infantry and support weapons

@@ -34,6 +34,10 @@
 
 int16_t gHqMenuUnit = -1;
 
+void ResetHqMenuStatics() {
+    gHqMenuUnit = -1;
+}
+
 namespace {
 
 ButtonMenuRec gHqMenu;
