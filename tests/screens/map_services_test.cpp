@@ -224,6 +224,7 @@ TEST_F(MapServices, UnitOrderByFormationAndSlot) {
     EXPECT_EQ(NextUnitInOrder(2, 0, 0), 0);
     EXPECT_EQ(NextUnitInOrder(0, 0, 0), 1); // wraps to the first formation
     EXPECT_EQ(PrevUnitInOrder(2), 1);
+    EXPECT_EQ(PrevUnitInOrder(1), 0) << "below the lowest formation: the highest one's last";
     gUnit[2].status = UNIT_STATUS_ROUTED + 1; // broken: skipped
     EXPECT_EQ(NextUnitInOrder(1, 0, 0), 0);
     gUnit[2].status = UNIT_STATUS_READY;
@@ -251,6 +252,7 @@ TEST_F(MapServices, UnitOrderNeverWrapsWithinTheFormation) {
     gUnit[3].formSlot = 4;
     gUnit[4].formSlot = 3;
     EXPECT_EQ(NextUnitInOrder(2, 0, 0), 4);
+    EXPECT_EQ(NextUnitInOrder(0, 0, 0), 1) << "unit 0's own next slot";
     EXPECT_EQ(PrevUnitInOrder(0), 3);
     EXPECT_EQ(PrevUnitInOrder(4), 2) << "below the first formation: the highest one's last";
     EXPECT_EQ(NextUnitInOrder(3, 0, 0), 0) << "the next formation above";
