@@ -455,3 +455,36 @@ TEST_F(BattleLocationTest, StepsOutsideALadderTakeTheirOwnChance) {
         QueueLocationDraws(nullptr, 0);
     }
 }
+
+// The Jordan rule's steps at their thresholds (a draw of 70 fails, 71 passes): the villages, region
+// 70 and the farmland each on their own draw, then the farmland's ladder of villages and town.
+// Against Syria the Jordan rule decides as well; against Israel it draws nothing.
+TEST_F(BattleLocationTest, TheJordanRulesStepsAtTheirThresholds) {
+    constexpr int kDesertRegion = 12; // the desert picker's when none of its six draws passes
+    struct Case {
+        const char* what;
+        int a, b;
+        std::initializer_list<int16_t> steps; // after the prelude, the desert choice and picker
+        int region;
+        const char* name;
+        int urb;
+    };
+    const Case cases[] = {
+        {"no villages, region 70, no farmland", 9, 9, {70, 71, 70}, 70, "Jordan", 0},
+        {"villages, not region 70", 9, 9, {71, 70, 70}, kDesertRegion, "Jordan (Villages)", 4},
+        {"the farmland without its ladder", 9, 9, {0, 0, 71, 70}, 38, "Jordan (Farmland)", 0},
+        {"the farmland's villages", 9, 9, {0, 0, 71, 71, 70}, 38, "Jordan (Villages)", 4},
+        {"the farmland's town", 9, 9, {0, 0, 71, 71, 71}, 38, "Jordan (Town)", 5},
+        {"Syria against Jordan", 3, 9, {70, 71, 70}, 70, "Jordan", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<int16_t> draws{1, 1, 50, 0, 0, 0, 0, 0, 0};
+        draws.insert(draws.end(), c.steps.begin(), c.steps.end());
+        QueueLocationDraws(draws.data(), static_cast<int>(draws.size()));
+        EXPECT_EQ(Pick(c.a, c.b, 5, 85, 1), c.region);
+        EXPECT_STREQ(gPendingLocationName, c.name);
+        EXPECT_EQ(gUrbanisationRequest, c.urb);
+        QueueLocationDraws(nullptr, 0);
+    }
+}

@@ -257,6 +257,8 @@ TEST_F(MapServices, UnitOrderNeverWrapsWithinTheFormation) {
     EXPECT_EQ(PrevUnitInOrder(4), 2) << "below the first formation: the highest one's last";
     EXPECT_EQ(NextUnitInOrder(3, 0, 0), 0) << "the next formation above";
     EXPECT_EQ(NextUnitInOrder(-1, 0, 0), 4) << "no unit: the first of the lowest formation";
+    gUnit[0].formation = 0; // unit 0 alone in the lowest formation
+    EXPECT_EQ(NextUnitInOrder(2, 0, 0), 0) << "past the highest formation: the lowest's first";
 }
 
 } // namespace
