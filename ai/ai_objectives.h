@@ -8,3 +8,5 @@
 // game-state start-up sets both sides to -1.
 extern int16_t gAiObjectiveX[2];
 extern int16_t gAiObjectiveY[2];
+// Neither side's objective chosen, as a new battle or a loaded game starts.
+void ResetAiObjectives();

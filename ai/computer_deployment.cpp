@@ -33,6 +33,10 @@
 int16_t gDeployRowMin[2] = {0, 0};
 int16_t gDeployRowMax[2] = {0, 0};
 
+void ResetDeploymentRows() {
+    for (int side = 0; side < 2; ++side) gDeployRowMin[side] = gDeployRowMax[side] = 0;
+}
+
 namespace {
 
 using ai_rolls::Is;

@@ -8,6 +8,8 @@
 // artillery planner reads it, taking 5 and the map's height less 5 for a band not set.
 extern int16_t gDeployRowMin[2];
 extern int16_t gDeployRowMax[2];
+// Neither side's band set: the planner takes the map's.
+void ResetDeploymentRows();
 
 void DeployFormationNear(int16_t formation, int homeEdge, int baseColumn, int mission);
 void PlaceSupportFormation(int16_t formation, int mode);

@@ -17,6 +17,7 @@ uint8_t gHexOccupancy[MAP_HEX_COUNT];
 PathStepRec gPathSteps[PATH_MAX_STEPS];
 
 uint8_t gHexDemolitions[MAP_HEX_COUNT];
+uint8_t gHexOccupancyStale = 1;
 
 // What one search knows of a hex, in one record so that a step reads one place. Between searches
 // every record is clear (no budget, not costed): a search clears the columns the one before it
@@ -57,9 +58,16 @@ struct BudgetListRec {
 static OpenEntryRec gOpen[OPEN_CAPACITY];
 static BudgetListRec gBudgetList[BUDGET_LISTS];
 
+void ResetHexOccupancy() {
+    std::fill(std::begin(gHexOccupancy), std::end(gHexOccupancy), 0);
+    std::fill(std::begin(gHexDemolitions), std::end(gHexDemolitions), 0);
+    gHexOccupancyStale = 1;
+}
+
 void BuildHexOccupancyMap(int16_t side) {
     std::fill(std::begin(gHexOccupancy), std::end(gHexOccupancy), 0);
     std::fill(std::begin(gHexDemolitions), std::end(gHexDemolitions), 0);
+    gHexOccupancyStale = 0;
     const int count = gUnitCount < MAX_UNITS ? gUnitCount : MAX_UNITS;
     for (int i = 0; i < count; ++i) {
         const MapObjectRec& at = gLoc[i];

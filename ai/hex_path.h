@@ -31,9 +31,15 @@ extern uint8_t gHexDemolitions[MAP_HEX_COUNT];
 // The last route: step 0 the destination, the last step written the hex next to the start.
 extern PathStepRec gPathSteps[PATH_MAX_STEPS];
 
+// 1 while the two planes do not describe the units: from a load or a new battle until the next
+// BuildHexOccupancyMap. Known charges are then asked of the units themselves.
+extern uint8_t gHexOccupancyStale;
+
 // Counts the units on each hex off the border; a unit of the argument side that is the single
 // computer side counts twice when abandoned or destroyed.
 void BuildHexOccupancyMap(int16_t side);
+// Both planes empty and stale, as a new battle or a loaded game starts.
+void ResetHexOccupancy();
 // 0 same hex, 1..260 steps written, -1 no route.
 int16_t FindHexPath(int16_t unit, int16_t budget, int16_t x0, int16_t y0, int16_t x1, int16_t y1);
 // Inserts in ascending budget order, ahead of equal budgets; returns count + 1.

@@ -43,13 +43,16 @@ int NeighbourDistance() {
     return 1 + (d ? 5 : c ? 4 : b ? 3 : a ? 2 : 1);
 }
 
-// Objectives first+1 .. first+6 round the centre; a bad hex steps its column by step.
-void Around(int first, int step, int limit) {
+// Objectives first+1 .. first+6 round the centre; a bad hex steps its column by step. A capped
+// cluster of the meeting layout moves a neighbour at most (W - 3) - its first column times (97 -
+// the column on a map 100 wide).
+void Around(int first, int step, bool capped = false) {
     for (int16_t dir = 0; dir < 6; ++dir) {
         int16_t x = 0, y = 0;
         StepHexInDirection(dir, static_cast<int16_t>(NeighbourDistance()), gScenario.vhX[first],
                            gScenario.vhY[first], &x, &y);
         int cx = x;
+        const int limit = capped ? gMaxX - 3 - cx : gMaxX;
         for (int n = 0; n < limit && Bad(cx, y); ++n) {
             if ((step < 0 && cx <= 1) || (step > 0 && cx >= gMaxX - 2)) break;
             cx += step;
@@ -122,7 +125,7 @@ void PlaceClustered(int attacker, int defender) {
         if (!Bad(x, y)) break;
     }
     Set(0, x, y);
-    Around(0, step, W);
+    Around(0, step);
     for (int c = 1; c <= 2; ++c) {
         for (int n = 0; n < REDRAWS; ++n) {
             x = std::clamp(e + R(TruncatedProduct(W, 0.12)) - R(TruncatedProduct(W, 0.12)), 4,
@@ -138,7 +141,7 @@ void PlaceClustered(int attacker, int defender) {
             if (!Bad(x, y)) break;
         }
         Set(7 * c, x, y);
-        Around(7 * c, step, W);
+        Around(7 * c, step);
     }
 }
 
@@ -162,9 +165,9 @@ void PlaceMeeting() {
             Set(k, x, y);
         };
         centre(0, 0.1, H / 2, 6);
-        Around(0, -1, W);
+        Around(0, -1);
         centre(7, 0.15, TruncatedProduct(H, 0.25), 10);
-        Around(7, -1, 97);
+        Around(7, -1, true);
         int x = R(2) == 1 ? TruncatedProduct(W, 0.5) - R(5) : TruncatedProduct(W, 0.5) + R(5);
         if (std::abs(gScenario.vhX[7] - TruncatedProduct(W, 0.5)) > 5 && R(99) > 50)
             x = TruncatedProduct(W, 0.5);
@@ -172,7 +175,7 @@ void PlaceMeeting() {
         x += R(TruncatedProduct(W, 0.1)) - R(TruncatedProduct(W, 0.1));
         Set(14, std::clamp(x, 1, W - 2),
             std::clamp(TruncatedProduct(H, 0.75) + R(12) - R(12), 1, H - 2));
-        Around(14, -1, 97);
+        Around(14, -1, true);
     } else {
         const int L = gScenario.homeEdge[0], Rs = gScenario.homeEdge[1];
         for (int k = 0; k < VICTORY_HEXES; ++k) {

@@ -30,7 +30,6 @@ const HexOffsetRec gFormationOffsets[2][FORMATION_SHAPE_SLOTS] = {
 constexpr int16_t WHOLE_BUDGET = 32000;
 constexpr int LAUNCHED_SLOT_OFFSET = 50;
 constexpr int16_t RETREAT_END_SOUND = 1;
-constexpr uint8_t UNIT_CLASS_ASSAULT_BOAT = 42;
 
 static int16_t SideEdge(int side) {
     return side >= 0 && side < 2 && gScenario.homeEdge[side] != 0 ? 1 : 0;

@@ -75,11 +75,15 @@ bool IsComputerSide(int16_t side) {
     return gControlMode == CONTROL_BOTH_COMPUTER || gControlMode == static_cast<uint16_t>(side);
 }
 
+// Whether a charge may stand on the hex: a current occupancy map says so (most hexes hold none,
+// and the unit walk is skipped for them); a stale one knows nothing.
+static bool ChargeMayStandAt(int index) {
+    return gHexOccupancyStale || gHexDemolitions[index] != 0;
+}
+
 bool KnownDemolitionAtHex(int16_t side, int16_t x, int16_t y) {
-    // The occupancy map says whether a charge stands here at all; most hexes hold none, so the
-    // unit walk is skipped for them (border hexes, which it never counts, the move cost refuses
-    // before it asks).
-    if (HexOnMap(x, y) && gHexDemolitions[HexIndex(x, y)] == 0) return false;
+    // Border hexes, which the map never counts, the move cost refuses before it asks.
+    if (HexOnMap(x, y) && !ChargeMayStandAt(HexIndex(x, y))) return false;
     const int count = gUnitCount < MAX_UNITS ? gUnitCount : MAX_UNITS;
     for (int i = 0; i < count; ++i) {
         const UnitRec& u = gUnit[i];
@@ -287,8 +291,8 @@ template <class Mover> int16_t HexCost(const Mover& m, int16_t x, int16_t y) {
     if (m.DragonStops() && gDragon[index]) return I;
 
     int w = wire ? m.WireCost() : 0;
-    if (computer && occupancy != 0 && gHexDemolitions[index] != 0 && !m.Engineer() &&
-        KnownDemolitionAtHex(m.Side(), x, y))
+    if (computer && (gHexOccupancyStale || occupancy != 0) && ChargeMayStandAt(index) &&
+        !m.Engineer() && KnownDemolitionAtHex(m.Side(), x, y))
         w += 20;
     if (wire && m.NoWire()) return I;
     if (wire && m.FootWire()) w = m.FootWireCost();
@@ -471,8 +475,8 @@ void ClearMoveCostMemo(MoveCostMemoRec* memo) {
 static uint64_t HexCostKey(const MoveCostUnitRec& m, int index) {
     // Written without branches, so that a sweep works out the keys of a column in one run.
     const int occupancy = gHexOccupancy[index];
-    const bool askUnits =
-        m.computer && occupancy != 0 && !m.engineer && gHexDemolitions[index] != 0;
+    const bool askUnits = m.computer && (gHexOccupancyStale | (occupancy != 0)) && !m.engineer &&
+                          ChargeMayStandAt(index);
     const int16_t ground = gTerId[index];
     const int16_t height = gBlock[index].height;
     const uint64_t groundClass =

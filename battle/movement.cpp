@@ -29,6 +29,10 @@
 int16_t gBogDivisor;
 uint8_t gMoveInterrupted = 0;
 
+void ResetMovementStatics() {
+    gMoveInterrupted = 0;
+}
+
 constexpr int16_t GROUND_WATER = 40;
 constexpr int COST_GOAL_ONLY = 9; // a dearer hex is entered only as the goal
 constexpr int UNMOVED_STEP_LIMIT = 80;

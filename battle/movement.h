@@ -7,9 +7,11 @@
 
 #include <cstdint>
 
-extern int16_t gBogDivisor;      // bogging chance = terrain value / gBogDivisor; 60 from start-up
+extern int16_t gBogDivisor; // bogging chance = terrain value / gBogDivisor; 60 from start-up
 // alias gStopRequest: set when a unit is fired on; the set-up screen sets it when cancelled.
 extern uint8_t gMoveInterrupted;
+// No stop request left by the last battle's moves.
+void ResetMovementStatics();
 
 constexpr uint8_t LAST_MOVE_NONE = 9;
 constexpr int16_t ASSAULT_BOAT_OOB_TYPE = 246;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "gamedata/game_state.h"
+#include "gamedata/transport_loading.h"
 #include "gamedata/unit_bookkeeping.h"
 #include "screens/unit_flag_markers.h"
 #include "shell/map_view.h"
@@ -16,6 +17,7 @@
 #include "shell/waits.h"
 
 constexpr uint32_t ARRIVAL_MESSAGE_MS = 1000;
+constexpr uint32_t RESTRICTION_MESSAGE_MS = 1000;
 
 static bool ValidUnit(int16_t unit) {
     return unit >= 0 && unit < MAX_UNITS;
@@ -137,4 +139,39 @@ void ArriveReinforcements(int side) {
         if (gControlMode != side) AnnounceArrival(u, side, x, y);
     }
     PlaceUnitFlagMarkers();
+}
+
+void UnloadSideCarriers(int side) {
+    for (int16_t i = 0; i < gUnitCount && i < MAX_UNITS; ++i) {
+        const UnitRec& u = gUnit[i];
+        // Unsigned: an off-map -1 is no map hex.
+        const bool onMap = static_cast<uint16_t>(gLoc[i].x) < static_cast<uint16_t>(gMaxX) &&
+                           static_cast<uint16_t>(gLoc[i].y) < static_cast<uint16_t>(gMaxY);
+        if (!u.inUse || u.side != side || u.carrier >= 0 || u.isVehicle != 1 ||
+            u.status >= UNIT_STATUS_ABANDONED || u.offMap != 0 || !onMap || u.loadLink < 0 ||
+            u.reinfTurn != 0 || u.auxStatus == AUX_FIXED)
+            continue;
+        UnloadUnit(i, 0, 0, 0, 0);
+    }
+}
+
+void ShowAuxiliaryRestriction(int n) {
+    static const char* const kMessages[] = {
+        "This option is not available for 'Fixed Auxiliary' units in deployment",
+        "Loading/unloading is not available for 'Fixed Auxiliary' units in deployment",
+        "HQ option is not available for Auxiliary units",
+        "Cannot change deployment position of 'Fixed Auxiliary' units",
+        "Cannot change deployment facing of 'Fixed Auxiliary' units",
+        "The HQ unit will NOT form part of the auxiliary troops for the User Campaign scenario - "
+        "ignored",
+        "Auxiliary status is only valid for the Human player in User Campaign scenarios - ignored",
+    };
+    const char* text = n >= 1 && n <= 6 ? kMessages[n] : kMessages[0];
+    const TextStateRec saved = SaveTextState();
+    gCurrentTextPane = PANE_SLOT_MESSAGE;
+    if (gPanes[PANE_SLOT_MESSAGE]) VfxWipePane(gPanes[PANE_SLOT_MESSAGE], PALETTE_FRAME);
+    PrintTextAt(3, 3, "%s", text);
+    PumpAndPresent();
+    RestoreTextState(saved);
+    DelayMs(RESTRICTION_MESSAGE_MS);
 }

@@ -2,7 +2,8 @@
 // by chance, from their reinforcement turn on (an air or off-map artillery unit simply becomes
 // available off the map). A carrier's passengers travel with it as one chain. The orders screen
 // and the computer's turn call ArriveReinforcements at the start of a side's turn; the deployment
-// screen sets a unit's turn and chance; the battle start holds them back.
+// screen sets a unit's turn and chance and unloads the side's transports; the battle start holds
+// them back.
 #pragma once
 
 #include <cstdint>
@@ -17,3 +18,10 @@ void SetUnitReinforcement(int16_t unit);
 // Battle start: off-map and waiting units are taken off the map.
 void HoldBackReinforcements();
 void ArriveReinforcements(int side);
+// The deployment screen's "u": every loaded vehicle of the side on the map that is not a waiting
+// reinforcement nor a fixed auxiliary puts its passengers down on its hex, unseen (no spotting).
+void UnloadSideCarriers(int side);
+// What a fixed auxiliary (or any auxiliary) unit may not do, on the message bar for a second:
+// 1 load, 2 a new HQ, 3 move, 4 turn, 5 the force's HQ made auxiliary, 6 a side 1 unit made
+// auxiliary, 0 and any other the general refusal.
+void ShowAuxiliaryRestriction(int n);

@@ -21,6 +21,10 @@
 
 uint8_t gRetreatPhase = 0;
 
+void ResetRetreatStatics() {
+    gRetreatPhase = 0;
+}
+
 constexpr uint8_t SMOKE_SCREEN_DELAY = 222;
 
 static bool SideBroken(int side) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 extern uint8_t gRetreatPhase; // 1 while RetreatRoutedUnits runs (reaction fire reads it)
+void ResetRetreatStatics();
 
 constexpr uint8_t ROUT_MARK_GIVEN_UP = 223;
 

@@ -10,6 +10,10 @@
 MoveUndoRec gMoveUndo = {-1, 0, 0, 0, 0, 0, 0, 0};
 int16_t& gUndoUnit = gMoveUndo.unit;
 
+void ResetMoveUndo() {
+    gMoveUndo.unit = -1;
+}
+
 namespace {
 
 bool UnitBelowCount(int unit) {

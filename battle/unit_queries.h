@@ -19,6 +19,8 @@ static_assert(sizeof(MoveUndoRec) == 16);
 
 extern MoveUndoRec gMoveUndo;
 extern int16_t& gUndoUnit; // gMoveUndo.unit
+// No move to undo.
+void ResetMoveUndo();
 
 // In-use units below gUnitCount whose map object stands on the hex (the visible ones only).
 int16_t CountUnitsAtHex(int x, int y);

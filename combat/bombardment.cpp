@@ -41,6 +41,11 @@ int16_t gLastBombardX = -1, gLastBombardY = -1;
 ImpactRec gImpactQueue[IMPACT_QUEUE_SIZE];
 int16_t gImpactQueueCount = 0;
 
+void ResetBombardmentStatics() {
+    gLastBombardX = gLastBombardY = -1;
+    gImpactQueueCount = 0;
+}
+
 constexpr int16_t LAUNCH_SOUND = 25;
 constexpr int16_t SPOTTING_NONE = 999;
 constexpr uint8_t PROGRAMMED_TARGET = 172;

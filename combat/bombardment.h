@@ -20,6 +20,8 @@ struct ImpactRec {
 constexpr int IMPACT_QUEUE_SIZE = 50;
 extern ImpactRec gImpactQueue[IMPACT_QUEUE_SIZE];
 extern int16_t gImpactQueueCount; // entries to play; from the 50th impact on each overwrites 49
+// No last impact and an empty queue, as a new battle or a loaded game starts.
+void ResetBombardmentStatics();
 
 // One shell of the unit's slot at the mission hex.
 void ResolveBombardmentMission(int16_t unit, int16_t slot, int16_t x, int16_t y);

@@ -30,6 +30,10 @@
 
 uint8_t gOffTurnBombardment = 0;
 
+void ResetBombardmentPhaseStatics() {
+    gOffTurnBombardment = 0;
+}
+
 static bool SideIsComputer(int side) {
     return gControlMode == side || gControlMode == CONTROL_BOTH_COMPUTER;
 }

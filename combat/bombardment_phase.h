@@ -8,6 +8,7 @@
 
 // 1 while the bombardment phase runs; leader hand-overs show no promotion then.
 extern uint8_t gOffTurnBombardment;
+void ResetBombardmentPhaseStatics();
 
 // Fires the side's due missions (delay below 6) and its barrage programmes' entries of this turn.
 void RunBombardmentPhase(int side);

@@ -52,6 +52,11 @@ uint8_t gFirerPanicStop = 0;
 uint8_t gAreaFireOrder = 0;
 uint8_t gLaunchReaction = 0;
 uint8_t gChosenWeaponSlot = 0;
+
+void ResetFireOrderStatics() {
+    gAreaFireOrder = 0;
+    gChosenWeaponSlot = 0;
+}
 uint8_t gSlotRoundSpent = 0;
 
 void ResetCombatStatics() {

@@ -47,7 +47,9 @@ extern uint8_t gFirerPanicStop;   // set by a shot when the firer panics: the or
 extern uint8_t gAreaFireOrder;    // 1 while the orders screen runs an area-fire order
 extern uint8_t gLaunchReaction;   // 1 while enemies react to a missile launch
 extern uint8_t gChosenWeaponSlot; // weapon slot picked by the player, 1..4; 0 all
-extern uint8_t gSlotRoundSpent;   // the shot charged the slot its round this order
+// No area-fire order and no chosen weapon, as a new battle or a loaded game starts.
+void ResetFireOrderStatics();
+extern uint8_t gSlotRoundSpent; // the shot charged the slot its round this order
 
 // shots >= 0 gives every slot that many shots; below 0 each slot its available shots.
 // The fire's working flags back to their start (a new battle's set-up and every load call it

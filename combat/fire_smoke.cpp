@@ -22,6 +22,10 @@
 
 int16_t gLastSmokeX = 0, gLastSmokeY = 0;
 
+void ResetFireSmokeStatics() {
+    gLastSmokeX = gLastSmokeY = 0;
+}
+
 constexpr int16_t SPOTTING_NONE = 999;
 constexpr int16_t SMOKE_SHELL_EFFECT = 1500;
 constexpr int16_t LANE_ROW_OFFSET[WEAPON_SLOTS] = {0, -1, 1, 2};

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 extern int16_t gLastSmokeX, gLastSmokeY; // aim hex of the fire order's first smoke shot
+void ResetFireSmokeStatics();
 
 void FireSmoke(int16_t unit, int16_t slot, int16_t x, int16_t y);
 // The smoke amount of a shell of that warhead: warhead x 20, held in 60..90.

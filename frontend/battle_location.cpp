@@ -342,16 +342,17 @@ void IberiaRule(LocationRunRec& run, const char* country, bool portugal) {
     if (B(99) > 60) run.region = 107;
     if (!portugal) SetSummerSavannahFlag();
     Name(country);
+    // The town and the urban step are no ladder: each has its own chance.
     if (B(99) > 70) {
         run.region = 2;
         Urb(5);
         std::snprintf(text, sizeof text, "%s - Town", country);
         Name(text);
-        if (B(99) > 66) {
-            Urb(B(3) + 7);
-            std::snprintf(text, sizeof text, "%s - Urban", country);
-            Name(text);
-        }
+    }
+    if (B(99) > 66) {
+        Urb(B(3) + 7);
+        std::snprintf(text, sizeof text, "%s - Urban", country);
+        Name(text);
     }
 }
 
@@ -686,18 +687,17 @@ int32_t PickBattleLocation(int32_t year, int32_t month, int32_t nation0, int32_t
         gAltBuildingTiles = 1;
         region = PickDesertRegion(B(99) < 40 ? 1 : 0);
         Name("Jordan");
+        // Three steps of their own; only the farmland's villages and town make a ladder.
         if (B(99) > 70) {
             Urb(4);
             Name("Jordan (Villages)");
-            if (B(99) > 70) {
-                region = 70;
-                if (B(99) > 70) {
-                    gSavannah = 1;
-                    region = 38;
-                    Name("Jordan (Farmland)");
-                    DesertLadder("Jordan (Villages)", "Jordan (Town)", 70, 70);
-                }
-            }
+        }
+        if (B(99) > 70) region = 70;
+        if (B(99) > 70) {
+            gSavannah = 1;
+            region = 38;
+            Name("Jordan (Farmland)");
+            DesertLadder("Jordan (Villages)", "Jordan (Town)", 70, 70);
         }
     }
     if (p.Has(1) && undecided() && p.OpponentOf(1) != 4) {

@@ -557,9 +557,14 @@ void FinlandRule(LocationRunRec& run) {
             Urb(5);
             Name("Finland - Town");
             if (B(99) > 90) {
-                Urb(B(2) + 7);
-                Name("Finland - Urban");
-                Region(run, B(99) < 56 ? 15 : 141);
+                // The city of the south, or the region of the northern towns.
+                if (B(99) < 56) {
+                    Region(run, 15);
+                    Urb(B(2) + 7);
+                    Name("Finland - Urban");
+                } else {
+                    Region(run, 141);
+                }
             }
         }
     }
@@ -749,15 +754,16 @@ void IraqAgainstIran(LocationRunRec& run) {
     }
     Name("Iran");
     if (B(99) > 80) Name("Iraq");
+    // Unlike the Iraq town ladder, the town and the urban step each have their own chance.
     if (B(99) > 70) {
         Region(run, 192);
         Urb(5);
         Name(B(99) > 80 ? "Iraq - Town" : "Iran - Town");
-        if (B(99) > 66) {
-            if (B(99) > 50) Region(run, 71);
-            Urb(B(3) + 7);
-            Name(B(99) > 80 ? "Iraq - Urban" : "Iran - Urban");
-        }
+    }
+    if (B(99) > 66) {
+        if (B(99) > 50) Region(run, 71);
+        Urb(B(3) + 7);
+        Name(B(99) > 80 ? "Iraq - Urban" : "Iran - Urban");
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "battle/battle_driver.h"
 #include "battle/battle_setup.h"
+#include "battle/reinforcements.h"
 #include "battle/security_menu.h"
 #include "campaign/battle_end.h"
 #include "campaign/user_campaign.h"
@@ -309,6 +310,7 @@ void StartSelection() {
             RunPlayerControlScreen(-11);
             gScenario.scenarioFlag = 1;
             PrepareUnitsForBattle();
+            HoldBackReinforcements(); // the scenario's later arrivals wait off the map
             TopTextLine();
             RunBattle();
             gScenario.scenarioFlag = 0;

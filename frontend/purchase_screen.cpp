@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "frontend/battle_header.h"
+#include "frontend/encyclopaedia.h"
 #include "frontend/force_value.h"
 #include "frontend/formation_purchase_screen.h"
 #include "frontend/formation_templates.h"
@@ -52,6 +53,7 @@ constexpr int16_t ID_SUPPORT = 106;
 constexpr int16_t ID_MISSION = 101;
 constexpr int16_t ID_MAX_POINTS = 103;
 constexpr int16_t ID_REPAIR = 105;
+constexpr int16_t ID_ENCYCLOPAEDIA = 102;
 constexpr int16_t ID_TEMPLATE_FIRST = 2; // 2..26 the page's templates
 constexpr int16_t ID_NEXT_PAGE = 8001;
 constexpr int16_t ID_PREVIOUS_PAGE = 8002;
@@ -269,6 +271,7 @@ void BuildScreen(PurchaseScreenRec& s) {
             SetButtonHelp(ID_SUPPORT, "%s", kSupportHelp[mode]);
         AddButton(ID_MISSION, 258, 324, 40, "Mission", "Show Mission Data");
     }
+    AddButton(ID_ENCYCLOPAEDIA, 258, 309, 40, "Encyclopaedia", "View Weapons Encyclopaedia");
     if (MaxPointsOffered(s)) {
         AddButton(ID_MAX_POINTS, 258, 339, 40, "Max Points", "Set Purchase Points to Maximum");
     } else if (RepairOffered()) {
@@ -334,6 +337,12 @@ bool HandleButton(PurchaseScreenRec& s, int id, bool* result) {
     } else if (id == ID_SUPPORT) {
         gSupportMode = static_cast<int16_t>((gSupportMode + 1) % 3);
         s.page = 0;
+    } else if (id == ID_ENCYCLOPAEDIA) {
+        gTypePanelMode = 0;
+        CloseMenu(&gPurchaseMenu);
+        RunEncyclopaedia();
+        LoadOobFile(gScenario.nation[side]); // the encyclopaedia's nation was resident
+        gTypePanelMode = 1;
     } else if (id == ID_MISSION) {
         CloseMenu(&gPurchaseMenu);
         PrintBattleHeader(side);
@@ -467,12 +476,16 @@ int16_t ShowUnitListPanel(int draw, int16_t first, int withButtons, int withPagi
         char letter[8];
         std::snprintf(letter, sizeof letter, "%s%s", GetFormationLetter(unit.formation),
                       gCamp && unit.unloadMark ? "c" : "");
+        // A printed line marks every unit that is no campaign core unit; a button only a support
+        // unit of a campaign.
+        const bool printed = !withButtons || (marked < 0 && unit.formation == 0);
+        const bool support = !unit.core && (printed || gCamp != 0);
         char label[48];
-        if (unit.core)
-            std::snprintf(label, sizeof label, "%s>  %.15s", letter, unit.name);
-        else
+        if (support)
             std::snprintf(label, sizeof label, "%ss> %.15s", letter, unit.name);
-        if (!withButtons || (marked < 0 && unit.formation == 0)) {
+        else
+            std::snprintf(label, sizeof label, "%s>  %.15s", letter, unit.name);
+        if (printed) {
             PrintTextAt(478, y, "%s\n", label);
         } else {
             const int id = ID_UNIT_FIRST + u;

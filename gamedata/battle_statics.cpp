@@ -3,6 +3,7 @@
 
 #include "ai/ai_objectives.h"
 #include "ai/computer_deployment.h"
+#include "ai/hex_path.h"
 #include "ai/mission_orders.h"
 #include "battle/move_cost.h"
 #include "battle/movement.h"
@@ -13,22 +14,33 @@
 #include "combat/fire_order.h"
 #include "combat/fire_smoke.h"
 #include "gamedata/save_container.h"
+#include "screens/deployment_screen.h"
+#include "screens/hq_menu.h"
+#include "screens/map_screen_state.h"
+#include "shell/map_drawing.h"
+#include "shell/map_view.h"
 #include "shell/recorder.h"
+#include "shell/status_line.h"
 
 void ResetBattleStatics() {
-    gOffTurnBombardment = 0;
-    gLastBombardX = gLastBombardY = -1;
-    gImpactQueueCount = 0;
-    gLastSmokeX = gLastSmokeY = 0;
-    for (int side = 0; side < 2; ++side) {
-        gAiObjectiveX[side] = gAiObjectiveY[side] = -1; // not chosen
-        gDeployRowMin[side] = gDeployRowMax[side] = 0;  // not set: the planner takes the map's
-    }
-    gMoveUndo.unit = -1;
-    gMoveInterrupted = 0;
-    gRetreatPhase = 0;
-    ResetMoveCostStatics();
+    ResetBombardmentPhaseStatics();
+    ResetBombardmentStatics();
+    ResetFireSmokeStatics();
+    ResetFireOrderStatics();
     ResetCombatStatics();
+    ResetAiObjectives();
+    ResetDeploymentRows();
+    ResetHexOccupancy();
+    ResetMoveUndo();
+    ResetMovementStatics();
+    ResetMoveCostStatics();
+    ResetRetreatStatics();
+    ResetMapScreenState();
+    ResetHqMenuStatics();
+    ResetCurrentFormation();
+    ForgetMapPick();
+    ForgetLabelledFormation();
+    ForgetStatusLine();
 }
 
 void CloseBattleRecorder() {

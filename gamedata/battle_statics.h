@@ -1,7 +1,9 @@
 // The working values of a battle that live outside the saved tables: the last bombardment and
-// smoke hexes, the impact queue, the computer's objective hexes and deployment band, a move to
-// undo, a stop request, the retreat phase. A new battle and a loaded game start from none of the
-// previous battle's.
+// smoke hexes, the impact queue, the computer's objective hexes and deployment band, the
+// occupancy map, a move to undo, a stop request, the move cost's step origin, the retreat phase,
+// and the map screens' state (acting unit, formation orders, HQ menu unit, current formation,
+// the last pick, the labelled formation, the status line's unit). A new battle and a loaded game
+// start from none of the previous battle's; each module resets its own.
 #pragma once
 
 // Every such value back to its start: the game's start-up, a new battle's set-up and every load

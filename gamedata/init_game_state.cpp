@@ -120,6 +120,8 @@ int InitGameState(int program) {
 
     if (game) PrepareLedgerFile();
     ReadGameSettings();
+    // The settings file's debug switch, read with the display settings before the window opened.
+    gCheatMode = FLAGCheatOn;
     gShowMapText = 1;
     if (!game) return 1;
     ReadCycleTable();

@@ -26,6 +26,7 @@ constexpr uint8_t UNIT_CLASS_HALFTRACK = 24;
 constexpr uint8_t UNIT_CLASS_MINECLEAR_TANK = 36;
 constexpr uint8_t UNIT_CLASS_ENGINEER_TANK = 37;
 constexpr uint8_t UNIT_CLASS_LANDING_BARGE = 41;
+constexpr uint8_t UNIT_CLASS_ASSAULT_BOAT = 42;
 constexpr uint8_t UNIT_CLASS_FIGHTER_BOMBER = 44;
 constexpr uint8_t UNIT_CLASS_BARGE_CARRIER = 48;
 constexpr uint8_t UNIT_CLASS_CREW = 54;

@@ -52,9 +52,10 @@ bool GoodStart(int x, int y, int k) {
 } // namespace
 
 void RaiseHills(int16_t a, int16_t b, int16_t c) {
-    if (a <= 0 || b <= 0) return;
-    if (c < 1) c = 1;
+    // The attempts are drawn whatever the density: a density of 0 draws them and raises nothing.
     const int count = 3 * a * (RandomOneToN(3) + RandomOneToN(3));
+    if (count <= 0 || b <= 0) return;
+    if (c < 1) c = 1;
     const int vx = gScenario.vhX[0], vy = gScenario.vhY[0];
     int candidate = 0, tries = 0;
     for (int j = 0; j < count; ++j) {
@@ -93,21 +94,14 @@ void RaiseHills(int16_t a, int16_t b, int16_t c) {
         if (j == 0) {
             L = RandomBelow(4) + 6;
             d = RandomOneToN(2);
-            R = b * c;
-            k = R / c;
-            if (RandomOneToN(3) == 1) ++k;
-            if (k > b) k = b;
-            if (R > 50) R = 50;
+            ObjectiveHillSize(0, b, c, &R, &k);
             y = vy - 5;
             x = d == 2 ? vx + 3 : vx - 3;
         } else if (j == 1 || j == 2) {
             if (j == 1 && y < gMaxY / 2) y = RandomBelow(S16(gMaxY / 3)) + gMaxY / 2;
             L = RandomBelow(3) + 5;
             d = RandomOneToN(2);
-            R = b * c;
-            if (R > 45) R = 45;
-            k = R / c;
-            if (k > b) k = b;
+            ObjectiveHillSize(j, b, c, &R, &k);
             if (j == 1) {
                 y = RandomBelow(12) + vy - 25;
                 if (y < 12) y = 12;
@@ -118,16 +112,35 @@ void RaiseHills(int16_t a, int16_t b, int16_t c) {
             x = vx < 50 ? RandomBelow(20) + vx - 5 : vx + 5 - RandomBelow(20);
         }
         if (R < 1) R = 1;
-        int16_t ex = S16(x), ey = S16(y);
-        StepHexInDirection(S16(d), S16(L), S16(x), S16(y), &ex, &ey);
-        for (int step = 0; step <= L + 1; ++step) {
-            if (x < 0 || x >= gMaxX || y < 0 || y >= gMaxY) break;
-            RaiseDisc(x, y, R, k, c, a, j, &candidate);
-            if (x == ex && y == ey) break;
-            int16_t nx = S16(x), ny = S16(y);
-            StepHexInDirection(S16(d), 1, S16(x), S16(y), &nx, &ny);
-            x = nx, y = ny;
-        }
+        RaiseRidge(x, y, d, L, R, k, c, a, j, &candidate);
+    }
+}
+
+void ObjectiveHillSize(int j, int b, int c, int* radius, int* topLevel) {
+    if (c < 1) c = 1;
+    int R = b * c;
+    // The second hill takes its top level from the whole radius, the third from the capped one.
+    if (j == 2 && R > 45) R = 45;
+    int k = R / c;
+    if (j == 0 && RandomOneToN(3) == 1) ++k;
+    if (k > b) k = b;
+    const int most = j == 0 ? 50 : 45;
+    *radius = R > most ? most : R;
+    *topLevel = k;
+}
+
+void RaiseRidge(int x, int y, int d, int L, int R, int k, int c, int a, int j, int* candidate) {
+    if (c < 1) c = 1;
+    // A disc on each of the L points from the start, none on the end point.
+    int16_t ex = S16(x), ey = S16(y);
+    StepHexInDirection(S16(d), S16(L), S16(x), S16(y), &ex, &ey);
+    for (int step = 0; step < L; ++step) {
+        if (x == ex && y == ey) break;
+        if (x < 0 || x >= gMaxX || y < 0 || y >= gMaxY) break;
+        RaiseDisc(x, y, R, k, c, a, j, candidate);
+        int16_t nx = S16(x), ny = S16(y);
+        StepHexInDirection(S16(d), 1, S16(x), S16(y), &nx, &ny);
+        x = nx, y = ny;
     }
 }
 
@@ -185,7 +198,7 @@ static void DressRing(int j, int k, int reach, int limit, int lo, int hi, int ne
 }
 
 void DressHillSlopes(int16_t a) {
-    if (a <= 0) return;
+    // The rough family is drawn whatever the density; a density of 0 or less dresses nothing.
     const int16_t r = SlopeRoughFamily();
     for (int j = 1; j < gMaxX - 1; ++j) {
         for (int k = 1; k < gMaxY - 1; ++k) {

@@ -14,6 +14,7 @@
 #include "ai/hex_path.h"
 #include "battle/battle_driver.h"
 #include "battle/hex_utilities.h"
+#include "battle/reinforcements.h"
 #include "battle/unit_queries.h"
 #include "combat/formation_hqs.h"
 #include "combat/spotting.h"
@@ -33,7 +34,6 @@
 #include "gamedata/transport_loading.h"
 #include "gamedata/unit_bookkeeping.h"
 #include "gamedata/unit_classes.h"
-#include "gamedata/unload_side_carriers.h"
 #include "maps/battle_regions.h"
 #include "maps/generator_state.h"
 #include "maps/map_generator.h"
@@ -76,6 +76,10 @@
 #include "shell/waits.h"
 
 int16_t gCurrentFormation = 0;
+
+void ResetCurrentFormation() {
+    gCurrentFormation = 0;
+}
 
 namespace {
 
@@ -251,17 +255,6 @@ void ShowBarMessage(const char* text, int ms) {
     PumpAndPresent();
     RestoreTextState(saved);
     if (ms > 0) DelayMs(ms);
-}
-
-// What an auxiliary unit may not do: 1 load, 2 a new HQ, 3 move, 4 turn.
-void ShowAuxiliaryRestriction(int what) {
-    static const char* const kText[] = {
-        "Loading/unloading is not available for 'Fixed Auxiliary' units in deployment",
-        "HQ option is not available for Auxiliary units",
-        "Cannot change deployment position of 'Fixed Auxiliary' units",
-        "Cannot change deployment facing of 'Fixed Auxiliary' units",
-    };
-    if (what >= 1 && what <= 4) ShowBarMessage(kText[what - 1], 1000);
 }
 
 void SetCurrent(DeployStateRec& s, int16_t unit) {
@@ -554,6 +547,8 @@ void Command(DeployStateRec& s, int16_t id) {
         s.lastX = NO_CLICK;
         break;
     case CMD_ARC_VIEW:
+        if (u >= 0) MarkArcVisibleHexes(u);
+        break;
     case CMD_UNIT_VIEW:
         if (u >= 0) MarkVisibleHexes(u);
         break;
@@ -709,7 +704,7 @@ void TurnUnit(DeployStateRec& s) {
     if (gUnitClassCategory[gUnit[u].unitClass] != UNIT_CATEGORY_INFANTRY) gLoc[u].turretFacing = d;
     gUnit[u].hullAngle = b;
     gUnit[u].turretAngle = b;
-    MarkVisibleHexes(u);
+    MarkArcVisibleHexes(u);
 }
 
 bool RefusedByWater(const DeployStateRec& s) {
@@ -818,7 +813,6 @@ void RunDeploymentScreen(int side) {
         // serves the window stays for the next poll, which may take it as a hot key.
         const int16_t key = id == MENU_NONE ? gLastKey : 0;
         if (key > 0) gLastKey = 0;
-        gStatusUnit = s.unit;
         if (id == MENU_NONE && HandleOverviewClick(own, 1)) {
             gLeftClick = 0;
             CentreViewOnHex(gCursorX, gCursorY, 0, own);

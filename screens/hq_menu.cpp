@@ -7,6 +7,7 @@
 #include "frontend/force_value.h"
 #include "gamedata/data_paths.h"
 #include "gamedata/game_state.h"
+#include "gamedata/oob_file.h"
 #include "gamedata/unit_bookkeeping.h"
 #include "platform/sal/sal.h"
 #include "platform/win32/win32.h"
@@ -32,6 +33,10 @@
 #include "shell/text_output.h"
 
 int16_t gHqMenuUnit = -1;
+
+void ResetHqMenuStatics() {
+    gHqMenuUnit = -1;
+}
 
 namespace {
 
@@ -218,6 +223,13 @@ bool Command(int16_t id, int16_t* current, int side, HqUnitPageRec* page) {
     return true;
 }
 
+// Prints at column x of the text cursor's line; a closing "\n" goes on to the next line at the
+// panel's margin.
+template <typename... Args> void PrintAtColumn(int x, const char* format, Args... args) {
+    SetTextCursor(x, gTextCursorY);
+    PrintTextAtCursor(format, args...);
+}
+
 // The panel's list of the platoons and companies an HQ commands, from the formation first on;
 // the formation at which it was cut for want of room, or -1.
 int16_t CommandsList(int16_t f, int16_t first) {
@@ -304,6 +316,10 @@ int16_t DrawFormationInfo(int16_t f, int16_t firstCommand) {
     PrintTextAtCursor("%.15s\n", form.name);
     SetTextInk(PALETTE_HEADING_2);
     PrintTextAtCursor("%s Controlled\n\n", gFormCon[f] ? "Computer" : "Human");
+    if (form.reactionTurn != 0) {
+        SetTextInk(PALETTE_SPARKLE_BLUE);
+        PrintTextAtCursor("Reaction Turn: %d\n\n", form.reactionTurn);
+    }
     const LeaderRec* l = form.leaderUnit >= 0 ? LeaderOfUnit(form.hqUnit) : nullptr;
     if (!l) {
         SetTextInk(PALETTE_FRAME);
@@ -315,11 +331,17 @@ int16_t DrawFormationInfo(int16_t f, int16_t firstCommand) {
         static const char* const kLinks[] = {"None", "Radio", "Contact"};
         const int link =
             form.radioContact < 0 ? 0 : (form.radioContact % 10 > 2 ? 2 : form.radioContact % 10);
-        PrintTextAtCursor("CHQ Link  %s\n", kLinks[link]);
-        PrintTextAtCursor("Rally     %3d\n", l->rally - l->rallyUsed);
-        PrintTextAtCursor("Infantry  %3d\n", l->infCommand);
-        PrintTextAtCursor("Artillery %3d\n", l->artCommand);
-        PrintTextAtCursor("Armour    %3d\n\n", l->armCommand);
+        // Each label at the panel's left, its value in a column of its own.
+        const auto pair = [](const char* label, const char* format, auto value) {
+            PrintAtColumn(275, "%s", label);
+            PrintAtColumn(368, format, value);
+        };
+        pair("CHQ Link", "%s\n", kLinks[link]);
+        pair("Rally", "%3d\n", l->rally - l->rallyUsed);
+        pair("Infantry", "%3d\n", static_cast<int>(l->infCommand));
+        pair("Artillery", "%3d\n", static_cast<int>(l->artCommand));
+        pair("Armour", "%3d\n", static_cast<int>(l->armCommand));
+        PrintTextAtCursor("\n\n");
     }
     SetTextInk(PALETTE_FRAME);
     PrintTextAtCursor("UNITS\n\n");
@@ -327,8 +349,9 @@ int16_t DrawFormationInfo(int16_t f, int16_t firstCommand) {
     for (int16_t u = 0; u < gUnitCount && u < MAX_UNITS; ++u) {
         const UnitRec& unit = gUnit[u];
         if (!unit.inUse || unit.formation != f) continue;
-        PrintTextAtCursor("%s%d>  %-15.15s %s\n", GetFormationLetter(f), unit.formSlot, unit.name,
-                          GetUnitStatusLabel(u, 1));
+        PrintAtColumn(266, "%s%d>  ", GetFormationLetter(f), unit.formSlot);
+        PrintAtColumn(290, "%-15.15s ", unit.name);
+        PrintAtColumn(380, "%s \n", GetUnitStatusLabel(u, 1));
     }
     int16_t cut = -1;
     if (form.commandLevel == 1 || form.commandLevel == 3)
@@ -350,6 +373,7 @@ int16_t RunHqMenu(int16_t formation) {
     ClearActiveMenus();
     gMapInfoLine = 0; // the status line reads out no hex while the menu is up
     ClearButtonHelp();
+    LoadOobFile(gScenario.nation[side]); // the names and panels of the side's own types
     int16_t current = formation;
     HqUnitPageRec page{};
     bool redraw = true;

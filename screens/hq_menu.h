@@ -11,6 +11,8 @@ constexpr int16_t HQ_ID_WAYPOINTS = 1000, HQ_ID_TO_COMPUTER = 2000, HQ_ID_TO_HUM
                   HQ_ID_LEADER = 4000, HQ_ID_UNIT = 5000;
 
 extern int16_t gHqMenuUnit; // the unit picked in the HQ menu, -1 none
+// No unit picked, as a new battle or a loaded game starts.
+void ResetHqMenuStatics();
 
 // Opens the menu on a formation of gCurrentSide; the formation current when it closed. 400 or
 // more opens nothing: gHqMenuUnit becomes the side's first unit, whose formation is returned.

@@ -8,3 +8,13 @@ uint8_t gTargetRangeCheck = 0;
 uint8_t gMissionTargeting = 0;
 uint8_t gMapInfoLine = 0;
 uint8_t gFormationOrderMode = 0;
+
+void ResetMapScreenState() {
+    gActingUnit = -1;
+    gActingUnitCanFire = 0;
+    gHexTargeting = 0;
+    gTargetRangeCheck = 0;
+    gMissionTargeting = 0;
+    gMapInfoLine = 0;
+    gFormationOrderMode = 0;
+}

@@ -11,3 +11,7 @@ extern uint8_t gTargetRangeCheck;   // with gHexTargeting: only hexes the acting
 extern uint8_t gMissionTargeting;   // the support-mission screen runs: fire ranges, not sight
 extern uint8_t gMapInfoLine;        // 1 while a map screen wants the unit or hex under the mouse
 extern uint8_t gFormationOrderMode; // orders apply to the current unit's whole formation
+
+// Every value above at its start, as a new battle or a loaded game starts: no acting unit, no
+// target being picked, orders for one unit.
+void ResetMapScreenState();

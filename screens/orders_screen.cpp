@@ -36,6 +36,7 @@
 #include "platform/sal/sal.h"
 #include "platform/win32/win32.h"
 #include "screens/clear_hex_highlights.h"
+#include "screens/deployment_screen.h"
 #include "screens/fire_range_screen.h"
 #include "screens/hq_menu.h"
 #include "screens/load_screen.h"
@@ -63,7 +64,9 @@
 #include "shell/overview_map.h"
 #include "shell/palette_indices.h"
 #include "shell/pane_slots.h"
+#include "shell/play_unit_move_sound.h"
 #include "shell/recorder.h"
+#include "shell/sound.h"
 #include "shell/startup_layout.h"
 #include "shell/status_line.h"
 #include "shell/text_output.h"
@@ -450,7 +453,6 @@ void FurtherCommand(OrdersStateRec& s, int16_t id) {
     default:
         break;
     }
-    if (s.current >= 0) gHqMenuUnit = s.current;
 }
 
 // Keys of the unit screen, the chosen weapon, reversing and cover.
@@ -591,7 +593,8 @@ void RightClick(OrdersStateRec& s) {
     const bool enemy = picked >= 0 && gLoc[picked].side != s.side;
     TurnToward(u, gCursorX, gCursorY);
     UpdateUnitSpotting(u, 3, 1);
-    gUndoUnit = -1; // a facing change cannot be undone
+    MarkArcVisibleHexes(u); // what the unit sees the way it now faces
+    gUndoUnit = -1;         // a facing change cannot be undone
     if (!enemy) return;
     if (gLosList[u][picked]) ShowRangeAndHitChance(u, picked);
     DrawUnitSummaryPanel(picked);
@@ -608,6 +611,13 @@ void MoveTo(OrdersStateRec& s, int16_t x, int16_t y) {
     int16_t u = s.current;
     UnitRec& unit = gUnit[u];
     if (unit.movePointsUsed > 199) return;
+    if (gFormationOrderMode) {
+        // The whole formation heads for the hex, each unit to its place in the formation's shape.
+        gCurrentFormation = gSelectedFormation = unit.formation;
+        PlayUnitMoveSound(u);
+        MoveFormationToHex(unit.formation, x, y);
+        return;
+    }
     if (ReadyOrPinned(u) && unit.movePointsUsed == 0) unit.lastMoveDir = 9;
     ClearMessagePane();
     DrawUnitStatusLine(u, 1);
@@ -618,6 +628,7 @@ void MoveTo(OrdersStateRec& s, int16_t x, int16_t y) {
     const int16_t d = HexDistance(gLoc[u].x, gLoc[u].y, x, y);
     if (k < 1 && d >= 2) return;
     SelectUnitRecord(u);
+    int steps = 0;
     for (;;) {
         int16_t sx = x, sy = y;
         if (d > 1) {
@@ -627,19 +638,29 @@ void MoveTo(OrdersStateRec& s, int16_t x, int16_t y) {
         }
         const uint8_t stepped = MoveUnitOneHex(sx, sy, u, 2, 1, 0, 0);
         --k;
+        if (stepped == 1 && ++steps == 1) PlayUnitMoveSound(u);
         if (gUnit[u].carrier >= 0) {
             Select(s, gUnit[u].carrier);
-            return;
+            break;
         }
         if (!gUnit[u].inUse) {
             Select(s, FindNextUnitOfSide(s.side, u, 0));
-            return;
+            break;
         }
         if (gUnit[u].status < UNIT_STATUS_DESTROYED) ScrollViewToHex(gLoc[u].x, gLoc[u].y);
         ShowMoveStep(s.side);
         if (gMoveInterrupted || stepped != 1) break;
         if (gLoc[u].x == x && gLoc[u].y == y) break;
         if (d <= 1 || k < 1) break;
+    }
+    if (!gUnit[u].inUse) return;
+    if (gUnit[u].carrier >= 0) {
+        // A soldier or an assault boat that boarded is heard getting on.
+        const uint8_t category = gUnitClassCategory[gUnit[u].unitClass];
+        if (category == UNIT_CATEGORY_INFANTRY || category == UNIT_CATEGORY_SUPPORT ||
+            gUnit[u].unitClass == UNIT_CLASS_ASSAULT_BOAT)
+            PlaySoundEffect(1);
+        return;
     }
     const int16_t col = gLoc[u].x;
     if ((col <= 1 || col >= MapWidth() - 1) && !ReadyOrPinned(u)) {
@@ -681,6 +702,7 @@ void LeftClick(OrdersStateRec& s) {
     } else if (picked >= 0 && gLoc[picked].side == s.side &&
                gUnit[picked].status <= UNIT_STATUS_ROUTED) {
         Select(s, picked);
+        gHqMenuUnit = picked;
     } else if (picked < 0 && u >= 0 &&
                (gUnit[u].status == UNIT_STATUS_READY ||
                 (gUnit[u].status == UNIT_STATUS_PINNED &&
@@ -763,6 +785,7 @@ void RunOrdersScreen(int side) {
     RunSpottingRuns(side);
     PlaceUnitFlagMarkers();
     ClearMouseClicks();
+    gHqMenuUnit = gSelectedUnit = s.current;
     while (!s.done) {
         // The redraw comes before the input is served: it opens the menu again, which drops the
         // key and the clicks waiting, and a key pressed while the last one was acted on would
@@ -775,8 +798,8 @@ void RunOrdersScreen(int side) {
         // serves the window stays for the next poll, which may take it as a hot key.
         const int16_t key = id == MENU_NONE ? gLastKey : 0;
         if (key > 0) gLastKey = 0;
+        // The status line keeps its own unit, the one under the mouse.
         gActingUnit = s.current;
-        gStatusUnit = s.current;
         // The status line serves the window when it describes the map: not before a command,
         // whose questions wait for the next key.
         if (id <= 1) UpdateStatusLine(PALETTE_FRAME, 1);
@@ -798,6 +821,7 @@ void RunOrdersScreen(int side) {
     }
     ClearMouseClicks();
     ClearHexHighlights();
+    gHqMenuUnit = s.current;
     CloseMenu(&gOrdersMenu);
     ClearActiveMenus();
     gActingUnit = -1;

@@ -19,32 +19,40 @@ static int32_t Key(int16_t i) {
     return gUnit[i].formation * 1000 + gUnit[i].formSlot;
 }
 
+// The next unit leaves its formation only for another one: after the last slot of the formation
+// comes the first unit of the next formation above, else of the lowest formation below, else the
+// unit itself (a lone formation never wraps round to its own first slot).
 int16_t NextUnitInOrder(int16_t unit, int side, int all) {
-    const int32_t from = unit >= 0 && unit < MAX_UNITS ? Key(unit) : -1000;
-    int16_t after = -1, first = -1;
+    const bool given = unit >= 0 && unit < MAX_UNITS;
+    const int16_t formation = given ? gUnit[unit].formation : -1;
+    const int32_t from = given ? Key(unit) : -1000;
+    int16_t after = -1, below = -1;
     for (int16_t i = 0; i < gUnitCount; ++i) {
         if (i == unit || !Eligible(i, side, all)) continue;
         const int32_t k = Key(i);
         if (k > from && (after < 0 || k < Key(after))) after = i;
-        if (first < 0 || k < Key(first)) first = i;
+        if (gUnit[i].formation < formation && (below < 0 || k < Key(below))) below = i;
     }
     if (after >= 0) return after;
-    return first >= 0 ? first : unit;
+    return below >= 0 ? below : unit;
 }
 
+// The mirror of NextUnitInOrder: the slot before in the formation, else the last unit of the next
+// formation below, else of the highest formation above, else the unit itself.
 int16_t PrevUnitInOrder(int16_t unit) {
     if (unit < 0 || unit >= MAX_UNITS) return unit;
     const int side = gLoc[unit].side;
+    const int16_t formation = gUnit[unit].formation;
     const int32_t from = Key(unit);
-    int16_t before = -1, last = -1;
+    int16_t before = -1, above = -1;
     for (int16_t i = 0; i < gUnitCount; ++i) {
         if (i == unit || !Eligible(i, side, 0)) continue;
         const int32_t k = Key(i);
         if (k < from && (before < 0 || k > Key(before))) before = i;
-        if (last < 0 || k > Key(last)) last = i;
+        if (gUnit[i].formation > formation && (above < 0 || k > Key(above))) above = i;
     }
     if (before >= 0) return before;
-    return last >= 0 ? last : unit;
+    return above >= 0 ? above : unit;
 }
 
 int16_t NextFormationHq(int16_t unit) {

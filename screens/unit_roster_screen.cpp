@@ -2,6 +2,7 @@
 #include "screens/unit_roster_screen.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "combat/weapon_slots.h"
 #include "gamedata/data_paths.h"
@@ -22,6 +23,7 @@
 namespace {
 
 ButtonMenuRec gRosterMenu;
+constexpr uint8_t ROSTER_OFF_MAP_INK = 79;
 
 struct RosterHeadingRec {
     int x;
@@ -73,8 +75,10 @@ int DrawRoster(int side, bool pick, int start) {
         const int16_t u = units[start + i];
         const UnitRec& unit = gUnit[u];
         const int y = 14 * i + 70;
-        AddMenuTextAt(u + 1, 50, y - 2, &gRosterMenu, "  %s%d%s",
-                      GetFormationLetter(unit.formation), unit.formSlot, CoreSuffix(unit));
+        char label[16];
+        std::snprintf(label, sizeof label, "%s%d%s", GetFormationLetter(unit.formation),
+                      unit.formSlot, CoreSuffix(unit));
+        AddMenuTextAt(u + 1, 50, y - 2, &gRosterMenu, "  %-6.6s", label);
         if (pick) SetButtonHelp(u + 1, "Goto %.15s", unit.name);
         const uint8_t* colours = StatusColours(unit);
         PrintTextWithColours(118, y, colours, "%.15s", unit.name);
@@ -116,6 +120,9 @@ int16_t RunUnitRosterScreen(int side, int pick) {
     ClearActiveMenus();
     ClearMouseClicks();
     BuildFormationRoster(side);
+    // Off-map units are listed in their own ink while the roster is open.
+    const uint8_t offMapInk = gColourTables[5][FONT_PIXEL_INK];
+    gColourTables[5][FONT_PIXEL_INK] = ROSTER_OFF_MAP_INK;
     int start = 0, listed = 0;
     int16_t picked = -1;
     bool redraw = true;
@@ -142,6 +149,7 @@ int16_t RunUnitRosterScreen(int side, int pick) {
         }
         PresentScreen();
     }
+    gColourTables[5][FONT_PIXEL_INK] = offMapInk;
     CloseMenu(&gRosterMenu);
     ClearMouseClicks();
     ClearActiveMenus();

@@ -24,6 +24,10 @@ uint8_t gHideWrecks = 0;
 uint8_t gSmokeLayerOn = 0;
 int16_t gSelectedFormation = -1;
 
+void ForgetLabelledFormation() {
+    gSelectedFormation = -1;
+}
+
 // Tile shadows fall down and to the left, further at the larger zoom levels.
 static constexpr int8_t TILE_SHADOW_OFFSET[ZOOM_LEVELS][2] = {{0, 1},  {0, 2},  {-1, 4},
                                                               {-2, 7}, {-2, 8}, {-3, 12}};

@@ -14,6 +14,8 @@ extern uint8_t gShowMapText;       // map text labels; initially on
 extern uint8_t gHideWrecks;        // 1 = wrecks and destroyed units are not drawn
 extern uint8_t gSmokeLayerOn;      // 1 = the smoke layer is drawn
 extern int16_t gSelectedFormation; // formation whose units are labelled in colour, -1 none
+// No formation labelled in colour, as a new battle or a loaded game starts.
+void ForgetLabelledFormation();
 
 // The flag mask of DrawTileLayer that draws every cell.
 constexpr uint32_t TILE_MASK_ALL = 0x80000000u;

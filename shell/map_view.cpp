@@ -27,6 +27,11 @@ uint8_t gCursorHidden = 0;
 uint8_t gViewSide = 0;
 uint8_t gFullRedraw = 0;
 
+void ForgetMapPick() {
+    gSelectedUnit = -1;
+    gLastPickX = gLastPickY = gLastPickBand = -1;
+}
+
 // clang-format off
 const ZoomGeometryRec ZOOM_GEOMETRY[ZOOM_LEVELS] = {
     {{{11, 3, 11, 7},  {11, 7, 6, 10},  {5, 10, 0, 7},  {0, 7, 0, 3},   {0, 3, 5, 0},   {6, 0, 11, 3}},  11,  7,  6,  5,  3, 15000, 16},

@@ -21,6 +21,8 @@ extern int16_t gCursorShape;            // tile id of the cursor
 extern uint8_t gCursorHidden;           // 1 = the cursor is not drawn
 extern uint8_t gViewSide;               // the side whose view the map and the overview show
 extern uint8_t gFullRedraw;             // raised by RequestFullRedraw; the overview lowers it
+// No unit and no hex picked, as a new battle or a loaded game starts.
+void ForgetMapPick();
 
 constexpr int ZOOM_LEVELS = 6;
 constexpr int16_t ZOOM_NORMAL = 4;

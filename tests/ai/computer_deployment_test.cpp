@@ -109,7 +109,8 @@ TEST_F(ComputerDeployment, HeldBackArmourEntersAtAHomeColumnBetweenTurn3AndTheLi
         DeployComputerSide(0);
         for (int16_t i = 0; i < MAX_UNITS; ++i) {
             const UnitRec& u = gUnit[i];
-            if (!u.inUse || u.reinfTurn == 0 || u.airborne) continue;
+            // A passenger waits aboard its carrier and comes on with it.
+            if (!u.inUse || u.reinfTurn == 0 || u.airborne || u.carrier >= 0) continue;
             SCOPED_TRACE(i);
             ++held;
             EXPECT_EQ(+u.arrivalX, gScenario.homeEdge[u.side] ? gMaxX - 2 : 1);

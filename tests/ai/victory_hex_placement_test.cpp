@@ -111,3 +111,33 @@ TEST_F(VictoryHexes, WaterAndBuildingsAreAvoidedWhileDryLandIsNear) {
     for (int k = 0; k < 21; ++k)
         EXPECT_FALSE(TestHex(gScenario.vhX[k], gScenario.vhY[k]).flags & HEX_WATER) << k;
 }
+
+// The clustered meeting layout moves a bad neighbour of objectives 7 and 14 west at most
+// (W - 3) - its first column times (97 - the column on a map 100 wide); objective 0's neighbours
+// walk on to dry land. On a map 24 wide, wet from column 14 on, a far neighbour of the second or
+// third cluster stays in the water.
+TEST_F(VictoryHexes, TheMeetingClustersStepABadNeighbourAtMostToColumnWMinus3) {
+    int wetCapped = 0;
+    for (uint32_t seed = 1; seed <= 30; ++seed) {
+        SCOPED_TRACE(seed);
+        MakeTestMap(24, 60);
+        for (int x = 14; x < 24; ++x)
+            for (int y = 0; y < 60; ++y) PaintTestHex(x, y, 0, HEX_WATER);
+        gScenario.mission[0] = gScenario.mission[1] = MISSION_ADVANCE;
+        gControlMode = CONTROL_BOTH_HUMAN; // no shift
+        QvrShotgunpercent = 0;             // the clustered layout
+        SeedRandom(seed);
+        PlaceVictoryHexes();
+        for (int k = 1; k <= 6; ++k)
+            EXPECT_LE(+gScenario.vhX[k], 13) << "objective 0's neighbour " << k;
+        for (int k = 8; k <= 20; ++k) {
+            if (k == 14) continue;
+            const int x = gScenario.vhX[k];
+            if (x < 14) continue;
+            ++wetCapped;
+            // From column c it moved (24 - 3) - c times to x = 2c - 21: x is odd.
+            EXPECT_EQ(x % 2, 1) << "objective " << k << " stopped by the cap";
+        }
+    }
+    EXPECT_GT(wetCapped, 0);
+}

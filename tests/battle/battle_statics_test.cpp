@@ -6,6 +6,7 @@
 
 #include "ai/ai_objectives.h"
 #include "ai/computer_deployment.h"
+#include "ai/hex_path.h"
 #include "ai/mission_orders.h"
 #include "battle/battle_driver.h"
 #include "battle/move_cost.h"
@@ -22,7 +23,14 @@
 #include "combat/indirect_fire.h"
 #include "frontend/battle_setup_screen.h"
 #include "gamedata/battle_statics.h"
+#include "gamedata/map_access.h"
+#include "screens/deployment_screen.h"
+#include "screens/hq_menu.h"
+#include "screens/map_screen_state.h"
+#include "shell/map_drawing.h"
+#include "shell/map_view.h"
 #include "shell/recorder.h"
+#include "shell/status_line.h"
 #include "tests/battle/battle_fixture.h"
 #include "tests/gamedata/save_fixture.h"
 
@@ -50,7 +58,23 @@ void LeaveBattleValues() {
     gCostFromHex = {1, 12, 30}; // a planner's hex, as a test or a failed plan leaves it
     gShotAmmoKind = AMMO_HEAT;  // the last shot's rounds
     gIndirectFire = gStandoffAttack = gEvading = 1;
+    gHexOccupancy[HexIndex(5, 6)] = 2;
+    gHexDemolitions[HexIndex(5, 6)] = 1;
+    gHexOccupancyStale = 0;
+    gAreaFireOrder = 1;
     gChosenWeaponSlot = 3;
+    // The map screens' state of the last orders phase.
+    gFormationOrderMode = 1;
+    gActingUnit = 12;
+    gActingUnitCanFire = 1;
+    gHexTargeting = gTargetRangeCheck = gMissionTargeting = 1;
+    gMapInfoLine = 1;
+    gHqMenuUnit = 14;
+    gCurrentFormation = 6;
+    gSelectedUnit = 15;
+    gLastPickX = gLastPickY = 9;
+    gSelectedFormation = 6;
+    gStatusUnit = 16;
 }
 
 // Every value at its start, as when the game starts.
@@ -74,7 +98,24 @@ void ExpectStartValues() {
     EXPECT_EQ(+gCostFromHex.set, 0);
     EXPECT_EQ(+gShotAmmoKind, AMMO_HE);
     EXPECT_EQ(gIndirectFire + gStandoffAttack + gEvading, 0);
+    EXPECT_EQ(+gHexOccupancy[HexIndex(5, 6)], 0);
+    EXPECT_EQ(+gHexDemolitions[HexIndex(5, 6)], 0);
+    EXPECT_EQ(+gHexOccupancyStale, 1) << "the occupancy map is built again before it counts";
+    EXPECT_EQ(+gAreaFireOrder, 0);
     EXPECT_EQ(+gChosenWeaponSlot, 0);
+    EXPECT_EQ(+gFormationOrderMode, 0) << "orders for one unit";
+    EXPECT_EQ(gActingUnit, -1);
+    EXPECT_EQ(+gActingUnitCanFire, 0);
+    EXPECT_EQ(+gHexTargeting, 0);
+    EXPECT_EQ(+gTargetRangeCheck, 0);
+    EXPECT_EQ(+gMissionTargeting, 0);
+    EXPECT_EQ(+gMapInfoLine, 0);
+    EXPECT_EQ(gHqMenuUnit, -1);
+    EXPECT_EQ(gCurrentFormation, 0);
+    EXPECT_EQ(gSelectedUnit, -1);
+    EXPECT_EQ(gLastPickX, -1);
+    EXPECT_EQ(gSelectedFormation, -1);
+    EXPECT_EQ(gStatusUnit, -1);
 }
 
 // The values as the quick battle set-up screen opens; the player then leaves the set-up.

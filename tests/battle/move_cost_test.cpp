@@ -249,4 +249,24 @@ TEST_F(MoveCost, ComputerUnitsPayForKnownDemolitions) {
     EXPECT_EQ(GetHexMoveCost(6, 5, 0, 1), 2 + 1);
 }
 
+// After a load, before the occupancy map is built again, a known charge is found among the units:
+// the map's planes are empty then and would hide it.
+TEST_F(MoveCost, AStaleOccupancyMapAsksTheUnitsForKnownDemolitions) {
+    PlaceMover(0, 6, 5, 0, UNIT_CLASS_DEMOLITION); // unit 0 is a unit like any other
+    PlaceMover(1, 5, 5, 1, LIGHT_TANK);
+    gLoc[0].hidden = 0;
+    ResetHexOccupancy(); // what every load and every new battle leave
+    EXPECT_TRUE(KnownDemolitionAtHex(1, 6, 5));
+    EXPECT_FALSE(KnownDemolitionAtHex(1, 7, 5));
+    EXPECT_EQ(GetHexMoveCost(6, 5, 1, 1), 2 + 20) << "nobody counted on the hex yet";
+    gLoc[0].hidden = 1;
+    EXPECT_FALSE(KnownDemolitionAtHex(1, 6, 5)) << "a hidden enemy charge stays unknown";
+    EXPECT_TRUE(KnownDemolitionAtHex(0, 6, 5)) << "its own side knows it";
+    gLoc[0].hidden = 0;
+    BuildHexOccupancyMap(1);
+    EXPECT_EQ(+gHexOccupancyStale, 0);
+    EXPECT_EQ(GetHexMoveCost(6, 5, 1, 1), 2 + 1 + 20);
+    EXPECT_FALSE(KnownDemolitionAtHex(1, 7, 5));
+}
+
 } // namespace

@@ -46,6 +46,7 @@ inline void MakeMoveBattle(int width = 20, int height = 20) {
     MakeTestMap(width, height);
     std::fill(std::begin(gHexOccupancy), std::end(gHexOccupancy), 0);
     std::fill(std::begin(gHexDemolitions), std::end(gHexDemolitions), 0);
+    gHexOccupancyStale = 0; // an empty map, and the planes say so
     gControlMode = CONTROL_P2_COMPUTER;
     gCurrentSide = 0;
     gScenario.turn = 1;

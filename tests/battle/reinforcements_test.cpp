@@ -5,12 +5,18 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "battle/end_of_turn.h"
 #include "battle/reinforcements.h"
 #include "gamedata/game_state.h"
 #include "gamedata/unit_bookkeeping.h"
+#include "platform/backend/headless.h"
 #include "shell/hex_geometry.h"
+#include "shell/palette_indices.h"
+#include "shell/pane_slots.h"
+#include "shell/startup_layout.h"
 #include "tests/battle/mover_fixture.h"
 #include "tests/battle/next_draws.h"
 #include "tests/fixtures/display.h"
@@ -203,6 +209,13 @@ TEST_F(ReinforcementsTest, OneSetDownBeforeItsTurnGoesBackOffTheMapAtItsSidesTur
 
 namespace {
 
+// Where each recorded text was printed in its pane.
+std::vector<std::pair<int, int>> gPrintedAt;
+void RecordPrintedTextAt(VfxPane pane, int x, int y, const uint8_t* colours, const char* text) {
+    RecordPrintedText(pane, x, y, colours, text);
+    gPrintedAt.emplace_back(x, y);
+}
+
 // The deployment screen's command on a display: its two prompts answered by keys.
 class ReinforcementPromptsTest : public HeadlessDisplayTest {
 protected:
@@ -257,5 +270,84 @@ TEST_F(ReinforcementPromptsTest, TheTurnAndChanceAnswersAndTheirLimits) {
         EXPECT_EQ(+gUnit[0].arrivalChance, c.wantChance);
         EXPECT_EQ(+gUnit[0].arrivalX, c.wantX);
         EXPECT_EQ(+gUnit[0].arrivalY, c.wantX ? 9 : 0);
+    }
+}
+
+// "Unload all" of the deployment screen: only a loaded vehicle of the side, on the map, steady
+// enough, not a waiting reinforcement and not a fixed auxiliary puts its passengers down; the
+// passengers look round at nothing meanwhile.
+TEST_F(ReinforcementsTest, UnloadingTheSidesCarriersKeepsToItsFilter) {
+    struct Case {
+        const char* what;
+        void (*change)(UnitRec& truck, MapObjectRec& at);
+        bool unloads;
+    };
+    const Case cases[] = {
+        {"a loaded truck", [](UnitRec&, MapObjectRec&) {}, true},
+        {"the other side's", [](UnitRec& t, MapObjectRec&) { t.side = 1; }, false},
+        {"carried itself", [](UnitRec& t, MapObjectRec&) { t.carrier = 5; }, false},
+        {"no vehicle", [](UnitRec& t, MapObjectRec&) { t.isVehicle = 0; }, false},
+        {"routed", [](UnitRec& t, MapObjectRec&) { t.status = UNIT_STATUS_ROUTED; }, true},
+        {"abandoned", [](UnitRec& t, MapObjectRec&) { t.status = UNIT_STATUS_ABANDONED; }, false},
+        {"off the map", [](UnitRec& t, MapObjectRec&) { t.offMap = 1; }, false},
+        {"no map hex", [](UnitRec&, MapObjectRec& at) { at.x = at.y = -1; }, false},
+        {"past the last row", [](UnitRec&, MapObjectRec& at) { at.y = 30; }, false},
+        {"a reinforcement", [](UnitRec& t, MapObjectRec&) { t.reinfTurn = 2; }, false},
+        {"a fixed auxiliary", [](UnitRec& t, MapObjectRec&) { t.auxStatus = AUX_FIXED; }, false},
+        {"an auxiliary", [](UnitRec& t, MapObjectRec&) { t.auxStatus = AUX_AUXILIARY; }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset();
+        gScenario.turn = 0;
+        PlaceTestUnit(0, 20, 15, 0, kTruck);
+        gUnit[0].isVehicle = 1;
+        PlaceTestUnit(1, -1, -1, 0, kRifles);
+        gUnit[1].men = 8;
+        gUnit[1].offMap = 1;
+        PutAboard(1, 0);
+        PlaceTestUnit(2, 22, 15, 1, kRifles); // an enemy in plain view
+        gUnit[2].men = 8;
+        c.change(gUnit[0], gLoc[0]);
+        const uint8_t status = gUnit[0].status;
+        UnloadSideCarriers(0);
+        EXPECT_EQ(gUnit[1].carrier < 0, c.unloads);
+        if (!c.unloads) continue;
+        EXPECT_EQ(+gLoc[1].x, 20) << "on the truck's hex";
+        EXPECT_EQ(+gLosList[1][2], 0) << "no spotting for the unloaded";
+        EXPECT_EQ(+gLosList[2][1], 0);
+        EXPECT_EQ(+gUnit[0].status, status) << "no reaction fire at the truck";
+    }
+}
+
+// The restriction messages: 1 to 6 their own, 0 and any other the general one, printed at (3, 3)
+// of the message bar wiped to colour 15.
+TEST_F(ReinforcementPromptsTest, TheAuxiliaryRestrictionsAndTheirMessages) {
+    ComputeScreenLayout(1);
+    const char* const kWanted[] = {
+        "This option is not available for 'Fixed Auxiliary' units in deployment",
+        "Loading/unloading is not available for 'Fixed Auxiliary' units in deployment",
+        "HQ option is not available for Auxiliary units",
+        "Cannot change deployment position of 'Fixed Auxiliary' units",
+        "Cannot change deployment facing of 'Fixed Auxiliary' units",
+        "The HQ unit will NOT form part of the auxiliary troops for the User Campaign scenario - "
+        "ignored",
+        "Auxiliary status is only valid for the Human player in User Campaign scenarios - ignored",
+        "This option is not available for 'Fixed Auxiliary' units in deployment",
+    };
+    for (int n = 0; n <= 7; ++n) {
+        SCOPED_TRACE(n);
+        gPrinted.clear();
+        gPrintedAt.clear();
+        SetTextDrawHook(RecordPrintedTextAt);
+        ShowAuxiliaryRestriction(n);
+        SetTextDrawHook(nullptr);
+        ASSERT_EQ(gPrinted.size(), 1u);
+        EXPECT_EQ(gPrinted[0], kWanted[n]);
+        EXPECT_EQ(gPrintedAt[0], (std::pair<int, int>{3, 3}));
+        // The bar behind the text: its right end, where no message reaches.
+        const PaneRectRec& bar = gPaneRects[PANE_SLOT_MESSAGE];
+        const std::vector<uint8_t>& frame = headless::LastFrame(nullptr, nullptr);
+        EXPECT_EQ(+frame[(bar.y0 + 1) * gScreenWidth + bar.x1 - 2], PALETTE_FRAME);
     }
 }

@@ -372,3 +372,119 @@ TEST_F(BattleLocationTest, TheIranIraqCalendarByMonth) {
             EXPECT_TRUE(StartsWithAny(gPendingLocationName, m.names)) << gPendingLocationName;
         }
 }
+
+// Steps that are no ladder each take their own chance; a ladder's step only follows the one before
+// it. The Jordan rule's villages, its region 70 and its farmland are three steps of their own
+// (only the farmland's villages and town are a ladder); the Spanish town and urban steps, Iran's
+// town and urban steps against Iraq, and Finland's city (region 15 with its urbanisation, else
+// region 141) likewise.
+TEST_F(BattleLocationTest, StepsOutsideALadderTakeTheirOwnChance) {
+    struct Case {
+        const char* what;
+        int a, b, month, year;
+        std::initializer_list<int16_t> draws;
+        int region;
+        const char* name;
+        int urb;
+    };
+    // After the prelude's two draws: Jordan's desert choice and the desert picker's six draws;
+    // Iraq draws its six, then the Iran-Iraq calendar one.
+    const Case cases[] = {
+        {"Jordan: no villages, yet region 70",
+         9,
+         9,
+         5,
+         85,
+         {1, 1, 50, 0, 0, 0, 0, 0, 0, 0, 80, 0},
+         70,
+         "Jordan",
+         0},
+        {"Jordan: the farmland and its villages without the first villages",
+         9,
+         9,
+         5,
+         85,
+         {1, 1, 50, 0, 0, 0, 0, 0, 0, 0, 0, 80, 80, 0},
+         38,
+         "Jordan (Villages)",
+         4},
+        {"Spain: the urban step without the town",
+         33,
+         33,
+         5,
+         85,
+         {1, 1, 0, 0, 0, 80, 1},
+         16,
+         "Spain - Urban",
+         8},
+        {"Iran against Iraq: the urban step without the town",
+         17,
+         10,
+         1,
+         95,
+         {1, 1, 0, 0, 0, 0, 0, 0, 1, 50, 60, 0, 0, 80, 60, 1, 0},
+         71,
+         "Iran - Urban",
+         8},
+        {"Finland: the northern towns' region past the town",
+         65,
+         65,
+         5,
+         85,
+         {1, 1, 50, 0, 0, 0, 0, 0, 0, 0, 0, 60, 80, 95, 60},
+         141,
+         "Finland - Town",
+         5},
+        {"Finland: the southern city",
+         65,
+         65,
+         5,
+         85,
+         {1, 1, 50, 0, 0, 0, 0, 0, 0, 0, 0, 60, 80, 95, 10, 1},
+         15,
+         "Finland - Urban",
+         8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<int16_t> draws(c.draws);
+        QueueLocationDraws(draws.data(), static_cast<int>(draws.size()));
+        EXPECT_EQ(Pick(c.a, c.b, c.month, c.year, 1), c.region);
+        EXPECT_STREQ(gPendingLocationName, c.name);
+        EXPECT_EQ(gUrbanisationRequest, c.urb);
+        QueueLocationDraws(nullptr, 0);
+    }
+}
+
+// The Jordan rule's steps at their thresholds (a draw of 70 fails, 71 passes): the villages, region
+// 70 and the farmland each on their own draw, then the farmland's ladder of villages and town.
+// Against Syria the Jordan rule decides as well; against Israel it draws nothing.
+TEST_F(BattleLocationTest, TheJordanRulesStepsAtTheirThresholds) {
+    constexpr int kDesertRegion = 12; // the desert picker's when none of its six draws passes
+    struct Case {
+        const char* what;
+        int a, b;
+        std::initializer_list<int16_t> steps; // after the prelude, the desert choice and picker
+        int region;
+        const char* name;
+        int urb;
+    };
+    const Case cases[] = {
+        {"no villages, region 70, no farmland", 9, 9, {70, 71, 70}, 70, "Jordan", 0},
+        {"villages, not region 70", 9, 9, {71, 70, 70}, kDesertRegion, "Jordan (Villages)", 4},
+        {"the farmland without its ladder", 9, 9, {0, 0, 71, 70}, 38, "Jordan (Farmland)", 0},
+        {"the farmland's villages", 9, 9, {0, 0, 71, 71, 70}, 38, "Jordan (Villages)", 4},
+        {"the farmland's town", 9, 9, {0, 0, 71, 71, 71}, 38, "Jordan (Town)", 5},
+        {"Syria against Jordan", 3, 9, {70, 71, 70}, 70, "Jordan", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<int16_t> draws{1, 1, 50, 0, 0, 0, 0, 0, 0};
+        draws.insert(draws.end(), c.steps.begin(), c.steps.end());
+        QueueLocationDraws(draws.data(), static_cast<int>(draws.size()));
+        EXPECT_EQ(Pick(c.a, c.b, 5, 85, 1), c.region);
+        EXPECT_STREQ(gPendingLocationName, c.name);
+        EXPECT_EQ(gUrbanisationRequest, c.urb);
+        QueueLocationDraws(nullptr, 0);
+    }
+}

@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_driver.h"
 #include "frontend/battle_setup_screen.h"
 #include "frontend/preferences_screen.h"
 #include "gamedata/preferences.h"
 #include "gamedata/save_container.h"
 #include "gamedata/save_lists.h"
+#include "gamedata/save_titles.h"
 #include "platform/backend/headless.h"
 #include "platform/win32/win32.h"
 #include "shell/button_menus.h"
@@ -351,4 +353,56 @@ TEST_F(MainMenuTest, ThePreferencesScreenSetsTheMapSizeAndKeepsItInTheFile) {
     LoadPreferences();
     EXPECT_EQ(gPref[PREF_MAP_WIDTH], width) << "kept in the preferences file";
     EXPECT_EQ(gPref[PREF_MAP_HEIGHT], height);
+}
+
+namespace {
+
+// Where the waiting unit stood when the battle driver made its first call; the call then ends the
+// battle (and the menu) at once.
+struct HeldBackRec {
+    bool seen = false;
+    int16_t x = 0;
+    uint8_t offMap = 0;
+};
+HeldBackRec gHeldBack;
+struct StopBattle {};
+void NoteHeldBack(int, int, const char*) {
+    gHeldBack = {true, gLoc[0].x, gUnit[0].offMap};
+    throw StopBattle{};
+}
+
+} // namespace
+
+// START on a scenario holds its reinforcements back before the battle begins: a unit due on
+// turn 2 waits off the map.
+TEST_F(MainMenuTest, AScenariosStartHoldsItsReinforcementsBack) {
+    MakeSmallBattle(0);
+    PlaceTestUnit(0, 10, 10, 0, 1);
+    gUnit[0].reinfTurn = 2;
+    gUnit[0].men = 8;
+    PlaceTestUnit(1, 30, 10, 1, 1);
+    gUnit[1].men = 8;
+    gScenario.battlePhase = BATTLE_PHASE_DEPLOY_A;
+    gScenario.scenarioFlag = 1;
+    ASSERT_EQ(WriteSaveFile(SAVE_KIND_SCENARIO, 0, 0, nullptr), 1) << gSaveFault;
+    std::snprintf(gScenarioComment, sizeof gScenarioComment, "%s", "Reserves");
+    WriteScenarioComment(0);
+    ResetGameTables();
+    headless::WaitPresents(2);
+    headless::ClickButton(500); // slot 0 of the scenario list the menu opens on
+    headless::WaitPresents(3);
+    headless::ClickButton(101);
+    headless::WaitForButton(199); // the player control screen
+    headless::WaitPresents(3);
+    headless::ClickButton(199);
+    gHeldBack = {};
+    gBattleTraceHook = NoteHeldBack;
+    try {
+        RunMainMenu();
+    } catch (const StopBattle&) {
+    }
+    gBattleTraceHook = nullptr;
+    ASSERT_TRUE(gHeldBack.seen) << "the battle began";
+    EXPECT_EQ(gHeldBack.x, -1) << "off the map";
+    EXPECT_EQ(+gHeldBack.offMap, 1);
 }

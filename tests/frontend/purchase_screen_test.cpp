@@ -3,7 +3,9 @@
 // and Max Points.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "ai/computer_player.h"
 #include "frontend/formation_templates.h"
@@ -18,6 +20,7 @@
 #include "platform/backend/headless.h"
 #include "platform/paths/paths.h"
 #include "shell/button_menus.h"
+#include "shell/text_output.h"
 #include "tests/fixtures/display.h"
 #include "tests/fixtures/game_tables.h"
 #include "tests/fixtures/kit_folder.h"
@@ -172,4 +175,59 @@ TEST_F(PurchaseScreenTest, ListsByGroupForEveryPeriod) {
     ASSERT_GT(n, 0);
     for (int i = 0; i < n; ++i) EXPECT_TRUE(TemplateIsAllOffMapSupport(out[i])) << out[i];
     gSupportMode = 0;
+}
+
+namespace {
+
+std::vector<std::string> gTexts;
+void RecordText(VfxPane, int, int, const uint8_t*, const char* text) {
+    gTexts.emplace_back(text);
+}
+bool TextShown(const std::string& text) {
+    return std::find(gTexts.begin(), gTexts.end(), text) != gTexts.end();
+}
+
+} // namespace
+
+// The unit list marks a bought unit "s" only while a campaign buys its support; "Encyclopaedia"
+// opens the encyclopaedia and comes back to the purchase.
+TEST_F(PurchaseScreenTest, TheUnitListsMarksAndTheEncyclopaedia) {
+    constexpr int ENCYCLOPAEDIA = 102, ENCYCLOPAEDIA_EXIT = 199;
+    BuyHqFormation(0);
+    headless::ClickButton(INFANTRY);
+    headless::ClickButton(FIRST_TEMPLATE);
+    headless::ClickButton(BUY);
+    headless::ClickButton(EXIT_LIST);
+    headless::WaitPresents(2);
+    headless::Shot(TestShotPath("purchase_encyclopaedia_button.png").c_str());
+    headless::ClickButton(ENCYCLOPAEDIA);
+    headless::WaitForButton(ENCYCLOPAEDIA_EXIT);
+    headless::WaitPresents(2);
+    headless::ClickButton(ENCYCLOPAEDIA_EXIT);
+    headless::ClickButton(DONE);
+    gTexts.clear();
+    SetTextDrawHook(RecordText);
+    EXPECT_TRUE(RunPurchaseScreen(0));
+    SetTextDrawHook(nullptr);
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    const int16_t bought = FindNextUnitOfSide(0, FindFirstUnitOfSide(0), 0);
+    ASSERT_GE(bought, 0);
+    const UnitRec& u = gUnit[bought];
+    ASSERT_EQ(+u.core, 0);
+    const std::string letter = GetFormationLetter(u.formation);
+    const std::string plain = letter + ">  " + std::string(u.name).substr(0, 15);
+    const std::string marked = letter + "s> " + std::string(u.name).substr(0, 15);
+    EXPECT_TRUE(TextShown(plain)) << "outside a campaign no mark";
+    EXPECT_FALSE(TextShown(marked));
+
+    // In a campaign's support purchase the same unit carries the mark.
+    gCamp = 2;
+    headless::ClickButton(DONE);
+    gTexts.clear();
+    SetTextDrawHook(RecordText);
+    EXPECT_TRUE(RunPurchaseScreen(0));
+    SetTextDrawHook(nullptr);
+    gCamp = 0;
+    EXPECT_TRUE(TextShown(marked));
+    EXPECT_FALSE(TextShown(plain));
 }

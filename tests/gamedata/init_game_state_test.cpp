@@ -24,6 +24,7 @@
 #include "shell/map_view.h"
 #include "shell/overview_map.h"
 #include "shell/startup_data.h"
+#include "shell/startup_settings.h"
 #include "shell/startup_timers.h"
 #include "tests/fixtures/start_up_files.h"
 #include "tests/fixtures/temp_folder.h"
@@ -39,6 +40,8 @@ protected:
         MakeTablesDirty();
     }
     void TearDown() override {
+        FLAGCheatOn = 0;
+        gCheatMode = 0;
         StopPaletteTimer();
         FreeGameData();
         TempGameRoot::TearDown();
@@ -89,6 +92,9 @@ protected:
         // map size as they are.
         gPref[PREF_MAP_WIDTH] = 10;
         gPref[PREF_MAP_HEIGHT] = 201;
+        // The settings file's debug switch was read on: the start-up hands it to the game.
+        FLAGCheatOn = 1;
+        gCheatMode = 0;
     }
 };
 
@@ -130,6 +136,7 @@ TEST_F(InitGameStateTest, ClearsTheTablesSetsTheDefaultsAndEmptiesThePbemLog) {
     EXPECT_EQ(gOverviewY, 0);
     EXPECT_EQ(gShowMapText, 1);
     EXPECT_EQ(gShowUnitLabels, 1);
+    EXPECT_EQ(gCheatMode, 1) << "FLAGCheatOn";
 
     EXPECT_EQ(gScenario.scenarioFlag, 0);
     EXPECT_EQ(gScenario.campaignType, 0);

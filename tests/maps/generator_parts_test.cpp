@@ -21,6 +21,9 @@
 #include "shell/feature_tiles.h"
 #include "shell/game_heap.h"
 #include "shell/hex_geometry.h"
+#include "shell/random.h"
+#include "tests/fixtures/game_tables.h"
+#include "tests/fixtures/random_draws.h"
 #include "tests/fixtures/temp_folder.h"
 #include "tests/maps/generator_fixture.h"
 
@@ -261,6 +264,65 @@ TEST_F(GeneratorTest, ReliefIgnoresBadLevels) {
     for (int i = 0; i < MAP_HEX_COUNT; ++i) top = std::max<int>(top, gBlock[i].height);
     EXPECT_GT(top, 0);
     EXPECT_LE(top, 40) << "level 3 at most";
+}
+
+// The objective hills' radius and top level: the second hill takes its level from the whole
+// radius b x c and caps the radius after, the third caps it first; the first may gain a level
+// (drawn), never above b, and is capped at 50.
+TEST(ObjectiveHills, RadiusAndTopLevelByHill) {
+    struct Case {
+        int j, b, c, radius, top;
+    } const cases[] = {
+        {1, 10, 5, 45, 10}, {2, 10, 5, 45, 9},  {1, 4, 5, 20, 4},   {2, 4, 5, 20, 4},
+        {1, 46, 1, 45, 46}, {2, 46, 1, 45, 45}, {1, 9, 5, 45, 9},   {2, 9, 5, 45, 9},
+        {0, 12, 5, 50, 12}, {0, 4, 3, 12, 4},   {0, 11, 5, 50, 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "hill " << c.j << " b " << c.b << " c " << c.c);
+        int radius = 0, top = 0;
+        SeedRandom(3);
+        ObjectiveHillSize(c.j, c.b, c.c, &radius, &top);
+        EXPECT_EQ(radius, c.radius);
+        EXPECT_EQ(top, c.top);
+        EXPECT_EQ(RandomDrawsSince(3), c.j == 0 ? 1 : 0) << "only the first hill draws";
+    }
+}
+
+// A ridge of L points raises a disc on each of them and none on its end point: with top level 2
+// and base 1 every point of the ridge is raised, the end point at most to level 0 (height 10) by
+// its neighbour's disc, and the hex beyond it never.
+TEST_F(GeneratorTest, ARidgeRaisesLDiscsAndNoneOnItsEnd) {
+    for (uint32_t seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE(seed);
+        MakeTestMap(40, 40);
+        SeedRandom(seed);
+        int candidate = 21; // no victory hex candidates
+        RaiseRidge(10, 20, 1, 4, 1, 2, 1, 1, 5, &candidate);
+        int16_t x = 10, y = 20;
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_GE(+TestHex(x, y).height, 10) << "ridge point " << i;
+            StepHexInDirection(1, 1, x, y, &x, &y);
+        }
+        EXPECT_LE(+TestHex(x, y).height, 10) << "the end point has no disc of its own";
+        StepHexInDirection(1, 1, x, y, &x, &y);
+        EXPECT_EQ(+TestHex(x, y).height, 0) << "beyond the end";
+    }
+}
+
+// With a hill density of 0 the passes raise nothing but still make their draws: the two draws of
+// the hill count and the summer slope's rough family.
+TEST_F(GeneratorTest, ADensityOfZeroStillDraws) {
+    MakeTestMap(40, 40);
+    const uint64_t flat = HashMapTables();
+    gSeason = SEASON_SUMMER;
+    SeedRandom(5);
+    RaiseHills(0, 5, 4);
+    EXPECT_EQ(RandomDrawsSince(5), 2);
+    SeedRandom(5);
+    DressHillSlopes(0);
+    EXPECT_EQ(RandomDrawsSince(5), 1);
+    RaiseLowRises(0);
+    EXPECT_EQ(HashMapTables(), flat);
 }
 
 class GeneratorSaveTest : public TempGameRoot {

@@ -327,3 +327,35 @@ TEST(BuildZone, HalfTheMapOrTheLinkedLineHeldToFiveFromTheEdges) {
     gScenario.homeEdge[1] = 0;
     gMaxX = width;
 }
+
+namespace {
+
+// Unit 0 on (10, 15) facing east: the hexes ahead of it lit and those behind it dark in one frame.
+bool gArcSeen = false;
+int gArcFrames = 0;
+void WatchArc() {
+    if (TestHex(14, 15).mark == 0 && TestHex(6, 15).mark == 1) gArcSeen = true;
+    if (++gArcFrames > 20000) headless::ThrowingExitHook(98); // a screen that never ends
+}
+
+} // namespace
+
+// "v" shows the area the current unit sees the way it faces, not all round it.
+TEST_F(DeploymentScreenTest, VShowsTheArcTheUnitFaces) {
+    SetZoomLevel(ZOOM_NORMAL);
+    gLoc[0].x = 10;
+    gLoc[0].y = 15;
+    gUnit[0].hullAngle = gUnit[0].turretAngle = 0; // east
+    gArcSeen = false;
+    gArcFrames = 0;
+    headless::SetFrameHook(WatchArc);
+    headless::Move(300, 200); // on the map, away from the edges that scroll it
+    headless::WaitForButton(kQuit);
+    headless::WaitPresents(5);
+    Key('v');
+    headless::Key('Q', 'q');
+    RunDeploymentScreen(0);
+    headless::SetFrameHook(nullptr);
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    EXPECT_TRUE(gArcSeen);
+}

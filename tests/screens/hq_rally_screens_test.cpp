@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "gamedata/oob_file.h"
 #include "gamedata/preferences.h"
 #include "platform/backend/headless.h"
 #include "platform/paths/paths.h"
@@ -19,8 +20,11 @@
 #include "screens/hq_menu_units.h"
 #include "screens/orders_screen.h"
 #include "screens/rally_point_screen.h"
+#include "screens/unit_roster_screen.h"
+#include "shell/button_menus.h"
 #include "shell/map_drawing.h"
 #include "shell/map_view.h"
+#include "shell/palette_indices.h"
 #include "shell/pane_slots.h"
 #include "shell/startup_layout.h"
 #include "shell/text_output.h"
@@ -405,6 +409,87 @@ TEST(RallyCompany, TheCompanyItsPlatoonsAndTheFormation) {
     EXPECT_EQ(SpreadRallyHexToCompany(-1), 0);
     EXPECT_EQ(SpreadRallyHexToCompany(MAX_FORMATIONS), 0);
     ResetGameTables();
+}
+
+// The HQ menu's formation panel: the reaction turn when one is set, the leader's ratings with
+// their labels and values in two columns, and the unit lines in three; the side's own
+// order-of-battle file is resident while the menu is up.
+TEST_F(HqRallyScreensTest, TheFormationPanelsColumnsAndReactionTurn) {
+    Formation(0, 0, 0, -1, "Able");
+    gForm[0].reactionTurn = 5;
+    gForm[0].radioContact = 1;
+    Tank(0, 10, 10);
+    gUnit[0].leader = 0;
+    gLeader[0].rally = 7;
+    gLeader[0].rallyUsed = 2;
+    gLeader[0].armCommand = 42;
+    gScenario.nation[0] = 12;
+    gOobLoaded = -1;
+    headless::WaitForButton(HQ_ID_EXIT);
+    headless::WaitPresents(1);
+    headless::Shot(TestShotPath("hq_menu_panel.png").c_str());
+    headless::ClickButton(HQ_ID_EXIT);
+    RunHqMenu(0);
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    EXPECT_EQ(gOobLoaded, 12) << "the side's file";
+    // The text drawn, its closing line feeds aside.
+    const auto at = [](const std::string& text) {
+        for (const TextRec& t : gTexts)
+            if (t.text.substr(0, t.text.find_last_not_of('\n') + 1) == text) return t;
+        return TextRec{-1, -1, -1, -1, ""};
+    };
+    EXPECT_EQ(at("Reaction Turn: 5").ink, PALETTE_SPARKLE_BLUE);
+    const TextRec link = at("CHQ Link"), radio = at("Radio");
+    EXPECT_EQ(link.x, 275);
+    EXPECT_EQ(radio.x, 368);
+    EXPECT_EQ(radio.y, link.y) << "one line";
+    EXPECT_EQ(at("Rally").x, 275);
+    EXPECT_EQ(at("  5").x, 368) << "rally less what was used";
+    EXPECT_EQ(at(" 42").x, 368);
+    EXPECT_GT(at(" 42").y, at("  5").y);
+    const TextRec slot = at("A0>  "), name = at("Tank 0          ");
+    EXPECT_EQ(slot.x, 266);
+    EXPECT_EQ(name.x, 290);
+    EXPECT_EQ(name.y, slot.y);
+    bool status = false;
+    for (const TextRec& t : gTexts) status |= t.x == 380 && t.y == slot.y;
+    EXPECT_TRUE(status) << "the status label at x 380";
+    // Without a reaction turn the line is left out.
+    gForm[0].reactionTurn = 0;
+    gTexts.clear();
+    headless::WaitForButton(HQ_ID_EXIT);
+    headless::WaitPresents(1);
+    headless::ClickButton(HQ_ID_EXIT);
+    RunHqMenu(0);
+    EXPECT_FALSE(Printed("Reaction Turn"));
+}
+
+// The roster: each unit's button reads its letter, slot and mark in six columns; an off-map unit
+// is listed in ink 79 while the roster is open, and the ink is given back on leaving.
+TEST_F(HqRallyScreensTest, TheRostersLabelsAndTheInkOfOffMapUnits) {
+    Formation(0, 0, 0, -1, "Able");
+    Tank(0, 10, 10);
+    gUnit[0].core = 1;
+    Tank(1, 12, 10);
+    gUnit[1].formSlot = 1;
+    gUnit[1].offMap = 1;
+    const uint8_t ink = gColourTables[5][FONT_PIXEL_INK];
+    headless::WaitForButton(MENU_ESCAPE);
+    headless::WaitPresents(1);
+    headless::Shot(TestShotPath("unit_roster.png").c_str());
+    headless::ClickButton(MENU_ESCAPE);
+    EXPECT_EQ(RunUnitRosterScreen(0, 1), -1);
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    EXPECT_TRUE(Printed("  A0    ")) << "a core unit";
+    EXPECT_TRUE(Printed("  A1s   ")) << "a support unit";
+    bool offMapInk = false, onMapInk = false;
+    for (const TextRec& t : gTexts) {
+        if (t.text == "Tank 1") offMapInk = t.ink == 79;
+        if (t.text == "Tank 0") onMapInk = t.ink != 79;
+    }
+    EXPECT_TRUE(offMapInk);
+    EXPECT_TRUE(onMapInk);
+    EXPECT_EQ(gColourTables[5][FONT_PIXEL_INK], ink);
 }
 
 // Esc leaves the rally screen as its EXIT button does.

@@ -224,11 +224,41 @@ TEST_F(MapServices, UnitOrderByFormationAndSlot) {
     EXPECT_EQ(NextUnitInOrder(2, 0, 0), 0);
     EXPECT_EQ(NextUnitInOrder(0, 0, 0), 1); // wraps to the first formation
     EXPECT_EQ(PrevUnitInOrder(2), 1);
+    EXPECT_EQ(PrevUnitInOrder(1), 0) << "below the lowest formation: the highest one's last";
     gUnit[2].status = UNIT_STATUS_ROUTED + 1; // broken: skipped
     EXPECT_EQ(NextUnitInOrder(1, 0, 0), 0);
     gUnit[2].status = UNIT_STATUS_READY;
     gUnit[2].reinfTurn = 3; // a reinforcement still to come: skipped
     EXPECT_EQ(NextUnitInOrder(1, 0, 0), 0);
+}
+
+// Next and previous leave a formation only for another one: a side whose only formation is the
+// unit's own gives the unit itself at the formation's last (next) and first (previous) slot.
+TEST_F(MapServices, UnitOrderNeverWrapsWithinTheFormation) {
+    for (int u = 0; u < 3; ++u) {
+        PlaceTestUnit(u, 4 + u, 4, 0, kInfantry);
+        gUnit[u].formation = 2;
+        gUnit[u].formSlot = static_cast<uint8_t>(u);
+    }
+    EXPECT_EQ(NextUnitInOrder(0, 0, 0), 1);
+    EXPECT_EQ(NextUnitInOrder(2, 0, 0), 2);
+    EXPECT_EQ(PrevUnitInOrder(1), 0);
+    EXPECT_EQ(PrevUnitInOrder(0), 0);
+    // With a formation below, the last slot goes on to its first unit, the first slot back to its
+    // last one; with one above, the first slot goes back to the highest formation's last unit.
+    PlaceTestUnit(3, 8, 4, 0, kInfantry);
+    PlaceTestUnit(4, 9, 4, 0, kInfantry);
+    gUnit[3].formation = gUnit[4].formation = 1;
+    gUnit[3].formSlot = 4;
+    gUnit[4].formSlot = 3;
+    EXPECT_EQ(NextUnitInOrder(2, 0, 0), 4);
+    EXPECT_EQ(NextUnitInOrder(0, 0, 0), 1) << "unit 0's own next slot";
+    EXPECT_EQ(PrevUnitInOrder(0), 3);
+    EXPECT_EQ(PrevUnitInOrder(4), 2) << "below the first formation: the highest one's last";
+    EXPECT_EQ(NextUnitInOrder(3, 0, 0), 0) << "the next formation above";
+    EXPECT_EQ(NextUnitInOrder(-1, 0, 0), 4) << "no unit: the first of the lowest formation";
+    gUnit[0].formation = 0; // unit 0 alone in the lowest formation
+    EXPECT_EQ(NextUnitInOrder(2, 0, 0), 0) << "past the highest formation: the lowest's first";
 }
 
 } // namespace

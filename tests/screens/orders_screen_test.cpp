@@ -30,6 +30,8 @@
 #include "platform/backend/headless.h"
 #include "platform/paths/paths.h"
 #include "screens/fire_mission_list.h"
+#include "screens/hq_menu.h"
+#include "screens/map_screen_state.h"
 #include "screens/orders_commands.h"
 #include "screens/orders_screen.h"
 #include "screens/support_mission_screen.h"
@@ -44,6 +46,7 @@
 #include "shell/recorder.h"
 #include "shell/startup_layout.h"
 #include "shell/text_output.h"
+#include "shell/waits.h"
 #include "tests/fixtures/display.h"
 #include "tests/fixtures/game_tables.h"
 #include "tests/fixtures/kit_folder.h"
@@ -212,7 +215,7 @@ TEST_F(OrdersScreenTest, ReplayShowsTheOtherSidesTurnThenThePresent) {
     headless::Click(tx, ty);
     headless::WaitPresents(2);
     headless::Click(dx, dy);
-    headless::WaitPresents(10);
+    headless::WaitPresents(60); // past the two walks, whose pumps would take the keys
     headless::Key('Q', 'q');
     headless::WaitPresents(1);
     headless::Key('Y', 'y');
@@ -609,6 +612,136 @@ TEST_F(OrdersScreenTest, OrdersLeftWithoutAHexOrATarget) {
     OrderAreaFire(0, 0);
     EXPECT_TRUE(Printed("Not available if off map! .."));
     EXPECT_EQ(int{u.target}, 1);
+}
+
+namespace {
+
+// What the orders screen keeps while it runs, frame by frame.
+std::vector<int> gHqMenuUnits;
+int gLitEast = 0, gDarkWest = 0, gScreenFrames = 0;
+void NoteScreenState() {
+    if (gHqMenuUnits.empty() || gHqMenuUnits.back() != gHqMenuUnit)
+        gHqMenuUnits.push_back(gHqMenuUnit);
+    // Tank 0 on (20, 15) after turning east: the arc ahead lit, the hexes behind it dark.
+    gLitEast += TestHex(24, 15).mark == 0;
+    gDarkWest += TestHex(16, 15).mark == 1;
+    if (++gScreenFrames > 20000) headless::ThrowingExitHook(98); // a screen that never ends
+}
+
+void WatchScreen() {
+    gHqMenuUnits.clear();
+    gLitEast = gDarkWest = gScreenFrames = 0;
+    headless::SetFrameHook(NoteScreenState);
+}
+
+} // namespace
+
+// With formation mode on ("a") a move click moves the whole formation: the second tank of the
+// formation follows the first towards the hex.
+TEST_F(OrdersScreenTest, FormationModeMovesTheWholeFormation) {
+    Tank(2, 20, 18, 0);
+    gUnit[2].formSlot = 1;
+    gLoc[1].x = 30; // the enemy out of the way
+    int dx, dy;
+    HexPoint(23, 15, &dx, &dy);
+    ASSERT_GE(dx, 0);
+    WatchScreen();
+    headless::Move(dx, dy); // away from the edges that scroll the map
+    headless::WaitForButton(ORDER_CMD_END_TURN);
+    headless::WaitPresents(10); // past the first redraw, whose pumps would take the key
+    headless::Key('A', 'a');
+    headless::WaitPresents(4);
+    headless::Click(dx, dy);
+    headless::WaitPresents(60); // past the two walks, whose pumps would take the keys
+    headless::Key('Q', 'q');
+    headless::WaitPresents(1);
+    headless::Key('Y', 'y');
+    RunOrdersScreen(0);
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    EXPECT_GT(int{gLoc[0].x}, 20) << "the current unit";
+    EXPECT_GT(int{gLoc[2].x}, 20) << "and the rest of its formation moved";
+    EXPECT_EQ(int{gFormationOrderMode}, 1);
+}
+
+// The HQ menu unit is the current unit from the screen's start: "n" then "b" plans for the tank
+// now current, a click on a tank of the side makes it the HQ menu unit, and the screen leaves the
+// current unit there.
+TEST_F(OrdersScreenTest, TheHqMenuUnitIsTheCurrentUnitOnEntryOnAClickAndOnExit) {
+    Tank(2, 20, 18, 0);
+    gUnit[2].formSlot = 1;
+    Tank(3, 21, 18, 0);
+    gUnit[3].formSlot = 2;
+    gHqMenuUnit = -1; // as another screen may leave it
+    gWaitsEnabled = 0;
+    int tx, ty;
+    HexPoint(21, 18, &tx, &ty, 20, 18); // tank 3, with the view centred on tank 2
+    ASSERT_GE(tx, 0);
+    headless::Move(tx, ty); // away from the edges that scroll the map
+    WatchScreen();
+    headless::WaitForButton(ORDER_CMD_END_TURN);
+    headless::WaitPresents(10);
+    headless::Key('N', 'n');
+    headless::WaitPresents(4);
+    headless::Key('B', 'b');
+    headless::WaitPresents(10);
+    headless::Click(tx, ty); // tank 3 becomes current
+    headless::WaitPresents(4);
+    headless::Key('P', 'p'); // back to tank 2
+    headless::WaitPresents(4);
+    headless::Key('Q', 'q');
+    headless::WaitPresents(1);
+    headless::Key('Y', 'y');
+    RunOrdersScreen(0);
+    headless::SetFrameHook(nullptr);
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    EXPECT_TRUE(Printed("Tank 2 can't assign artillery")) << "b plans for the current unit";
+    EXPECT_FALSE(Printed("Tank 0 can't assign artillery"));
+    EXPECT_EQ(gHqMenuUnits, (std::vector<int>{0, 3})) << "from the start, and after the click";
+    EXPECT_EQ(gHqMenuUnit, 2) << "the current unit on the way out";
+}
+
+// Turning by a right click shows what the unit now sees: the hexes ahead in its arc lit, those
+// behind it dark.
+TEST_F(OrdersScreenTest, RightClickTurningShowsTheArc) {
+    gLoc[1].x = 30;                                  // the enemy out of the way
+    gUnit[0].hullAngle = gUnit[0].turretAngle = 180; // facing west
+    int ex, ey;
+    HexPoint(22, 15, &ex, &ey);
+    ASSERT_GE(ex, 0);
+    WatchScreen();
+    headless::Move(ex, ey); // away from the edges that scroll the map
+    headless::WaitForButton(ORDER_CMD_END_TURN);
+    headless::WaitPresents(10);
+    headless::Click(ex, ey, 1); // an empty hex to the east
+    headless::WaitPresents(6);
+    headless::Key('Q', 'q');
+    headless::WaitPresents(1);
+    headless::Key('Y', 'y');
+    RunOrdersScreen(0);
+    headless::SetFrameHook(nullptr);
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    EXPECT_EQ(int{gLoc[0].x}, 20) << "a right click does not move the unit";
+    EXPECT_GT(gLitEast, 0);
+    EXPECT_GT(gDarkWest, 0);
+}
+
+// Over the current unit the status line names it, as it names any unit under the mouse.
+TEST_F(OrdersScreenTest, TheStatusLineDescribesTheCurrentUnitUnderTheMouse) {
+    int tx, ty;
+    HexPoint(20, 15, &tx, &ty);
+    ASSERT_GE(tx, 0);
+    WatchScreen();
+    headless::Move(588, 440); // on the overview panel: away from the edges that scroll the map
+    headless::WaitForButton(ORDER_CMD_END_TURN);
+    headless::WaitPresents(10);
+    headless::Move(tx, ty);
+    headless::WaitPresents(4);
+    headless::Key('Q', 'q');
+    headless::WaitPresents(1);
+    headless::Key('Y', 'y');
+    RunOrdersScreen(0);
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    EXPECT_TRUE(Printed("Tank 0           ")) << "the status line's name column";
 }
 
 namespace {
