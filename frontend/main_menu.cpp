@@ -9,6 +9,7 @@
 
 #include "battle/battle_driver.h"
 #include "battle/battle_setup.h"
+#include "battle/reinforcements.h"
 #include "battle/security_menu.h"
 #include "campaign/battle_end.h"
 #include "campaign/user_campaign.h"
@@ -21,10 +22,13 @@
 #include "gamedata/game_state.h"
 #include "gamedata/oob_file.h"
 #include "gamedata/pbem_ledger.h"
+#include "gamedata/pbem_seal.h"
+#include "gamedata/pbem_security.h"
 #include "gamedata/preferences.h"
 #include "gamedata/save_container.h"
 #include "gamedata/save_lists.h"
 #include "gamedata/save_titles.h"
+#include "gamedata/unit_bookkeeping.h"
 #include "maps/map_reset.h"
 #include "platform/paths/paths.h"
 #include "platform/sal/sal.h"
@@ -194,6 +198,7 @@ void ReturnToCleanStart() {
     std::memset(&gUserCampaign, 0, sizeof gUserCampaign);
     gUsrCampNum = 0;
     std::memset(&gEmail, 0, sizeof gEmail);
+    ForgetPbemPasswords();
     gScenario.turn = 0;
     ClearUsedLeaderNames();
 }
@@ -292,6 +297,73 @@ void ResumeLoadedGame(int slot) {
     DrawBackground(PALETTE_BLACK);
 }
 
+// A message box of the PBEM security step, until a key or a click.
+void ShowSecurityMessage(int x0, int y0, int x1, int y1, const char* text) {
+    const int box = OpenMessageBox(x0, y0, x1, y1, text);
+    if (box < 0) return;
+    gLastKey = 0;
+    WaitForKeyOrClick();
+    gLastKey = 0;
+    FreePaneSlot(box);
+}
+
+// The check of a loaded PBEM game and its message; true when the game may start. Basic security
+// warns of a changed order of battle and always starts; full security starts on a pass, a ledger
+// mismatch or a raised fail counter of the opponent.
+bool PassPbemSecurity(int slot) {
+    const int r = CheckPbemSecurity(slot);
+    if (gPBEMMode == PBEM_MODE_BASIC) {
+        if (r == PBEM_CHECK_P1_OOB_CHANGED)
+            ShowSecurityMessage(100, 41, 500, 65,
+                                "BASIC SECURITY WARNING! - Changes have been detected in Player "
+                                "1's Obat file.\n Press any key to continue\n");
+        else if (r == PBEM_CHECK_P2_OOB_CHANGED)
+            ShowSecurityMessage(100, 41, 500, 65,
+                                "BASIC SECURITY WARNING! - Changes have been detected in Player "
+                                "2's Obat file.\n Press any key to continue\n");
+        return true;
+    }
+    if (r == PBEM_CHECK_OK) return true;
+    ShowSecurityMessage(190, 41, 450, 55, PbemCheckMessage(r));
+    return r == PBEM_CHECK_LEDGER_MISMATCH || r == PBEM_CHECK_RELOADED;
+}
+
+// A tournament scenario becomes a PBEM game: player 1 sets his password, saves it into a PBEM
+// slot, and the driver records the game's start. Nothing starts when he leaves the security menu
+// with Esc or the PBEM list without saving.
+void StartTournamentGame(int slot) {
+    if (!LoadTournamentGame(slot)) return;
+    // A new game from a file: the report totals start from nothing.
+    std::memset(gScenario.menLostTotal, 0, sizeof gScenario.menLostTotal);
+    std::memset(gScenario.lossesTotal, 0, sizeof gScenario.lossesTotal);
+    gScenario.scenarioFlag = 1;
+    gComputerSide[0] = gComputerSide[1] = 0;
+    gPbemCounters[7] = 1;
+    gScenario.battlePhase = BATTLE_PHASE_PBEM_SAVE;
+    gEmail.controlMode = CONTROL_BOTH_HUMAN;
+    gEmail.computerSide[0] = gComputerSide[0];
+    gEmail.computerSide[1] = gComputerSide[1];
+    gEmail.controlsStored = 1;
+    gControlMode = CONTROL_BOTH_HUMAN;
+    // Player 2 has still to choose his password.
+    gScenario.initialPasswordMark = gScenario.initialPasswordMarkB = INITIAL_PASSWORD_MARK;
+    CountSideUnits(-1);
+    PrepareUnitsForBattle();
+    HoldBackReinforcements();
+    do RunSecurityMenu(0);
+    while (!SideHasPassword(0) && !gBattleQuit);
+    gPbemSlot = slot;
+    if (!gBattleQuit) {
+        UpdatePbemLedger(slot, 0, 0, 0, -1);
+        if (RunSaveGameListScreen(1)) {
+            TopTextLine();
+            RunBattle();
+        }
+    }
+    gScenario.scenarioFlag = 0;
+    DrawBackground(PALETTE_BLACK);
+}
+
 void StartSelection() {
     MainMenuStateRec& s = gMainMenuState;
     if (s.selectedRow < MENU_LIST_ROW) return;
@@ -315,8 +387,17 @@ void StartSelection() {
             DrawBackground(PALETTE_BLACK);
         }
         break;
+    case LIST_PBEM_GAMES:
+        if (!LoadSavedGame(slot, 1)) break;
+        gPbemSlot = slot;
+        if (IsPbemGameInProgress() && !PassPbemSecurity(slot)) break;
+        ResumeLoadedGame(slot);
+        break;
+    case LIST_TOURNAMENTS:
+        StartTournamentGame(slot);
+        break;
     default:
-        SayNotBuilt(s.listKind == LIST_CAMPAIGNS ? "The user campaign" : "This list's START");
+        SayNotBuilt("The user campaign");
         break;
     }
     gBattleMusicOn = 0;

@@ -237,11 +237,13 @@ TEST_F(SaveDamagedTest, EachDamageIsRefusedAndTheGameStaysAsItWas) {
         {"an e-mail turn without player 2's password", SAVE_KIND_PBEM,
          [] {
              std::vector<uint8_t> email(27, 0);
-             email[4] = 'p';
-             return FileBytes(
-                 {{37, TableWith<ScenarioRec>(
-                           gScenario, [](auto& s) { s.battlePhase = BATTLE_PHASE_TURN_P2; })},
-                  {33, email}});
+             email[4] = '*';
+             return Sealed(
+                 FileBytes(
+                     {{37, TableWith<ScenarioRec>(
+                               gScenario, [](auto& s) { s.battlePhase = BATTLE_PHASE_TURN_P2; })},
+                      {33, email}}),
+                 true, false);
          },
          "player 2's password"},
     };
@@ -288,15 +290,18 @@ TEST_F(SaveDamagedTest, EveryKindRefusesADamagedFileAndKeepsTheGame) {
         const char* what;
         std::string (*apply)(const std::string& file);
         const char* fault;
+        const char* scrambledFault; // of a scrambled PBEM or tournament file, when another
     } damages[] = {
         {"cut in half", [](const std::string& f) { return f.substr(0, f.size() / 2); },
-         "runs past the end"},
+         "runs past the end", nullptr},
+        // Plain bytes after a scrambled file unscramble to garbage.
         {"an unknown block after the last",
          [](const std::string& f) {
              return f + FileBytes({{45, {1}}}, "");
          },
-         "unknown id 45"},
-        {"a block head cut short", [](const std::string& f) { return f + "1234"; }, "cut short"},
+         "unknown id 45", "damaged, or saved in another slot than 5 (block "},
+        {"a block head cut short", [](const std::string& f) { return f + "1234"; }, "cut short",
+         nullptr},
     };
     for (const KindCase& k : kinds) {
         SCOPED_TRACE(k.kind);
@@ -305,7 +310,10 @@ TEST_F(SaveDamagedTest, EveryKindRefusesADamagedFileAndKeepsTheGame) {
         for (const Damage& d : damages) {
             ClearGame();
             PopulateGame(20 + (uint32_t)k.kind);
-            if (k.passwords) gEmail.password[0][0] = gEmail.password[1][0] = 'x';
+            if (k.passwords) {
+                GiveTestPassword(0);
+                GiveTestPassword(1);
+            }
             const int32_t* writeList = k.kind == SAVE_KIND_MAP ? gMapSaveBlockList : k.list;
             ASSERT_EQ(WriteSaveFile(k.kind, 5, 2, writeList), 1) << gSaveFault;
             std::string file;
@@ -322,12 +330,17 @@ TEST_F(SaveDamagedTest, EveryKindRefusesADamagedFileAndKeepsTheGame) {
 
             ClearGame();
             PopulateGame(40 + (uint32_t)k.kind);
-            if (k.passwords) gEmail.password[0][0] = gEmail.password[1][0] = 'y';
+            if (k.passwords) {
+                GiveTestPassword(0);
+                GiveTestPassword(1);
+            }
             const Snapshot before = TakeSnapshot();
             EXPECT_EQ(ReadSaveFile(k.kind, 5, 2, k.list), 0) << d.what;
             const std::string fault = gSaveFault;
             EXPECT_EQ(fault.rfind(std::string(name) + ": ", 0), 0u) << d.what << ": " << fault;
-            EXPECT_NE(fault.find(d.fault), std::string::npos) << d.what << ": " << fault;
+            const bool scrambled = k.kind == SAVE_KIND_PBEM || k.kind == SAVE_KIND_TOURNAMENT;
+            const char* want = scrambled && d.scrambledFault ? d.scrambledFault : d.fault;
+            EXPECT_NE(fault.find(want), std::string::npos) << d.what << ": " << fault;
             EXPECT_TRUE(DifferingBlocks(before, TakeSnapshot()).empty()) << d.what;
         }
     }

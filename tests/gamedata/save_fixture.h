@@ -15,6 +15,7 @@
 #include "shell/game_heap.h"
 #include "shell/recorder.h"
 #include "tests/fixtures/game_tables.h"
+#include "tests/fixtures/pbem_passwords.h"
 #include "tests/fixtures/temp_folder.h"
 
 namespace save_fixture {
@@ -111,6 +112,8 @@ inline void PopulateGame(uint32_t seed) {
         gBlock[i].label = (uint8_t)(i % MAP_TEXT_LABELS);
         gEdge[i].count = (uint8_t)(i % 7);
     }
+    // The PBEM block's two game folders end within their 256 bytes.
+    gPbemBlock[32 + 255] = gPbemBlock[292 + 255] = 0;
     gMapName[sizeof gMapName - 1] = 0;
     gScenName[sizeof gScenName - 1] = 0;
     for (auto& label : gMapText) label[MAP_TEXT_LENGTH - 1] = 0;
@@ -171,6 +174,21 @@ inline std::string FileBytes(const std::vector<FileBlock>& blocks,
         out.append(reinterpret_cast<const char*>(&head), sizeof head);
         out.append(b.stored.begin(), b.stored.end());
     }
+    return out;
+}
+
+// A PBEM or tournament file's bytes with the seal a save gives them: the test password's hash
+// for the sides named, then the digest.
+inline std::string Sealed(const std::string& file, bool side0, bool side1) {
+    PbemSealRec seal = {};
+    if (side0) std::memcpy(seal.hash[0], TestPasswordHash(), sizeof seal.hash[0]);
+    if (side1) std::memcpy(seal.hash[1], TestPasswordHash(), sizeof seal.hash[1]);
+    const SaveBlockHeaderRec head{SAVE_BLOCK_PBEM_SEAL, PBEM_SEAL_BYTES, 0};
+    std::string out = file;
+    out.append(reinterpret_cast<const char*>(&head), sizeof head);
+    out.append(reinterpret_cast<const char*>(&seal), offsetof(PbemSealRec, digest));
+    secrets::Digest(out.data(), out.size(), seal.digest);
+    out.append(reinterpret_cast<const char*>(seal.digest), sizeof seal.digest);
     return out;
 }
 
