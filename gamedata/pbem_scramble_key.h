@@ -16,8 +16,8 @@ constexpr int PBEM_KEY_PERIOD_BASE = 61, PBEM_KEY_PERIOD_SPREAD = 53;
 constexpr int PBEM_KEY_PERIOD_SECOND = 5;
 constexpr uint8_t PBEM_KEY_PERIOD_FIRST_BYTE = 0x6d, PBEM_KEY_PERIOD_SECOND_BYTE = 0xb4;
 // The window: from the slot plus PBEM_KEY_WINDOW_LOW to PBEM_KEY_WINDOW_HIGH plus the table's key
-// byte minus the slot, the key byte is PBEM_KEY_WINDOW_BYTE.
-constexpr int PBEM_KEY_WINDOW_LOW = 40, PBEM_KEY_WINDOW_HIGH = 160;
+// byte minus the slot, the key byte is PBEM_KEY_WINDOW_BYTE (a few positions of the low slots).
+constexpr int PBEM_KEY_WINDOW_LOW = 40, PBEM_KEY_WINDOW_HIGH = -150;
 constexpr uint8_t PBEM_KEY_WINDOW_BYTE = 0x2f;
 
 extern const uint8_t kPbemKeyTable[PBEM_KEY_ROWS][PBEM_KEY_COLUMNS];

@@ -3,6 +3,7 @@
 // every index in range), snapshots of the tables by block id, and hand-made files.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -177,12 +178,13 @@ inline std::string FileBytes(const std::vector<FileBlock>& blocks,
     return out;
 }
 
-// A PBEM or tournament file's bytes with the seal a save gives them: the test password's hash
-// for the sides named, then the digest.
-inline std::string Sealed(const std::string& file, bool side0, bool side1) {
+// A PBEM or tournament file's bytes with a seal of the hash strings given (each copied into its
+// 128 bytes, NUL-padded when shorter), then the digest.
+inline std::string SealedWith(const std::string& file, const std::string& hash0,
+                              const std::string& hash1) {
     PbemSealRec seal = {};
-    if (side0) std::memcpy(seal.hash[0], TestPasswordHash(), sizeof seal.hash[0]);
-    if (side1) std::memcpy(seal.hash[1], TestPasswordHash(), sizeof seal.hash[1]);
+    std::memcpy(seal.hash[0], hash0.data(), std::min(hash0.size(), sizeof seal.hash[0]));
+    std::memcpy(seal.hash[1], hash1.data(), std::min(hash1.size(), sizeof seal.hash[1]));
     const SaveBlockHeaderRec head{SAVE_BLOCK_PBEM_SEAL, PBEM_SEAL_BYTES, 0};
     std::string out = file;
     out.append(reinterpret_cast<const char*>(&head), sizeof head);
@@ -190,6 +192,11 @@ inline std::string Sealed(const std::string& file, bool side0, bool side1) {
     secrets::Digest(out.data(), out.size(), seal.digest);
     out.append(reinterpret_cast<const char*>(seal.digest), sizeof seal.digest);
     return out;
+}
+
+// The seal a save gives: the test password's hash for the sides named.
+inline std::string Sealed(const std::string& file, bool side0, bool side1) {
+    return SealedWith(file, side0 ? TestPasswordHash() : "", side1 ? TestPasswordHash() : "");
 }
 
 inline std::vector<uint8_t> Int32Bytes(int32_t v) {
