@@ -3,9 +3,11 @@
 // the game to a clean start before the menu is seen again.
 #include "frontend/main_menu.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "battle/battle_driver.h"
 #include "battle/battle_setup.h"
@@ -147,7 +149,18 @@ void TopTextLine() {
     SetTextWindowRect(66 + dx, 4 + dy, 572 + dx, 20 + dy);
 }
 
-// The one message box of the menu: a pane in the layout's place, framed, the text centred.
+// The lines of a message ("\n" ends a line; a last one ending the text adds none).
+std::vector<std::string> TextLines(const char* text) {
+    std::vector<std::string> lines;
+    for (const char* line = text; *line;) {
+        const char* end = std::strchr(line, '\n');
+        lines.emplace_back(line, end ? static_cast<size_t>(end - line) : std::strlen(line));
+        line = end ? end + 1 : line + lines.back().size();
+    }
+    return lines;
+}
+
+// The one message box of the menu: a pane in the layout's place, framed, each line centred.
 // Returns the pane slot, or -1 when none is free (the caller then shows nothing).
 int OpenMessageBox(int x0, int y0, int x1, int y1, const char* text) {
     int dx, dy;
@@ -169,7 +182,14 @@ int OpenMessageBox(int x0, int y0, int x1, int y1, const char* text) {
     gCurrentTextPane = slot;
     gTextBackColour = -1;
     gColourTables[0][FONT_PIXEL_INK] = PALETTE_PROMPT_BACK;
-    PrintTextCentred(0, 0, w, h, "%s", text);
+    // Each line centred, the lines together in the middle of the box.
+    const std::vector<std::string> lines = TextLines(text);
+    const int lineHeight = FontHeight(gCurrentFont);
+    int top = (h - static_cast<int>(lines.size()) * lineHeight) / 2;
+    for (const std::string& line : lines) {
+        PrintTextCentred(0, top, w, top + lineHeight, "%s", line.c_str());
+        top += lineHeight;
+    }
     RestoreTextState(saved);
     PumpAndPresentPane(slot);
     PresentScreen();
@@ -297,8 +317,17 @@ void ResumeLoadedGame(int slot) {
     DrawBackground(PALETTE_BLACK);
 }
 
-// A message box of the PBEM security step, until a key or a click.
+// A message box of the PBEM security step, until a key or a click. A line longer than the box
+// widens it about its centre, so that the whole message can be read.
 void ShowSecurityMessage(int x0, int y0, int x1, int y1, const char* text) {
+    int widest = 0;
+    for (const std::string& line : TextLines(text))
+        widest = std::max(widest, static_cast<int>(TextPixelWidth(line.c_str())));
+    const int grow = (widest + 12 - (x1 - x0) + 1) / 2;
+    if (grow > 0) {
+        x0 = std::max(4, x0 - grow);
+        x1 = std::min(636, x1 + grow);
+    }
     const int box = OpenMessageBox(x0, y0, x1, y1, text);
     if (box < 0) return;
     gLastKey = 0;

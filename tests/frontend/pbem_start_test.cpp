@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "shell/text_output.h"
 #include "tests/battle/battle_fixture.h"
 #include "tests/fixtures/pbem_passwords.h"
+#include "tests/fixtures/test_files.h"
 #include "tests/frontend/menu_fixture.h"
 
 namespace fs = std::filesystem;
@@ -62,6 +64,13 @@ protected:
         for (const std::string& t : gShown)
             if (t == text) return true;
         return false;
+    }
+    // A message box's text: each of its lines drawn.
+    bool ShownLines(const std::string& text) const {
+        std::stringstream lines(text);
+        for (std::string line; std::getline(lines, line);)
+            if (!Shown(line)) return false;
+        return true;
     }
     // A game of two players begun in slot 4 and handed to player 2 in his first turn.
     void MakePbemGame(int mode, bool passwords = true) {
@@ -140,6 +149,8 @@ TEST_F(PbemStartTest, FullSecurityStopsOnAChangedOrderOfBattleAndBasicOnlyWarns)
         StartRow(MENU_LIST_PBEM, 4);
         if (c.message) {
             headless::WaitPresents(3);
+            headless::Shot(
+                TestShotPath(c.mode ? "pbem-basic-warning.png" : "pbem-full-stop.png").c_str());
             headless::Key(VK_RETURN, 13);
         }
         if (!c.passwords) { // the orders menu of player 2, left with EXIT GAME
@@ -150,7 +161,7 @@ TEST_F(PbemStartTest, FullSecurityStopsOnAChangedOrderOfBattleAndBasicOnlyWarns)
         Press(MENU_EXIT);
         RunMainMenu();
         EXPECT_EQ(headless::PendingSteps(), 0);
-        EXPECT_TRUE(!c.message || Shown(c.message));
+        EXPECT_TRUE(!c.message || ShownLines(c.message));
         EXPECT_EQ(!CallsNamed("RunOrdersPhaseMenu(1)").empty(), c.starts);
     }
     Replace("game data/oobs/obat044.obf", kitOob);
