@@ -409,8 +409,9 @@ void Command(OrdersStateRec& s, int16_t id) {
         if (u >= 0) MarkVisibleHexes(u);
         break;
     default:
-        if (!CheatModeActive()) {
-            // No debug command in a PBEM or tournament game.
+        // No debug command in a PBEM or tournament game.
+        if (id >= ORDER_CMD_CHEAT_FIRST && id < ORDER_CMD_CHEAT_FIRST + 8 && !CheatModeActive()) {
+            s.redraw = false;
         } else if (id >= ORDER_CMD_CHEAT_FIRST && id < ORDER_CMD_CHEAT_FIRST + 5) {
             gCheatResult = static_cast<int8_t>(id - ORDER_CMD_CHEAT_FIRST + 1);
             gScenario.turn = 99;
