@@ -1,6 +1,6 @@
 // Speed of the PBEM integrity code: a password check (its cost is the protection: 50-150 ms), the
 // scramble of the largest file the format allows (16 MiB, under 20 ms), the full load check
-// (under 3 ms) and a ledger update with its write (under 5 ms).
+// (under 3 ms) and a ledger update (under 5 ms) with the write that follows the save.
 
 #include <benchmark/benchmark.h>
 
@@ -14,8 +14,8 @@
 #include "gamedata/game_state.h"
 #include "gamedata/pbem_ledger.h"
 #include "gamedata/pbem_scramble.h"
-#include "gamedata/pbem_security.h"
 #include "gamedata/pbem_seal.h"
+#include "gamedata/pbem_security.h"
 
 namespace {
 
@@ -89,8 +89,17 @@ void BM_CheckPbemSecurityFull(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckPbemSecurityFull)->Unit(benchmark::kMillisecond);
 
-// A START TURN's update and the ledger write that follows its save.
+// A START TURN's update: the counters and the PBEM block; the slot's record waits for the save.
 void BM_UpdatePbemLedger(benchmark::State& state) {
+    PbemCheckScene scene;
+    if (!scene.ready) return state.SkipWithError("no PBEM game");
+    for (auto _ : state) UpdatePbemLedger(PbemCheckScene::SLOT, 0, 1, 0, -1);
+}
+BENCHMARK(BM_UpdatePbemLedger)->Unit(benchmark::kMicrosecond);
+
+// The ledger write that follows the save: the record read, every filler drawn anew, the whole
+// ledger written to a new file (flushed to disk) and renamed over the old, the time stamp set.
+void BM_CommitPbemLedger(benchmark::State& state) {
     PbemCheckScene scene;
     if (!scene.ready) return state.SkipWithError("no PBEM game");
     for (auto _ : state) {
@@ -98,6 +107,6 @@ void BM_UpdatePbemLedger(benchmark::State& state) {
         CommitPbemLedger(PbemCheckScene::SLOT);
     }
 }
-BENCHMARK(BM_UpdatePbemLedger)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CommitPbemLedger)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -6,9 +6,9 @@
 
 #include <cstring>
 
+#include "battle/security_menu.h"
 #include "bench/bench_state.h"
 #include "gamedata/game_state.h"
-#include "battle/security_menu.h"
 #include "gamedata/pbem_seal.h"
 #include "gamedata/save_container.h"
 #include "shell/game_heap.h"

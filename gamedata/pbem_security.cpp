@@ -39,7 +39,8 @@ int CheckSums() {
     return PBEM_CHECK_OK;
 }
 
-// The log, written whole: a folder line is never cut short.
+// The log, written whole: a folder line is never cut short. It is a note for the player, not
+// worth a flush to disk on every load.
 void WritePbemLog(int slot, const char* here) {
     std::string text;
     char line[PBEM_FOLDER_BYTES + 64];
@@ -58,7 +59,10 @@ void WritePbemLog(int slot, const char* here) {
     for (int side = 0; side < 2; ++side)
         add("Player %d nation        : %d %s\n", side + 1, gScenario.nation[side],
             NationName(gScenario.nation[side]));
-    paths::WriteFileAtomic(PBEM_LOG_FILE, text.data(), text.size());
+    if (FILE* f = paths::OpenGameFile(PBEM_LOG_FILE, "wb")) {
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+    }
 }
 
 bool SameFolder(const char* a, const char* b) {
