@@ -408,11 +408,13 @@ void StartSelection() {
             std::memset(gScenario.menLostTotal, 0, sizeof gScenario.menLostTotal);
             std::memset(gScenario.lossesTotal, 0, sizeof gScenario.lossesTotal);
             RunPlayerControlScreen(-11);
-            gScenario.scenarioFlag = 1;
-            PrepareUnitsForBattle();
-            TopTextLine();
-            RunBattle();
-            gScenario.scenarioFlag = 0;
+            if (!gBattleQuit) { // not left with Esc on the e-mail game's security menu
+                gScenario.scenarioFlag = 1;
+                PrepareUnitsForBattle();
+                TopTextLine();
+                RunBattle();
+                gScenario.scenarioFlag = 0;
+            }
             DrawBackground(PALETTE_BLACK);
         }
         break;

@@ -8,8 +8,10 @@
 #include "battle/battle_driver.h"
 #include "battle/phase_menus.h"
 #include "campaign/battle_end.h"
+#include "campaign/battle_report_screen.h"
 #include "gamedata/pbem_ledger.h"
 #include "gamedata/save_container.h"
+#include "gamedata/text_screens.h"
 #include "platform/backend/headless.h"
 #include "platform/win32/win32.h"
 #include "screens/orders_screen.h"
@@ -134,6 +136,26 @@ TEST_F(PbemTurnTest, NoForcedResultIsAppliedWhileAPasswordIsSet) {
     GiveTestPassword(1);
     EXPECT_FALSE(CheatModeActive());
     gBattleQuit = 0;
+}
+
+// The battle's end in an e-mail game writes no saved game for KORVAN_END_SAVE: its files are
+// PBEM files only (the save would wait for a key on its refusal).
+TEST_F(PbemTurnTest, TheEndSaveSwitchWritesNothingInAnEmailGame) {
+    gEndSaveSlot = 4;
+    gScenario.battlePhase = BATTLE_PHASE_TURN_P2;
+    gScenario.turn = 99;
+    headless::WaitForButton(REPORT_ID_PLAYER1);
+    headless::ClickButton(REPORT_ID_CONTINUE);
+    headless::WaitForButton(TEXT_SCREEN_GO_ON);
+    headless::ClickButton(TEXT_SCREEN_GO_ON);
+    headless::Key(VK_RETURN, 13); // what a refused save would wait for
+    RunBattle();
+    gEndSaveSlot = -1;
+    EXPECT_EQ(headless::PendingSteps(), 1) << "no save was refused";
+    EXPECT_EQ(CallsNamed("FinishBattle").size(), 1u);
+    EXPECT_EQ(+gScenario.battlePhase, BATTLE_PHASE_ENDING);
+    EXPECT_FALSE(std::filesystem::exists(Path("saved games/qvsv004.dat")));
+    EXPECT_TRUE(std::filesystem::exists(Path("pbem games/qveml003.dat")));
 }
 
 } // namespace
