@@ -149,6 +149,18 @@ TEST_F(PbemSecurityTest, TheLoadersFolderMayDifferInCaseOnly) {
         if (!c.upper) std::strcpy(folder, "~/elsewhere");
         EXPECT_EQ(CheckPbemSecurity(SLOT), c.code);
     }
+    // The working folder's own capitals A and Z against a record in small letters.
+    const std::string oldRoot = paths::GameRoot();
+    std::filesystem::create_directories(root + "/AZaz");
+    std::filesystem::copy(root + "/game data", root + "/AZaz/game data",
+                          std::filesystem::copy_options::recursive);
+    std::filesystem::copy_file(Real("skorvel.dll"), root + "/AZaz/skorvel.dll");
+    paths::SetGameRoot(root + "/AZaz");
+    WriteTestFile(root + "/AZaz/pbem games/qveml007.dat", firstHalf);
+    ASSERT_TRUE(Load());
+    std::strcpy(reinterpret_cast<char*>(gPbemBlock + 32), (Tilde() + "/azaz").c_str());
+    EXPECT_EQ(CheckPbemSecurity(SLOT), PBEM_CHECK_OK);
+    paths::SetGameRoot(oldRoot);
 }
 
 // Player 2 loads a file whose player 1 has one fail more than player 2's ledger knows.
