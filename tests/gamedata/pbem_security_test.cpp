@@ -157,9 +157,11 @@ TEST_F(PbemSecurityTest, TheLoadersFolderMayDifferInCaseOnly) {
     std::filesystem::copy_file(Real("skorvel.dll"), root + "/AZaz/skorvel.dll");
     paths::SetGameRoot(root + "/AZaz");
     WriteTestFile(root + "/AZaz/pbem games/qveml007.dat", firstHalf);
-    ASSERT_TRUE(Load());
-    std::strcpy(reinterpret_cast<char*>(gPbemBlock + 32), (Tilde() + "/azaz").c_str());
-    EXPECT_EQ(CheckPbemSecurity(SLOT), PBEM_CHECK_OK);
+    for (const char* recorded : {"/azaz", "/AZAZ"}) {
+        ASSERT_TRUE(Load());
+        std::strcpy(reinterpret_cast<char*>(gPbemBlock + 32), (Tilde() + recorded).c_str());
+        EXPECT_EQ(CheckPbemSecurity(SLOT), PBEM_CHECK_OK) << recorded;
+    }
     paths::SetGameRoot(oldRoot);
 }
 
