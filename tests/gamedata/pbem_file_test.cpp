@@ -89,9 +89,11 @@ TEST_F(PbemFileTest, DamagedForeignAndUnsealedFilesAreRefusedAndChangeNothing) {
     const std::string ours = TestPasswordHash();
     std::string hostile = ours;
     hostile.replace(hostile.find("m=65536,t=2"), 11, "m=4194304,t=1");
-    const std::string email = std::string(FileBytes({{33, EmailWith(true, true)}}));
-    const std::string head = HeaderBytes();
-    auto body = [](const std::vector<FileBlock>& blocks) { return FileBytes(blocks, ""); };
+    // Whole files, so that only the blocks given can be what a load refuses.
+    auto whole = [](const std::vector<FileBlock>& blocks) {
+        return WholeFileBytes(blocks, gPbemSaveBlockList);
+    };
+    const std::string email = whole({{33, EmailWith(true, true)}});
     struct Case {
         const char* what;
         std::function<std::string()> file; // as it lies in slot 7
@@ -138,20 +140,20 @@ TEST_F(PbemFileTest, DamagedForeignAndUnsealedFilesAreRefusedAndChangeNothing) {
          "player 2 has a password but the seal no hash of it"},
         {"a hash without a marker",
          [&] {
-             return Scrambled(SealedWith(head + body({{33, EmailWith(false, true)}}), ours, ours),
-                              SLOT);
+             return Scrambled(SealedWith(whole({{33, EmailWith(false, true)}}), ours, ours), SLOT);
          },
          "the seal holds a hash for player 1, who has no password"},
         {"an unterminated folder in the PBEM block",
          [&] {
              return Scrambled(
-                 Sealed(head + body({{33, EmailWith(true, true)}, {55, PbemBlockWith(1, false)}}),
-                        true, true),
+                 Sealed(whole({{33, EmailWith(true, true)}, {55, PbemBlockWith(1, false)}}), true,
+                        true),
                  SLOT);
          },
          "the game folder of player 2 in the PBEM block is not terminated"},
-        {"no e-mail record", [&] { return Scrambled(Sealed(head, false, false), SLOT); },
-         "no e-mail record"},
+        {"nothing but its header",
+         [&] { return Scrambled(Sealed(HeaderBytes(), false, false), SLOT); },
+         "the file is cut short: block 1 (gUnit) is missing"},
     };
     const Snapshot before = TakeSnapshot();
     for (const Case& c : cases) {

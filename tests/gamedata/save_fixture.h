@@ -178,6 +178,22 @@ inline std::string FileBytes(const std::vector<FileBlock>& blocks,
     return out;
 }
 
+// A whole file of a block list: the given blocks first, then every other block of fixed size in
+// the list from the live tables, so that only the given blocks can be what a load refuses.
+inline std::string WholeFileBytes(std::vector<FileBlock> blocks, const int32_t* list) {
+    for (int i = 0; i < SAVE_BLOCK_ROWS; ++i) {
+        const int at = FindSaveBlock(list[i]);
+        if (at < 0) continue;
+        const SaveBlockEntryRec& row = gSaveBlockTable[at];
+        bool given = false;
+        for (const FileBlock& b : blocks) given = given || b.id == row.id;
+        if (given || row.size <= 0 || !row.data) continue;
+        const uint8_t* bytes = static_cast<const uint8_t*>(row.data);
+        blocks.push_back({row.id, std::vector<uint8_t>(bytes, bytes + row.size)});
+    }
+    return FileBytes(blocks);
+}
+
 // A PBEM or tournament file's bytes with a seal of the hash strings given (each copied into its
 // 128 bytes, NUL-padded when shorter), then the digest.
 inline std::string SealedWith(const std::string& file, const std::string& hash0,
