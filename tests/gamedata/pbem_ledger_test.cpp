@@ -129,6 +129,26 @@ TEST_F(PbemLedgerTest, TheStartRecordsTheSlotTheSumsAndEachPlayersFolder) {
     EXPECT_EQ(gPbemLoads[1], 0);
 }
 
+// The PBEM block as a file holds it: each live counter at its own offset.
+TEST_F(PbemLedgerTest, TheBlockHoldsEachCounterAtItsOffset) {
+    gScenario.battlePhase = BATTLE_PHASE_TURN_P1;
+    gPbemLoads[0] = 11;
+    gPbemLoads[1] = 12;
+    const int32_t counters[10] = {13, 14, 15, 16, 0, 0, 0, 17, 18, 19};
+    std::memcpy(gPbemCounters, counters, sizeof counters);
+    UpdatePbemLedger(SLOT, 0, 0, 0, -1);
+    const struct {
+        int at;
+        int32_t value;
+    } words[] = {{0, 11},  {4, 12},  {8, 14},   {12, 13}, {20, 17},
+                 {24, 18}, {28, 19}, {288, 15}, {548, 16}};
+    for (const auto& w : words) {
+        int32_t v;
+        std::memcpy(&v, gPbemBlock + w.at, sizeof v);
+        EXPECT_EQ(v, w.value) << "offset " << w.at;
+    }
+}
+
 TEST_F(PbemLedgerTest, WithoutAPasswordOrForAnotherSlotNothingIsCounted) {
     ClearTestPasswords();
     gScenario.battlePhase = BATTLE_PHASE_BUY_P2;

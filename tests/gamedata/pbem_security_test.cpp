@@ -18,6 +18,15 @@ TEST_F(PbemSecurityTest, ASlotOutsideTheListGivesCauseUnknownInBothModes) {
         EXPECT_EQ(CheckPbemSecurity(250), PBEM_CHECK_BAD_SLOT);
         EXPECT_EQ(CheckPbemSecurity(-1), PBEM_CHECK_BAD_SLOT);
     }
+    // The list's first and last slots are checked like any other (slot 7's game is loaded).
+    BeginGame();
+    ASSERT_TRUE(Load());
+    gPBEMMode = PBEM_MODE_BASIC;
+    EXPECT_EQ(CheckPbemSecurity(0), PBEM_CHECK_BASIC_OK);
+    EXPECT_EQ(CheckPbemSecurity(249), PBEM_CHECK_BASIC_OK);
+    gPBEMMode = 0;
+    EXPECT_EQ(CheckPbemSecurity(0), PBEM_CHECK_WRONG_SLOT);
+    EXPECT_EQ(CheckPbemSecurity(249), PBEM_CHECK_WRONG_SLOT);
     EXPECT_STREQ(PbemCheckMessage(PBEM_CHECK_BAD_SLOT), "Security - Cause unknown\n");
     EXPECT_STREQ(PbemCheckMessage(12345), "Security - Cause unknown\n");
 }
