@@ -138,8 +138,8 @@ TEST_F(PbemTurnTest, NoForcedResultIsAppliedWhileAPasswordIsSet) {
     gBattleQuit = 0;
 }
 
+// The battle's end in an e-mail game writes no saved game for KORVAN_END_SAVE: its files are
 // PBEM files only.
-// PBEM files only (the save would wait for a key on its refusal).
 TEST_F(PbemTurnTest, TheEndSaveSwitchWritesNothingInAnEmailGame) {
     gEndSaveSlot = 4;
     gScenario.battlePhase = BATTLE_PHASE_TURN_P2;
