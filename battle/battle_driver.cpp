@@ -76,7 +76,6 @@ namespace {
 
 constexpr char AUTO_SAVE_TITLE[] = ">> Auto-Saved Game";
 constexpr int AUTO_SAVE_TITLE_BYTES = 120;
-constexpr int PBEM_SLOTS = 250;
 
 int Phase() {
     return gScenario.battlePhase;
@@ -141,11 +140,13 @@ void DigInBothSides() {
     DigInSideUnits(1);
 }
 
-// The battle has ended: the end-of-battle processing, then the test switch's save.
+// The battle has ended: the end-of-battle processing, then the test switch's save (never in an
+// e-mail game, whose files are PBEM files only).
 void EndBattle() {
     Step("FinishBattle");
     FinishBattle();
-    if (gEndSaveSlot >= 0 && !WriteSaveFile(SAVE_KIND_GAME, gEndSaveSlot, 0, gGameSaveBlockList))
+    if (gEndSaveSlot >= 0 && !IsPbemGameInProgress() &&
+        !WriteSaveFile(SAVE_KIND_GAME, gEndSaveSlot, 0, gGameSaveBlockList))
         ShowSaveFailure();
 }
 
@@ -222,7 +223,9 @@ void RunTurnLoop() {
                 EndBattle();
                 return;
             }
-            goesOn = BattleContinues();
+            // A turn saved to be finished later is saved as it stands, whatever the end test
+            // would say: ending the battle or the half now would lose it.
+            goesOn = (email && gPbemTurnSaved) || BattleContinues();
             if (email && goesOn) {
                 if (gOrdersConfirmed == 1) {
                     EndOfTurn(0);
@@ -255,7 +258,7 @@ void RunTurnLoop() {
         }
         if (over || Phase() == BATTLE_PHASE_TURN_P2) {
             if (!over && !PlayHalf(1, email)) return;
-            goesOn = BattleContinues();
+            goesOn = (email && !over && gPbemTurnSaved) || BattleContinues();
             if (email && goesOn) {
                 if (gOrdersConfirmed == 1) {
                     EndOfTurn(1);
@@ -371,6 +374,7 @@ bool SetUpNewBattle() {
         SetPhase(BATTLE_PHASE_BUY_P2);
         Step("RunSecurityMenu(0)");
         RunSecurityMenu(0);
+        if (gBattleQuit) return false; // left with Esc: nothing is saved
         if (SideHasPassword(0)) {
             Step("RunSaveGameListScreen(1)");
             RunSaveGameListScreen(1);
@@ -458,7 +462,7 @@ bool BuySideOne() {
     SetPhase(BATTLE_PHASE_DEPLOY_START);
     Step("RunSecurityMenu(1)");
     RunSecurityMenu(1);
-    return Turn() <= 98;
+    return Turn() <= 98 && !gBattleQuit;
 }
 
 // Phases 1 and 2: both deployments; false when the driver returns before the turn loop.
@@ -521,6 +525,7 @@ void RunBattle() {
         switchesRead = true;
     }
     gDugInThisCall = false;
+    gPbemTurnSaved = 0;
     if (!IsBattlePhaseKnown(Phase())) {
         ShowBadPhase();
         return;
@@ -614,7 +619,7 @@ bool ArrivalsPending() {
 } // namespace
 
 bool BattleContinues() {
-    if (gCheatMode && gCheatResult > 0 && !IsPbemGameInProgress()) {
+    if (CheatModeActive() && gCheatResult > 0) {
         gScenario.turn = gScenario.turnLimit;
         return false;
     }

@@ -13,7 +13,9 @@
 #include "gamedata/game_state.h"
 #include "gamedata/nation_names.h"
 #include "gamedata/pbem_ledger.h"
+#include "gamedata/pbem_seal.h"
 #include "platform/sal/sal.h"
+#include "platform/secrets/secrets.h"
 #include "platform/win32/win32.h"
 #include "shell/button_menus.h"
 #include "shell/input.h"
@@ -32,50 +34,27 @@
 
 namespace {
 
-constexpr int PBEM_MODE_BASIC = 333;
 constexpr int SECURITY_BUTTON_FRAME = 253;
-constexpr int DIGEST_CHARS = 8;
-constexpr int DIGEST_ROUNDS = 20000;
-constexpr char kDigestAlphabet[] =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
 
 ButtonMenuRec gSecurityMenu;
 
-// Forgets a typed password so that it does not linger on the stack.
-void Forget(char* text, size_t size) {
-    volatile char* p = text;
-    for (size_t i = 0; i < size; ++i) p[i] = 0;
-}
-
-// A slow 64-bit digest of the lower-cased text: many rounds of a multiply-xorshift mix, so that
-// trying every short password against a save file takes a while.
-uint64_t PasswordDigest(const char* typed, int length) {
-    uint64_t h = 0x4b6f7276616e5057ull ^ static_cast<uint64_t>(length);
-    for (int round = 0; round < DIGEST_ROUNDS; ++round) {
-        for (int i = 0; i < length; ++i) {
-            h ^= static_cast<uint8_t>(std::tolower(static_cast<unsigned char>(typed[i])));
-            h *= 0x100000001b3ull;
-        }
-        h += 0x9e3779b97f4a7c15ull;
-        h = (h ^ (h >> 30)) * 0xbf58476d1ce4e5b9ull;
-        h = (h ^ (h >> 27)) * 0x94d049bb133111ebull;
-        h ^= h >> 31;
+// A-Z folded to a-z by arithmetic, whatever the locale (the line editor takes only 32..122);
+// the length, at most PASSWORD_MAX_CHARS.
+size_t FoldPassword(const char* typed, char (&folded)[PASSWORD_MAX_CHARS + 1]) {
+    std::memset(folded, 0, sizeof folded);
+    size_t n = 0;
+    for (; typed && typed[n] && n < PASSWORD_MAX_CHARS; ++n) {
+        const char c = typed[n];
+        folded[n] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     }
-    return h;
-}
-
-void EncodePassword(const char* typed, char out[10]) {
-    std::memset(out, 0, 10);
-    const int length = static_cast<int>(strnlen(typed, PASSWORD_MAX_CHARS));
-    if (length == 0) return;
-    out[0] = static_cast<char>('a' + length - 1);
-    const uint64_t h = PasswordDigest(typed, length);
-    for (int i = 0; i < DIGEST_CHARS; ++i) out[1 + i] = kDigestAlphabet[(h >> (6 * i)) & 63];
+    return n;
 }
 
 void ClearPassword(int side) {
     std::memset(gEmail.password[side & 1], 0, sizeof gEmail.password[0]);
     gEmail.passwordSet[side & 1] = 0;
+    secrets::Wipe(gPbemSeal.hash[side & 1], sizeof gPbemSeal.hash[0]);
+    gPasswordLengthTyped[side & 1] = 0;
 }
 
 // The box of the prompt and its messages on pane slot 5's top: white, framed in colour 14.
@@ -113,16 +92,19 @@ void ShowBoxMessage(const char* text, uint32_t ms) {
     if (slot >= 0) FreePaneSlot(slot);
 }
 
-// Types a password into the text window, echoed as asterisks; Esc empties it.
-void TypePassword(char* buffer) {
+// Types a password into the text window, echoed as asterisks; Esc empties it. False when left
+// with Esc.
+bool TypePassword(char* buffer) {
     const int pane0 = gCurrentTextPane;
     gCurrentTextPane = PANE_SLOT_TEXT_WINDOW;
     if (gPanes[PANE_SLOT_TEXT_WINDOW])
         VfxWipePane(gPanes[PANE_SLOT_TEXT_WINDOW], PALETTE_PROMPT_BACK);
     gColourTables[0][FONT_PIXEL_INK] = PALETTE_BLACK;
-    InputTextMasked(PANE_SLOT_TEXT_WINDOW, buffer, 1, PASSWORD_MAX_CHARS + 1, 4, 2);
+    const bool entered =
+        InputPasswordText(PANE_SLOT_TEXT_WINDOW, buffer, PASSWORD_MAX_CHARS + 1, 4, 2);
     if (gPanes[PANE_SLOT_TEXT_WINDOW]) VfxWipePane(gPanes[PANE_SLOT_TEXT_WINDOW], PALETTE_BLACK);
     gCurrentTextPane = pane0;
+    return entered;
 }
 
 void DrawSceneColumn(int row, int x) {
@@ -230,7 +212,7 @@ int16_t PollSecurityMenu() {
     return id;
 }
 
-bool AskAbortInitialPassword() {
+bool AskAbortSettingPassword() {
     const TextStateRec saved = SaveTextState();
     gColourTables[0][FONT_PIXEL_INK] = PALETTE_PROMPT_BACK;
     if (gPanes[PANE_SLOT_TEXT_WINDOW]) VfxWipePane(gPanes[PANE_SLOT_TEXT_WINDOW], PALETTE_BLACK);
@@ -247,27 +229,40 @@ bool AskAbortInitialPassword() {
 
 } // namespace
 
-void StorePlayerPassword(int side, const char* typed) {
-    char* slot = gEmail.password[side & 1];
-    EncodePassword(typed ? typed : "", slot);
+bool StorePlayerPassword(int side, const char* typed) {
+    side &= 1;
+    ClearPassword(side);
+    char folded[PASSWORD_MAX_CHARS + 1];
+    const size_t n = FoldPassword(typed, folded);
+    bool stored = n == 0;
+    if (n > 0 && secrets::HashPassword(folded, n, gPbemSeal.hash[side])) {
+        gEmail.password[side][0] = '*';
+        gPasswordLengthTyped[side] = static_cast<uint8_t>(n);
+        stored = true;
+    }
+    secrets::Wipe(folded, sizeof folded);
+    return stored;
 }
 
 bool PlayerPasswordMatches(int side, const char* typed) {
+    side &= 1;
     if (!typed || !SideHasPassword(side)) return false;
-    char encoded[10];
-    EncodePassword(typed, encoded);
-    const bool same = std::memcmp(encoded, gEmail.password[side & 1], 10) == 0;
-    Forget(encoded, sizeof encoded);
+    char folded[PASSWORD_MAX_CHARS + 1];
+    const size_t n = FoldPassword(typed, folded);
+    const bool same = n > 0 && secrets::PasswordMatchesHash(gPbemSeal.hash[side], folded, n);
+    secrets::Wipe(folded, sizeof folded);
+    if (same) gPasswordLengthTyped[side] = static_cast<uint8_t>(n);
     return same;
 }
 
 int PlayerPasswordLength(int side) {
-    const char first = gEmail.password[side & 1][0];
-    if (first >= 'a' && first < 'a' + PASSWORD_MAX_CHARS) return first - 'a' + 1;
-    return static_cast<int>(strnlen(gEmail.password[side & 1], PASSWORD_MAX_CHARS));
+    return SideHasPassword(side) ? gPasswordLengthTyped[side & 1] : 0;
 }
 
-bool CheckPlayerPassword(int side) {
+namespace {
+
+// The prompt of CheckPlayerPassword; *escaped tells a prompt left with Esc (no message then).
+bool AskPassword(int side, bool* escaped) {
     const int slot = OpenBox();
     char line[80];
     std::snprintf(line, sizeof line, "%s player enter your password",
@@ -277,10 +272,10 @@ bool CheckPlayerPassword(int side) {
     GetLayoutOffsets(&dx, &dy);
     SetTextWindowRect(66 + dx, 4 + dy, 572 + dx, 20 + dy);
     char typed[PASSWORD_MAX_CHARS + 1] = {};
-    TypePassword(typed);
-    const bool right = PlayerPasswordMatches(side, typed);
-    Forget(typed, sizeof typed);
-    if (!right && slot >= 0) {
+    *escaped = !TypePassword(typed);
+    const bool right = !*escaped && PlayerPasswordMatches(side, typed);
+    secrets::Wipe(typed, sizeof typed);
+    if (!right && !*escaped && slot >= 0) {
         std::snprintf(line, sizeof line, "%s player wrong password",
                       NationName(gScenario.nation[side & 1]));
         BoxText(slot, false, line);
@@ -288,6 +283,37 @@ bool CheckPlayerPassword(int side) {
     }
     if (slot >= 0) FreePaneSlot(slot);
     return right;
+}
+
+// The password entry of a menu into the side's password, with its box.
+void EnterPassword(int side, const char* prompt) {
+    const int slot = OpenBox();
+    BoxText(slot, true, prompt);
+    char typed[PASSWORD_MAX_CHARS + 1] = {};
+    TypePassword(typed);
+    StorePlayerPassword(side, typed);
+    secrets::Wipe(typed, sizeof typed);
+    gEmail.passwordSet[side & 1] = 1;
+    if (slot >= 0) FreePaneSlot(slot);
+}
+
+bool IsEscape(int16_t id) {
+    return id == MENU_ESCAPE || (id == MENU_NONE && gLastKey == VK_ESCAPE);
+}
+
+// Esc on a password screen: the question; Y quits to the main menu (true).
+bool AbortOnEscape() {
+    gLastKey = 0;
+    if (!AskAbortSettingPassword()) return false;
+    gBattleQuit = 1;
+    return true;
+}
+
+} // namespace
+
+bool CheckPlayerPassword(int side) {
+    bool escaped = false;
+    return AskPassword(side, &escaped);
 }
 
 void RunSecurityMenu(int side) {
@@ -322,14 +348,10 @@ void RunSecurityMenu(int side) {
             if (gCampNum != 5) gPBEMMode = gPBEMMode == PBEM_MODE_BASIC ? 0 : PBEM_MODE_BASIC;
             redraw = true;
         } else if (id == SECURITY_PASSWORD) {
-            const int slot = OpenBox();
-            BoxText(slot, true, "Enter Password Now");
-            char typed[PASSWORD_MAX_CHARS + 1] = {};
-            TypePassword(typed);
-            StorePlayerPassword(side, typed);
-            Forget(typed, sizeof typed);
-            gEmail.passwordSet[side] = 1;
-            if (slot >= 0) FreePaneSlot(slot);
+            EnterPassword(side, "Enter Password Now");
+            redraw = true;
+        } else if (IsEscape(id)) {
+            if (AbortOnEscape()) break;
             redraw = true;
         } else if (id > 0 && !IsMenuActive(&gSecurityMenu)) {
             redraw = true;
@@ -354,9 +376,9 @@ bool SetPlayer2InitialPassword(int mode) {
                                    mode == 1 ? 250 : 230, 1, mode == 0, false};
     DrawSecurityScreen(screen);
     if (mode == 1) {
-        if (!gBattleQuit)
-            while (!CheckPlayerPassword(1))
-                if (gBattleQuit) break;
+        // Until the right password, or Esc and Y.
+        for (bool escaped = false; !gBattleQuit && !AskPassword(1, &escaped);)
+            if (escaped && !AbortOnEscape()) DrawSecurityScreen(screen);
         ClearPassword(1);
     } else {
         SetButtonHelp(SECURITY_CONTINUE, "%s", "continue to next stage");
@@ -369,21 +391,10 @@ bool SetPlayer2InitialPassword(int mode) {
             const int16_t id = PollSecurityMenu();
             if (id == SECURITY_CONTINUE && SideHasPassword(1)) break;
             if (id == SECURITY_PASSWORD && !gEmail.passwordSet[1]) {
-                const int slot = OpenBox();
-                BoxText(slot, true, "Enter Tournament P2 Password Now");
-                char typed[PASSWORD_MAX_CHARS + 1] = {};
-                TypePassword(typed);
-                StorePlayerPassword(1, typed);
-                Forget(typed, sizeof typed);
-                gEmail.passwordSet[1] = 1;
-                if (slot >= 0) FreePaneSlot(slot);
+                EnterPassword(1, "Enter Tournament P2 Password Now");
                 redraw = true;
-            } else if (id == MENU_ESCAPE || (id == MENU_NONE && gLastKey == VK_ESCAPE)) {
-                gLastKey = 0;
-                if (AskAbortInitialPassword()) {
-                    gBattleQuit = 1;
-                    break;
-                }
+            } else if (IsEscape(id)) {
+                if (AbortOnEscape()) break;
                 redraw = true;
             }
         }

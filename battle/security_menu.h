@@ -2,10 +2,11 @@
 // after each side's purchase; the phase menus check a side's password; the orders screen shows the
 // security report.
 //
-// A password is never kept as typed: gEmail.password holds its length as a letter ('a' for one
-// character .. 'i' for nine) and eight characters of a slow digest of the lower-cased text, so
-// that a save file handed to the opponent does not carry it. The first byte stays non-NUL while a
-// password is set, as every test of a PBEM game expects.
+// A password is never kept as typed: gEmail.password holds only the marker "*" while a password is
+// set (as every test of a PBEM game expects), and the seal's hash (gamedata/pbem_seal.h) holds a
+// salted, slow hash of its text with A-Z folded to a-z, which travels in the file's seal block.
+// Typed buffers are wiped. Esc on any of these screens asks "Abort setting password ? [Y/N]"; Y
+// sets gBattleQuit, and every caller returns to the main menu without saving.
 #pragma once
 
 constexpr int PASSWORD_MAX_CHARS = 9;
@@ -18,15 +19,17 @@ void RunSecurityMenu(int side);
 bool CheckPlayerPassword(int side);
 // Mode 0: player 2 sets the initial password of a tournament scenario before it is saved; true
 // when a password was entered and confirmed, false when the player aborted. Mode 1: player 2
-// types it at the start of a marked tournament game; false only when the game was quit.
+// types it at the start of a marked tournament game until it is right; false when he aborted.
 bool SetPlayer2InitialPassword(int mode);
 // The PBEM counters in the message bar, when either side has a password: with wait set until a
 // key or click, else for two seconds.
 void RunPbemSecurityReport(int wait);
 
-// The side's password from typed text (at most PASSWORD_MAX_CHARS count; empty clears it).
-void StorePlayerPassword(int side, const char* typed);
-// True when the typed text is the side's password, whatever the case of its letters.
+// The side's password from typed text (at most PASSWORD_MAX_CHARS count; empty clears it); false
+// when its hash could not be made, which leaves the side without a password.
+bool StorePlayerPassword(int side, const char* typed);
+// True when the typed text is the side's password, whatever the case of its letters A-Z.
 bool PlayerPasswordMatches(int side, const char* typed);
-// The number of characters of the side's password, for its masked display.
+// The length of the side's password as last typed in this run (set or proved), for its masked
+// display; 0 while not typed in this run or without a password.
 int PlayerPasswordLength(int side);

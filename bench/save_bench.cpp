@@ -7,8 +7,10 @@
 
 #include <cstring>
 
+#include "battle/security_menu.h"
 #include "bench/bench_state.h"
 #include "gamedata/game_state.h"
+#include "gamedata/pbem_seal.h"
 #include "gamedata/save_container.h"
 #include "platform/paths/paths.h"
 #include "shell/game_heap.h"
@@ -114,5 +116,19 @@ void BM_ReadSavedGame(benchmark::State& state) {
             return state.SkipWithError(gSaveFault);
 }
 BENCHMARK(BM_ReadSavedGame)->Unit(benchmark::kMillisecond);
+
+// The same game as a PBEM file of two passwords: sealed (a digest of the whole file) and
+// scrambled on top of the plain save; its cost beside BM_WriteSavedGame's is the target.
+void BM_WritePbemGame(benchmark::State& state) {
+    SavedGameScene scene;
+    if (!scene.ready || !StorePlayerPassword(0, "alpha") || !StorePlayerPassword(1, "bravo"))
+        return state.SkipWithError("no game or no password");
+    for (auto _ : state)
+        if (!WriteSaveFile(SAVE_KIND_PBEM, 1, 0, gPbemSaveBlockList))
+            return state.SkipWithError(gSaveFault);
+    std::memset(gEmail.password, 0, sizeof gEmail.password);
+    ForgetPbemPasswords();
+}
+BENCHMARK(BM_WritePbemGame)->Unit(benchmark::kMillisecond);
 
 } // namespace

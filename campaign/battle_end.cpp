@@ -86,7 +86,7 @@ static void CountLosses(int16_t u) {
 static void ApplyForcedResult() {
     static constexpr uint32_t kForced[5][2] = {
         {2000, 0}, {2000, 500}, {0, 2000}, {500, 2000}, {1000, 1000}};
-    if (gCheatMode != 1 || gCheatResult <= 0) return;
+    if (gCheatMode != 1 || IsPbemGameInProgress() || gCheatResult <= 0) return;
     if (gCheatResult <= 5) {
         gScenario.score[0] = kForced[gCheatResult - 1][0];
         gScenario.score[1] = kForced[gCheatResult - 1][1];
@@ -124,7 +124,7 @@ void FinishBattle() {
 }
 
 void ShowBattleReport() {
-    if (gBattleQuit == 1 && gCheatMode == 0) return;
+    if (gBattleQuit == 1 && !CheatModeActive()) return;
     ClearActiveMenus();
     ResetUnitRangeFields();
     const uint32_t t0 = BattleReportTotal(0), t1 = BattleReportTotal(1);

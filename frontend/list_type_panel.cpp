@@ -40,6 +40,8 @@ void EntryText(int kind, int slot, char* out) {
         ReadSaveComment(slot, kind == LIST_PANEL_PBEM_GAMES);
         text = gSaveComment;
         empty = kind == LIST_PANEL_PBEM_GAMES ? "-- Empty PBEM Game --" : "-- Empty Save Game --";
+        if (kind == LIST_PANEL_PBEM_GAMES && !text[0] && PbemGameFileExists(slot))
+            empty = UNTITLED_PBEM_TITLE;
         break;
     case LIST_PANEL_SCENARIOS:
         ReadScenarioComment(slot);

@@ -3,9 +3,11 @@
 // the game to a clean start before the menu is seen again.
 #include "frontend/main_menu.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "battle/battle_driver.h"
 #include "battle/battle_setup.h"
@@ -22,10 +24,13 @@
 #include "gamedata/game_state.h"
 #include "gamedata/oob_file.h"
 #include "gamedata/pbem_ledger.h"
+#include "gamedata/pbem_seal.h"
+#include "gamedata/pbem_security.h"
 #include "gamedata/preferences.h"
 #include "gamedata/save_container.h"
 #include "gamedata/save_lists.h"
 #include "gamedata/save_titles.h"
+#include "gamedata/unit_bookkeeping.h"
 #include "maps/map_reset.h"
 #include "platform/paths/paths.h"
 #include "platform/sal/sal.h"
@@ -144,7 +149,18 @@ void TopTextLine() {
     SetTextWindowRect(66 + dx, 4 + dy, 572 + dx, 20 + dy);
 }
 
-// The one message box of the menu: a pane in the layout's place, framed, the text centred.
+// The lines of a message ("\n" ends a line; a last one ending the text adds none).
+std::vector<std::string> TextLines(const char* text) {
+    std::vector<std::string> lines;
+    for (const char* line = text; *line;) {
+        const char* end = std::strchr(line, '\n');
+        lines.emplace_back(line, end ? static_cast<size_t>(end - line) : std::strlen(line));
+        line = end ? end + 1 : line + lines.back().size();
+    }
+    return lines;
+}
+
+// The one message box of the menu: a pane in the layout's place, framed, each line centred.
 // Returns the pane slot, or -1 when none is free (the caller then shows nothing).
 int OpenMessageBox(int x0, int y0, int x1, int y1, const char* text) {
     int dx, dy;
@@ -166,7 +182,14 @@ int OpenMessageBox(int x0, int y0, int x1, int y1, const char* text) {
     gCurrentTextPane = slot;
     gTextBackColour = -1;
     gColourTables[0][FONT_PIXEL_INK] = PALETTE_PROMPT_BACK;
-    PrintTextCentred(0, 0, w, h, "%s", text);
+    // Each line centred, the lines together in the middle of the box.
+    const std::vector<std::string> lines = TextLines(text);
+    const int lineHeight = FontHeight(gCurrentFont);
+    int top = (h - static_cast<int>(lines.size()) * lineHeight) / 2;
+    for (const std::string& line : lines) {
+        PrintTextCentred(0, top, w, top + lineHeight, "%s", line.c_str());
+        top += lineHeight;
+    }
     RestoreTextState(saved);
     PumpAndPresentPane(slot);
     PresentScreen();
@@ -195,6 +218,7 @@ void ReturnToCleanStart() {
     std::memset(&gUserCampaign, 0, sizeof gUserCampaign);
     gUsrCampNum = 0;
     std::memset(&gEmail, 0, sizeof gEmail);
+    ForgetPbemPasswords();
     gScenario.turn = 0;
     ClearUsedLeaderNames();
 }
@@ -293,6 +317,82 @@ void ResumeLoadedGame(int slot) {
     DrawBackground(PALETTE_BLACK);
 }
 
+// A message box of the PBEM security step, until a key or a click. A line longer than the box
+// widens it about its centre, so that the whole message can be read.
+void ShowSecurityMessage(int x0, int y0, int x1, int y1, const char* text) {
+    int widest = 0;
+    for (const std::string& line : TextLines(text))
+        widest = std::max(widest, static_cast<int>(TextPixelWidth(line.c_str())));
+    const int grow = (widest + 12 - (x1 - x0) + 1) / 2;
+    if (grow > 0) {
+        x0 = std::max(4, x0 - grow);
+        x1 = std::min(636, x1 + grow);
+    }
+    const int box = OpenMessageBox(x0, y0, x1, y1, text);
+    if (box < 0) return;
+    gLastKey = 0;
+    WaitForKeyOrClick();
+    gLastKey = 0;
+    FreePaneSlot(box);
+}
+
+// The check of a loaded PBEM game and its message; true when the game may start. Basic security
+// warns of a changed order of battle and always starts; full security starts on a pass, a ledger
+// mismatch or a raised fail counter of the opponent.
+bool PassPbemSecurity(int slot) {
+    const int r = CheckPbemSecurity(slot);
+    if (gPBEMMode == PBEM_MODE_BASIC) {
+        if (r == PBEM_CHECK_P1_OOB_CHANGED)
+            ShowSecurityMessage(100, 41, 500, 65,
+                                "BASIC SECURITY WARNING! - Changes have been detected in Player "
+                                "1's Obat file.\n Press any key to continue\n");
+        else if (r == PBEM_CHECK_P2_OOB_CHANGED)
+            ShowSecurityMessage(100, 41, 500, 65,
+                                "BASIC SECURITY WARNING! - Changes have been detected in Player "
+                                "2's Obat file.\n Press any key to continue\n");
+        return true;
+    }
+    if (r == PBEM_CHECK_OK) return true;
+    ShowSecurityMessage(190, 41, 450, 55, PbemCheckMessage(r));
+    return r == PBEM_CHECK_LEDGER_MISMATCH || r == PBEM_CHECK_RELOADED;
+}
+
+// A tournament scenario becomes a PBEM game: player 1 sets his password, saves it into a PBEM
+// slot, and the driver records the game's start. Nothing starts when he leaves the security menu
+// with Esc or the PBEM list without saving.
+void StartTournamentGame(int slot) {
+    if (!LoadTournamentGame(slot)) return;
+    // A new game from a file: the report totals start from nothing.
+    std::memset(gScenario.menLostTotal, 0, sizeof gScenario.menLostTotal);
+    std::memset(gScenario.lossesTotal, 0, sizeof gScenario.lossesTotal);
+    gScenario.scenarioFlag = 1;
+    gComputerSide[0] = gComputerSide[1] = 0;
+    gPbemCounters[7] = 1;
+    gScenario.battlePhase = BATTLE_PHASE_PBEM_SAVE;
+    gEmail.controlMode = CONTROL_BOTH_HUMAN;
+    gEmail.computerSide[0] = gComputerSide[0];
+    gEmail.computerSide[1] = gComputerSide[1];
+    gEmail.controlsStored = 1;
+    gControlMode = CONTROL_BOTH_HUMAN;
+    // Player 2 has still to choose his password.
+    gScenario.initialPasswordMark = gScenario.initialPasswordMarkB = INITIAL_PASSWORD_MARK;
+    CountSideUnits(-1);
+    PrepareUnitsForBattle();
+    HoldBackReinforcements();
+    do RunSecurityMenu(0);
+    while (!SideHasPassword(0) && !gBattleQuit);
+    gPbemSlot = slot;
+    if (!gBattleQuit) {
+        UpdatePbemLedger(slot, 0, 0, 0, -1);
+        if (RunSaveGameListScreen(1)) {
+            TopTextLine();
+            RunBattle();
+        }
+    }
+    gScenario.scenarioFlag = 0;
+    DrawBackground(PALETTE_BLACK);
+}
+
 void StartSelection() {
     MainMenuStateRec& s = gMainMenuState;
     if (s.selectedRow < MENU_LIST_ROW) return;
@@ -308,17 +408,28 @@ void StartSelection() {
             std::memset(gScenario.menLostTotal, 0, sizeof gScenario.menLostTotal);
             std::memset(gScenario.lossesTotal, 0, sizeof gScenario.lossesTotal);
             RunPlayerControlScreen(-11);
-            gScenario.scenarioFlag = 1;
-            PrepareUnitsForBattle();
-            HoldBackReinforcements(); // the scenario's later arrivals wait off the map
-            TopTextLine();
-            RunBattle();
-            gScenario.scenarioFlag = 0;
+            if (!gBattleQuit) { // not left with Esc on the e-mail game's security menu
+                gScenario.scenarioFlag = 1;
+                PrepareUnitsForBattle();
+                HoldBackReinforcements(); // the scenario's later arrivals wait off the map
+                TopTextLine();
+                RunBattle();
+                gScenario.scenarioFlag = 0;
+            }
             DrawBackground(PALETTE_BLACK);
         }
         break;
+    case LIST_PBEM_GAMES:
+        if (!LoadSavedGame(slot, 1)) break;
+        gPbemSlot = slot;
+        if (IsPbemGameInProgress() && !PassPbemSecurity(slot)) break;
+        ResumeLoadedGame(slot);
+        break;
+    case LIST_TOURNAMENTS:
+        StartTournamentGame(slot);
+        break;
     default:
-        SayNotBuilt(s.listKind == LIST_CAMPAIGNS ? "The user campaign" : "This list's START");
+        SayNotBuilt("The user campaign");
         break;
     }
     gBattleMusicOn = 0;

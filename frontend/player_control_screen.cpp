@@ -98,6 +98,7 @@ void FinishPlayerControl(int mode) {
         gPbemCounters[7] = 1;
         gScenario.battlePhase = BATTLE_PHASE_PBEM_SAVE;
         RunSecurityMenu(0);
+        if (gBattleQuit) return; // left with Esc: nothing is saved
         if (SideHasPassword(0)) {
             UpdatePbemLedger(gPbemSlot, 0, 0, 0, -1);
             RunSaveGameListScreen(1);

@@ -273,7 +273,8 @@ extern uint16_t gLeadExp[MAX_LEADERS][4]; // rally, infantry, artillery, armour 
 extern uint8_t gLosList[MAX_UNITS][MAX_UNITS]; // [observer][target] = 1 when seen
 extern ExtraBlockRec gExtraBlock;
 extern uint8_t gPbemBlock[PBEM_BLOCK_BYTES];
-extern int32_t gPBEMMode;
+extern int32_t gPBEMMode; // PBEM_MODE_BASIC, or any other value for full security
+constexpr int32_t PBEM_MODE_BASIC = 333;
 
 // A side has a password when the first byte of its password field is set (the field holds only a
 // marker); a PBEM or tournament game is in progress while either side has one.
@@ -282,4 +283,9 @@ inline bool SideHasPassword(int side) {
 }
 inline bool IsPbemGameInProgress() {
     return SideHasPassword(0) || SideHasPassword(1);
+}
+// Cheat mode counts only outside PBEM and tournament games, whatever the settings file says: no
+// debug button and no forced result in a game between two players.
+inline bool CheatModeActive() {
+    return gCheatMode != 0 && !IsPbemGameInProgress();
 }

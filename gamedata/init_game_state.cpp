@@ -50,12 +50,12 @@ static void ClearScenarioStartFields() {
     std::memset(gScenario.timedScore, 0, sizeof gScenario.timedScore);
 }
 
+// A new ledger only where there is none (its filler costs draws of the random source).
 static void PrepareLedgerFile() {
-    if (FILE* f = paths::OpenGameFile(PBEM_LEDGER_FILE, "rb"))
-        std::fclose(f);
+    if (paths::GameFileExists(PBEM_LEDGER_FILE))
+        ResetLedgerFileTime();
     else
-        CreateLedgerFile();
-    ResetLedgerFileTime();
+        CreateLedgerFile(); // which sets the time stamp too
 }
 
 int InitGameState(int program) {

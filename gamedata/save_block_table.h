@@ -1,12 +1,15 @@
 // Which table each block id of a save file holds: id, the table's bytes, the block's size and the
 // table's name. The save container builds its block table from these rows; the recorder's three
 // blocks (48 to 50) have no fixed table here and are attached by the container before each save.
+// The seal (64) is in no block list: the container writes it last into every PBEM and tournament
+// file and into no other.
 #pragma once
 
 #include <cstdint>
 
 #include "gamedata/game_state.h"
 #include "gamedata/high_experience_block.h"
+#include "gamedata/pbem_seal.h"
 
 struct GameStateBlockRec {
     int32_t id;
@@ -26,7 +29,7 @@ consteval GameStateBlockRec Block(int32_t id, T& table, int32_t size, const char
 }
 } // namespace save_block_detail
 
-constexpr int GAME_STATE_BLOCK_COUNT = 59;
+constexpr int GAME_STATE_BLOCK_COUNT = 60;
 
 inline constexpr GameStateBlockRec gGameStateBlocks[GAME_STATE_BLOCK_COUNT] = {
     save_block_detail::Block(1, gUnit, 261000, "gUnit"),
@@ -88,6 +91,7 @@ inline constexpr GameStateBlockRec gGameStateBlocks[GAME_STATE_BLOCK_COUNT] = {
     save_block_detail::Block(61, gSpent, 4, "gSpent"),
     save_block_detail::Block(62, gAllowed, 4, "gAllowed"),
     save_block_detail::Block(63, gHighExpBlock, 5000, "gHighExp"),
+    save_block_detail::Block(64, gPbemSeal, 288, "PBEM SEAL"),
 };
 
 // The row of a block id, null for an id no table is saved under.

@@ -10,7 +10,7 @@
 #include "gamedata/records.h"
 #include "gamedata/unit_rec.h"
 
-constexpr int SAVE_MAX_BLOCK_ID = 63;
+constexpr int SAVE_MAX_BLOCK_ID = 64;
 
 // The blocks of a file, read and unpacked but not yet applied: null where the file has none.
 struct StagedGameRec {

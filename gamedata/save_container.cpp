@@ -10,7 +10,9 @@
 
 #include "gamedata/game_state.h"
 #include "gamedata/high_experience_block.h"
+#include "gamedata/pbem_ledger.h"
 #include "gamedata/pbem_scramble.h"
+#include "gamedata/pbem_seal.h"
 #include "gamedata/rle_pack.h"
 #include "gamedata/save_block_table.h"
 #include "platform/paths/paths.h"
@@ -285,6 +287,12 @@ int WriteSaveFile(int kind, int slot, int second, const int32_t* list) {
     }
     ReleaseRleScratch();
 
+    const bool sealed = kind == SAVE_KIND_PBEM || kind == SAVE_KIND_TOURNAMENT;
+    if (sealed && !AppendPbemSeal(&image)) {
+        std::snprintf(gSaveFault, sizeof gSaveFault,
+                      "%s: a side's password has no hash to seal the file with", name);
+        return 0;
+    }
     if (kind == SAVE_KIND_PBEM && pbemScrambled)
         ScramblePbemBytes(image.data(), image.size(), slot);
     if (kind == SAVE_KIND_TOURNAMENT) ScramblePbemBytes(image.data(), image.size(), slot);
@@ -293,5 +301,7 @@ int WriteSaveFile(int kind, int slot, int second, const int32_t* list) {
         std::snprintf(gSaveFault, sizeof gSaveFault, "%s: %s", name, paths::LastWriteFault());
         return 0;
     }
+    // The ledger follows the file it describes only once that is written whole.
+    if (kind == SAVE_KIND_PBEM) CommitPbemLedger(slot);
     return 1;
 }

@@ -85,6 +85,8 @@ void SavedGameBlockList(int32_t* list, int pbem) {
 void GameTitle(int slot, char* out, int pbem) {
     ReadSaveComment(slot, pbem);
     std::memcpy(out, gSaveComment, SAVE_TITLE_BYTES);
+    if (pbem && !out[0] && PbemGameFileExists(slot))
+        std::snprintf(out, SAVE_TITLE_BYTES, "%s", UNTITLED_PBEM_TITLE);
 }
 
 // Every list screen's redraw begins so: the panes, the menu, the sheet, the background and the
@@ -217,7 +219,7 @@ template <class Act> void RunListScreen(const ListScreenRec& screen, Act act) {
 
 } // namespace
 
-void RunSaveGameListScreen(int pbem) {
+bool RunSaveGameListScreen(int pbem) {
     const ListScreenRec screen = {
         pbem ? "PBEM GAME LIST" : "SAVE GAME LIST",
         396,
@@ -231,7 +233,9 @@ void RunSaveGameListScreen(int pbem) {
         pbem ? [](int slot, char* out) { GameTitle(slot, out, 1); }
              : [](int slot, char* out) { GameTitle(slot, out, 0); },
     };
-    RunListScreen(screen, [pbem](int slot) { return SaveIntoSlot(slot, pbem); });
+    bool saved = false;
+    RunListScreen(screen, [pbem, &saved](int slot) { return saved = SaveIntoSlot(slot, pbem); });
+    return saved;
 }
 
 bool RunLoadMapListScreen() {

@@ -3,8 +3,9 @@
 // The phase menus, the battle driver, the editors and the main menu call them.
 #pragma once
 
-// The SAVE GAME LIST (slots 0..999) or, with pbem, the PBEM GAME LIST (0..249).
-void RunSaveGameListScreen(int pbem);
+// The SAVE GAME LIST (slots 0..999) or, with pbem, the PBEM GAME LIST (0..249); true when the
+// game was saved, false when the list was left without a save.
+bool RunSaveGameListScreen(int pbem);
 // The SAVE MAP LIST: a map under a typed title ("Map N" to start with in an empty slot).
 void RunSaveMapListScreen();
 // The SCENARIO SAVE LIST: the whole game state as a scenario under a typed title.

@@ -13,6 +13,7 @@
 #include "gamedata/high_experience_block.h"
 #include "gamedata/pbem_ledger.h"
 #include "gamedata/pbem_scramble.h"
+#include "gamedata/pbem_seal.h"
 #include "gamedata/preferences.h"
 #include "gamedata/rle_pack.h"
 #include "gamedata/save_check.h"
@@ -66,6 +67,14 @@ bool Refuse(const LoadRec& load, const char* format, ...) {
     va_end(args);
     std::snprintf(gSaveFault, sizeof gSaveFault, "%s: %s", load.name, text);
     return false;
+}
+
+// The fault of a scrambled file whose blocks do not read: what was met, after the likely cause.
+void RefuseAsOtherSlot(const LoadRec& load, int slot) {
+    const size_t n = std::strlen(load.name);
+    std::string met = gSaveFault;
+    if (met.compare(0, n + 2, std::string(load.name) + ": ") == 0) met.erase(0, n + 2);
+    Refuse(load, "damaged, or saved in another slot than %d (%s)", slot, met.c_str());
 }
 
 std::string BlockName(const SaveBlockEntryRec& row) {
@@ -336,25 +345,41 @@ int ReadSaveFile(int kind, int slot, int second, const int32_t* list) {
 
     if (!ReadWholeFile(load)) return 0;
     // A PBEM or tournament file is unscrambled here, in memory: its plain form never reaches the
-    // disk.
-    const bool scrambledKind = kind == SAVE_KIND_PBEM || kind == SAVE_KIND_TOURNAMENT;
-    if (scrambledKind &&
-        SaveHeaderSizeOf(load.image.data(), load.image.size()) != SAVE_HEADER_BYTES)
-        ScramblePbemBytes(load.image.data(), load.image.size(), slot);
+    // disk. Its seal is checked before anything of it is staged.
+    const bool sealedKind = kind == SAVE_KIND_PBEM || kind == SAVE_KIND_TOURNAMENT;
+    const bool scrambled =
+        sealedKind && SaveHeaderSizeOf(load.image.data(), load.image.size()) != SAVE_HEADER_BYTES;
+    if (scrambled) ScramblePbemBytes(load.image.data(), load.image.size(), slot);
     const int headerSize = SaveHeaderSizeOf(load.image.data(), load.image.size());
     if (headerSize < 0) return Refuse(load, "this is not a saved game file");
+    PbemSealRec seal = {};
+    const PbemSealState sealState =
+        sealedKind ? FindPbemSeal(load.image, &seal) : PbemSealState::Intact;
+    if (sealState == PbemSealState::Changed)
+        return Refuse(load, "the file was changed or damaged after it was saved");
 
-    if (!StageBlocks(load, (size_t)headerSize, blocks)) return 0;
+    if (!StageBlocks(load, (size_t)headerSize, blocks)) {
+        // Unscrambled with another slot's key, a file keeps its header and loses its blocks.
+        if (scrambled) RefuseAsOtherSlot(load, slot);
+        return 0;
+    }
     // A file of the older header keeps the reading it always had: it may end after any block.
     if (headerSize == SAVE_HEADER_BYTES && !CheckNoBlockMissing(load, kind, blocks)) return 0;
+    // The seal is in no writer's list, so an unsealed file holding every block gets here.
+    if (sealState == PbemSealState::Missing)
+        return Refuse(load,
+                      "made by an older build (or cut short): its passwords cannot be checked");
     char fault[SAVE_FAULT_SIZE / 2];
     if (!CheckStagedGame(load.staged, kind, fault, sizeof fault)) return Refuse(load, "%s", fault);
+    if (sealedKind && !CheckStagedPbemFile(load.staged, seal, fault, sizeof fault))
+        return Refuse(load, "%s", fault);
     if (!TakeRecorderBuffers(load)) return 0;
 
     // Accounts of slots 500 up that the file does not hold read as zeros.
     const bool highAccounts = IsBlockIdInList(HIGH_EXP_BLOCK_ID, blocks);
     if (highAccounts) std::memset(gHighExpBlock, 0, sizeof gHighExpBlock);
     ApplyStagedBlocks(load, kind);
+    if (sealedKind) ApplyPbemSeal(seal);
     if (highAccounts) ApplyHighExperienceAccounts();
     if (load.staged.bytes[37]) NormaliseHomeEdges();
     // The fix-ups place flags and markers: no part of the turns the loaded channels hold.

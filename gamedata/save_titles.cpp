@@ -52,6 +52,11 @@ void WriteTitle(int kind, int slot, const char* buffer) {
 void ReadSaveComment(int slot, int pbem) {
     ReadTitle(pbem ? SAVE_KIND_PBEM : SAVE_KIND_GAME, slot, gSaveComment);
 }
+bool PbemGameFileExists(int slot) {
+    char name[SAVE_FILE_NAME_SIZE] = "";
+    MakeSaveFileName(name, SAVE_KIND_PBEM, slot, 0);
+    return paths::GameFileExists(name);
+}
 void WriteSaveComment(int slot, int pbem) {
     WriteTitle(pbem ? SAVE_KIND_PBEM : SAVE_KIND_GAME, slot, gSaveComment);
 }

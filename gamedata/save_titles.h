@@ -17,6 +17,10 @@ extern char gTournamentComment[SAVE_TITLE_BYTES]; // tournament scenarios
 void MakeSaveTitleName(char* out, int kind, int slot);
 
 void ReadSaveComment(int slot, int pbem);
+// A PBEM game file that came without its title (or with an empty one) is listed so, never as an
+// empty slot that the next save would take.
+constexpr char UNTITLED_PBEM_TITLE[] = "-- Untitled PBEM Game --";
+bool PbemGameFileExists(int slot);
 void WriteSaveComment(int slot, int pbem);
 void ReadMapComment(int slot);
 void WriteMapComment(int slot);

@@ -73,6 +73,7 @@
 #include "shell/waits.h"
 
 uint8_t gOrdersPhaseDone = 0;
+int16_t gPbemTurnSaved = 0;
 
 namespace {
 
@@ -221,7 +222,7 @@ void FullRedraw(OrdersStateRec& s) {
     SetButtonHelp(ORDER_CMD_PREFERENCES, "Go to the preferences menu");
     SetButtonHelp(ORDER_CMD_UNIT_VIEW, "Show all hexes visible to unit (in all directions) [}]");
     AddFurtherButtons(s);
-    if (gCheatMode)
+    if (CheatModeActive())
         for (int i = 0; i < 8; ++i)
             AddPictureButtonHotkey(&gOrdersMenu, ORDER_CMD_CHEAT_FIRST + i, 777, 777, gScreenShapes,
                                    275, '1' + i, "%s", "");
@@ -270,10 +271,47 @@ void EndTurn(OrdersStateRec& s) {
     s.done = true;
 }
 
+// In an e-mail or tournament game the turn is saved to be finished later, in this player's own
+// phase; in any other game EXIT ends the battle.
 void ExitGame(OrdersStateRec& s) {
-    if (!Ask("Do you really want to end the game  Y/N ")) return;
-    gScenario.turn = 99;
-    gBattleQuit = 1;
+    const bool email = IsPbemGameInProgress();
+    SetTextInk(PALETTE_HEADING);
+    if (!Ask(email ? "SAVE this turn now and finish it later? Y/N "
+                   : "Do you really want to end the game  Y/N "))
+        return;
+    if (email) {
+        if (VfxPane pane = gPanes[PANE_SLOT_MESSAGE]) {
+            const TextStateRec saved = SaveTextState();
+            VfxWipePane(pane, PALETTE_BLACK);
+            gCurrentTextPane = PANE_SLOT_MESSAGE;
+            SetTextInk(PALETTE_ALERT);
+            PrintTextAt(
+                16, 8,
+                "REMEMBER! - this is NOT YET a finished PBEM turn so DO NOT send it to your "
+                "PBEM Opponent");
+            PrintTextAt(
+                16, 17,
+                "UNTIL you have come back and COMPLETED it with the end turn button (BLUE > "
+                "triangle)");
+            PresentScreen();
+            DelayMs(2000);
+            SetTextInk(PALETTE_HEADING);
+            PrintTextAt(16, 27, "(press any key to continue..)");
+            PresentScreen();
+            gLastKey = 0;
+            WaitForKeyOrClick();
+            gLastKey = 0;
+            RestoreTextState(saved);
+        }
+        gScenario.battlePhase =
+            static_cast<int8_t>(s.side == 0 ? BATTLE_PHASE_TURN_P1 : BATTLE_PHASE_TURN_P2);
+        gPbemTurnSaved = 1;
+    }
+    SetTextInk(PALETTE_HEADING);
+    if (!email) {
+        gScenario.turn = 99;
+        gBattleQuit = 1;
+    }
     gOrdersConfirmed = 0;
     gOrdersPhaseDone = 1;
     s.done = true;
@@ -374,7 +412,10 @@ void Command(OrdersStateRec& s, int16_t id) {
         if (u >= 0) MarkVisibleHexes(u);
         break;
     default:
-        if (id >= ORDER_CMD_CHEAT_FIRST && id < ORDER_CMD_CHEAT_FIRST + 5) {
+        // No debug command in a PBEM or tournament game.
+        if (id >= ORDER_CMD_CHEAT_FIRST && id < ORDER_CMD_CHEAT_FIRST + 8 && !CheatModeActive()) {
+            s.redraw = false;
+        } else if (id >= ORDER_CMD_CHEAT_FIRST && id < ORDER_CMD_CHEAT_FIRST + 5) {
             gCheatResult = static_cast<int8_t>(id - ORDER_CMD_CHEAT_FIRST + 1);
             gScenario.turn = 99;
             gOrdersPhaseDone = 1;
@@ -749,6 +790,7 @@ void RunOrdersScreen(int side) {
     ClearActiveMenus();
     gBattleQuit = 0;
     gOrdersPhaseDone = 0;
+    gPbemTurnSaved = 0;
     // The other side's channel keeps its turn for the replay: this turn goes onto this side's.
     DisableChannelRecording(1 - side);
     StartRecordingChannel(static_cast<int16_t>(side));

@@ -9,6 +9,9 @@
 #include <cstdint>
 
 extern uint8_t gOrdersPhaseDone; // alias gOrdersEnded: set on every return of the orders screen
+// alias gSaveAndExitRequest: 1 when EXIT saved an e-mail game's unfinished turn, to be finished
+// later in the same phase; cleared when the orders screen opens.
+extern int16_t gPbemTurnSaved;
 
 constexpr int16_t ORDER_CMD_HELP = 2, ORDER_CMD_NEXT_HQ = 3, ORDER_CMD_NEXT = 4,
                   ORDER_CMD_PREVIOUS = 5, ORDER_CMD_HQ_MENU = 6, ORDER_CMD_SUPPORT = 7,

@@ -84,6 +84,10 @@ char* InputTextMasked(int /*slot*/, char* buffer, int clearFirst, int maxLength,
     return buffer;
 }
 
+bool InputPasswordText(int /*slot*/, char* buffer, int maxLength, int x, int y) {
+    return EditLine(buffer, 1, maxLength, x, y, nullptr, true);
+}
+
 char* InputTextAtCursor(int slot, char* buffer, int clearFirst, int maxLength) {
     return InputText(slot, buffer, clearFirst, maxLength, gTextCursorX, gTextCursorY);
 }

@@ -13,6 +13,8 @@ constexpr int PROMPT_BUFFER_SIZE = 120;
 char* InputText(int slot, char* buffer, int clearFirst, int maxLength, int x, int y);
 // The same with every character echoed as an asterisk (passwords).
 char* InputTextMasked(int slot, char* buffer, int clearFirst, int maxLength, int x, int y);
+// Masked entry into an emptied buffer; false when left with Esc (the buffer is then empty).
+bool InputPasswordText(int slot, char* buffer, int maxLength, int x, int y);
 char* InputTextAtCursor(int slot, char* buffer, int clearFirst, int maxLength);
 // Echoes "prompt text" each pass; false when left with Esc (the buffer is then empty).
 bool InputTextWithPrompt(int slot, char* buffer, const char* prompt, int clearFirst, int maxLength,

@@ -5,8 +5,10 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -190,6 +192,26 @@ bool GameFileExists(const char* gamePath) {
 long GameFileSize(const char* gamePath) {
     struct stat st;
     return StatRegular(gamePath, &st) ? (long)st.st_size : -1;
+}
+
+bool SetGameFileTimes(const char* gamePath, int64_t unixSeconds) {
+    std::string real;
+    if (!ResolveGamePath(gamePath, &real)) return false;
+    const struct timespec times[2] = {{(time_t)unixSeconds, 0}, {(time_t)unixSeconds, 0}};
+    return utimensat(AT_FDCWD, real.c_str(), times, 0) == 0;
+}
+
+std::string WithHomeAsTilde(const std::string& realPath) {
+    const char* home = std::getenv("HOME");
+    if (!home || home[0] != '/') return realPath;
+    std::string base = home;
+    while (base.size() > 1 && base.back() == '/') base.pop_back();
+    if (base == "/") return realPath;
+    if (realPath == base) return "~";
+    if (realPath.size() > base.size() && realPath.compare(0, base.size(), base) == 0 &&
+        realPath[base.size()] == '/')
+        return "~" + realPath.substr(base.size());
+    return realPath;
 }
 
 } // namespace paths

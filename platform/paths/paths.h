@@ -35,6 +35,11 @@ FILE* OpenGameFile(const char* gamePath, const char* mode);
 bool GameFileExists(const char* gamePath);
 // Size in bytes, -1 when missing or not a regular file.
 long GameFileSize(const char* gamePath);
+// Sets a game file's access and modification times to one second since 1970 (UTC); false when
+// the file is missing or its times cannot be set. The system keeps the change time itself.
+bool SetGameFileTimes(const char* gamePath, int64_t unixSeconds);
+// A real path as the player reads it: below the home folder ($HOME) it begins with "~".
+std::string WithHomeAsTilde(const std::string& realPath);
 
 // Reading a whole file: the one way every program reads a file in full. The size is checked
 // against the caller's limit before anything is read, so a loader refuses a file longer than its

@@ -9,6 +9,7 @@
 #include "battle/security_menu.h"
 #include "gamedata/game_state.h"
 #include "gamedata/pbem_ledger.h"
+#include "gamedata/pbem_seal.h"
 #include "platform/backend/headless.h"
 #include "platform/win32/win32.h"
 #include "screens/orders_screen.h"
@@ -33,6 +34,7 @@ protected:
     }
     void TearDown() override {
         std::memset(&gEmail, 0, sizeof gEmail);
+        ForgetPbemPasswords();
         gBattleQuit = 0;
         ListScreenTest::TearDown();
     }
@@ -67,22 +69,38 @@ protected:
     }
 };
 
-TEST_F(SecurityMenuTest, APasswordIsKeptInSafeFormAndMatchesInAnyCase) {
-    StorePlayerPassword(0, "Secret");
+// The e-mail record holds only the marker; the seal holds a salted hash, so two stores of one
+// password differ and both pass. The length shows only as typed in this run.
+TEST_F(SecurityMenuTest, APasswordIsKeptAsASaltedHashAndMatchesInAnyCase) {
+    ASSERT_TRUE(StorePlayerPassword(0, "Secret"));
     EXPECT_TRUE(SideHasPassword(0));
+    EXPECT_STREQ(gEmail.password[0], "*");
+    for (int i = 1; i < 10; ++i) EXPECT_EQ(gEmail.password[0][i], 0) << "no length, no digest";
     EXPECT_EQ(PlayerPasswordLength(0), 6);
     EXPECT_FALSE(Holds("Secret"));
     EXPECT_FALSE(Holds("secret"));
+    const std::string seal(reinterpret_cast<const char*>(&gPbemSeal), sizeof gPbemSeal);
+    EXPECT_EQ(seal.find("ecret"), std::string::npos);
     EXPECT_TRUE(PlayerPasswordMatches(0, "SECRET"));
     EXPECT_TRUE(PlayerPasswordMatches(0, "secret"));
     EXPECT_FALSE(PlayerPasswordMatches(0, "secre"));
     EXPECT_FALSE(PlayerPasswordMatches(0, "secrets"));
     EXPECT_FALSE(PlayerPasswordMatches(1, "secret")) << "side 1 has none";
     EXPECT_FALSE(PlayerPasswordMatches(0, ""));
-    StorePlayerPassword(1, "Secret");
-    EXPECT_EQ(std::memcmp(gEmail.password[0], gEmail.password[1], 10), 0);
-    StorePlayerPassword(0, "");
+    ASSERT_TRUE(StorePlayerPassword(1, "sECRET"));
+    EXPECT_STRNE(gPbemSeal.hash[0], gPbemSeal.hash[1]) << "salted: equal passwords differ";
+    EXPECT_TRUE(PlayerPasswordMatches(0, "Secret"));
+    EXPECT_TRUE(PlayerPasswordMatches(1, "Secret"));
+    // A game loaded from a file: its passwords were not typed in this run yet.
+    const PbemSealRec loaded = gPbemSeal;
+    ApplyPbemSeal(loaded);
+    EXPECT_EQ(PlayerPasswordLength(1), 0);
+    EXPECT_TRUE(PlayerPasswordMatches(1, "secret"));
+    EXPECT_EQ(PlayerPasswordLength(1), 6) << "proved: its length shows";
+    ASSERT_TRUE(StorePlayerPassword(0, ""));
     EXPECT_FALSE(SideHasPassword(0));
+    EXPECT_EQ(gPbemSeal.hash[0][0], 0);
+    EXPECT_EQ(PlayerPasswordLength(0), 0);
 }
 
 TEST_F(SecurityMenuTest, AComputerSideLosesItsPasswordAndSeesNothing) {
@@ -204,6 +222,47 @@ TEST_F(SecurityMenuTest, TheReportShowsTheCountersOnlyInAnEmailGame) {
     EXPECT_TRUE(Drew("Basic PBEM Security Mode"));
     std::memset(gPbemCounters, 0, 4 * sizeof gPbemCounters[0]);
     gPbemLoads[0] = 0;
+}
+
+// Esc on the security menu asks; N stays, Y leaves with the game quit (the callers save nothing).
+TEST_F(SecurityMenuTest, EscOnTheSecurityMenuAsksAndYQuitsToTheMenu) {
+    headless::WaitForButton(SECURITY_PASSWORD);
+    headless::WaitPresents(2);
+    headless::Key(VK_ESCAPE, 27);
+    headless::WaitPresents(1);
+    headless::Key('N', 'n');
+    TypePassword("kept");
+    headless::WaitForButton(SECURITY_PASSWORD);
+    headless::WaitPresents(2);
+    headless::Key(VK_ESCAPE, 27);
+    headless::WaitPresents(1);
+    headless::Key('Y', 'y');
+    RunSecurityMenu(0);
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    EXPECT_TRUE(Drew("Abort setting password ? [Y/N]"));
+    EXPECT_EQ(gBattleQuit, 1);
+}
+
+// Player 2's initial password of a marked tournament game has a way out too: Esc at the prompt.
+TEST_F(SecurityMenuTest, EscOnPlayerTwosInitialPasswordAsksAndYQuits) {
+    StorePlayerPassword(1, "start");
+    gScenario.initialPasswordMark = INITIAL_PASSWORD_MARK;
+    TypeAnswer("wrong");
+    headless::WaitPresents(2);
+    headless::Key(VK_ESCAPE, 27);
+    headless::WaitPresents(1);
+    headless::Key('N', 'n');
+    headless::WaitPresents(2);
+    headless::Key(VK_ESCAPE, 27);
+    headless::WaitPresents(1);
+    headless::Key('Y', 'y');
+    RunSecurityMenu(1);
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    EXPECT_TRUE(Drew("PLAYER 2 INITIAL PASSWORD"));
+    EXPECT_TRUE(Drew("Abort setting password ? [Y/N]"));
+    EXPECT_TRUE(DrewEnding(" player wrong password"));
+    EXPECT_EQ(gBattleQuit, 1);
+    EXPECT_FALSE(Drew("SECURITY MENU")) << "the menu is not shown after an abort";
 }
 
 } // namespace

@@ -23,12 +23,12 @@ TEST(GameStateBlocks, EveryKnownIdOnceAndNoOtherIds) {
     for (const GameStateBlockRec& row : gGameStateBlocks) ids.push_back(row.id);
     std::sort(ids.begin(), ids.end());
     std::vector<int> expected;
-    for (int id = 1; id <= 63; ++id)
+    for (int id = 1; id <= 64; ++id)
         if (id < 44 || id > 47) expected.push_back(id);
     EXPECT_EQ(ids, expected);
     EXPECT_EQ(FindGameStateBlock(0), nullptr);
     EXPECT_EQ(FindGameStateBlock(45), nullptr);
-    EXPECT_EQ(FindGameStateBlock(64), nullptr);
+    EXPECT_EQ(FindGameStateBlock(65), nullptr);
     ASSERT_NE(FindGameStateBlock(37), nullptr);
     EXPECT_EQ(FindGameStateBlock(37)->data, static_cast<void*>(&gScenario));
 }

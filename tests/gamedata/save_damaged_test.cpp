@@ -255,12 +255,14 @@ TEST_F(SaveDamagedTest, EachDamageIsRefusedAndTheGameStaysAsItWas) {
         {"an e-mail turn without player 2's password", SAVE_KIND_PBEM,
          [] {
              std::vector<uint8_t> email(27, 0);
-             email[4] = 'p';
-             return WholeFileBytes(
-                 {{37, TableWith<ScenarioRec>(
-                           gScenario, [](auto& s) { s.battlePhase = BATTLE_PHASE_TURN_P2; })},
-                  {33, email}},
-                 gPbemSaveBlockList);
+             email[4] = '*';
+             return Sealed(
+                 WholeFileBytes(
+                     {{37, TableWith<ScenarioRec>(
+                               gScenario, [](auto& s) { s.battlePhase = BATTLE_PHASE_TURN_P2; })},
+                      {33, email}},
+                     gPbemSaveBlockList),
+                 true, false);
          },
          "player 2's password"},
     };
@@ -307,15 +309,18 @@ TEST_F(SaveDamagedTest, EveryKindRefusesADamagedFileAndKeepsTheGame) {
         const char* what;
         std::string (*apply)(const std::string& file);
         const char* fault;
+        const char* scrambledFault; // of a scrambled PBEM or tournament file, when another
     } damages[] = {
         {"cut in half", [](const std::string& f) { return f.substr(0, f.size() / 2); },
-         "runs past the end"},
+         "runs past the end", nullptr},
+        // Plain bytes after a scrambled file unscramble to garbage.
         {"an unknown block after the last",
          [](const std::string& f) {
              return f + FileBytes({{45, {1}}}, "");
          },
-         "unknown id 45"},
-        {"a block head cut short", [](const std::string& f) { return f + "1234"; }, "cut short"},
+         "unknown id 45", "damaged, or saved in another slot than 5 (block "},
+        {"a block head cut short", [](const std::string& f) { return f + "1234"; }, "cut short",
+         nullptr},
     };
     for (const KindCase& k : kinds) {
         SCOPED_TRACE(k.kind);
@@ -324,7 +329,10 @@ TEST_F(SaveDamagedTest, EveryKindRefusesADamagedFileAndKeepsTheGame) {
         for (const Damage& d : damages) {
             ClearGame();
             PopulateGame(20 + (uint32_t)k.kind);
-            if (k.passwords) gEmail.password[0][0] = gEmail.password[1][0] = 'x';
+            if (k.passwords) {
+                GiveTestPassword(0);
+                GiveTestPassword(1);
+            }
             const int32_t* writeList = k.kind == SAVE_KIND_MAP ? gMapSaveBlockList : k.list;
             ASSERT_EQ(WriteSaveFile(k.kind, 5, 2, writeList), 1) << gSaveFault;
             std::string file;
@@ -341,12 +349,17 @@ TEST_F(SaveDamagedTest, EveryKindRefusesADamagedFileAndKeepsTheGame) {
 
             ClearGame();
             PopulateGame(40 + (uint32_t)k.kind);
-            if (k.passwords) gEmail.password[0][0] = gEmail.password[1][0] = 'y';
+            if (k.passwords) {
+                GiveTestPassword(0);
+                GiveTestPassword(1);
+            }
             const Snapshot before = TakeSnapshot();
             EXPECT_EQ(ReadSaveFile(k.kind, 5, 2, k.list), 0) << d.what;
             const std::string fault = gSaveFault;
             EXPECT_EQ(fault.rfind(std::string(name) + ": ", 0), 0u) << d.what << ": " << fault;
-            EXPECT_NE(fault.find(d.fault), std::string::npos) << d.what << ": " << fault;
+            const bool scrambled = k.kind == SAVE_KIND_PBEM || k.kind == SAVE_KIND_TOURNAMENT;
+            const char* want = scrambled && d.scrambledFault ? d.scrambledFault : d.fault;
+            EXPECT_NE(fault.find(want), std::string::npos) << d.what << ": " << fault;
             EXPECT_TRUE(DifferingBlocks(before, TakeSnapshot()).empty()) << d.what;
         }
     }
@@ -434,8 +447,9 @@ std::vector<BlockEndRec> BlockEnds(std::string plain) {
 
 // Older files lack the accounts of slots 500 up; the recorder's buffers, which a writer leaves out
 // for a channel with nothing in it, are there for the populated game's two channels.
+// The seal too: a PBEM file without it is an older build's, refused for its passwords.
 bool MayBeAbsent(int32_t id) {
-    return id == HIGH_EXP_BLOCK_ID;
+    return id == HIGH_EXP_BLOCK_ID || id == SAVE_BLOCK_PBEM_SEAL;
 }
 
 } // namespace
@@ -461,7 +475,7 @@ TEST_F(SaveDamagedTest, AFileCutAtABlockBoundaryIsRefusedNamingTheFirstMissingBl
         // The big tables empty, so that the file packs small: only its blocks' order matters.
         for (const SaveBlockEntryRec& row : gSaveBlockTable)
             if (row.size > 100'000 && row.data) std::memset(row.data, 0, (size_t)row.size);
-        if (k.kind == SAVE_KIND_PBEM) gEmail.password[0][0] = gEmail.password[1][0] = 'x';
+        if (k.kind == SAVE_KIND_PBEM) GiveTestPassword(0), GiveTestPassword(1);
         ASSERT_EQ(WriteSaveFile(k.kind, 3, 0, k.writeList), 1) << gSaveFault;
         char name[SAVE_FILE_NAME_SIZE];
         MakeSaveFileName(name, k.kind, 3, 0);
@@ -469,9 +483,10 @@ TEST_F(SaveDamagedTest, AFileCutAtABlockBoundaryIsRefusedNamingTheFirstMissingBl
         ASSERT_EQ(paths::ReadWholeFile(name, &bytes, paths::READ_FILE_NO_LIMIT),
                   paths::READ_FILE_OK);
         const std::string file(bytes.begin(), bytes.end());
-        ScramblePbemBytes(bytes.data(), bytes.size(), 3);
-        const std::vector<BlockEndRec> ends = BlockEnds(
-            k.kind == SAVE_KIND_TOURNAMENT ? std::string(bytes.begin(), bytes.end()) : file);
+        // The blocks of a scrambled file (a tournament's, an e-mail game's with passwords) are
+        // found in its plain form; the scramble keeps each byte where it is.
+        if (IsSaveFileScrambled(name)) ScramblePbemBytes(bytes.data(), bytes.size(), 3);
+        const std::vector<BlockEndRec> ends = BlockEnds(std::string(bytes.begin(), bytes.end()));
         ASSERT_GT(ends.size(), 10u);
 
         ClearGame();

@@ -3,6 +3,7 @@
 // every index in range), snapshots of the tables by block id, and hand-made files.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include "shell/game_heap.h"
 #include "shell/recorder.h"
 #include "tests/fixtures/game_tables.h"
+#include "tests/fixtures/pbem_passwords.h"
 #include "tests/fixtures/temp_folder.h"
 
 namespace save_fixture {
@@ -111,6 +113,8 @@ inline void PopulateGame(uint32_t seed) {
         gBlock[i].label = (uint8_t)(i % MAP_TEXT_LABELS);
         gEdge[i].count = (uint8_t)(i % 7);
     }
+    // The PBEM block's two game folders end within their 256 bytes.
+    gPbemBlock[32 + 255] = gPbemBlock[292 + 255] = 0;
     gMapName[sizeof gMapName - 1] = 0;
     gScenName[sizeof gScenName - 1] = 0;
     for (auto& label : gMapText) label[MAP_TEXT_LENGTH - 1] = 0;
@@ -188,6 +192,27 @@ inline std::string WholeFileBytes(std::vector<FileBlock> blocks, const int32_t* 
         blocks.push_back({row.id, std::vector<uint8_t>(bytes, bytes + row.size)});
     }
     return FileBytes(blocks);
+}
+
+// A PBEM or tournament file's bytes with a seal of the hash strings given (each copied into its
+// 128 bytes, NUL-padded when shorter), then the digest.
+inline std::string SealedWith(const std::string& file, const std::string& hash0,
+                              const std::string& hash1) {
+    PbemSealRec seal = {};
+    std::memcpy(seal.hash[0], hash0.data(), std::min(hash0.size(), sizeof seal.hash[0]));
+    std::memcpy(seal.hash[1], hash1.data(), std::min(hash1.size(), sizeof seal.hash[1]));
+    const SaveBlockHeaderRec head{SAVE_BLOCK_PBEM_SEAL, PBEM_SEAL_BYTES, 0};
+    std::string out = file;
+    out.append(reinterpret_cast<const char*>(&head), sizeof head);
+    out.append(reinterpret_cast<const char*>(&seal), offsetof(PbemSealRec, digest));
+    secrets::Digest(out.data(), out.size(), seal.digest);
+    out.append(reinterpret_cast<const char*>(seal.digest), sizeof seal.digest);
+    return out;
+}
+
+// The seal a save gives: the test password's hash for the sides named.
+inline std::string Sealed(const std::string& file, bool side0, bool side1) {
+    return SealedWith(file, side0 ? TestPasswordHash() : "", side1 ? TestPasswordHash() : "");
 }
 
 inline std::vector<uint8_t> Int32Bytes(int32_t v) {

@@ -47,7 +47,10 @@ TEST_F(SaveRoundTripTest, EachKindGivesBackItsBlocksByteForByte) {
         SCOPED_TRACE(c.kind);
         ClearGame();
         PopulateGame((uint32_t)c.kind * 7);
-        if (c.passwords) gEmail.password[0][0] = gEmail.password[1][0] = 'x';
+        if (c.passwords) {
+            GiveTestPassword(0);
+            GiveTestPassword(1);
+        }
         ASSERT_EQ(WriteSaveFile(c.kind, 3, 4, c.writeList), 1) << gSaveFault;
         EXPECT_EQ(gRleScratch, nullptr) << "the scratch buffer is given back";
         const Snapshot written = TakeSnapshot();
@@ -212,12 +215,12 @@ TEST_F(SaveRoundTripTest, AnOldAllowanceMovesIntoTheNewOne) {
 
 TEST_F(SaveRoundTripTest, APbemGameIsWrittenToThePbemFolderAndMarked) {
     PopulateGame(6);
-    gEmail.password[0][0] = 'p';
+    GiveTestPassword(0);
     ASSERT_EQ(WriteSaveFile(SAVE_KIND_PBEM, 4, 0, gPbemSaveBlockList), 1);
     EXPECT_TRUE(ExistsReal("pbem games/qveml004.dat"));
     EXPECT_EQ(gScenario.savedAsPbem, 1);
-    EXPECT_FALSE(IsSaveFileScrambled("pbem games/QvEml004.dat"));
-    gEmail.password[0][0] = 0;
+    EXPECT_TRUE(IsSaveFileScrambled("pbem games/QvEml004.dat"));
+    ClearTestPasswords();
     ASSERT_EQ(WriteSaveFile(SAVE_KIND_GAME, 4, 0, gGameSaveBlockList), 1);
     EXPECT_TRUE(ExistsReal("saved games/qvsv004.dat"));
     EXPECT_EQ(gScenario.savedAsPbem, 0);
@@ -259,7 +262,7 @@ TEST_F(SaveRefusedTest, AnEmailGameIsSavedOnlyAsPbemOrTournamentFile) {
     };
     for (const Case& c : cases) {
         ResetGameTables();
-        gEmail.password[c.side][0] = 'k';
+        GiveTestPassword(c.side);
         if (!c.result) headless::Key(VK_RETURN, 13);
         EXPECT_EQ(WriteSaveFile(c.kind, 2, 0, nullptr), c.result) << c.kind << " " << c.side;
         EXPECT_EQ(headless::PendingSteps(), 0) << "a refusal waits for the key";

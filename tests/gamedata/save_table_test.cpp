@@ -40,7 +40,7 @@ constexpr BlockRow kBlocks[] = {
     {53, "gUsrCampNum", 2},     {54, "gMapText", 6400},     {55, "PBEM BLOCK", 552},
     {56, "gWire", 32000},       {57, "gMineDetect", 32000}, {58, "gPBEMMode", 4},
     {59, "gExtraBlock", 986002},{60, "gMoney2", 8},         {61, "gSpent", 4},
-    {62, "gAllowed", 4},        {63, "gHighExp", 5000},
+    {62, "gAllowed", 4},        {63, "gHighExp", 5000},     {64, "PBEM SEAL", 288},
 };
 // clang-format on
 
@@ -64,7 +64,7 @@ std::vector<int> Join(std::vector<std::vector<int>> parts) {
 }
 
 TEST(SaveBlockTable, EveryRowAsTheFileFormatFixesIt) {
-    static_assert(sizeof kBlocks / sizeof kBlocks[0] == 59);
+    static_assert(sizeof kBlocks / sizeof kBlocks[0] == 60);
     for (const BlockRow& b : kBlocks) {
         const int at = FindSaveBlock(b.id);
         ASSERT_GE(at, 0) << b.id;
@@ -80,11 +80,11 @@ TEST(SaveBlockTable, EveryRowAsTheFileFormatFixesIt) {
     }
     EXPECT_EQ(gSaveBlockTable[FindSaveBlock(48)].data, static_cast<void*>(gRecChannel));
     EXPECT_EQ(gSaveBlockTable[FindSaveBlock(41)].data, static_cast<void*>(gPref));
-    for (int row = 59; row < SAVE_BLOCK_ROWS; ++row) EXPECT_EQ(gSaveBlockTable[row].id, 0);
+    for (int row = 60; row < SAVE_BLOCK_ROWS; ++row) EXPECT_EQ(gSaveBlockTable[row].id, 0);
 }
 
 TEST(SaveBlockTable, FindSaveBlockRefusesEmptyAndUnknownIds) {
-    for (int id : {0, -1, -62, 44, 45, 46, 47, 64, 1000}) EXPECT_EQ(FindSaveBlock(id), -1) << id;
+    for (int id : {0, -1, -62, 44, 45, 46, 47, 65, 1000}) EXPECT_EQ(FindSaveBlock(id), -1) << id;
 }
 
 TEST(SaveBlockTable, RowSizesFromCounters) {
