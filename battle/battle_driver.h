@@ -31,6 +31,10 @@ void AutoSavePbemGame(int side, bool force);
 // Writes saved-game slot 0 and its title ">> Auto-Saved Game" unless a password is set.
 void AutoSaveGame(int side);
 
+// "This game cannot be resumed: its battle phase N is unknown." for a state no driver can go on
+// from.
+void ShowBadPhase();
+
 // Test switches, read from the environment once by the first RunBattle: KORVAN_SEED=N seeds the
 // random source and stops every clock reseed; KORVAN_END_SAVE=N writes saved-game slot N when a
 // battle ends. Tests call it again after changing the environment.

@@ -17,3 +17,10 @@ void SetUnitReinforcement(int16_t unit);
 // Battle start: off-map and waiting units are taken off the map.
 void HoldBackReinforcements();
 void ArriveReinforcements(int side);
+
+// The start of a user-campaign battle: an auxiliary (or a carried) unit sits out the battle off
+// the map, a fixed auxiliary stands on its fixed hex, shown to the enemy when hiddenFlag is 1.
+void PlaceAuxiliaryUnits(int hiddenFlag);
+// After a user-campaign battle: the side's crews and destroyed units are taken off the map and
+// cleared of their orders and links.
+void RemoveCampaignCasualties(int side);

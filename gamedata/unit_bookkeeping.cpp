@@ -450,6 +450,17 @@ void SetClassFlags(UnitRec& u, uint8_t category, int moveType, bool keepOffMap) 
 
 } // namespace
 
+uint8_t RollUnitSmokeRounds(int16_t unit, int bonus) {
+    if (!IsUnit(unit)) return 0;
+    UnitRec& u = gUnit[unit];
+    const uint8_t category = gUnitClassCategory[u.unitClass];
+    u.smokeAmmo = CarriesSmoke(u.unitClass, category, WarheadOf(u.weapon[0]))
+                      ? RollSmokeRounds(u, category, bonus)
+                      : 0;
+    SetSmokeByClass(u);
+    return u.smokeAmmo;
+}
+
 void InitUnitFromType(int16_t unit, int loadAmmo, int fullInit) {
     if (!IsUnit(unit)) return;
     UnitRec& u = gUnit[unit];
