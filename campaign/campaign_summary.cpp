@@ -39,6 +39,11 @@ void DrawSummary(uint8_t final) {
     const int32_t score = CampaignScore();
     DrawBackground(PALETTE_BLACK);
     DrawBackgroundShape("biglcd2.shp");
+    // The scenes first: the figures' longest line reaches into the right column.
+    const int first = RandomBelow(PHASE_MENU_PICTURE_ROWS);
+    const int second = RandomBelow(PHASE_MENU_PICTURE_ROWS);
+    DrawSceneColumn(first, 50);
+    DrawSceneColumn(second, 430);
     gCurrentTextPane = PANE_SLOT_FULL;
     gTextBackColour = -1;
     SetTextFont(gTextFont);
@@ -80,8 +85,6 @@ void DrawSummary(uint8_t final) {
                      "CONTINUE");
     SetButtonHelp(ID_CONTINUE, "%s", "Press this button to continue");
     SetTextFont(gTextFont);
-    DrawSceneColumn(RandomBelow(PHASE_MENU_PICTURE_ROWS), 50);
-    DrawSceneColumn(RandomBelow(PHASE_MENU_PICTURE_ROWS), 430);
     PumpAndPresentPane(PANE_SLOT_FULL);
 }
 

@@ -2,6 +2,7 @@
 // that every product is cut toward zero from its exact value (266 x 1.25 gives 332).
 #include "campaign/rebuild_screen.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "battle/battle_driver.h"
@@ -44,7 +45,9 @@ constexpr uint8_t CLASS_BARGE_CARRIER = 48;
 constexpr int TIMED_STEP = 3, TIMED_MAX = 30;
 constexpr int BUTTON_FRAME = 5, TIMED_FRAME = 40;
 constexpr int16_t LIST_MIN_WIDTH = 248;
-constexpr uint8_t TITLE_INK = 1, TIMELINE_INK = 118;
+// The title's own colour (index 1) would not show on the background: the heading colour.
+constexpr uint8_t TITLE_INK = PALETTE_HEADING_2, TIMELINE_INK = 118;
+constexpr int16_t LIST_X = 298, LIST_Y = 71;
 
 // The result factor in percent, by the side's result -2..2.
 int ResultPercent(int result) {
@@ -159,9 +162,13 @@ void DrawRebuildScreen(RebuildScreenRec& s) {
     gTextBackColour = -1;
     SetTextFont(gTextFont);
     gMinButtonWidth = LIST_MIN_WIDTH;
-    OpenMenu(&gRebuildMenu, 290, 68, -1, "");
+    // Each row ends its line: the next begins at the list's left edge.
+    gTextLeftMargin = LIST_X;
+    // The list's title line names the points, the rows follow below it.
+    char title[64];
+    std::snprintf(title, sizeof title, "SELECT UNIT TO REBUILD     Points: %d\n", gMoney);
     SetTextInk(TITLE_INK);
-    PrintTextAt(298, 71, "SELECT UNIT TO REBUILD     Points: %d\n", gMoney);
+    OpenMenu(&gRebuildMenu, LIST_X, LIST_Y, -1, title);
     SetTextInk(TIMELINE_INK);
     const char* month = MonthName(gScenario.month);
     if (gScenario.year < 100)
@@ -173,6 +180,7 @@ void DrawRebuildScreen(RebuildScreenRec& s) {
     PrintTextAt(90, 60, "FORCE VALUE %d", s.forceValue);
     AddUnitRows(s);
     gMinButtonWidth = 0;
+    gTextLeftMargin = 0;
     AddShapeButton(REBUILD_FIX_ALL, 88, 80, "Fix All", "Repair All Damaged Units");
     AddShapeButton(REBUILD_FIX, 88, 120, "Fix", "Repair Unit Damage");
     AddShapeButton(REBUILD_CHANGE, 88, 150, "Change", "Change to a Different Type of Unit");

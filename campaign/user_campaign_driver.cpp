@@ -2,8 +2,8 @@
 // (campaignBattle, campaignNode, battlePhase, battlesFought) so that a game saved at any point
 // resumes here: phase 0 starts the node's battle, 1 and 2 the deployment, 3 and 4 the turns, and
 // 5 means the battle's result has been handled.
-#include "campaign/special_battle_screen.h"
 #include "campaign/user_campaign_driver.h"
+#include "campaign/special_battle_screen.h"
 
 #include <algorithm>
 #include <cstdlib>
