@@ -38,7 +38,7 @@ void ShowBox(CampaignMessageKind kind, int x0, int y0, int x1, int y1, const cha
         PrintTextCentred(0, 0, w, h, "%s", line1);
     }
     RestoreTextState(saved);
-    PumpAndPresentPane(slot);
+    // Shown without serving the messages: the key or click that ends the box is the wait's.
     PresentScreen();
     if (kind != CAMPAIGN_MESSAGE_KEY) DelayMsOrKey(1000);
     if (kind == CAMPAIGN_MESSAGE_WAIT || kind == CAMPAIGN_MESSAGE_KEY) {

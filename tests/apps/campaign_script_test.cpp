@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "campaign/campaign_battle.h"
+#include "campaign/user_campaign.h"
 #include "gamedata/save_container.h"
 #include "gamedata/save_lists.h"
 #include "platform/paths/paths.h"
@@ -41,10 +43,13 @@ void PrepareFolder(const PrivateGameFolder& game) {
                           fs::copy_options::overwrite_existing);
 }
 
-// Runs one part; returns the exit code and the output in *output.
-int RunPart(const PrivateGameFolder& game, const char* part, int seed, std::string* output) {
+// Runs one part (a script of scripts/examples, or of tests/apps/scripts when named so); returns
+// the exit code and the output in *output.
+int RunPart(const PrivateGameFolder& game, const std::string& part, int seed, std::string* output) {
     const std::string binary = std::string(KORVAN_BINARY_DIR) + "/apps/korvan";
-    const std::string script = std::string(KORVAN_SOURCE_DIR) + "/scripts/examples/" + part;
+    const std::string script =
+        std::string(KORVAN_SOURCE_DIR) +
+        (part.rfind("user-", 0) == 0 ? "/tests/apps/scripts/" : "/scripts/examples/") + part;
     const std::string command = "cd '" + game.root +
                                 "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
                                 "-u KORVAN_START_DIR KORVAN_BACKEND=headless KORVAN_SCRIPT='" +
@@ -117,5 +122,47 @@ TEST(CampaignScripts, FiveBattlesInThreeProcessesAndTheLastOneTwiceSavesOneGame)
     int counted = 0;
     for (int r = 0; r < 5; ++r) counted += gScenario.resultCount[r][0];
     EXPECT_EQ(counted, 5) << "every battle's result is counted once";
+    ResetGameTables();
+}
+
+TEST(CampaignScripts,
+     AUserCampaignMadeInTheEditorIsSavedAtItsFirstDeploymentAndPlayedToItsVerdict) {
+    if (!fs::is_directory(std::string(KORVAN_BINARY_DIR) + "/game"))
+        GTEST_SKIP() << "the build wrote no game folder";
+    PrivateGameFolder game("user-campaign-scripts");
+    PrepareFolder(game);
+    // The editor links the kit's scenarios 0 and 2.
+    for (const char* name : {"qvscn000.dat", "qvscn000.cmt", "qvscn002.dat", "qvscn002.cmt"})
+        fs::copy_file(SharedGameFolder() + "/scenarios/" + name, game.root + "/scenarios/" + name,
+                      fs::copy_options::overwrite_existing);
+    std::string output;
+    ASSERT_EQ(RunPart(game, "user-campaign-1-edit.txt", 31, &output), 0) << output;
+    for (const char* name : {"ucamp001.dat", "c001s000.dat", "c001s001.dat"})
+        EXPECT_TRUE(fs::exists(game.root + "/campaigns/" + name)) << name;
+    const std::string oldRoot = paths::GameRoot();
+    paths::SetGameRoot(game.root);
+    ASSERT_TRUE(ReadUserCampaign(1)) << gUserCampaignFault;
+    paths::SetGameRoot(oldRoot);
+    EXPECT_STREQ(gUserCampaign.name, "Test Drive");
+    EXPECT_STREQ(gUserCampaign.nodeName[0], "Kit: Hill 112, Aug 1985");
+    EXPECT_STREQ(gUserCampaign.nodeName[1], "Kit: Winter line, Jan 1986");
+    for (int k = 0; k < USER_CAMPAIGN_RESULTS; ++k) {
+        EXPECT_EQ(+gUserCampaign.link[0][k], 1) << "node 0's links through the held selection";
+        EXPECT_EQ(+gUserCampaign.link[1][k], USER_CAMPAIGN_END);
+    }
+    EXPECT_EQ(+gUserCampaign.scoreLevel[3], 6);
+    std::memset(&gUserCampaign, 0, sizeof gUserCampaign);
+    ASSERT_TRUE(LoadSlot(game, 1)) << gSaveFault;
+    EXPECT_EQ(gCampNum, CAMPAIGN_USER);
+    EXPECT_EQ(+gScenario.userCampaign, 1);
+    EXPECT_EQ(+gScenario.battlePhase, CAMPAIGN_PHASE_DEPLOY_PLAYER);
+
+    ASSERT_EQ(RunPart(game, "user-campaign-2-play.txt", 32, &output), 0) << output;
+    EXPECT_TRUE(fs::exists(game.root + "/user-final.png"));
+    ASSERT_TRUE(LoadSlot(game, 9)) << gSaveFault;
+    EXPECT_EQ(+gScenario.battlesFought, 2);
+    int counted = 0;
+    for (int r = 0; r < 5; ++r) counted += gScenario.resultCount[r][0];
+    EXPECT_EQ(counted, 2);
     ResetGameTables();
 }
