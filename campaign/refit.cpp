@@ -52,7 +52,7 @@ void RefitUnitFromType(int16_t unit) {
         if (t.heatRounds != 0) u.ammo[0][AMMO_HEAT] = t.heatRounds;
         if (t.sabotRounds != 0) u.ammo[0][AMMO_SABOT] = t.sabotRounds;
     }
-    RollUnitSmokeRounds(unit, bonus);
+    RollRefitSmokeRounds(unit, bonus);
     if (RandomBelow(100) < OobRadioChance(t.radioChance)) u.radio = 1;
     const uint8_t category = gUnitClassCategory[u.unitClass];
     u.smokeDischargers = category == UNIT_CATEGORY_INFANTRY || category == UNIT_CATEGORY_SUPPORT ||
