@@ -2,7 +2,6 @@
 // that every product is cut toward zero from its exact value (266 x 1.25 gives 332).
 #include "campaign/rebuild_screen.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "battle/battle_driver.h"
@@ -47,7 +46,9 @@ constexpr int BUTTON_FRAME = 5, TIMED_FRAME = 40;
 constexpr int16_t LIST_MIN_WIDTH = 248;
 // The title's own colour (index 1) would not show on the background: the heading colour.
 constexpr uint8_t TITLE_INK = PALETTE_HEADING_2, TIMELINE_INK = 118;
-constexpr int16_t LIST_X = 298, LIST_Y = 71;
+// The rows stand one under the other, flat, so that 25 of them and the page buttons fit below
+// the list's title.
+constexpr int16_t LIST_X = 298, LIST_Y = 71, ROW_Y = 85, ROW_STEP = 14;
 
 // The result factor in percent, by the side's result -2..2.
 int ResultPercent(int result) {
@@ -115,17 +116,20 @@ void AddUnitRows(RebuildScreenRec& s) {
             break;
         }
         const int id = ++s.rows;
-        AddMenuText(id, &gRebuildMenu, "%-s%-d %-15.15s Fix Cost %3d\n",
-                    GetFormationLetter(u.formation), u.formSlot, u.name, FixCostShown(i));
+        AddMenuTextAt(id, LIST_X, ROW_Y + ROW_STEP * (id - 1), &gRebuildMenu,
+                      "%-s%-d %-15.15s Fix Cost %3d\n", GetFormationLetter(u.formation), u.formSlot,
+                      u.name, FixCostShown(i));
         SetButtonHelp(id, "%.15s", u.name);
         s.rowUnit[id] = i;
     }
     if (s.pageStart != 0) {
-        AddMenuText(REBUILD_FIRST_PAGE, &gRebuildMenu, "%s", " First Unit\n");
+        AddMenuTextAt(REBUILD_FIRST_PAGE, LIST_X, ROW_Y + ROW_STEP * s.rows, &gRebuildMenu, "%s",
+                      " First Unit\n");
         SetButtonHelp(REBUILD_FIRST_PAGE, "%s", "Go to the first unit");
     }
     if (s.nextPageStart >= 0) {
-        AddMenuText(REBUILD_NEXT_PAGE, &gRebuildMenu, "%s", " Next Unit\n");
+        AddMenuTextAt(REBUILD_NEXT_PAGE, LIST_X, ROW_Y + ROW_STEP * (s.rows + (s.pageStart != 0)),
+                      &gRebuildMenu, "%s", " Next Unit\n");
         SetButtonHelp(REBUILD_NEXT_PAGE, "%s", "Go to the next unit");
     }
 }
@@ -162,13 +166,9 @@ void DrawRebuildScreen(RebuildScreenRec& s) {
     gTextBackColour = -1;
     SetTextFont(gTextFont);
     gMinButtonWidth = LIST_MIN_WIDTH;
-    // Each row ends its line: the next begins at the list's left edge.
-    gTextLeftMargin = LIST_X;
-    // The list's title line names the points, the rows follow below it.
-    char title[64];
-    std::snprintf(title, sizeof title, "SELECT UNIT TO REBUILD     Points: %d\n", gMoney);
+    OpenMenu(&gRebuildMenu, 290, 68, -1, "");
     SetTextInk(TITLE_INK);
-    OpenMenu(&gRebuildMenu, LIST_X, LIST_Y, -1, title);
+    PrintTextAt(LIST_X, LIST_Y, "SELECT UNIT TO REBUILD     Points: %d\n", gMoney);
     SetTextInk(TIMELINE_INK);
     const char* month = MonthName(gScenario.month);
     if (gScenario.year < 100)
@@ -178,9 +178,10 @@ void DrawRebuildScreen(RebuildScreenRec& s) {
     s.forceValue = SumSideUnitCost(s.side, 0);
     SetTextInk(PALETTE_TEXT);
     PrintTextAt(90, 60, "FORCE VALUE %d", s.forceValue);
+    gButtonStyle = {1, 0, 0, 0, 0, 0, ApplyColourScheme1};
     AddUnitRows(s);
+    gButtonStyle.on = 0;
     gMinButtonWidth = 0;
-    gTextLeftMargin = 0;
     AddShapeButton(REBUILD_FIX_ALL, 88, 80, "Fix All", "Repair All Damaged Units");
     AddShapeButton(REBUILD_FIX, 88, 120, "Fix", "Repair Unit Damage");
     AddShapeButton(REBUILD_CHANGE, 88, 150, "Change", "Change to a Different Type of Unit");

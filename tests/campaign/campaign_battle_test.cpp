@@ -95,9 +95,8 @@ TEST_F(CampaignBattleTest, IraqIn1991GetsItsBiasUnlessItsOwnRollIsOne) {
     for (const bool one : {false, true}) {
         SCOPED_TRACE(one);
         // The pairing roll first, then the battle's roll of 40: 85 with the bias, else 40.
-        ASSERT_NE(SeedWhoseDraws([one] {
-                      return (RandomOneToN(10) == 1) == one && RandomBelow(100) == 40;
-                  }),
+        ASSERT_NE(SeedWhoseDraws(
+                      [one] { return (RandomOneToN(10) == 1) == one && RandomBelow(100) == 40; }),
                   0u);
         SetGeneratedBattleParameters();
         EXPECT_EQ(Missions(), (one ? std::pair<int, int>{MISSION_ADVANCE, MISSION_ADVANCE}
@@ -139,8 +138,10 @@ TEST_F(CampaignBattleTest, AForceTooValuableToDefendGetsAnotherMission) {
     static constexpr int kBands[7] = {99, 99, 75, 75, 25, 50, 50};
     const int d = kBands[next.Below(7)];
     SetGeneratedBattleParameters();
-    const int want = d > 85 ? MISSION_ASSAULT : d >= 66 ? MISSION_ADVANCE : d >= 31 ? MISSION_ADVANCE
-                                                                                   : MISSION_DELAY;
+    const int want = d > 85    ? MISSION_ASSAULT
+                     : d >= 66 ? MISSION_ADVANCE
+                     : d >= 31 ? MISSION_ADVANCE
+                               : MISSION_DELAY;
     EXPECT_EQ(gScenario.mission[0], want) << d;
     EXPECT_NE(gScenario.mission[0], MISSION_DEFEND);
 }
@@ -149,8 +150,7 @@ TEST_F(CampaignBattleTest, ABandsSpecialBattleIsRaisedOnlyWhenNoneIsPending) {
     gScenario.nation[0] = 12;
     gScenario.nation[1] = 44;
     // A meeting (45) whose first special roll (1 .. 10) raises an optional special battle.
-    ASSERT_NE(SeedWhoseDraws([] { return RandomBelow(100) == 45 && RandomOneToN(100) <= 10; }),
-              0u);
+    ASSERT_NE(SeedWhoseDraws([] { return RandomBelow(100) == 45 && RandomOneToN(100) <= 10; }), 0u);
     const uint64_t seeded = gRandomState;
     SetGeneratedBattleParameters();
     EXPECT_EQ(gSpecialBattle, SPECIAL_BATTLE_OPTIONAL);
@@ -166,8 +166,8 @@ TEST_F(CampaignBattleTest, ASpecialBattleAfterABattleByDifficultyNeverTwoInARow)
         int draw; // RandomBelow(100) against the chance
         bool raised;
     };
-    const Case cases[] = {{0, 0, false},  {-2, 0, false}, {1, 11, true},  {1, 12, false},
-                          {2, 14, true},  {2, 15, false}, {3, 9, true},   {3, 10, false}};
+    const Case cases[] = {{0, 0, false}, {-2, 0, false}, {1, 11, true}, {1, 12, false},
+                          {2, 14, true}, {2, 15, false}, {3, 9, true},  {3, 10, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.difficulty << " " << c.draw);
         gScenario.campaignType = static_cast<int8_t>(c.difficulty);

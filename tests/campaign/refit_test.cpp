@@ -93,24 +93,54 @@ TEST_F(RefitTest, TheRefitReloadsEachSlotFromTheTypeAndLeavesMenDamageAndPlace) 
 
 TEST_F(RefitTest, TheSmokeRoundsOfTheRefitFollowTheClassLists) {
     // The lists the refit's smoke rules name, against the class table's flags.
-    const std::set<int> rolls = Classes({{5, 5},     {9, 10},    {21, 21},   {31, 31},  {38, 38},
-                                         {130, 130}, {133, 133}, {137, 137}, {151, 156}, {184, 184},
-                                         {196, 196}, {200, 202}, {236, 236}, {245, 245}, {252, 252},
+    const std::set<int> rolls = Classes({{5, 5},
+                                         {9, 10},
+                                         {21, 21},
+                                         {31, 31},
+                                         {38, 38},
+                                         {130, 130},
+                                         {133, 133},
+                                         {137, 137},
+                                         {151, 156},
+                                         {184, 184},
+                                         {196, 196},
+                                         {200, 202},
+                                         {236, 236},
+                                         {245, 245},
+                                         {252, 252},
                                          {255, 255}});
     std::set<int> artillery = rolls;
     artillery.erase(156);
-    const std::set<int> warhead = Classes({{11, 15},   {18, 18},   {32, 32},   {35, 37},  {39, 39},
-                                           {46, 46},   {52, 52},   {57, 57},   {59, 59},  {102, 106},
-                                           {108, 108}, {125, 127}, {131, 132}, {135, 135}, {139, 139},
+    const std::set<int> warhead = Classes({{11, 15},
+                                           {18, 18},
+                                           {32, 32},
+                                           {35, 37},
+                                           {39, 39},
+                                           {46, 46},
+                                           {52, 52},
+                                           {57, 57},
+                                           {59, 59},
+                                           {102, 106},
+                                           {108, 108},
+                                           {125, 127},
+                                           {131, 132},
+                                           {135, 135},
+                                           {139, 139},
                                            {159, 159}});
-    const std::set<int> none = Classes(
-        {{3, 3}, {49, 49}, {75, 80}, {150, 150}, {178, 178}, {187, 188}, {230, 233}});
+    const std::set<int> none =
+        Classes({{3, 3}, {49, 49}, {75, 80}, {150, 150}, {178, 178}, {187, 188}, {230, 233}});
     const std::set<int> militia = Classes({{160, 161}, {189, 192}});
     // The refit adds 248 and 249 to these (refit.cpp).
-    const std::set<int> commando = Classes({{83, 88}, {96, 101}, {111, 111}, {141, 141},
-                                            {145, 145}, {229, 229}, {246, 247}, {250, 250}});
-    const std::set<int> engineer = Classes({{20, 20}, {140, 141}, {145, 145}, {170, 171},
-                                            {173, 174}, {195, 195}, {250, 250}});
+    const std::set<int> commando = Classes({{83, 88},
+                                            {96, 101},
+                                            {111, 111},
+                                            {141, 141},
+                                            {145, 145},
+                                            {229, 229},
+                                            {246, 247},
+                                            {250, 250}});
+    const std::set<int> engineer =
+        Classes({{20, 20}, {140, 141}, {145, 145}, {170, 171}, {173, 174}, {195, 195}, {250, 250}});
     for (int c = 0; c < 256; ++c) {
         SCOPED_TRACE(c);
         EXPECT_EQ(UnitClassHas(static_cast<uint8_t>(c), CLASS_FLAG_SMOKE), rolls.count(c) == 1);
@@ -173,7 +203,7 @@ TEST_F(RefitTest, ARepairCostsHalfTheDamageAndMendsTheUnit) {
         int shown, charged;
     };
     const Case cases[] = {
-        {7, 100, 100, 4, 3},  {1, 100, 100, 1, 1},   {0, 100, 100, 0, 0},
+        {7, 100, 100, 4, 3},      {1, 100, 100, 1, 1}, {0, 100, 100, 0, 0},
         {300, 500, 100, 150, 50}, // the charge holds the damage to the type's cost first
         {9, 1, 100, 1, 0 + 1},    // a unit of cost 1 is charged 1
     };
