@@ -16,6 +16,7 @@ namespace {
 // The box over the layout rectangle, one line or two centred in it.
 void ShowBox(CampaignMessageKind kind, int x0, int y0, int x1, int y1, const char* line1,
              const char* line2) {
+    if (!gPanes[PANE_SLOT_FULL]) return; // no display
     int dx = 0, dy = 0;
     GetLayoutOffsets(&dx, &dy);
     const int slot = AllocPaneSlot(x0 + dx, y0 + dy, x1 + dx, y1 + dy);

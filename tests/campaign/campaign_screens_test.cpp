@@ -54,7 +54,8 @@ protected:
         gDrawn.clear();
         SetTextDrawHook(RecordText);
         // The private folder starts with empty writable folders: the kit's texts come along.
-        for (const fs::directory_entry& e : fs::directory_iterator(SharedGameFolder() + "/scenarios"))
+        for (const fs::directory_entry& e :
+             fs::directory_iterator(SharedGameFolder() + "/scenarios"))
             if (e.path().extension() == ".txt")
                 fs::copy_file(e.path(), File("scenarios/" + e.path().filename().string()),
                               fs::copy_options::overwrite_existing);
@@ -111,7 +112,8 @@ TEST_F(CampaignScreensTest, TheKitsSpecialBattleTextsEachFitOnePage) {
     int dx = 0, dy = 0;
     DefineScreenPanes(&dx, &dy);
     gCurrentTextPane = PANE_SLOT_FULL;
-    for (const char* name : {"scenarios/spec01.txt", "scenarios/spec02.txt", "scenarios/spec99.txt"})
+    for (const char* name :
+         {"scenarios/spec01.txt", "scenarios/spec02.txt", "scenarios/spec99.txt"})
         EXPECT_EQ(ShowTextFile(name, 120 + dx, 90 + dy, 520 + dx, 340 + dy, 0, 0), TEXT_PAGE_END)
             << name;
 }
@@ -146,9 +148,9 @@ TEST_F(CampaignScreensTest, TheSummaryAndTheFinalScreenCountTheBattlesAndGiveThe
         int32_t score;
         const char* verdict;
     };
-    for (const Case c : {Case{3, "- Decisively beaten"}, Case{4, "- Marginally beaten"},
-                         Case{9, "- A draw"}, Case{10, "- Marginal win"},
-                         Case{12, "- Decisive victory"}})
+    for (const Case c :
+         {Case{3, "- Decisively beaten"}, Case{4, "- Marginally beaten"}, Case{9, "- A draw"},
+          Case{10, "- Marginal win"}, Case{12, "- Decisive victory"}})
         EXPECT_STREQ(CampaignVerdict(c.score), c.verdict);
     gDrawn.clear();
     headless::WaitPresents(2);
@@ -168,9 +170,12 @@ TEST_F(CampaignScreensTest, AUserCampaignTextFallsBackToTheResultTextButABriefin
     };
     std::ofstream(File("campaigns/u007c012.txt")) << "Campaign 7, node 12: a draw.";
     const Case cases[] = {
-        {7, 12, 2, "campaigns/U007c012.txt"}, {7, 13, 2, "scenarios/scendrw.txt"},
-        {7, 12, 0, "scenarios/scendd.txt"},   {7, 12, 4, "scenarios/scendv.txt"},
-        {7, 12, 5, ""},                       {7, 12, 9, ""}, // held to 5: a briefing
+        {7, 12, 2, "campaigns/U007c012.txt"},
+        {7, 13, 2, "scenarios/scendrw.txt"},
+        {7, 12, 0, "scenarios/scendd.txt"},
+        {7, 12, 4, "scenarios/scendv.txt"},
+        {7, 12, 5, ""},
+        {7, 12, 9, ""}, // held to 5: a briefing
         {7, 12, -3, "scenarios/scendd.txt"},
     };
     for (const Case& c : cases) {
@@ -187,8 +192,10 @@ TEST_F(CampaignScreensTest, AUserCampaignTextFallsBackToTheResultTextButABriefin
 
 TEST_F(CampaignScreensTest, TheTextScreenPagesThirtyPagesAndExitIsNotGoOn) {
     std::string text;
-    for (int i = 0; i < 40; ++i) text += "Page " + std::to_string(i) + " * * * * * * * * * * * * * "
-                                         "* * * * * * * * * * * * * * * * * * * * * * * * * * **";
+    for (int i = 0; i < 40; ++i)
+        text += "Page " + std::to_string(i) +
+                " * * * * * * * * * * * * * "
+                "* * * * * * * * * * * * * * * * * * * * * * * * * * **";
     std::ofstream(File("campaigns/u001i003.txt")) << text;
     // More presses of the next page than there are reachable pages: the 30th is the last.
     headless::WaitPresents(2);
@@ -232,11 +239,12 @@ TEST_F(CampaignScreensTest, TheLeaderAndExperiencePanelsShowButNotInAPbemGameNor
         bool pbem;
         bool shown;
     };
-    const Case cases[] = {{"the formation line", LEADER_FORMATION_LINE, LEADER_PROMOTED, false, true},
-                          {"a unit's line", 3, LEADER_PROMOTED, false, true},
-                          {"a replacement", LEADER_FORMATION_LINE, LEADER_REPLACED, false, false},
-                          {"in a PBEM campaign", 3, LEADER_PROMOTED, true, false},
-                          {"an auxiliary unit", 3, LEADER_PROMOTED, false, false}};
+    const Case cases[] = {
+        {"the formation line", LEADER_FORMATION_LINE, LEADER_PROMOTED, false, true},
+        {"a unit's line", 3, LEADER_PROMOTED, false, true},
+        {"a replacement", LEADER_FORMATION_LINE, LEADER_REPLACED, false, false},
+        {"in a PBEM campaign", 3, LEADER_PROMOTED, true, false},
+        {"an auxiliary unit", 3, LEADER_PROMOTED, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         gDrawn.clear();
