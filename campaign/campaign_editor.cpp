@@ -239,8 +239,9 @@ int AskKey(const char* question) {
         VfxWipePane(gPanes[PANE_SLOT_TEXT_WINDOW], PALETTE_PROMPT_BACK);
     SetTextInk(PALETTE_TEXT);
     PrintTextAt(8, 4, "%s", question);
-    PumpAndPresentPane(PANE_SLOT_TEXT_WINDOW);
     RestoreTextState(saved);
+    // Shown without serving the messages: the answer is the wait's.
+    PresentScreen();
     gLastKey = 0;
     ClearMouseClicks();
     WaitForKeyOrClick();
