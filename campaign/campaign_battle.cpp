@@ -7,6 +7,7 @@
 
 #include "battle/battle_driver.h"
 #include "battle/battle_setup.h"
+#include "battle/battle_steps.h"
 #include "campaign/special_battle_screen.h"
 #include "campaign/user_campaign.h"
 #include "frontend/force_value.h"
@@ -324,6 +325,7 @@ uint8_t TestUnitCarrierState(int16_t side) {
 }
 
 int16_t AskSpecialBattle(int16_t kind) {
+    if (IsSpecialBattleKind(kind)) TraceBattleStepSide("ShowSpecialBattle", kind);
     if (!IsSpecialBattleKind(kind) || !gBattleAnswerHook) return ShowSpecialBattle(kind);
     return gBattleAnswerHook("ShowSpecialBattle", kind) ? SPECIAL_BATTLE_FIGHT
                                                         : SPECIAL_BATTLE_DECLINE;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "battle/battle_driver.h"
+#include "battle/battle_steps.h"
 #include "campaign/refit.h"
 #include "campaign/user_campaign.h"
 #include "frontend/change_unit_screen.h"
@@ -342,6 +343,7 @@ void RunRebuildScreen(int side) {
 }
 
 void AskRebuildScreen(int side) {
+    TraceBattleStepSide("RunRebuildScreen", side);
     if (gBattleAnswerHook) {
         gRebuildActive = 1;
         AwardRebuildPoints(side);

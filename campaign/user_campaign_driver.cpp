@@ -179,7 +179,6 @@ bool PrepareNodeBattle(UserCampaignRunRec& run) {
         SweepUnitsEndOfBattle();
         TraceBattleStep("ResetUnitsForNextBattle");
         ResetUnitsForNextBattle();
-        TraceBattleStep("RunRebuildScreen(0)");
         AskRebuildScreen(0);
     }
     if (!MergeNodeBattle(run, n, run.firstFixed ? 1 : 0)) {
