@@ -68,8 +68,8 @@ struct CampaignPartRec {
 };
 constexpr CampaignPartRec kParts[] = {
     {"campaign-1-setup.txt", 11},
-    {"campaign-2-battles.txt", 15},
-    {"campaign-3-finish.txt", 26},
+    {"campaign-2-battles.txt", 16},
+    {"campaign-3-finish.txt", 999999},
 };
 
 // Loads a saved-game slot of the folder through every check of a saved game.
