@@ -37,10 +37,10 @@ void PrepareFolder(const PrivateGameFolder& game) {
     std::ofstream(game.root + "/game data/game preferences.ini")
         << "[PREFERENCES]\nPREF_POINT0=800\nPREF_POINT1=800\nPREF_MAP_WIDTH=20\n"
            "PREF_MAP_HEIGHT=20\n";
-    for (const fs::directory_entry& e : fs::directory_iterator(SharedGameFolder() + "/scenarios"))
-        if (e.path().extension() == ".txt")
-            fs::copy_file(e.path(), game.root + "/scenarios/" + e.path().filename().string(),
-                          fs::copy_options::overwrite_existing);
+    for (const fs::directory_entry& e : fs::directory_iterator(SharedGameFolder() + "/scenarios")) {
+        const std::string to = game.root + "/scenarios/" + e.path().filename().string();
+        if (e.path().extension() == ".txt" && !fs::exists(to)) fs::copy_file(e.path(), to);
+    }
 }
 
 // Runs one part (a script of scripts/examples, or of tests/apps/scripts when named so); returns

@@ -53,12 +53,13 @@ protected:
         if (HasFatalFailure()) return;
         gDrawn.clear();
         SetTextDrawHook(RecordText);
-        // The private folder starts with empty writable folders: the kit's texts come along.
+        // The private folder starts with empty writable folders: the kit's texts it does not
+        // already share come along.
         for (const fs::directory_entry& e :
-             fs::directory_iterator(SharedGameFolder() + "/scenarios"))
-            if (e.path().extension() == ".txt")
-                fs::copy_file(e.path(), File("scenarios/" + e.path().filename().string()),
-                              fs::copy_options::overwrite_existing);
+             fs::directory_iterator(SharedGameFolder() + "/scenarios")) {
+            const std::string to = File("scenarios/" + e.path().filename().string());
+            if (e.path().extension() == ".txt" && !fs::exists(to)) fs::copy_file(e.path(), to);
+        }
     }
     void TearDown() override {
         SetTextDrawHook(nullptr);
