@@ -8,6 +8,7 @@
 
 #include "ai/computer_player.h"
 #include "battle/battle_setup.h"
+#include "battle/battle_steps.h"
 #include "battle/end_of_turn.h"
 #include "battle/movement.h"
 #include "battle/phase_menus.h"
@@ -87,15 +88,12 @@ int Turn() {
     return gScenario.turn;
 }
 
-// Names the call about to be made to the test hook, with the phase and turn at that moment.
 void Step(const char* call) {
-    if (gBattleTraceHook) gBattleTraceHook(Phase(), Turn(), call);
+    TraceBattleStep(call);
 }
 
 void StepSide(const char* name, int side) {
-    char call[64];
-    std::snprintf(call, sizeof call, "%s(%d)", name, side);
-    Step(call);
+    TraceBattleStepSide(name, side);
 }
 
 void StandardMessageWindow() {
@@ -145,9 +143,7 @@ void DigInBothSides() {
 void EndBattle() {
     Step("FinishBattle");
     FinishBattle();
-    if (gEndSaveSlot >= 0 && !IsPbemGameInProgress() &&
-        !WriteSaveFile(SAVE_KIND_GAME, gEndSaveSlot, 0, gGameSaveBlockList))
-        ShowSaveFailure();
+    WriteEndSave();
 }
 
 void WritePbemSave(int side, bool goesOn, bool withSides) {
@@ -179,31 +175,17 @@ bool PlayHalf(int side, bool email) {
         if (!RunOrdersPhaseMenu(side)) return false;
     }
     if (side == 0 && Turn() > 98) return true;
-    if (!email || gOrdersConfirmed == 1) {
-        StepSide("RunComputerTurn", side);
-        RunComputerTurn(side);
-    }
+    if (!email || gOrdersConfirmed == 1) PlaySideComputerTurn(side);
     return true;
 }
 
 void EndOfTurn(int side) {
-    StepSide("RunEndOfTurn", side);
-    RunEndOfTurn(side);
+    PlaySideEndOfTurn(side);
 }
 
 void StartOfBattle() {
     gViewSide = gControlMode == CONTROL_P1_COMPUTER ? 1 : 0;
-    Step("StartTurnAirUnits");
-    StartTurnAirUnits();
-    for (int side = 0; side < 2; ++side) {
-        StepSide("PlanAiBattleStart", side);
-        PlanAiBattleStart(side);
-        StepSide("RunSpottingRuns", side);
-        RunSpottingRuns(side);
-    }
-    EndOfTurn(0);
-    EndOfTurn(1);
-    gScenario.turn = 1;
+    StartBattleTurns(true);
 }
 
 void AddTurn() {
@@ -496,6 +478,8 @@ bool DeployBothSides() {
     return true;
 }
 
+} // namespace
+
 void ShowBadPhase() {
     char text[120];
     std::snprintf(text, sizeof text, "This game cannot be resumed: its battle phase %d is unknown.",
@@ -503,7 +487,59 @@ void ShowBadPhase() {
     MessageBoxA(gMainWindow, text, "Korvan", MB_OK | MB_ICONERROR);
 }
 
-} // namespace
+void TraceBattleStep(const char* call) {
+    if (gBattleTraceHook) gBattleTraceHook(Phase(), Turn(), call);
+}
+
+void TraceBattleStepSide(const char* name, int side) {
+    char call[64];
+    std::snprintf(call, sizeof call, "%s(%d)", name, side);
+    TraceBattleStep(call);
+}
+
+void StartBattleTurns(bool spottingRuns) {
+    Step("StartTurnAirUnits");
+    StartTurnAirUnits();
+    for (int side = 0; side < 2; ++side) {
+        StepSide("PlanAiBattleStart", side);
+        PlanAiBattleStart(side);
+        if (!spottingRuns) continue;
+        StepSide("RunSpottingRuns", side);
+        RunSpottingRuns(side);
+    }
+    PlaySideEndOfTurn(0);
+    PlaySideEndOfTurn(1);
+    gScenario.turn = 1;
+}
+
+void PlaySideComputerTurn(int side) {
+    StepSide("RunComputerTurn", side);
+    RunComputerTurn(side);
+}
+
+void PlaySideEndOfTurn(int side) {
+    StepSide("RunEndOfTurn", side);
+    RunEndOfTurn(side);
+}
+
+void StartNewBattleState(bool keepProgrammes) {
+    ResetBattleStatics();
+    CloseBattleRecorder();
+    if (!keepProgrammes) std::memset(&gExtraBlock, 0, sizeof gExtraBlock);
+}
+
+void ReadBattleTestSwitchesOnce() {
+    static bool switchesRead = false;
+    if (switchesRead) return;
+    ReadBattleTestSwitches();
+    switchesRead = true;
+}
+
+void WriteEndSave() {
+    if (gEndSaveSlot >= 0 && !IsPbemGameInProgress() &&
+        !WriteSaveFile(SAVE_KIND_GAME, gEndSaveSlot, 0, gGameSaveBlockList))
+        ShowSaveFailure();
+}
 
 void ReadBattleTestSwitches() {
     if (const char* seed = std::getenv("KORVAN_SEED"); seed && *seed) {
@@ -519,11 +555,7 @@ void ReadBattleTestSwitches() {
 }
 
 void RunBattle() {
-    static bool switchesRead = false;
-    if (!switchesRead) {
-        ReadBattleTestSwitches();
-        switchesRead = true;
-    }
+    ReadBattleTestSwitchesOnce();
     gDugInThisCall = false;
     gPbemTurnSaved = 0;
     if (!IsBattlePhaseKnown(Phase())) {
@@ -532,9 +564,7 @@ void RunBattle() {
     }
     // A new battle starts clean; a resumed one keeps its filters, barrages and report totals.
     if (Phase() == BATTLE_PHASE_SETUP) {
-        ResetBattleStatics();
-        CloseBattleRecorder();
-        if (gScenario.scenarioFlag == 0) std::memset(&gExtraBlock, 0, sizeof gExtraBlock);
+        StartNewBattleState(gScenario.scenarioFlag != 0);
         std::memset(gScenario.menLostTotal, 0, sizeof gScenario.menLostTotal);
         std::memset(gScenario.lossesTotal, 0, sizeof gScenario.lossesTotal);
     }

@@ -33,6 +33,10 @@ bool AutoSavePbemGame(int side, bool force);
 // write says why in a message box.
 void AutoSaveGame(int side);
 
+// "This game cannot be resumed: its battle phase N is unknown." for a state no driver can go on
+// from.
+void ShowBadPhase();
+
 // Test switches, read from the environment once by the first RunBattle: KORVAN_SEED=N seeds the
 // random source and stops every clock reseed; KORVAN_END_SAVE=N writes saved-game slot N when a
 // battle ends. Tests call it again after changing the environment.

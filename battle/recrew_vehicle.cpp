@@ -61,3 +61,23 @@ int16_t RecrewVehicle(int16_t vehicle, int16_t crew, int16_t reach) {
     RemoveObjectFromMap(crew);
     return vehicle;
 }
+
+void SweepUnitsEndOfBattle() {
+    gScenario.turn = 99;
+    for (int16_t u = 0; u < gUnitCount && u < MAX_UNITS; ++u) {
+        UnitRec& unit = gUnit[u];
+        if (unit.inUse && unit.core && unit.crewLink >= 0) {
+            const int16_t vehicle = unit.crewLink;
+            if (unit.men > 0 && ValidUnitIndex(vehicle) && gUnit[vehicle].crewLink == u &&
+                gUnit[vehicle].leavesWreck)
+                RecrewVehicle(vehicle, u, 999);
+            if (unit.inUse && unit.oobIndex == CREW_TYPE_INDEX && unit.men > 0)
+                unit.status = UNIT_STATUS_READY;
+        } else if (unit.inUse && unit.core && unit.status >= UNIT_STATUS_DESTROYED) {
+            unit.status = UNIT_STATUS_DESTROYED;
+        } else if (!unit.core) {
+            FreeUnit(u);
+            RemoveObjectFromMap(u);
+        }
+    }
+}

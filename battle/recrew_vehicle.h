@@ -8,3 +8,8 @@
 // A negative vehicle (crew) means the first one within reach of the other. The vehicle's index,
 // -1 when nothing happened.
 int16_t RecrewVehicle(int16_t vehicle, int16_t crew, int16_t reach);
+
+// The end of a campaign battle (turn 99): every core crew goes back into its vehicle wherever
+// they stand, destroyed core units are left Destroyed, and every unit not of the core force is
+// freed.
+void SweepUnitsEndOfBattle();

@@ -175,3 +175,33 @@ void ShowAuxiliaryRestriction(int n) {
     RestoreTextState(saved);
     DelayMs(RESTRICTION_MESSAGE_MS);
 }
+
+void PlaceAuxiliaryUnits(int hiddenFlag) {
+    for (int16_t u = 0; u < gUnitCount && u < MAX_UNITS; ++u) {
+        UnitRec& unit = gUnit[u];
+        if (!unit.inUse || unit.auxStatus == AUX_NONE || unit.reinfTurn != 0) continue;
+        if (unit.auxStatus == AUX_AUXILIARY || unit.carrier >= 0) {
+            RemoveObjectFromMap(u);
+        } else if (unit.auxStatus == AUX_FIXED) {
+            SetObjectLocation(u, unit.arrivalX, unit.arrivalY);
+            gLoc[u].hidden = hiddenFlag == 1 ? 0 : 1;
+        }
+    }
+}
+
+void RemoveCampaignCasualties(int side) {
+    constexpr uint8_t CLASS_CREW = 54;
+    for (int16_t u = 0; u < MAX_UNITS; ++u) {
+        UnitRec& unit = gUnit[u];
+        if (!unit.inUse || unit.side != side) continue;
+        if (unit.unitClass != CLASS_CREW && unit.status <= UNIT_STATUS_ABANDONED) continue;
+        RemoveObjectFromMap(u);
+        unit.offMap = 1;
+        unit.loadLink = unit.carrier = unit.target = -1;
+        unit.missionX = unit.missionY = 0;
+        unit.reinfTurn = 0;
+        unit.dugIn = 0;
+        unit.suppression = 0;
+        if (unit.status <= UNIT_STATUS_ROUTED) unit.status = UNIT_STATUS_READY;
+    }
+}

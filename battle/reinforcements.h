@@ -25,3 +25,10 @@ void UnloadSideCarriers(int side);
 // 1 load, 2 a new HQ, 3 move, 4 turn, 5 the force's HQ made auxiliary, 6 a side 1 unit made
 // auxiliary, 0 and any other the general refusal.
 void ShowAuxiliaryRestriction(int n);
+
+// The start of a user-campaign battle: an auxiliary (or a carried) unit sits out the battle off
+// the map, a fixed auxiliary stands on its fixed hex, shown to the enemy when hiddenFlag is 1.
+void PlaceAuxiliaryUnits(int hiddenFlag);
+// After a user-campaign battle: the side's crews and destroyed units are taken off the map and
+// cleared of their orders and links.
+void RemoveCampaignCasualties(int side);

@@ -71,7 +71,9 @@ static void CountLosses(int16_t u) {
         if (unit.crewLink >= 0 && unit.crewLink < MAX_UNITS) men += gUnit[unit.crewLink].casualties;
         const uint16_t lost = static_cast<uint16_t>(men);
         gScenario.menLostBattle[side] += lost;
-        gScenario.menLostTotal[side] = static_cast<uint16_t>(gScenario.menLostTotal[side] + lost);
+        // The total of a long campaign stops at the field's limit rather than wrapping round.
+        const int total = gScenario.menLostTotal[side] + lost;
+        gScenario.menLostTotal[side] = static_cast<uint16_t>(total > 65535 ? 65535 : total);
     }
     if (unit.status >= UNIT_STATUS_DESTROYED) {
         gScenario.score[other] += static_cast<uint16_t>(unit.cost);

@@ -19,7 +19,6 @@
 
 constexpr int ACCOUNT_MAX = 65535;
 constexpr int RATING_MAX = 140;
-constexpr int16_t PROMOTION_LINE = 222; // PromoteOrReplaceLeader: the formation's line
 
 static void AddPoints(uint16_t& account, int points) {
     account = static_cast<uint16_t>(std::clamp<int>(account + points, 0, ACCOUNT_MAX));
@@ -74,13 +73,13 @@ int16_t KillExperiencePoints(int16_t unit, int16_t victim) {
     return static_cast<int16_t>(value * factor);
 }
 
-static void GainMorale(UnitRec& u, int r) {
+static void GainMorale(UnitRec& u, int r, bool veteranFloor) {
     int d = RandomBelow(5) + r;
     if (u.damage > u.men) d -= RandomBelow(static_cast<int16_t>(u.damage + 1));
     if (u.men == 0) d -= RandomBelow(static_cast<int16_t>(u.damage + 1));
     if (u.morale >= 80) d = std::min(d, 2);
     int m = u.morale + d;
-    if (m < 70 && u.veteranMark >= 5) m = 70;
+    if (veteranFloor && m < 70 && u.veteranMark >= 5) m = 70;
     m = std::max(m, u.experience * 7 / 10);
     m = std::min(m, u.experience + 20);
     u.morale = static_cast<uint8_t>(std::clamp(m, 25, 95));
@@ -127,33 +126,33 @@ static void GainLeaderRatings(LeaderRec& L, uint16_t* account, int r, bool speci
     L.progress = static_cast<uint8_t>(std::clamp(p, 0, 110));
 }
 
-static void PromoteLeaders(bool special) {
+static void PromoteLeaders(int side, bool special) {
     for (uint8_t& c : gFormCon) c = CONTROL_HUMAN;
-    const int16_t first = FindNextFormation(-1, 0);
+    const int16_t first = FindNextFormation(-1, side);
     for (int16_t f = 0; f < MAX_FORMATIONS; ++f) {
         const FormationRec& form = gForm[f];
-        if (!form.inUse || form.side != 0) continue;
+        if (!form.inUse || form.side != side) continue;
         const int16_t l = form.leaderUnit;
         if (l < 0 || l >= MAX_LEADERS) continue;
         LeaderRec& L = gLeader[l];
         const bool isFirst = f == first;
         if (isFirst && L.rank < 5) {
             L.rank = 6;
-            PromoteOrReplaceLeader(l, f, PROMOTION_LINE, 2);
+            PromoteOrReplaceLeader(l, f, LEADER_FORMATION_LINE, LEADER_REPLACED);
         } else if (isFirst && L.rank < 6) {
             L.rank = static_cast<uint8_t>(L.rank + 1);
-            PromoteOrReplaceLeader(l, f, PROMOTION_LINE, 1);
+            PromoteOrReplaceLeader(l, f, LEADER_FORMATION_LINE, LEADER_PROMOTED);
         } else if (L.rank < 3) {
             L.rank = 6;
-            PromoteOrReplaceLeader(l, f, PROMOTION_LINE, 2);
+            PromoteOrReplaceLeader(l, f, LEADER_FORMATION_LINE, LEADER_REPLACED);
         } else if (L.rank < 4) {
             L.rank = static_cast<uint8_t>(L.rank + 1);
-            PromoteOrReplaceLeader(l, f, PROMOTION_LINE, 1);
+            PromoteOrReplaceLeader(l, f, LEADER_FORMATION_LINE, LEADER_PROMOTED);
         } else if (L.progress > 99 && L.rank < 10) {
             if (RandomBelow(100) + RandomBelow(100) > 25 * L.rank || (isFirst && special)) {
                 L.progress = static_cast<uint8_t>(L.progress - 100);
                 L.rank = static_cast<uint8_t>(L.rank + 1);
-                PromoteOrReplaceLeader(l, f, PROMOTION_LINE, 1);
+                PromoteOrReplaceLeader(l, f, LEADER_FORMATION_LINE, LEADER_PROMOTED);
             } else {
                 L.progress = static_cast<uint8_t>(L.progress / 2);
             }
@@ -163,25 +162,44 @@ static void PromoteLeaders(bool special) {
     }
 }
 
-void UpdateUnitsBetweenBattles() {
-    ComputeScreenLayout(1);
-    ResetUnitRangeFields();
-    const int r = std::clamp<int>(gScenario.battleResult[0], -2, 2);
-    const int count = gScenario.resultCount[r + 2][0]; // a packed field: no reference
-    gScenario.resultCount[r + 2][0] = static_cast<uint16_t>(std::min(count + 1, ACCOUNT_MAX));
+// The steps both progressions share: the side's core units, the leaders (every active one, or
+// only those of the side's units), then the side's formation leaders.
+static void ProgressSide(int side, int r, bool veteranFloor, bool everyLeader) {
     const bool special = gSpecialBattle == 1 || gSpecialBattle == 2;
     for (int16_t i = 0; i < MAX_UNITS; ++i) {
         UnitRec& u = gUnit[i];
-        if (!u.inUse || u.side != 0 || !u.core) continue;
-        GainMorale(u, r);
+        if (!u.inUse || u.side != side || !u.core) continue;
+        GainMorale(u, r, veteranFloor);
         if (u.status < UNIT_STATUS_ABANDONED) GainExperience(i, special);
         CacheUnitType(i, -1, -1);
         const int16_t type = u.typeCache;
         if (type >= 0 && type < UNIT_TYPE_CACHE_SIZE)
             u.cost = ScaleCostByQuality(u.morale, u.experience, gUnitTypeCache[type].cost);
     }
-    for (int16_t l = 0; l < MAX_LEADERS; ++l)
-        if (gLeader[l].active) GainLeaderRatings(gLeader[l], gLeadExp[l], r, special);
-    PromoteLeaders(special);
+    for (int16_t l = 0; l < MAX_LEADERS; ++l) {
+        LeaderRec& L = gLeader[l];
+        if (!L.active) continue;
+        if (!everyLeader && (L.unit < 0 || L.unit >= MAX_UNITS || gUnit[L.unit].side != side))
+            continue;
+        GainLeaderRatings(L, gLeadExp[l], r, special);
+    }
+    PromoteLeaders(side, special);
+}
+
+void UpdateUnitsBetweenBattles() {
+    ComputeScreenLayout(1);
+    ResetUnitRangeFields();
+    const int r = std::clamp<int>(gScenario.battleResult[0], -2, 2);
+    const int count = gScenario.resultCount[r + 2][0]; // a packed field: no reference
+    gScenario.resultCount[r + 2][0] = static_cast<uint16_t>(std::min(count + 1, ACCOUNT_MAX));
+    ProgressSide(0, r, true, true);
+    DrawBackground(0);
+}
+
+void CarryOverExperience(int16_t side) {
+    if (side != 0 && side != 1) return;
+    ComputeScreenLayout(1);
+    ResetUnitRangeFields();
+    ProgressSide(side, std::clamp<int>(gScenario.battleResult[side], -2, 2), false, false);
     DrawBackground(0);
 }

@@ -15,5 +15,9 @@ void RollLeaderExperience(int16_t leader, uint8_t points, int16_t unit);
 // The kill points of a victim for a shooter: the victim type's cost (at most 10) by a factor of
 // the shooter's experience (20, 10, 6, 3).
 int16_t KillExperiencePoints(int16_t unit, int16_t victim);
-// The between-battles progression of side 0's core force and of all leaders.
+// The between-battles progression of side 0's core force and of all leaders; counts side 0's
+// result.
 void UpdateUnitsBetweenBattles();
+// The progression of one side's core force, its leaders and formation leaders (a PBEM campaign
+// calls it for each side): the same steps without the veteran floor and the result count.
+void CarryOverExperience(int16_t side);

@@ -21,6 +21,7 @@
 #include "maps/battle_regions.h"
 #include "platform/sal/sal.h"
 #include "platform/win32/win32.h"
+#include "shell/battle_date.h"
 #include "shell/button_menus.h"
 #include "shell/input.h"
 #include "shell/map_drawing.h"
@@ -90,9 +91,6 @@ const BattleTypeRec kBattleTypes[BATTLE_TYPE_COUNT] = {
 
 const char* const kWaterName[4] = {"NO MAJOR WATER", "WIDE RIVER (N to S)", "BEACH",
                                    "WIDE RIVER (Random)"};
-const char* const kMonthName[12] = {"January",   "February", "March",    "April",
-                                    "May",       "June",     "July",     "August",
-                                    "September", "October",  "November", "December"};
 
 ButtonMenuRec gSetupMenu;
 
@@ -121,7 +119,7 @@ void DrawFrame(int frame, int x, int y) {
 }
 
 void PrintDate(int x, int y) {
-    const char* month = kMonthName[(gScenario.month + 11) % 12];
+    const char* month = MonthName(gScenario.month);
     if (gScenario.year < 100)
         PrintTextAt(x, y, "%s 19%d", month, gScenario.year);
     else

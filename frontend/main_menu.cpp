@@ -14,7 +14,11 @@
 #include "battle/reinforcements.h"
 #include "battle/security_menu.h"
 #include "campaign/battle_end.h"
+#include "campaign/campaign_editor.h"
+#include "campaign/generated_campaign.h"
+#include "campaign/long_campaign.h"
 #include "campaign/user_campaign.h"
+#include "campaign/user_campaign_driver.h"
 #include "frontend/encyclopaedia.h"
 #include "frontend/leader_names.h"
 #include "frontend/list_type_panel.h"
@@ -294,6 +298,44 @@ void SayNotBuilt(const char* what) {
     MessageBoxA(gMainWindow, text, "Korvan", MB_OK | MB_ICONINFORMATION);
 }
 
+// A loaded campaign game goes to the driver of its kind.
+void ResumeCampaign() {
+    switch (gCampNum) {
+    case CAMPAIGN_GENERATED:
+        RunGeneratedCampaign();
+        break;
+    case CAMPAIGN_LONG:
+        RunLongCampaign();
+        break;
+    case CAMPAIGN_USER:
+        gUsrCampNum = static_cast<int16_t>(gScenario.userCampaign);
+        PlayUserCampaign(gUsrCampNum);
+        break;
+    case CAMPAIGN_PBEM:
+        SayNotBuilt("The PBEM campaign");
+        break;
+    default:
+        break; // no driver of that kind
+    }
+}
+
+// GENERATE (and PBEM CAMPAIGN): a new campaign of the kind from a clean campaign state.
+void StartNewCampaign(int kind) {
+    gBattleMusicOn = 1;
+    gCamp = 1;
+    gCampNum = static_cast<uint8_t>(kind);
+    gScenario.battlePhase = CAMPAIGN_PHASE_SETUP;
+    gScenario.battleKind = 0;
+    std::memset(&gUserCampaign, 0, sizeof gUserCampaign);
+    gUsrCampNum = 0;
+    LoadPreferences();
+    TopTextLine();
+    if (kind == CAMPAIGN_GENERATED) RunGeneratedCampaign();
+    DrawBackground(PALETTE_BLACK);
+    StopMusic();
+    gBattleMusicOn = 0;
+}
+
 // A loaded saved or PBEM game goes on: a single battle through the player control screen into
 // the battle driver, a campaign game to its driver (none built yet).
 void ResumeLoadedGame(int slot) {
@@ -312,7 +354,11 @@ void ResumeLoadedGame(int slot) {
     } else {
         gControlMode = CONTROL_P2_COMPUTER;
         TopTextLine();
-        SayNotBuilt("The campaign");
+        // A PBEM campaign's own file says who plays each side.
+        if (gCampNum != CAMPAIGN_PBEM || gMainMenuState.listKind != LIST_PBEM_GAMES)
+            RunPlayerControlScreen(-1);
+        PrepareUnitsForBattle();
+        ResumeCampaign();
     }
     DrawBackground(PALETTE_BLACK);
 }
@@ -428,8 +474,16 @@ void StartSelection() {
     case LIST_TOURNAMENTS:
         StartTournamentGame(slot);
         break;
+    case LIST_CAMPAIGNS:
+        gScenario.battleKind = 0;
+        gScenario.battlePhase = CAMPAIGN_PHASE_SETUP;
+        TopTextLine();
+        PlayUserCampaign(static_cast<int16_t>(slot));
+        gCamp = 0;
+        DrawBackground(PALETTE_BLACK);
+        break;
     default:
-        SayNotBuilt("The user campaign");
+        SayNotBuilt("This list's START");
         break;
     }
     gBattleMusicOn = 0;
@@ -511,9 +565,19 @@ void ActOnId(int16_t id) {
         ShowHelpPages(0);
         DrawBackground(PALETTE_BLACK);
         break;
-    case MENU_EDITOR:
     case MENU_EDIT_CAMPAIGN:
+        // Without a selected row there is no campaign to edit.
+        if (s.selectedRow >= MENU_LIST_ROW) {
+            CloseMenu(&gMainMenu);
+            RunCampaignEditor(static_cast<int16_t>(SelectedSlot()));
+            DrawBackground(PALETTE_BLACK);
+        }
+        break;
     case MENU_GENERATE:
+        CloseMenu(&gMainMenu);
+        StartNewCampaign(CAMPAIGN_GENERATED);
+        break;
+    case MENU_EDITOR:
     case MENU_PBEM_CAMPAIGN: {
         char what[40];
         std::snprintf(what, sizeof what, "%s", CaptionOf(id));

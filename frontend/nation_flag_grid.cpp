@@ -212,7 +212,28 @@ const char* const kFlagHelp[FLAG_GRID_CELLS] = {
     "Paraguay",
 };
 
+// The campaign set-up's texts differ from the picker's in these ids.
+struct FlagHelpOverrideRec {
+    int16_t id;
+    const char* text;
+};
+constexpr FlagHelpOverrideRec kCampaignFlagHelp[] = {
+    {3, "Egypt            "},  {5, "Syria            "},  {6, "Israel           "},
+    {10, "PLO              "}, {11, "Jordan           "}, {12, "Iran             "},
+    {13, "Soviet Union"},      {19, "Iraq             "}, {23, "Taiwan           "},
+    {24, "Mujahideen       "}, {25, "North Vietnam    "}, {26, "South Vietnam    "},
+    {27, "Pakistan         "}, {28, "Afghanistan      "},
+};
+
+const char* FlagHelpText(int id, FlagHelpSet help) {
+    if (help == FLAG_HELP_CAMPAIGN)
+        for (const FlagHelpOverrideRec& o : kCampaignFlagHelp)
+            if (o.id == id) return o.text;
+    return kFlagHelp[id - FLAG_GRID_FIRST_ID];
+}
+
 constexpr int NATION_CROATIA = 60;
+constexpr NationDateRangeRec CROATIA_FLAG_RANGE = {6, 91, 12, 120};
 
 ButtonMenuRec gPickerMenu;
 
@@ -232,14 +253,34 @@ bool FlagGridShowsNation(int nation, int month, int year) {
     return NationExistsAt(nation, static_cast<uint8_t>(month), static_cast<uint8_t>(year));
 }
 
-void AddNationFlagGrid(ButtonMenuRec* menu) {
+bool FlagGridShowsNationInPeriod(int nation, int startMonth, int startYear, int endMonth,
+                                 int endYear) {
+    const auto within = [&](const NationDateRangeRec& r) {
+        return PeriodWithin(r.firstMonth, r.firstYear, r.lastMonth, r.lastYear,
+                            static_cast<int16_t>(startMonth), static_cast<int16_t>(startYear),
+                            static_cast<int16_t>(endMonth), static_cast<int16_t>(endYear));
+    };
+    if (!within(NATION_DATE_DEFAULT)) return false;
+    return within(nation == NATION_CROATIA ? CROATIA_FLAG_RANGE : NationDateRange(nation));
+}
+
+void AddNationFlagGrid(ButtonMenuRec* menu, const FlagGridFilterRec& filter, FlagHelpSet help) {
     for (const FlagGridCellRec& c : gFlagGrid) {
-        if (!FlagGridShowsNation(c.nation, gScenario.month, gScenario.year)) continue;
+        const bool shown =
+            filter.period
+                ? FlagGridShowsNationInPeriod(c.nation, filter.startMonth, filter.startYear,
+                                              filter.endMonth, filter.endYear)
+                : FlagGridShowsNation(c.nation, gScenario.month, gScenario.year);
+        if (!shown) continue;
         AddPictureButton(menu, c.id, c.x, c.y, gScreenShapes,
                          GetNationFlagIcon(c.nation, FLAG_KIND_CHOICE), "%s", "");
     }
     for (int id = FLAG_GRID_FIRST_ID; id <= FLAG_GRID_LAST_ID; ++id)
-        SetButtonHelp(id, "%s", kFlagHelp[id - FLAG_GRID_FIRST_ID]);
+        SetButtonHelp(id, "%s", FlagHelpText(id, help));
+}
+
+void AddNationFlagGrid(ButtonMenuRec* menu) {
+    AddNationFlagGrid(menu, FlagGridFilterRec{}, FLAG_HELP_PICKER);
 }
 
 uint8_t RunFlagChoiceLoop(int side, ButtonMenuRec* menu, void (*build)(int side),

@@ -24,8 +24,23 @@ int FlagGridNationOfId(int id);
 // True when the nation's flag is offered at the date: inside its date range (Croatia only from
 // 6/91), and never for a date outside 1/46..12/120.
 bool FlagGridShowsNation(int nation, int month, int year);
-// Adds the flags shown at the battle date in gScenario to the menu and registers the help texts
-// of ids 2..93.
+// True when the nation's flag is offered for a campaign period from start to end: the period
+// inside its date range (Croatia's from 6/91), and never for a period outside 1/46..12/120.
+bool FlagGridShowsNationInPeriod(int nation, int startMonth, int startYear, int endMonth,
+                                 int endYear);
+
+// Which flags a grid shows: those of the battle date in gScenario, or those of a campaign period.
+struct FlagGridFilterRec {
+    bool period;
+    int16_t startMonth, startYear, endMonth, endYear;
+};
+// The help texts of ids 2..93: the nationality picker's, or the campaign set-up's (id 13 "Soviet
+// Union", some names padded).
+enum FlagHelpSet { FLAG_HELP_PICKER, FLAG_HELP_CAMPAIGN };
+
+// Adds the flags the filter shows to the menu and registers the help texts of ids 2..93.
+void AddNationFlagGrid(ButtonMenuRec* menu, const FlagGridFilterRec& filter, FlagHelpSet help);
+// The same for the battle date with the picker's help texts.
 void AddNationFlagGrid(ButtonMenuRec* menu);
 
 constexpr int16_t FLAG_CHOICE_EXIT = 198, FLAG_CHOICE_CONTINUE = 199;

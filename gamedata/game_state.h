@@ -124,6 +124,33 @@ constexpr bool IsBattlePhaseKnown(int phase) {
            phase == BATTLE_PHASE_PBEM_SAVE;
 }
 
+// gCampNum: the kind of the running campaign, and with it the driver a saved game resumes in.
+constexpr int CAMPAIGN_NONE = 0;
+constexpr int CAMPAIGN_GENERATED = 1;
+constexpr int CAMPAIGN_USER = 3;
+constexpr int CAMPAIGN_LONG = 4;
+constexpr int CAMPAIGN_PBEM = 5;
+
+// gScenario.battlePhase of a generated, long or user campaign (their own meanings of 0..5).
+constexpr int CAMPAIGN_PHASE_SETUP = 0;           // the battle is still to be prepared
+constexpr int CAMPAIGN_PHASE_DEPLOY_PLAYER = 1;   // player 1 deploys
+constexpr int CAMPAIGN_PHASE_DEPLOY_COMPUTER = 2; // the computer deploys
+constexpr int CAMPAIGN_PHASE_TURN_P1 = 3;
+constexpr int CAMPAIGN_PHASE_TURN_P2 = 4;
+constexpr int CAMPAIGN_PHASE_OVER = 5; // the battle's result has been handled
+
+// gScenario.battleResult
+constexpr int BATTLE_RESULT_DECISIVE_DEFEAT = -2;
+constexpr int BATTLE_RESULT_MARGINAL_DEFEAT = -1;
+constexpr int BATTLE_RESULT_DRAW = 0;
+constexpr int BATTLE_RESULT_MARGINAL_VICTORY = 1;
+constexpr int BATTLE_RESULT_DECISIVE_VICTORY = 2;
+
+// gSpecialBattle
+constexpr int SPECIAL_BATTLE_NONE = 0;
+constexpr int SPECIAL_BATTLE_FORCED = 1;   // must be fought
+constexpr int SPECIAL_BATTLE_OPTIONAL = 2; // player 1 may decline
+
 // gScenario.mission
 constexpr int MISSION_ASSAULT = 0;
 constexpr int MISSION_ADVANCE = 1;

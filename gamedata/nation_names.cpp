@@ -1,6 +1,8 @@
 // Nation names and date ranges (see nation_names.h).
 #include "gamedata/nation_names.h"
 
+#include <initializer_list>
+
 const char* const gNationName[NATION_COUNT] = {
     "Germany",
     "Egypt",
@@ -188,4 +190,57 @@ NationDateRangeRec GetCommonNationPeriod(int a, int b, int c, int d) {
     for (const NationDateRangeRec& r : ranges)
         if (r.lastYear == out.lastYear && r.lastMonth < out.lastMonth) out.lastMonth = r.lastMonth;
     return out;
+}
+
+int16_t gCampaignNations[4] = {11, 7, 12, 30};
+
+bool PeriodWithin(int16_t firstMonth, int16_t firstYear, int16_t lastMonth, int16_t lastYear,
+                  int16_t startMonth, int16_t startYear, int16_t endMonth, int16_t endYear) {
+    if (startYear < firstYear || endYear > lastYear) return false;
+    if (startYear == firstYear && startMonth < firstMonth) return false;
+    return !(endYear == lastYear && endMonth > lastMonth);
+}
+
+bool NationsExistInPeriod(int a, int b, int c, int d, int16_t startMonth, int16_t startYear,
+                          int16_t endMonth, int16_t endYear, bool untilEnd, bool accept) {
+    (void)startMonth; // months are not compared
+    (void)endMonth;
+    if (accept) return true;
+    for (int nation : {a, b, c, d}) {
+        const NationDateRangeRec r = NationDateRange(nation);
+        if (untilEnd && (endYear > r.lastYear || startYear > r.lastYear)) return false;
+        if (!untilEnd && (endYear < r.firstYear || startYear < r.firstYear)) return false;
+    }
+    return true;
+}
+
+void ClipPeriodToNations(int16_t* startMonth, int16_t* startYear, int16_t* endMonth,
+                         int16_t* endYear) {
+    const NationDateRangeRec c = GetCommonNationPeriod(gCampaignNations[0], gCampaignNations[1],
+                                                       gCampaignNations[2], gCampaignNations[3]);
+    if (*startYear < c.firstYear) {
+        *startYear = c.firstYear;
+        *startMonth = c.firstMonth;
+    }
+    if (*startYear == c.firstYear && *startMonth < c.firstMonth) *startMonth = c.firstMonth;
+    if (*startYear > *endYear) {
+        *startYear = *endYear;
+        *startMonth = *endMonth;
+    }
+    if (*endYear > c.lastYear) {
+        *endYear = c.lastYear;
+        *endMonth = c.lastMonth;
+    }
+    if (*endYear == c.lastYear && *endMonth > c.lastMonth) *endMonth = c.lastMonth;
+    if (*endYear == *startYear) {
+        if (*startYear == c.firstYear) {
+            if (*startMonth < c.firstMonth) *startMonth = c.firstMonth;
+            if (*endMonth < c.firstMonth) *endMonth = c.firstMonth;
+        } else if (*startYear == c.lastYear) {
+            if (*startMonth > c.lastMonth) *startMonth = c.lastMonth;
+            if (*endMonth > c.lastMonth) *endMonth = c.lastMonth;
+        } else if (*startMonth > *endMonth) {
+            *startMonth = *endMonth;
+        }
+    }
 }

@@ -28,3 +28,21 @@ bool NationExistsAt(int nation, uint8_t month, uint8_t year);
 // The part of time in which all four nations exist (a caller with fewer repeats one); nations
 // that never meet give a start after the end.
 NationDateRangeRec GetCommonNationPeriod(int a, int b, int c, int d);
+
+// The nations of players 1 to 4 while a campaign set-up screen runs (ClipPeriodToNations reads
+// them).
+extern int16_t gCampaignNations[4];
+
+// True when the period from start to end lies inside the range from first to last, both ends
+// included; start and end are not compared with each other.
+bool PeriodWithin(int16_t firstMonth, int16_t firstYear, int16_t lastMonth, int16_t lastYear,
+                  int16_t startMonth, int16_t startYear, int16_t endMonth, int16_t endYear);
+// Whether the four nations exist, by year only, over the period: with untilEnd no nation may end
+// before either year, without it none may begin after either. With accept set: true untested.
+bool NationsExistInPeriod(int a, int b, int c, int d, int16_t startMonth, int16_t startYear,
+                          int16_t endMonth, int16_t endYear, bool untilEnd, bool accept);
+// Narrows a campaign period in place to the common range of gCampaignNations. The start is
+// compared with the end only where the year of one passes the other, so a period clipped to an
+// end before its start keeps that order (the caller refuses it).
+void ClipPeriodToNations(int16_t* startMonth, int16_t* startYear, int16_t* endMonth,
+                         int16_t* endYear);

@@ -214,6 +214,10 @@ bool CheckPasswords(CheckRec& c, int kind) {
     const bool side0 = email->password[0][0] != 0, side1 = email->password[1][0] != 0;
     if (kind == SAVE_KIND_SCENARIO && (side0 || side1))
         return Fail(c, "a scenario may not carry an e-mail game's password");
+    // A campaign's battle file comes from its designer: a password nobody knows would stop the
+    // campaign's battle.
+    if ((kind == SAVE_KIND_CAMPAIGN_BATTLE || kind == SAVE_KIND_CAMPAIGN_MAP) && (side0 || side1))
+        return Fail(c, "a campaign battle may not carry an e-mail game's password");
     // The game never leaves a turn of an e-mail game with only player 1's password set.
     if (kind == SAVE_KIND_PBEM && side0 && !side1) {
         const int8_t phase = (int8_t)StagedOrLive(c.staged, 37)[offsetof(ScenarioRec, battlePhase)];
@@ -223,15 +227,43 @@ bool CheckPasswords(CheckRec& c, int kind) {
     return true;
 }
 
-// A single battle (no campaign's) resumes at its stored phase: one outside the driver's table
-// would leave it nowhere to go.
+// A campaign game resumes in the driver of its kind at its own phase 0..5 (a PBEM campaign has
+// phases of its own); its nations and missions index the campaign's tables.
+bool CheckCampaignState(CheckRec& c, const ScenarioRec* s) {
+    const int kind = StagedOrLive(c.staged, 21)[0];
+    if (kind != CAMPAIGN_GENERATED && kind != CAMPAIGN_USER && kind != CAMPAIGN_LONG &&
+        kind != CAMPAIGN_PBEM)
+        return Fail(c, "the campaign kind %d is unknown", kind);
+    const int phase = s->battlePhase;
+    if (kind != CAMPAIGN_PBEM && (phase < CAMPAIGN_PHASE_SETUP || phase > CAMPAIGN_PHASE_OVER))
+        return Fail(c, "the campaign's battle phase %d is unknown", phase);
+    if (kind == CAMPAIGN_USER && phase != CAMPAIGN_PHASE_OVER && s->campaignNode > 998)
+        return Fail(c, "the campaign's node %d is not a node", s->campaignNode);
+    for (int side = 0; side < 2; ++side) {
+        if (s->nation[side] > 99)
+            return Fail(c, "the campaign's nation %d is not a nation", s->nation[side]);
+        if (s->mission[side] > MISSION_DEFEND)
+            return Fail(c, "the campaign's mission %d is not a mission", s->mission[side]);
+    }
+    for (int p = 0; p < 4; ++p) {
+        const int16_t nation = s->playerNations[p];
+        if (nation < 0 || nation > 99)
+            return Fail(c, "the campaign's player %d has the nation %d", p + 1, nation);
+    }
+    return true;
+}
+
+// A single battle resumes at its stored phase: one outside the driver's table would leave it
+// nowhere to go; a campaign game at one its driver knows.
 bool CheckBattlePhase(CheckRec& c, int kind) {
     const uint8_t* scenario = c.staged.bytes[37];
     if (!scenario || kind == SAVE_KIND_MAP || kind == SAVE_KIND_CAMPAIGN_BATTLE ||
         kind == SAVE_KIND_CAMPAIGN_MAP)
         return true;
     const ScenarioRec* s = reinterpret_cast<const ScenarioRec*>(scenario);
-    if (s->battleKind != 0 || IsBattlePhaseKnown(s->battlePhase)) return true;
+    const bool game = kind == SAVE_KIND_GAME || kind == SAVE_KIND_PBEM;
+    if (s->battleKind != 0) return !game || CheckCampaignState(c, s);
+    if (IsBattlePhaseKnown(s->battlePhase)) return true;
     return Fail(c, "the battle phase %d is unknown", s->battlePhase);
 }
 

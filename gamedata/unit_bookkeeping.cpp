@@ -319,8 +319,9 @@ bool CarriesSmoke(uint8_t c, uint8_t category, uint8_t warhead) {
     return warhead > 3 && UnitClassHas(c, CLASS_FLAG_WARHEAD_SMOKE);
 }
 
-// The smoke rounds a unit rolls; the draws are made left to right.
-uint8_t RollSmokeRounds(const UnitRec& u, uint8_t category, int bonus) {
+// The smoke rounds a unit rolls; the draws are made left to right. The refit's list of commando
+// classes also holds 248 and 249.
+uint8_t RollSmokeRounds(const UnitRec& u, uint8_t category, int bonus, bool refit = false) {
     uint8_t c = u.unitClass;
     if (UnitClassHas(c, CLASS_FLAG_ARTILLERY_SMOKE)) {
         int16_t a = RandomOneToN(3);
@@ -331,7 +332,8 @@ uint8_t RollSmokeRounds(const UnitRec& u, uint8_t category, int bonus) {
     if (category == UNIT_CATEGORY_INFANTRY) {
         int n = u.formSlot != 0 ? RandomOneToN(2) + 1 : RandomOneToN(3) + 2;
         if (bonus > 0) n += 1;
-        if (UnitClassHas(c, CLASS_FLAG_COMMANDO_SMOKE)) n += RandomBelow(3) + 1;
+        if (UnitClassHas(c, CLASS_FLAG_COMMANDO_SMOKE) || (refit && (c == 248 || c == 249)))
+            n += RandomBelow(3) + 1;
         if (UnitClassHas(c, CLASS_FLAG_ENGINEER_SMOKE)) n += RandomBelow(3) + 1;
         return static_cast<uint8_t>(n);
     }
@@ -452,6 +454,17 @@ void SetClassFlags(UnitRec& u, uint8_t category, int moveType, bool keepOffMap) 
 }
 
 } // namespace
+
+uint8_t RollRefitSmokeRounds(int16_t unit, int bonus) {
+    if (!IsUnit(unit)) return 0;
+    UnitRec& u = gUnit[unit];
+    const uint8_t category = gUnitClassCategory[u.unitClass];
+    u.smokeAmmo = CarriesSmoke(u.unitClass, category, WarheadOf(u.weapon[0]))
+                      ? RollSmokeRounds(u, category, bonus, true)
+                      : 0;
+    SetSmokeByClass(u);
+    return u.smokeAmmo;
+}
 
 void InitUnitFromType(int16_t unit, int loadAmmo, int fullInit) {
     if (!IsUnit(unit)) return;

@@ -42,6 +42,10 @@ void ClearOrphanFoxholeMarks();
 // Fills a unit from its order-of-battle type (oobNation, oobIndex): class, movement, ammunition
 // (with loadAmmo), ratings, armour and name (with fullInit), and the flags derived from the class.
 void InitUnitFromType(int16_t unit, int loadAmmo, int fullInit);
+// The smoke rounds of a campaign's refit: rolled as InitUnitFromType rolls them by class,
+// category and first weapon with the missions' bonus (with the classes 248 and 249 among the
+// commandos), then the class and ATGM overrides.
+uint8_t RollRefitSmokeRounds(int16_t unit, int bonus);
 // "Ready", "Buttoned", "Immobilised", ... with the dug-in, auxiliary, reinforcement and speed
 // notes. A static buffer.
 const char* FormatUnitStatus(int16_t unit, int withSpeed);

@@ -10,3 +10,10 @@ bool IsDateInRange(int16_t startMonth, int16_t startYear, int16_t endMonth, int1
     if (year == endYear && month > endMonth) return false;
     return true;
 }
+
+const char* MonthName(int month) {
+    static const char* const kNames[12] = {"January",   "February", "March",    "April",
+                                           "May",       "June",     "July",     "August",
+                                           "September", "October",  "November", "December"};
+    return kNames[((month + 11) % 12 + 12) % 12];
+}

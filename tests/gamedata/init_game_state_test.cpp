@@ -77,8 +77,8 @@ protected:
         gAiObjectiveX[1] = 30;
         gAiObjectiveY[0] = 40;
         gOffTurnBombardment = 1;
-        gUserCampaign.image[USER_CAMPAIGN_NAME_AT] = 'C';
-        gUserCampaign.image[USER_CAMPAIGN_SIZE - 1] = 9;
+        gUserCampaign.name[0] = 'C';
+        gUserCampaign.reserved122925[sizeof gUserCampaign.reserved122925 - 1] = 9;
         gTypePictureX = 5;
         gTypePictureY = 6;
         gTypePanelX = 7;
@@ -126,8 +126,8 @@ TEST_F(InitGameStateTest, ClearsTheTablesSetsTheDefaultsAndEmptiesThePbemLog) {
         EXPECT_EQ(gAiObjectiveY[side], -1) << side;
     }
     EXPECT_EQ(gOffTurnBombardment, 0);
-    EXPECT_EQ(gUserCampaign.image[USER_CAMPAIGN_NAME_AT], 0);
-    EXPECT_EQ(gUserCampaign.image[USER_CAMPAIGN_SIZE - 1], 0);
+    EXPECT_EQ(gUserCampaign.name[0], 0);
+    EXPECT_EQ(gUserCampaign.reserved122925[sizeof gUserCampaign.reserved122925 - 1], 0);
     EXPECT_EQ(gTypePictureX, 240);
     EXPECT_EQ(gTypePictureY, 40);
     EXPECT_EQ(gTypePanelX, 210);

@@ -64,7 +64,8 @@ inline void PopulateGame(uint32_t seed) {
     gMaxX = 120;
     gMaxY = 150;
     OldgAllowed = OldgSpent = 0;
-    // A battle the driver can resume, its sides on the two edges.
+    // A battle the driver can resume (no campaign's), its sides on the two edges.
+    gScenario.battleKind = 0;
     gScenario.battlePhase = BATTLE_PHASE_TURN_P2;
     gScenario.homeEdge[0] = 1;
     gScenario.homeEdge[1] = 0;

@@ -223,7 +223,7 @@ TEST_F(SaveListScreenTest, TheListPanelShowsEachKindsTitlesAndEmptyEntries) {
     std::strcpy(gTournamentComment, "Final");
     WriteTournamentComment(2);
     std::filesystem::create_directories(Path("campaigns"));
-    std::strcpy(reinterpret_cast<char*>(gUserCampaign.image + USER_CAMPAIGN_NAME_AT),
+    std::strcpy(gUserCampaign.name,
                 "Drive to the coast");
     ASSERT_TRUE(WriteUserCampaign(2));
     std::memset(&gUserCampaign, 0, sizeof gUserCampaign);
@@ -271,7 +271,7 @@ TEST_F(SaveListScreenTest, TheListPanelShowsEachKindsTitlesAndEmptyEntries) {
 
 TEST(UserCampaignFile, IsWrittenWholeOrNotAtAllAndReadNoLargerThanTheImage) {
     TempGameFolder root("ucamp");
-    gUserCampaign.image[USER_CAMPAIGN_SIZE - 1] = 7;
+    gUserCampaign.reserved122925[sizeof gUserCampaign.reserved122925 - 1] = 7;
     std::filesystem::create_directories(root.root + "/campaigns/ucamp004.dat");
     EXPECT_FALSE(WriteUserCampaign(4)) << "a folder in the file's place";
     ASSERT_TRUE(WriteUserCampaign(5));
@@ -279,8 +279,8 @@ TEST(UserCampaignFile, IsWrittenWholeOrNotAtAllAndReadNoLargerThanTheImage) {
               USER_CAMPAIGN_SIZE);
     std::memset(&gUserCampaign, 0, sizeof gUserCampaign);
     ASSERT_TRUE(ReadUserCampaign(5));
-    EXPECT_EQ(gUserCampaign.image[USER_CAMPAIGN_SIZE - 1], 7);
+    EXPECT_EQ(gUserCampaign.reserved122925[sizeof gUserCampaign.reserved122925 - 1], 7);
     std::filesystem::resize_file(root.root + "/campaigns/ucamp005.dat", USER_CAMPAIGN_SIZE + 1);
     EXPECT_FALSE(ReadUserCampaign(5)) << "a larger file is refused";
-    EXPECT_EQ(gUserCampaign.image[USER_CAMPAIGN_SIZE - 1], 0);
+    EXPECT_EQ(gUserCampaign.reserved122925[sizeof gUserCampaign.reserved122925 - 1], 0);
 }

@@ -31,14 +31,18 @@ TEST(GameFolder, TwoRunsGiveTheSameBytes) {
     WriteGameFolder(KitOutput{second, KitDefaultDataDir()});
     auto a = Snapshot(SharedGameFolder());
     auto b = Snapshot(second);
-    // The kit's scenarios are written only into empty slots as well: written again into the
-    // fresh folder's emptied slots they give the same bytes.
+    // The kit's scenarios are written only into empty slots as well, and so is campaign 0, whose
+    // battles are linked from them: written again into the fresh folder's emptied slots they
+    // give the same bytes.
     std::map<std::string, std::vector<uint8_t>> scenarios;
     for (const auto& [name, bytes] : b)
-        if (name.rfind("scenarios/qvscn", 0) == 0) scenarios[name] = bytes;
+        if (name.rfind("scenarios/qvscn", 0) == 0 || name == "campaigns/ucamp000.dat" ||
+            name.rfind("campaigns/c000s", 0) == 0)
+            scenarios[name] = bytes;
     for (const auto& [name, bytes] : scenarios) fs::remove(fs::path(second) / name);
     WriteKitScenarios(KitOutput{second, KitDefaultDataDir()});
-    EXPECT_EQ(scenarios.size(), 9u) << "three scenarios with their titles and briefings";
+    EXPECT_EQ(scenarios.size(), 12u)
+        << "three scenarios with their titles and briefings, campaign 0 and its two battles";
     for (const auto& [name, bytes] : scenarios) {
         EXPECT_TRUE(ReadBytes(fs::path(second) / name) == bytes) << name << " differs between runs";
         a.erase(name);

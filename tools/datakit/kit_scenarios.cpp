@@ -10,6 +10,8 @@
 
 #include "ai/computer_player.h"
 #include "battle/battle_setup.h"
+#include "campaign/campaign_editor.h"
+#include "campaign/user_campaign.h"
 #include "gamedata/game_state.h"
 #include "gamedata/oob_file.h"
 #include "gamedata/preferences.h"
@@ -162,6 +164,58 @@ bool MakeKitScenario(const KitScenarioRec& k) {
     return CountSideUnits(0) > 0 && CountSideUnits(1) > 0;
 }
 
+// The special-battle texts of the campaigns, from data/campaign.
+void WriteSpecialBattleTexts(const KitOutput& out) {
+    for (const char* name : {"spec01.txt", "spec02.txt", "spec99.txt"}) {
+        std::string text;
+        if (ReadKitSource(out, std::string("campaign/") + name, &text))
+            WriteKitText(out, std::string("scenarios/") + name, text);
+    }
+}
+
+// Campaign 0, linked in the editor's own way from the kit's scenarios 0 and 2 (Russia is side 0
+// in both): a FIXED core, the first battle's links all to the second, the second's to the end.
+// Only where no campaign 0 exists yet; its texts only where absent.
+void WriteKitCampaign(const KitOutput& out) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    char name[32];
+    MakeUserCampaignName(name, 0);
+    if (!fs::exists(fs::path(out.root) / name, error)) {
+        std::memset(&gUserCampaign, 0, sizeof gUserCampaign);
+        UserCampaignRec& c = gUserCampaign;
+        std::snprintf(c.name, sizeof c.name, "%s", "Kit: Red Storm, 1985-86");
+        c.nation = 11;
+        c.coreType = USER_CAMPAIGN_FIXED_CORE;
+        constexpr uint16_t kLevels[4] = {1, 2, 4, 6};
+        std::memcpy(c.scoreLevel, kLevels, sizeof kLevels);
+        c.bprDivisor = 2000;
+        constexpr int kSlots[2] = {0, 2};
+        constexpr int32_t kBuy[2] = {1000, 800}, kSupport[2] = {300, 300};
+        bool linked = true;
+        for (int node = 0; node < 2 && linked; ++node) {
+            linked = LinkScenarioToNode(0, node, kSlots[node]) == LINK_OK;
+            for (int k = 0; k < USER_CAMPAIGN_RESULTS; ++k)
+                c.link[node][k] = static_cast<int16_t>(node == 0 ? 1 : USER_CAMPAIGN_END);
+            c.buyPoints[node] = kBuy[node];
+            c.supportPoints[node] = kSupport[node];
+            c.airStrikes[node] = -1;
+        }
+        if (!linked)
+            KitFail("kit campaign: cannot link the kit's scenarios 0 and 2");
+        else if (!WriteUserCampaign(0))
+            KitFail(std::string("kit campaign: cannot write ") + name);
+        std::memset(&gUserCampaign, 0, sizeof gUserCampaign);
+    }
+    for (const char* text : {"ucamp000.txt", "u000i000.txt", "u000i001.txt"}) {
+        const std::string target = std::string("campaigns/") + text;
+        if (fs::exists(fs::path(out.root) / target, error)) continue;
+        std::string body;
+        if (ReadKitSource(out, std::string("campaign/") + text, &body))
+            WriteKitText(out, target, body);
+    }
+}
+
 } // namespace
 
 void WriteKitScenarios(const KitOutput& out) {
@@ -215,6 +269,8 @@ void WriteKitScenarios(const KitOutput& out) {
         if (!paths::WriteFileAtomic(text.c_str(), k.briefing, std::strlen(k.briefing)))
             KitFail("kit scenarios: cannot write " + text);
     }
+    WriteSpecialBattleTexts(out);
+    WriteKitCampaign(out);
     RemoveUnitsOfSide(0);
     RemoveUnitsOfSide(1);
     RemoveFormationsOfSide(0);
