@@ -244,7 +244,12 @@ void RunMapEditScreen(const MapEditHooksRec* hooks) {
         SalPumpMessages();
         Sleep(5);
         s.pickWithMouse = 1;
-        if (s.rebuild || s.message) Rebuild(s);
+        bool keySeen = false;
+        if (s.rebuild || s.message) {
+            const PendingInputRec kept = KeepPendingInput();
+            Rebuild(s);
+            PutBackPendingInput(kept);
+        }
         if (HandleOverviewClick(2, 1)) {
             gLeftClick = 0;
             s.rebuild = 1;
@@ -253,6 +258,7 @@ void RunMapEditScreen(const MapEditHooksRec* hooks) {
             PumpAndPresentPane(PANE_SLOT_MAP);
             command = 0;
         } else {
+            keySeen = gLastKey > 0;
             command = PollMenus(1);
         }
         UpdateStatusLine(PALETTE_FRAME, 1);
@@ -266,10 +272,11 @@ void RunMapEditScreen(const MapEditHooksRec* hooks) {
             command = MENU_NONE;
             gLastKey = 0;
         }
-        if (command == MENU_NONE && gLastKey > 0) {
-            const int key = gLastKey;
+        // A key that came after the poll waits for the next one, which may find its button.
+        if (command == MENU_NONE && gLastKey > 0 && keySeen) {
+            const int key = gLastKeyVirtual ? 0 : gLastKey;
             gLastKey = 0;
-            const bool own = gHooks->key && gHooks->key(s, key);
+            const bool own = key == 0 || (gHooks->key && gHooks->key(s, key));
             if (!own) RunMapEditKey(s, key);
             if (!s.rebuild && ApplyScrollKeys()) {
                 s.rebuild = 1;

@@ -521,7 +521,11 @@ void RunMapGeneratorScreen(const char* title) {
     do {
         SalPumpMessages();
         Sleep(5);
-        if (s.rebuild) Rebuild(s);
+        if (s.rebuild) {
+            const PendingInputRec kept = KeepPendingInput();
+            Rebuild(s);
+            PutBackPendingInput(kept);
+        }
         if (HandleOverviewClick(2, 1)) {
             gLeftClick = 0;
             s.rebuild = true;
