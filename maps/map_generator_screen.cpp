@@ -230,6 +230,8 @@ int16_t Limited(RowLimit limit, int16_t n) {
 void DrawRows(GeneratorStateRec& s) {
     const bool winter = gSeason == SEASON_WINTER;
     if (winter) s.v.arid = s.v.savannah = 0;
+    // The narrow font: the longest label ends before the values at x 82.
+    SetTextFont(gFont1 ? gFont1 : gTextFont);
     int y = ROW_TOP;
     for (const GeneratorRowRec& row : kRows) {
         if (winter && (row.target == T_ARID || row.target == T_SAVANNAH)) continue;
@@ -241,6 +243,7 @@ void DrawRows(GeneratorStateRec& s) {
         SetButtonHelp(row.id, "%s", row.help);
         y += ROW_STEP;
     }
+    SetTextFont(gTextFont);
 }
 
 void Rebuild(GeneratorStateRec& s) {
@@ -257,7 +260,9 @@ void Rebuild(GeneratorStateRec& s) {
     SetTextWindowRect(r.x0, r.y0, r.x1, r.y1);
     RedrawMapView(1, gCurrentSide);
     SetTextInk(PALETTE_TEXT);
+    SetTextFont(gFont1 ? gFont1 : gTextFont); // the title fits the column
     OpenMenu(&gGeneratorMenu, 4, 1, -1, s.title);
+    SetTextFont(gTextFont);
     SetTextInk(PALETTE_HEADING_2);
     for (const GeneratorButtonRec& b : kButtons) {
         AddPictureButtonHotkey(&gGeneratorMenu, b.id, b.x, b.y, gScreenShapes, b.frame, b.key, "%s",
