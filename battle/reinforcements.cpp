@@ -16,6 +16,7 @@
 #include "shell/waits.h"
 
 constexpr uint32_t ARRIVAL_MESSAGE_MS = 1000;
+constexpr uint32_t AUXILIARY_MESSAGE_MS = 1000;
 
 static bool ValidUnit(int16_t unit) {
     return unit >= 0 && unit < MAX_UNITS;
@@ -67,6 +68,48 @@ void SetUnitReinforcement(int16_t unit) {
     const int16_t chance = PromptNumber(3, "Chance of arrival (10..100) : ");
     if (chance >= 10 && chance <= 100) u.arrivalChance = static_cast<uint8_t>(chance);
     SetReinforcementChain(unit, std::min<int>(turn, REINFORCEMENT_TURN_MAX));
+}
+
+void ShowAuxiliaryRestriction(int n) {
+    static const char* const kText[] = {
+        "This option is not available for 'Fixed Auxiliary' units in deployment",
+        "Loading/unloading is not available for 'Fixed Auxiliary' units in deployment",
+        "HQ option is not available for Auxiliary units",
+        "Cannot change deployment position of 'Fixed Auxiliary' units",
+        "Cannot change deployment facing of 'Fixed Auxiliary' units",
+        "The HQ unit will NOT form part of the auxiliary troops for the User Campaign scenario - "
+        "ignored",
+        "Auxiliary status is only valid for the Human player in User Campaign scenarios - ignored",
+    };
+    const char* text = n >= 1 && n <= 6 ? kText[n] : kText[0];
+    const TextStateRec saved = SaveTextState();
+    gCurrentTextPane = PANE_SLOT_MESSAGE;
+    if (gPanes[PANE_SLOT_MESSAGE]) VfxWipePane(gPanes[PANE_SLOT_MESSAGE], PALETTE_FRAME);
+    PrintTextAt(3, 3, "%s", text);
+    PumpAndPresent();
+    RestoreTextState(saved);
+    DelayMs(AUXILIARY_MESSAGE_MS);
+}
+
+void ToggleAuxiliaryStatus(int16_t unit) {
+    if (!ValidUnit(unit)) return;
+    UnitRec& u = gUnit[unit];
+    if (u.side == 1) {
+        ShowAuxiliaryRestriction(6);
+        u.auxStatus = AUX_NONE;
+        return;
+    }
+    if (unit == FindFirstUnitOfSide(0)) {
+        ShowAuxiliaryRestriction(5);
+        u.auxStatus = AUX_NONE;
+        return;
+    }
+    u.auxStatus = static_cast<uint8_t>(u.auxStatus >= AUX_FIXED ? AUX_NONE : u.auxStatus + 1);
+    const bool fixed = u.auxStatus == AUX_FIXED;
+    u.arrivalX = static_cast<uint8_t>(fixed ? std::max<int16_t>(gLoc[unit].x, 0) : 0);
+    u.arrivalY = static_cast<uint8_t>(fixed ? std::max<int16_t>(gLoc[unit].y, 0) : 0);
+    const uint8_t status = u.auxStatus;
+    WalkChain(unit, [status](int16_t p, int) { gUnit[p].auxStatus = status; });
 }
 
 void HoldBackReinforcements() {

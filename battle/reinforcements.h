@@ -14,6 +14,12 @@ void SetReinforcementChain(int16_t unit, int turn);
 void ClearReinforcementChain(int16_t unit);
 // The deployment screen's command: asks the turn (0 clears, at most 50) and the chance (10..100).
 void SetUnitReinforcement(int16_t unit);
+// The deployment screen's auxiliary switch (user campaign scenarios): a unit of side 0 other than
+// the force's headquarters cycles none, auxiliary, fixed on its hex; its passengers follow. Side 1
+// and the headquarters are refused with a message and left none.
+void ToggleAuxiliaryStatus(int16_t unit);
+// Restriction message n (0..6; any other number gives 0's) on the message bar for a second.
+void ShowAuxiliaryRestriction(int n);
 // Battle start: off-map and waiting units are taken off the map.
 void HoldBackReinforcements();
 void ArriveReinforcements(int side);

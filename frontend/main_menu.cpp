@@ -17,6 +17,7 @@
 #include "frontend/list_type_panel.h"
 #include "frontend/player_control_screen.h"
 #include "frontend/preferences_screen.h"
+#include "frontend/scenario_editor_setup.h"
 #include "gamedata/data_paths.h"
 #include "gamedata/game_state.h"
 #include "gamedata/oob_file.h"
@@ -25,6 +26,7 @@
 #include "gamedata/save_container.h"
 #include "gamedata/save_lists.h"
 #include "gamedata/save_titles.h"
+#include "maps/battle_regions.h"
 #include "maps/map_reset.h"
 #include "platform/paths/paths.h"
 #include "platform/sal/sal.h"
@@ -188,6 +190,8 @@ void ReturnToCleanStart() {
     gCamp = 0;
     gScenario.campaignNode = 0;
     gPbemCounters[7] = 0;
+    // The generator screen's winter choice marks a location's climate for one editing session.
+    ResetBattleRegions();
     ResetWholeMap();
     RemoveUnitsOfSide(0);
     RemoveUnitsOfSide(1);
@@ -399,6 +403,12 @@ void ActOnId(int16_t id) {
         DrawBackground(PALETTE_BLACK);
         break;
     case MENU_EDITOR:
+        CloseMenu(&gMainMenu);
+        gMapFlags[MAPFLAG_SCENARIO] = 1;
+        RunScenarioEditorSetup();
+        DrawBackground(PALETTE_BLACK);
+        gMapFlags[MAPFLAG_SCENARIO] = 0;
+        break;
     case MENU_EDIT_CAMPAIGN:
     case MENU_GENERATE:
     case MENU_PBEM_CAMPAIGN: {

@@ -12,6 +12,7 @@
 #include "gamedata/data_paths.h"
 #include "gamedata/game_state.h"
 #include "gamedata/pbem_ledger.h"
+#include "gamedata/save_check.h"
 #include "gamedata/save_container.h"
 #include "gamedata/save_titles.h"
 #include "platform/sal/sal.h"
@@ -237,6 +238,7 @@ bool RunLoadMapListScreen() {
     bool loaded = false;
     RunListScreen(screen, [&loaded](int slot) {
         loaded = ReadSaveFile(SAVE_KIND_MAP, slot, 0, gMapLoadBlockList) != 0;
+        if (!loaded) ShowLoadFailureBox();
         return true;
     });
     return loaded;
@@ -269,7 +271,11 @@ NamedSave SaveUnderTitle(const TitleKindRec& titles, int slot, const char* promp
     if (!title[0] && emptyFormat) std::snprintf(title, sizeof title, emptyFormat, slot);
     if (!AskForTitle(prompt, title)) return NamedSave::Cancelled;
     if (check && !check()) return NamedSave::Cancelled;
-    if (!WriteSaveFile(kind, slot, 0, list)) return NamedSave::Failed;
+    // Checked as a load would check it: no file the loader refuses is written.
+    if (!WriteCheckedSaveFile(kind, slot, 0, list)) {
+        ShowSaveFailureBox();
+        return NamedSave::Failed;
+    }
     std::memset(titles.buffer, 0, SAVE_TITLE_BYTES);
     std::memcpy(titles.buffer, title, std::strlen(title));
     titles.write(slot);
@@ -425,7 +431,10 @@ bool RunScenarioListScreen(int* slot) {
     return loaded;
 }
 
-void ShowLoadFailureBox() {
+namespace {
+
+// The box of a failed load or save: the heading, and gSaveFault under it cut to the box.
+void ShowFaultBox(const char* heading) {
     int dx = 0, dy = 0;
     GetLayoutOffsets(&dx, &dy);
     const int slot = AllocPaneSlot(190 + dx, 41 + dy, 450 + dx, 69 + dy);
@@ -444,7 +453,7 @@ void ShowLoadFailureBox() {
     gCurrentTextPane = slot;
     gTextBackColour = -1;
     gColourTables[0][FONT_PIXEL_INK] = PALETTE_BLACK;
-    PrintTextCentred(0, 0, 260, 14, "Save game failed to load !!!\n");
+    PrintTextCentred(0, 0, 260, 14, "%s", heading);
     // The fault cut to the box, so that its start (the file) shows.
     char fault[61] = {};
     std::memcpy(fault, gSaveFault, std::min(std::strlen(gSaveFault), sizeof fault - 1));
@@ -455,6 +464,16 @@ void ShowLoadFailureBox() {
     DelayMsOrKey(1000);
     RestoreTextState(saved);
     FreePaneSlot(slot);
+}
+
+} // namespace
+
+void ShowLoadFailureBox() {
+    ShowFaultBox("Save game failed to load !!!\n");
+}
+
+void ShowSaveFailureBox() {
+    ShowFaultBox("File save failed !!!\n");
 }
 
 namespace {

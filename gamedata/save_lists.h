@@ -24,3 +24,5 @@ bool LoadScenario(int slot);
 bool LoadTournamentGame(int slot);
 // The failure box of the loaders, with gSaveFault under it.
 void ShowLoadFailureBox();
+// The same for a save that was refused or could not be written.
+void ShowSaveFailureBox();
