@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "battle/unit_queries.h"
 #include "combat/spotting.h"
 #include "frontend/unit_info_card.h"
 #include "gamedata/data_paths.h"
@@ -18,7 +19,6 @@
 #include "gamedata/unit_classes.h"
 #include "platform/sal/sal.h"
 #include "platform/win32/win32.h"
-#include "battle/unit_queries.h"
 #include "screens/map_screen_state.h"
 #include "screens/unit_data_panel.h"
 #include "shell/button_menus.h"
@@ -61,7 +61,7 @@ struct InfoStateRec {
     int armourPage;
     int badge;
     bool redraw, acted;
-    int y; // the current line
+    int y;       // the current line
     bool review; // the review mode: no card or armour page buttons, no EW row, any side in full
 };
 
@@ -86,8 +86,8 @@ bool InBattle() {
 
 bool ShownInFull(const InfoStateRec& s) {
     const int16_t unit = s.unit;
-    return unit >= 0 && (s.review || gUnit[unit].side == gCurrentSide ||
-                         gMapFlags[MAPFLAG_SCENARIO] == 1);
+    return unit >= 0 &&
+           (s.review || gUnit[unit].side == gCurrentSide || gMapFlags[MAPFLAG_SCENARIO] == 1);
 }
 
 bool IsAirborneHelicopter(int16_t unit) {
