@@ -67,6 +67,8 @@ void Redraw(const LeaderRec& l) {
         PrintTextAt(180, 110 + i * 8, "%3d\n", values[i]);
     }
     SetTextInk(PALETTE_ALERT);
+    const int16_t margin = gTextLeftMargin;
+    gTextLeftMargin = 328;
     OpenMenu(&gLeaderMenu, 328, 68, -1, "      EDIT LEADER DATA\n\n");
     ActivateMenu(&gLeaderMenu);
     SetTextInk(PALETTE_TEXT);
@@ -77,6 +79,7 @@ void Redraw(const LeaderRec& l) {
         AddMenuText(f.id, &gLeaderMenu, "%s", f.caption);
         SetButtonHelp(f.id, "%s", f.help);
     }
+    gTextLeftMargin = margin;
     SetTextFont(gQvFont1 ? gQvFont1 : gTextFont);
     gButtonStyle = ButtonStyleRec{1, 0, 1, 0, 0, 0, ApplyColourScheme4};
     AddPictureButton(&gLeaderMenu, ID_EXIT, 75, 395, gScreenShapes, 253, "%s", "Exit");

@@ -218,6 +218,9 @@ void Redraw(int16_t unit) {
     ShowPicturePanel(gUnit[unit].picture, 115 + dx, 55 + dy);
     DrawListing(unit);
     SetTextInk(PALETTE_ALERT);
+    // The buttons' lines start under the title, at its left edge.
+    const int16_t margin = gTextLeftMargin;
+    gTextLeftMargin = 380;
     OpenMenu(&gUnitEditorMenu, 380, 40, -1, "       EDIT UNIT DATA\n");
     SetTextInk(PALETTE_TEXT);
     ActivateMenu(&gUnitEditorMenu);
@@ -227,6 +230,7 @@ void Redraw(int16_t unit) {
         if (e.help) SetButtonHelp(e.id, "%s", e.help);
     }
     gButtonStyle.on = 0;
+    gTextLeftMargin = margin;
     for (const ArmourCommandRec& c : kArmourCommands) SetButtonHelp(c.id, "%s", c.help);
     SetTextFont(gQvFont1 ? gQvFont1 : gTextFont);
     gButtonStyle = ButtonStyleRec{1, 0, 1, 0, 0, 0, ApplyColourScheme4};
