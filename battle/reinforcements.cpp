@@ -22,6 +22,12 @@ static bool ValidUnit(int16_t unit) {
     return unit >= 0 && unit < MAX_UNITS;
 }
 
+// The unit's map column or row as an arrival byte (0 off the map). A copy: the map object's
+// fields are packed.
+static uint8_t HexByte(int16_t coordinate) {
+    return static_cast<uint8_t>(coordinate < 0 ? 0 : coordinate);
+}
+
 // Calls visit on the first passenger and up to 12 further links of the unit's chain.
 template <typename Visit> static void WalkChain(int16_t unit, Visit visit) {
     if (!ValidUnit(unit)) return;
@@ -56,8 +62,8 @@ void ClearReinforcementChain(int16_t unit) {
 void SetUnitReinforcement(int16_t unit) {
     if (!ValidUnit(unit)) return;
     UnitRec& u = gUnit[unit];
-    u.arrivalX = static_cast<uint8_t>(std::max<int16_t>(gLoc[unit].x, 0));
-    u.arrivalY = static_cast<uint8_t>(std::max<int16_t>(gLoc[unit].y, 0));
+    u.arrivalX = HexByte(gLoc[unit].x);
+    u.arrivalY = HexByte(gLoc[unit].y);
     u.arrivalChance = 100;
     const int16_t turn = PromptNumber(3, "Reinforcement turn (Max 50, 0 clears) : ");
     if (turn < 1) {
@@ -106,8 +112,8 @@ void ToggleAuxiliaryStatus(int16_t unit) {
     }
     u.auxStatus = static_cast<uint8_t>(u.auxStatus >= AUX_FIXED ? AUX_NONE : u.auxStatus + 1);
     const bool fixed = u.auxStatus == AUX_FIXED;
-    u.arrivalX = static_cast<uint8_t>(fixed ? std::max<int16_t>(gLoc[unit].x, 0) : 0);
-    u.arrivalY = static_cast<uint8_t>(fixed ? std::max<int16_t>(gLoc[unit].y, 0) : 0);
+    u.arrivalX = fixed ? HexByte(gLoc[unit].x) : 0;
+    u.arrivalY = fixed ? HexByte(gLoc[unit].y) : 0;
     const uint8_t status = u.auxStatus;
     WalkChain(unit, [status](int16_t p, int) { gUnit[p].auxStatus = status; });
 }

@@ -533,6 +533,10 @@ bool ScenarioEditorExitRequested() {
     return gEd.exit;
 }
 
+bool ScenarioEditorLocationPending() {
+    return gEd.pickLocation;
+}
+
 bool ActOnScenarioEditorId(int id) {
     const int nation = FlagGridNationOfId(id);
     if (nation >= 0) {

@@ -18,6 +18,8 @@ void ResetScenarioEditorSetup();
 // screen's exit flag, which ScenarioEditorExitRequested reads.
 bool ActOnScenarioEditorId(int id);
 bool ScenarioEditorExitRequested();
+// True when the next build picks the battle location again (a nation or date changed).
+bool ScenarioEditorLocationPending();
 // The scenario as it is saved: unit, foxhole and trench objects hidden, turn 0, the first
 // player's phase, a designed scenario.
 void PrepareScenarioForSave();

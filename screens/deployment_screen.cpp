@@ -285,7 +285,9 @@ void AddButtons(DeployStateRec&, const DeployButtonRec* first, const DeployButto
     }
 }
 
+// A caption button at (x, y) of the column itself, not behind the buttons added before it.
 void AddCaptionButton(int16_t id, int x, int y, const char* caption, int key, const char* help) {
+    gDeployMenu.cursorX = gDeployMenu.cursorY = 0;
     AddTextButton(&gDeployMenu, x, y, id, caption);
     if (ButtonRec* b = FindButton(&gDeployMenu, id)) b->hotkey = key;
     SetButtonHelp(id, "%s", help);
