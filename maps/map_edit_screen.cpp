@@ -135,10 +135,14 @@ bool IsLineTool(int16_t code) {
 }
 
 // The whole-map passes after a painted hex: tiles, water and edges agree again.
-void FinishPaintedHexes() {
+void RunPaintPasses() {
     ApplyBuildingFootprints();
     FinishWaterHexes();
     BuildHexEdges();
+}
+
+void FinishPaintedHexes() {
+    RunPaintPasses();
     ScrollViewToCursorTight();
 }
 
@@ -215,6 +219,11 @@ void Leave(MapEditStateRec& s) {
 }
 
 } // namespace
+
+void PaintMapEditHex(int16_t x, int16_t y, int16_t code) {
+    PaintTerrainOnHex(x, y, code);
+    RunPaintPasses();
+}
 
 const MapEditHooksRec& MapEditHooks() {
     return *gHooks;

@@ -72,6 +72,10 @@ extern int16_t gSpecialBuildingKind;
 // Runs the screen until its quit question is answered "y" or Esc; the map is changed in place.
 void RunMapEditScreen(const MapEditHooksRec* hooks = nullptr);
 
+// One click's painting: the code on the hex, then the whole-map passes that bring the building
+// footprints, the water and the hex edges in line with it (the screen then redraws).
+void PaintMapEditHex(int16_t x, int16_t y, int16_t code);
+
 // For hooks that build their own column: adds button id of the game's table as the current page
 // shows it (nothing when the page does not show it).
 void AddMapEditButton(const MapEditStateRec& s, ButtonMenuRec* menu, int16_t id);
