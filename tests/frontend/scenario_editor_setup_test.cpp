@@ -2,7 +2,8 @@
 // steps of its own (wrapping) and the shared clamps, visibility, timed objectives, the season
 // cycle, Israel and France keeping the location, deploying without units, and EXIT's backup to
 // slot 999: written with no free pane, refused (and the old file kept) when the loader would refuse
-// it; a damaged scenario refused by Load leaves the screen's state.
+// it; a damaged scenario refused by Load leaves the screen's state; a map shrunk on the
+// preferences screen takes off what lies beyond it.
 #include "frontend/scenario_editor_setup.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 
 #include "battle/battle_setup.h"
 #include "frontend/nation_flag_grid.h"
+#include "frontend/preferences_screen.h"
 #include "gamedata/game_state.h"
 #include "gamedata/preferences.h"
 #include "gamedata/save_container.h"
@@ -233,4 +235,39 @@ TEST_F(ScenarioEditorSetupTest, ARefusedScenarioLeavesTheScreensState) {
     EXPECT_EQ(headless::PendingSteps(), 0);
     EXPECT_EQ(std::memcmp(&before, &gScenario, sizeof before), 0);
     EXPECT_TRUE(Printed("Save game failed to load"));
+}
+
+// The map made lower on the preferences screen: the unit and the objective beyond the new bottom
+// row come off the map, those inside stay, and the backup that follows is one the loader takes.
+TEST_F(ScenarioEditorSetupTest, AMapShrunkInThePreferencesTakesOffWhatLiesBeyondIt) {
+    LoadPreferences();
+    gPref[PREF_MAP_WIDTH] = 40;
+    gPref[PREF_MAP_HEIGHT] = 30;
+    SavePreferences();
+    MakeTestMap(40, 30);
+    PlaceTestTank(0, 5, 5, 0);
+    PlaceTestTank(1, 6, 28, 1);
+    gScenario.vhX[0] = 3;
+    gScenario.vhY[0] = 29;
+    gScenario.vhX[1] = 3;
+    gScenario.vhY[1] = 3;
+    headless::WaitForButton(142);
+    headless::WaitPresents(3);
+    headless::ClickButton(142); // map height down one step
+    headless::WaitPresents(3);
+    headless::ClickButton(PREF_SCREEN_EXIT);
+    ActOnScenarioEditorId(197);
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    ASSERT_LT(gMaxY, 29);
+    EXPECT_EQ(gMaxX, 40);
+    EXPECT_EQ(+gLoc[0].x, 5);
+    EXPECT_EQ(+gLoc[0].y, 5);
+    EXPECT_LT(+gLoc[1].x, 0) << "off the map until the next DEPLOY";
+    EXPECT_EQ(+gScenario.vhX[0], 222);
+    EXPECT_EQ(+gScenario.vhY[0], 222);
+    EXPECT_EQ(+gScenario.vhX[1], 3);
+    EXPECT_EQ(+gScenario.vhY[1], 3);
+    ActOnScenarioEditorId(198);
+    EXPECT_TRUE(std::filesystem::exists(Slot999()));
+    EXPECT_FALSE(Printed("not saved"));
 }
