@@ -1,8 +1,7 @@
 // A two-turn battle of two computer sides whose every unit and leader was edited to the ends of
 // what the scenario editor takes: 255 in every byte field, ERA blocks at their cap, a unit of
-// each side with no men. The
-// battle runs to its end under the sanitizers, and the edited values are what the units fight
-// with (the battle does not put the types' values back).
+// each side with no men. The battle runs to its end under the sanitizers, and the edited values
+// are what the units fight with (the battle does not put the types' values back).
 #include <gtest/gtest.h>
 
 #include <string>
