@@ -2,8 +2,8 @@
 // steps of its own (wrapping) and the shared clamps, visibility, timed objectives, the season
 // cycle, Israel and France keeping the location, deploying without units, and EXIT's backup to
 // slot 999: written with no free pane, refused (and the old file kept) when the loader would refuse
-// it; a damaged scenario refused by Load leaves the screen's state; a map shrunk on the
-// preferences screen takes off what lies beyond it.
+// it; a damaged scenario refused by Load and a damaged or foreign map refused by CUSTOM leave the
+// screen's state; a map shrunk on the preferences screen takes off what lies beyond it.
 #include "frontend/scenario_editor_setup.h"
 
 #include <gtest/gtest.h>
@@ -270,4 +270,35 @@ TEST_F(ScenarioEditorSetupTest, AMapShrunkInThePreferencesTakesOffWhatLiesBeyond
     ActOnScenarioEditorId(198);
     EXPECT_TRUE(std::filesystem::exists(Slot999()));
     EXPECT_FALSE(Printed("not saved"));
+}
+
+// CUSTOM's map list on a damaged map and on a picture put in a map's place: each is refused
+// naming the file, and the map stays as it was.
+TEST_F(ScenarioEditorSetupTest, ADamagedOrForeignMapIsRefusedAndTheMapStays) {
+    struct MapFileRec {
+        const char* name;
+        std::string bytes;
+    };
+    const MapFileRec files[] = {
+        {"damaged", std::string("QVRTS_SAVE_V100 damaged")},
+        {"a picture", std::string("\x89PNG\r\n\x1a\n", 8) + std::string(600, '\x07')},
+    };
+    for (const MapFileRec& f : files) {
+        SCOPED_TRACE(f.name);
+        WriteTestFile(kit->root + "/maps/qvmap04.dat", f.bytes);
+        TestHex(3, 3).height = 17;
+        const int32_t width = gMaxX, height = gMaxY;
+        std::vector<HexRec> before(gBlock, gBlock + MAP_HEX_COUNT);
+        gSaveFault[0] = 0;
+        headless::WaitForButton(6);
+        headless::ClickButton(6); // slot 4
+        headless::WaitPresents(1);
+        headless::Key(VK_SPACE, ' '); // ends the failure box's wait
+        ActOnScenarioEditorId(1401);
+        EXPECT_EQ(headless::PendingSteps(), 0);
+        EXPECT_NE(std::string(gSaveFault).find("qvmap04.dat"), std::string::npos) << gSaveFault;
+        EXPECT_EQ(gMaxX, width);
+        EXPECT_EQ(gMaxY, height);
+        EXPECT_EQ(std::memcmp(before.data(), gBlock, sizeof(HexRec) * MAP_HEX_COUNT), 0);
+    }
 }
