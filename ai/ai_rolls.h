@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "shell/fractions.h"
 #include "shell/random.h"
 
 namespace ai_rolls {
@@ -17,7 +18,8 @@ inline int R(int n) {
 inline int R1(int n) {
     return RandomOneToN(static_cast<int16_t>(n));
 }
-inline int T(double v) {
+// A sum with a fraction product in it (ExtendedFraction, fractions.h), truncated as a whole.
+inline int T(long double v) {
     return static_cast<int>(v);
 }
 inline bool Is(int c, std::initializer_list<int> set) {

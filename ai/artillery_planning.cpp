@@ -7,6 +7,7 @@
 #include "ai/mission_orders.h"
 #include "gamedata/game_state.h"
 #include "platform/vfx/vfx.h"
+#include "shell/fractions.h"
 #include "shell/map_queries.h"
 #include "shell/palette_indices.h"
 #include "shell/pane_slots.h"
@@ -22,7 +23,7 @@ static int Clamp(int v, int lo, int hi) {
 }
 
 static int MissionRadius() {
-    return Clamp(static_cast<int>(gMaxX * 0.2), 2, 10);
+    return Clamp(TruncatedProduct(gMaxX, 0.2), 2, 10);
 }
 
 static void ClearPlanningScreen() {
@@ -36,8 +37,10 @@ static void ClearPlanningScreen() {
 static int EarlyColumn(int home, int r) {
     const int turn = gScenario.turn;
     if (home == 0)
-        return static_cast<int>(RandomBelow(static_cast<int16_t>(r)) + gMaxX * 0.45 + turn);
-    return static_cast<int>(gMaxX * 0.55 - (RandomBelow(static_cast<int16_t>(r)) + turn));
+        return static_cast<int>(RandomBelow(static_cast<int16_t>(r)) +
+                                ExtendedFraction(0.45) * gMaxX + turn);
+    return static_cast<int>(ExtendedFraction(0.55) * gMaxX -
+                            (RandomBelow(static_cast<int16_t>(r)) + turn));
 }
 
 static int Deeper(int x, int home, int r) {
@@ -131,9 +134,9 @@ void AssignSideBombard(int side) {
             int ty = cy + 10 - RandomBelow(20);
             if (RandomOneToN(3) > 1) {
                 ty = RandomBelow(static_cast<int16_t>(gMaxY - 20)) + 10;
-                tx = static_cast<int>((home == 0 ? gMaxX * 0.8 : gMaxX * 0.2) +
-                                      RandomBelow(static_cast<int16_t>(r)) -
-                                      RandomBelow(static_cast<int16_t>(r)));
+                tx = static_cast<int>(
+                    (home == 0 ? ExtendedFraction(0.8) * gMaxX : ExtendedFraction(0.2) * gMaxX) +
+                    RandomBelow(static_cast<int16_t>(r)) - RandomBelow(static_cast<int16_t>(r)));
             }
             if (RandomOneToN(4) != 1) {
                 const int16_t road = PickRiverOrRoadHexInColumn(static_cast<int16_t>(tx));
@@ -169,7 +172,8 @@ void AssignSideAirMissions(int side) {
     ClearPlanningScreen();
     const int d = RandomBelow(3) + 1;
     const int y = gMaxY / 2;
-    const int x = static_cast<int>(gScenario.homeEdge[side] == 0 ? gMaxX * 0.85 : gMaxX * 0.15);
+    const int x = static_cast<int>(gScenario.homeEdge[side] == 0 ? ExtendedFraction(0.85) * gMaxX
+                                                                 : ExtendedFraction(0.15) * gMaxX);
     static constexpr int kAircraft[] = {214, 62, 253, 215, 60, 61, 47, 50};
     for (int16_t i = 0; i < gUnitCount; ++i) {
         UnitRec& u = gUnit[i];

@@ -58,7 +58,7 @@ bool FirstSpotter(int side, int* cursor, int16_t* spotter) {
 bool DrawOpeningHex(int cx, int cy, int* outX, int* outY) {
     const int W = gMaxX, H = gMaxY;
     for (int draw = 0; draw < MAX_TRIES; ++draw) {
-        int x = T(cx + W * 0.2 - R(T(W * 0.4)));
+        int x = T(cx + ExtendedFraction(0.2) * W - R(TruncatedProduct(W, 0.4)));
         int y = cy + 20 - R(40);
         if (R(99) < 33) {
             const int t = R(21);
@@ -102,11 +102,13 @@ void SmokeHex(int side, int16_t spotter, int* x, int* y) {
     const int W = gMaxX, H = gMaxY;
     const bool high = gScenario.homeEdge[side] != 0;
     if (gBeach == 1) {
-        *x = high ? T(W * 0.55 - R(T(W * 0.06))) : T(R(T(W * 0.06)) + W * 0.45);
+        *x = high ? T(ExtendedFraction(0.55) * W - R(TruncatedProduct(W, 0.06)))
+                  : T(R(TruncatedProduct(W, 0.06)) + ExtendedFraction(0.45) * W);
         const int lo = gDeployRowMin[side], hi = gDeployRowMax[side];
         *y = R(hi + 8 - lo) + lo - 8;
     } else {
-        *x = high ? T(W * 0.6 - R(T(W * 0.12))) : T(R(T(W * 0.12)) + W * 0.4);
+        *x = high ? T(ExtendedFraction(0.6) * W - R(TruncatedProduct(W, 0.12)))
+                  : T(R(TruncatedProduct(W, 0.12)) + ExtendedFraction(0.4) * W);
         *y = gLoc[spotter].y + R(6) - R(6);
     }
     *y = std::clamp(*y, 8, std::max(8, H - 9));

@@ -82,7 +82,8 @@ void HoldBackHelicopters(int side, int m) {
     const int col = gScenario.homeEdge[side] ? gMaxX - 2 : 1;
     const int base = gMaxY / 2 + R(12) - R(12);
     const int limit = gScenario.turnLimit;
-    int t = std::max(2, std::min(static_cast<int>(R(9) + 0.5 * limit - R(6)), limit - 10));
+    int t = std::max(
+        2, std::min(static_cast<int>(R(9) + ExtendedFraction(0.5) * limit - R(6)), limit - 10));
     for (int16_t i = 0; i < MAX_UNITS; ++i) {
         const UnitRec& u = gUnit[i];
         if (!u.inUse || u.side != side || u.status > UNIT_STATUS_ROUTED) continue;
@@ -167,8 +168,8 @@ void PlaceSupportFormation(int16_t formation, int mode) {
     const int W = gMaxX, H = gMaxY, home = gScenario.homeEdge[s] ? 1 : 0;
     gForm[formation].reactionTurn = static_cast<uint8_t>(R(9));
     if (ms >= 2)
-        gForm[formation].reactionTurn =
-            static_cast<uint8_t>(static_cast<int>(R(6) + 0.5 * gScenario.turnLimit + 1));
+        gForm[formation].reactionTurn = static_cast<uint8_t>(
+            static_cast<int>(R(6) + ExtendedFraction(0.5) * gScenario.turnLimit + 1));
     const int hc = FormationClass(formation);
     int h = Is(hc, {16,  30,  151, 236, 137, 245, 21,  9,   31,  130, 5,  38,
                     133, 196, 200, 201, 202, 255, 152, 154, 252, 181, 184}) ||
@@ -179,8 +180,8 @@ void PlaceSupportFormation(int16_t formation, int mode) {
     if (mode == 1 && h == 1) h = 2;
     int xa, xb, ya, yb;
     if (h == 0 || h == 2) {
-        xa = home == 0 ? std::max(1, static_cast<int>(0.05 * W)) : static_cast<int>(0.7 * W);
-        xb = home == 0 ? static_cast<int>(0.3 * W) : static_cast<int>(0.94 * W);
+        xa = home == 0 ? std::max(1, TruncatedProduct(W, 0.05)) : TruncatedProduct(W, 0.7);
+        xb = home == 0 ? TruncatedProduct(W, 0.3) : TruncatedProduct(W, 0.94);
         ya = h == 0 ? 1 : H - 10;
         yb = h == 0 ? 10 : H - 2;
     } else {
@@ -308,8 +309,8 @@ void DeployComputerSide(int side) {
     const int home = gScenario.homeEdge[side] ? 1 : 0;
     int u = W / 2;
     if (attacker) {
-        u = home == 0 ? static_cast<int>((river ? 0.4 : 0.25) * W)
-                      : static_cast<int>((river ? 0.6 : 0.75) * W);
+        u = home == 0 ? TruncatedProduct(W, river ? 0.4 : 0.25)
+                      : TruncatedProduct(W, river ? 0.6 : 0.75);
     }
     int rMin = 1, rMax = H - 1;
     if (m == MISSION_ASSAULT) {
@@ -319,9 +320,9 @@ void DeployComputerSide(int side) {
         } else if (R1(3) == 1) {
             if (R1(2) == 1) {
                 rMin = 2;
-                rMax = static_cast<int>(0.5 * H - (R(8) + R(8)));
+                rMax = static_cast<int>(ExtendedFraction(0.5) * H - (R(8) + R(8)));
             } else {
-                rMin = static_cast<int>(R(8) + R(8) + 0.5 * H);
+                rMin = static_cast<int>(R(8) + R(8) + ExtendedFraction(0.5) * H);
                 rMax = H - 2;
             }
         }
@@ -331,9 +332,9 @@ void DeployComputerSide(int side) {
             rMax = std::min(rMin + 25, H - 1);
         } else if (R1(2) == 1) {
             rMin = 5;
-            rMax = static_cast<int>(0.6 * H - (R(8) + R(8)));
+            rMax = static_cast<int>(ExtendedFraction(0.6) * H - (R(8) + R(8)));
         } else {
-            rMin = static_cast<int>(R(8) + R(8) + 0.4 * H);
+            rMin = static_cast<int>(R(8) + R(8) + ExtendedFraction(0.4) * H);
             rMax = H - 5;
         }
     }
@@ -409,13 +410,13 @@ void DeployComputerSide(int side) {
             int x = u + g * off;
             if (cat == 4 && j < 60 && hc != HQ_CLASS) x = u + g * (R(6) + R(6));
             if (Is(hc, {6, 157, 158, 2, 244, 142, 146, 165}))
-                x = std::clamp(x, static_cast<int>(0.25 * W), static_cast<int>(0.75 * W));
-            if (hc == 8) x = std::clamp(x, static_cast<int>(0.15 * W), static_cast<int>(0.85 * W));
-            if (hc == 29) x = std::clamp(x, static_cast<int>(0.3 * W), static_cast<int>(0.7 * W));
+                x = std::clamp(x, TruncatedProduct(W, 0.25), TruncatedProduct(W, 0.75));
+            if (hc == 8) x = std::clamp(x, TruncatedProduct(W, 0.15), TruncatedProduct(W, 0.85));
+            if (hc == 29) x = std::clamp(x, TruncatedProduct(W, 0.3), TruncatedProduct(W, 0.7));
             if (tt == 2) x += g * (R(3) + 3);
             if (hc == HQ_CLASS) {
-                int e = static_cast<int>(0.94 * W - R(static_cast<int>(0.03 * W)) -
-                                         R(static_cast<int>(0.04 * W)));
+                int e = static_cast<int>(ExtendedFraction(0.94) * W - R(TruncatedProduct(W, 0.03)) -
+                                         R(TruncatedProduct(W, 0.04)));
                 if (home == 1) {
                     x = e > W - 1 || e <= W / 2 ? W - 1 : e;
                 } else {
@@ -448,8 +449,9 @@ void DeployComputerSide(int side) {
                 if (gScenario.vhX[t] != 222) {
                     y = gScenario.vhY[t] + R(10) - R(10);
                     x = gScenario.vhX[t] + R(6) - R(6);
-                    form.reactionTurn = static_cast<uint8_t>(
-                        std::max(0, static_cast<int>(R(9) - R(9) + 0.65 * gScenario.turnLimit)));
+                    form.reactionTurn = static_cast<uint8_t>(std::max(
+                        0, static_cast<int>(R(9) - R(9) +
+                                            ExtendedFraction(0.65) * gScenario.turnLimit)));
                 }
             }
             y = wide ? std::clamp(y, 5, H - 5) : std::clamp(y, rMin, rMax);
@@ -511,12 +513,12 @@ bool DelayFormationAsReinforcement(int f, int x, int y, int turn, int side) {
 
 int HeldBackTurn(bool missionsDiffer, bool attacker) {
     const int limit = gScenario.turnLimit;
-    int t = static_cast<int>(R(9) + 0.5 * limit - R(6));
+    int t = static_cast<int>(R(9) + ExtendedFraction(0.5) * limit - R(6));
     if (missionsDiffer) {
         if (attacker)
-            t = static_cast<int>(R(3) + 0.25 * limit - R(3));
+            t = static_cast<int>(R(3) + ExtendedFraction(0.25) * limit - R(3));
         else if (R(99) > 90)
-            t = static_cast<int>(R(5) + 0.33 * limit - R(3));
+            t = static_cast<int>(R(5) + ExtendedFraction(0.33) * limit - R(3));
     }
     return std::max(3, std::min(t, limit - 10));
 }

@@ -267,7 +267,7 @@ int16_t ChooseSideObjectiveHex(int side) {
         }
     }
     if (!found) {
-        rx = static_cast<int>(gMaxX * (gScenario.homeEdge[side] ? 0.15 : 0.85));
+        rx = TruncatedProduct(gMaxX, gScenario.homeEdge[side] ? 0.15 : 0.85);
         if (gBeach == 1 && gScenario.mission[side] != MISSION_ASSAULT)
             for (int k = 0; k < VICTORY_HEXES; ++k)
                 if (VictoryHexSet(k)) {
@@ -503,12 +503,12 @@ bool RunAiUnitMove(int16_t unit) {
                                 149, 164, 176, 177, 193, 194, 229, 235, 242, 243, 249, 254});
     if (listA && dv <= 5) {
         if (listB) {
-            if (turn <= rawLimit * 0.8 || R(100) <= 50) u.aiOrdered = 1;
+            if (turn <= ExtendedFraction(0.8) * rawLimit || R(100) <= 50) u.aiOrdered = 1;
         } else if ((dv < 2 && R(100) > 20) || V > 0) {
             u.aiOrdered = 1;
         }
     }
-    if (!listA && dv < 4 && rawLimit * 0.6 > turn && R(100) > 40) u.aiOrdered = 1;
+    if (!listA && dv < 4 && ExtendedFraction(0.6) * rawLimit > turn && R(100) > 40) u.aiOrdered = 1;
 
     // Obstacles and the headquarters.
     if (engineer && ObstacleMarked(x, y)) {
@@ -605,12 +605,14 @@ bool RunAiUnitMove(int16_t unit) {
         u.waterSpeed == 0 && u.carriesBoat == 0)
         return BargeStep(unit);
     if (!chosen && targetUnit && dT < 10 && u.chqLink > 0 && myShots > 0 && mt != MOVE_BARGE &&
-        mt != MOVE_BOAT && turn < 0.65 * L && gUnit[u.target].aiArtilleryCount == 0 &&
-        gUnit[u.target].status <= UNIT_STATUS_ROUTED && RandomOneToN(6) > 3 && !crew)
+        mt != MOVE_BOAT && turn < ExtendedFraction(0.65) * L &&
+        gUnit[u.target].aiArtilleryCount == 0 && gUnit[u.target].status <= UNIT_STATUS_ROUTED &&
+        RandomOneToN(6) > 3 && !crew)
         go(gLoc[u.target].x, gLoc[u.target].y);
     if (!chosen && UnitIndexValid(h) && h != unit && !crew && N > 5 && !river &&
         gUnit[h].status <= UNIT_STATUS_PINNED && gUnit[h].speed > 0 && u.speed > 0 &&
-        !u.aiBoardedBarge && turn > 6 && turn < 0.65 * L && mt != MOVE_BARGE && mt != MOVE_BOAT) {
+        !u.aiBoardedBarge && turn > 6 && turn < ExtendedFraction(0.65) * L && mt != MOVE_BARGE &&
+        mt != MOVE_BOAT) {
         const bool rule1 = dHQ >= 5 && dHQ <= 98 && u.hexesMoved == 0 && !u.radio;
         const bool rule2 = dHQ >= 10 && dHQ <= 98 && u.hexesMoved < 3;
         if (rule1 || rule2)

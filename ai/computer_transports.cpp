@@ -184,7 +184,7 @@ void AiMoveUnit(int16_t unit) {
         const int F = HexDistance(gLoc[pAt].x, gLoc[pAt].y, gScenario.vhX[k], gScenario.vhY[k]);
         const int G = HexDistance(gLoc[unit].x, gLoc[unit].y, gScenario.vhX[k], gScenario.vhY[k]);
         if ((cat == UNIT_CATEGORY_ARMOUR || cat == UNIT_CATEGORY_CARRIER) && F >= G &&
-            L * 0.5 > gScenario.turn && cls != 60) {
+            ExtendedFraction(0.5) * L > gScenario.turn && cls != 60) {
             u.aiOrdered = 1;
             return;
         }
@@ -272,8 +272,8 @@ void AiUseTransport(int16_t unit, bool withdraw) {
         !((cls == 32 || cls == 11) && Carries(unit)))
         return;
     const bool holding = gScenario.mission[u.side & 1] >= MISSION_DELAY;
-    if (gScenario.turn > gScenario.turnLimit * 0.76 || u.offMap || gLoc[unit].x < 0 ||
-        u.reinfTurn || u.dugIn)
+    if (gScenario.turn > ExtendedFraction(0.76) * gScenario.turnLimit || u.offMap ||
+        gLoc[unit].x < 0 || u.reinfTurn || u.dugIn)
         return;
     if (holding && R(99) > 15) return;
     bool armed = false;

@@ -228,7 +228,7 @@ bool MainPassHolds(int16_t i, int pass, int N, int V) {
     if ((Is(c, {11, 32, 108}) && N < 3) || (c == 175 && N < 5)) return true;
     if (cat == UNIT_CATEGORY_SOFT && N < 3 && pass > 5) return true;
     if (pass <= 3 && cat == UNIT_CATEGORY_ARMOUR && c != 11 && c != 32) return true;
-    const bool early = turn < 0.65 * L;
+    const bool early = turn < ExtendedFraction(0.65) * L;
     if (attack && gWideRiver != 1 && early && V > 0 && (turn % 2) == (i % 2)) return true;
     if (attack && early && gWideRiver != 1 && gBeach != 1 && u.shotsThisTurn > 0 && pass <= 6)
         return true;
@@ -567,10 +567,10 @@ void SetUpReactionTurns(int side) {
             f.reactionTurn = REACTION_TURN_AI;
             if (R(99) > 70) {
                 const int a = R(4), b = R(2);
-                int v = static_cast<int>(a - b + gScenario.turnLimit * 0.555);
+                int v = static_cast<int>(a - b + ExtendedFraction(0.555) * gScenario.turnLimit);
                 // The delay is capped at three quarters of the battle.
-                if (v > gScenario.turnLimit * 0.75)
-                    v = static_cast<int>(gScenario.turnLimit * 0.75);
+                if (v > ExtendedFraction(0.75) * gScenario.turnLimit)
+                    v = TruncatedProduct(gScenario.turnLimit, 0.75);
                 f.reactionTurn = static_cast<uint8_t>(std::max(0, v));
             }
         }
@@ -630,7 +630,8 @@ void RunReleaseLoop(int side, int chance) {
         if (u.inUse && u.side == side && held && R(100) < c) {
             if (form.reactionTurn < 90)
                 form.reactionTurn = 0;
-            else if (turn <= limit * 0.75 || R(100) < std::max(3, 110 - form.reactionTurn))
+            else if (turn <= ExtendedFraction(0.75) * limit ||
+                     R(100) < std::max(3, 110 - form.reactionTurn))
                 form.reactionTurn = 0;
         }
     }

@@ -154,7 +154,9 @@ void PlaceBargeOnDeepWater(int16_t unit) {
     const int s = gUnit[unit].side & 1, W = gMaxX;
     const bool low = gScenario.homeEdge[s] == 0;
     for (int x = 1; x <= W - 2; ++x) {
-        if (low ? !(x > 8 && x < 0.25 * W) : !(x > 0.75 * W && x < W - 8)) continue;
+        if (low ? !(x > 8 && x < ExtendedFraction(0.25) * W)
+                : !(x > ExtendedFraction(0.75) * W && x < W - 8))
+            continue;
         for (int y = std::max<int>(gDeployRowMin[s], 0); y < std::min<int>(gDeployRowMax[s], gMaxY);
              ++y) {
             if (GetHexPlane(gTerId, x, y) != DEEP_WATER_GROUND || FindLiveUnitAtHex(x, y) >= 0)
@@ -243,7 +245,7 @@ void PlaceDefenderScreen() {
         const PathStepRec st = gPathSteps[len - n];
         if (n == 1) return;
         --n;
-        if (home == 0 ? st.x <= 0.4 * W : st.x >= 0.6 * W) {
+        if (home == 0 ? st.x <= ExtendedFraction(0.4) * W : st.x >= ExtendedFraction(0.6) * W) {
             px = st.x;
             py = st.y;
             break;
@@ -319,22 +321,23 @@ void ConfineSideToDeploymentZone(int side, int g) {
     if (!UnitIndexValid(f)) return;
     // A carried first unit keeps its place in its carrier; the line still holds for the rest.
     if (gUnit[f].carrier < 0) {
-        int x = g == 1 ? std::min(T(R(T(0.04 * W)) + 0.92 * W), W - 1)
-                       : std::max(T(0.08 * W - R(T(0.04 * W))), 1);
+        int x = g == 1
+                    ? std::min(T(R(TruncatedProduct(W, 0.04)) + ExtendedFraction(0.92) * W), W - 1)
+                    : std::max(T(ExtendedFraction(0.08) * W - R(TruncatedProduct(W, 0.04))), 1);
         int y = H / 2 + R(12) - R(12);
         bool fit = IsHexFitForUnit(static_cast<int16_t>(x), static_cast<int16_t>(y), f);
         for (int k = 0; k < PLACE_TRIES && !fit; ++k) {
             y += R(3) - R(3);
             if (R(3) == 1) x += R(2) + R(2);
             x = std::clamp(x, 2, W - 2);
-            if (g == 1) x = std::max(x, T(0.85 * W));
-            if (g == -1) x = std::min(x, T(0.15 * W));
-            y = std::clamp(y, H / 3, T(0.6667 * H));
+            if (g == 1) x = std::max(x, TruncatedProduct(W, 0.85));
+            if (g == -1) x = std::min(x, TruncatedProduct(W, 0.15));
+            y = std::clamp(y, H / 3, TruncatedProduct(H, 0.6667));
             fit = IsHexFitForUnit(static_cast<int16_t>(x), static_cast<int16_t>(y), f);
         }
         if (fit) Put(f, x, y);
     }
-    const int m = gScenario.mission[side] < 2 ? T((W / 2) * 0.4) : 0;
+    const int m = gScenario.mission[side] < 2 ? TruncatedProduct(W / 2, 0.4) : 0;
     const int line = g == 1 ? W / 2 + m : W / 2 - m;
     for (int16_t i = 0; i < LastUnit(); ++i) {
         const UnitRec& u = gUnit[i];

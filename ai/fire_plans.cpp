@@ -111,7 +111,7 @@ void PlanPrebattleBombardment(int side) {
             continue;
         int x = 0, y = 0;
         if (R(99) < 51) {
-            x = T(R(9) + W * 0.5 - R(9));
+            x = T(R(9) + ExtendedFraction(0.5) * W - R(9));
             y = gLoc[j].y + R(6) - R(6);
         } else {
             const int t = R(21);
@@ -186,18 +186,19 @@ void SetAiDestinations(int side) {
     if (side < 0 || side > 1) return;
     const int W = gMaxX, H = gMaxY;
     const bool high = gScenario.homeEdge[side] != 0;
-    const int spread = T(W * 0.05);
+    const int spread = TruncatedProduct(W, 0.05);
     for (int16_t i = 0; i < MAX_UNITS; ++i) {
         UnitRec& u = gUnit[i];
         if (u.side != side) continue;
-        u.aiDelay = static_cast<uint8_t>(T(R(3) + gScenario.turnLimit * 0.6 - R(3)));
+        u.aiDelay =
+            static_cast<uint8_t>(T(R(3) + ExtendedFraction(0.6) * gScenario.turnLimit - R(3)));
         const int first = R(3);
         const int row = static_cast<uint8_t>(gLoc[i].y + first - R(3));
         u.aiDestY = static_cast<uint8_t>(std::max(5, std::min(row, H - 6)));
         const bool foot =
             gUnitClassCategory[u.unitClass] == UNIT_CATEGORY_INFANTRY && u.carrier < 0;
-        int x = high ? T(W * (foot ? 0.35 : 0.15) - R(spread))
-                     : T(R(spread) + W * (foot ? 0.65 : 0.85));
+        int x = high ? T(ExtendedFraction(foot ? 0.35 : 0.15) * W - R(spread))
+                     : T(R(spread) + ExtendedFraction(foot ? 0.65 : 0.85) * W);
         x = std::max(2, std::min(x, W - 2));
         u.aiDestX = static_cast<uint8_t>(x);
     }
@@ -321,7 +322,8 @@ void PlanAiFireSchedules(int side, int centre, int rowMin, int rowMax) {
                         if (nx < W / 4) nx = R(6) + W / 4;
                     } else {
                         nx = l.x - n2;
-                        if (nx > 0.75 * W) nx = T(0.75 * W - R(6));
+                        if (nx > ExtendedFraction(0.75) * W)
+                            nx = T(ExtendedFraction(0.75) * W - R(6));
                     }
                     int ny = l.y + R(5) - R(5);
                     nx = std::clamp(nx, 10, std::max(10, W - 10));

@@ -204,11 +204,16 @@ void PlaceDefenderFortifications() {
                 if (line == 1 && !(p >= 40 && !deep)) break;
                 int x;
                 if (line == 0)
-                    x = home == 0 ? T((deep ? 0.46 : 0.48) * W - R(T(0.08 * W)) - 1)
-                                  : T(R(T(0.08 * W)) + (deep ? 0.54 : 0.52) * W + 1);
+                    x = home == 0 ? T(ExtendedFraction(deep ? 0.46 : 0.48) * W -
+                                      R(TruncatedProduct(W, 0.08)) - 1)
+                                  : T(R(TruncatedProduct(W, 0.08)) +
+                                      ExtendedFraction(deep ? 0.54 : 0.52) * W + 1);
                 else
-                    x = home == 0 ? std::max(2, T(0.4 * W - R(T(0.05 * W))))
-                                  : std::min(W - 2, T(R(T(0.05 * W)) + 0.6 * W));
+                    x = home == 0
+                            ? std::max(2,
+                                       T(ExtendedFraction(0.4) * W - R(TruncatedProduct(W, 0.05))))
+                            : std::min(W - 2,
+                                       T(R(TruncatedProduct(W, 0.05)) + ExtendedFraction(0.6) * W));
                 x = std::clamp(x, down ? 3 : 2, W - (down ? 3 : 2));
                 int c = (down ? 12 : 11) - R(3);
                 if (p >= 60 && line == 1) c += 10 - R(3);
@@ -220,11 +225,17 @@ void PlaceDefenderFortifications() {
         // Phase C: bridges and roads.
         int c = std::max(0, p - v) + a;
         for (int pass = 0; pass < 30 && c > 0; ++pass) {
-            int x = home == 0 ? std::clamp(T(0.49 * W - R(T(0.03 * W)) - 1), 2, W - 2)
-                              : std::clamp(T(R(T(0.03 * W)) + 0.51 * W + 1), 2, W - 2);
+            int x =
+                home == 0
+                    ? std::clamp(T(ExtendedFraction(0.49) * W - R(TruncatedProduct(W, 0.03)) - 1),
+                                 2, W - 2)
+                    : std::clamp(T(R(TruncatedProduct(W, 0.03)) + ExtendedFraction(0.51) * W + 1),
+                                 2, W - 2);
             int y = (R(2) == 1 || x % 2 == 0) ? std::clamp(H / 2 + R(12) - R(10), 1, H - 2) : 1;
             int laid = 0;
-            for (int n = 0; n < STEP_LIMIT && c > 0 && x > 0.2 * W && x < 0.8 * W; ++n) {
+            for (int n = 0; n < STEP_LIMIT && c > 0 && x > ExtendedFraction(0.2) * W &&
+                            x < ExtendedFraction(0.8) * W;
+                 ++n) {
                 const uint32_t f = HexAt(x, y)->flags;
                 const bool road =
                     (f & (HEX_ROAD | HEX_PAVED_ROAD | HEX_WOOD_BRIDGE | HEX_STONE_BRIDGE)) != 0;
@@ -322,7 +333,8 @@ void DeployDemolitionUnits(int side) {
                 }
         }
         for (int n = 0; !placed && n < STEP_LIMIT; ++n) {
-            const int x = home == 0 ? W / 2 - R(T(0.15 * W)) : W / 2 + R(T(0.15 * W));
+            const int x = home == 0 ? W / 2 - R(TruncatedProduct(W, 0.15))
+                                    : W / 2 + R(TruncatedProduct(W, 0.15));
             const int y = R(H - 6) + 3;
             const uint32_t f = HexAt(x, y)->flags;
             if (chargeAt(i, x, y) && R(99) > 30) continue;

@@ -300,11 +300,11 @@ void PlanHarassingFire(int16_t s) {
     if (chosen < 0) {
         if (!holding || turn < 1 || turn > 16 || R1(3) != 1) return;
         if (turn <= 2)
-            x = home ? static_cast<int>(W * 0.33) + R(6) : static_cast<int>(W * 0.66) - R(4);
+            x = home ? TruncatedProduct(W, 0.33) + R(6) : TruncatedProduct(W, 0.66) - R(4);
         else if (turn <= 5)
-            x = home ? static_cast<int>(W * 0.40) + R(6) : static_cast<int>(W * 0.60) - R(6);
+            x = home ? TruncatedProduct(W, 0.40) + R(6) : TruncatedProduct(W, 0.60) - R(6);
         else
-            x = home ? static_cast<int>(W * 0.45) + R(6) : static_cast<int>(W * 0.55) - R(6);
+            x = home ? TruncatedProduct(W, 0.45) + R(6) : TruncatedProduct(W, 0.55) - R(6);
         y = (R(H - 20) + R(H - 20)) / 2 + 10;
         if (R1(2) != 1) {
             const int16_t road = PickRiverOrRoadHexInColumn(static_cast<int16_t>(x));
@@ -371,7 +371,7 @@ void AssignBombardHex(int16_t c, int16_t x, int16_t y) {
     const int W = gMaxX, H = gMaxY;
     x = std::max<int16_t>(x, 2);
     y = std::max<int16_t>(y, 2);
-    if (x > W * 0.98) x = static_cast<int16_t>(W * 0.98);
+    if (x > ExtendedFraction(0.98) * W) x = static_cast<int16_t>(ExtendedFraction(0.98) * W);
     if (y > H - 2) y = static_cast<int16_t>(H - 2);
     gUnit[c].missionX = static_cast<uint8_t>(x);
     gUnit[c].missionY = static_cast<uint8_t>(y);

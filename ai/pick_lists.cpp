@@ -1,11 +1,17 @@
 // Reading the computer's pick lists (see pick_lists.h).
 #include "ai/pick_lists.h"
 
+#include <cctype>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
-#include "gamedata/data_paths.h"
+#include "gamedata/oob_layout.h"
+#include "platform/paths/paths.h"
 #include "shell/battle_date.h"
+#include "shell/error_box.h"
 
 namespace {
 
@@ -37,39 +43,154 @@ constexpr SlotValueRec kBuiltIn2011[] = {
 // Nation 40, November 2011 to March 2013: slots 9 to 15.
 constexpr int32_t kHeavy2012[7] = {520, 36, 1250, 50, 40, 1750, 40};
 
+// The slots that name a formation template (0 none); every other slot holds points, a chance
+// or a count.
+constexpr int16_t kTemplateSlots[] = {
+    1,   2,   5,   8,   9,   10,  13,  16,  17,  18,  19,  20,  22,  23,  27,  28,  29,
+    30,  31,  32,  33,  34,  35,  37,  38,  40,  41,  43,  44,  46,  47,  49,  51,  54,
+    57,  59,  61,  64,  66,  69,  72,  75,  78,  81,  82,  84,  87,  88,  89,  90,  91,
+    92,  93,  94,  95,  96,  97,  98,  99,  100, 102, 108, 109, 111, 112, 113, 115, 116,
+    117, 118, 119, 120, 127, 128, 130, 131, 133, 134, 135, 140, 141, 142, 143, 144, 145};
+
+constexpr int32_t PICK_VALUE_MAX = 65000;     // points, chances and counts
+constexpr int32_t PICK_TABLE_MAX = 999;       // the three digits of a table's file name
+constexpr int32_t PICK_ID_MAX = 9999;         // the four digits of a parameter file's name
+constexpr size_t PICK_FILE_MAX_BYTES = 65536; // far above the longest list
+
+bool IsTemplateSlot(int slot) {
+    for (int16_t t : kTemplateSlots)
+        if (t == slot) return true;
+    return false;
+}
+
+// A refused file is named with what is wrong; the computer then buys as if it were missing.
+void SayRefused(const char* path, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void SayRefused(const char* path, const char* format, ...) {
+    char what[160];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(what, sizeof what, format, args);
+    va_end(args);
+    char text[400];
+    std::snprintf(text, sizeof text,
+                  "The computer's pick list \"%s\" is damaged: %s. The computer buys as if the "
+                  "file were missing.",
+                  path, what);
+    ShowErrorBox("Pick list refused", text);
+}
+
+// A file's whitespace-separated words as whole numbers, in order, up to the first word that is
+// none. A number of more digits than any slot could hold reads as too large for every slot.
+struct NumbersRec {
+    std::vector<int64_t> values;
+    std::vector<std::string> words; // as the file gives them, for the message
+    bool notANumber = false;        // the list ended at a word that is no whole number
+};
+constexpr size_t PICK_NUMBER_MAX_DIGITS = 12;
+
+enum class ReadNumbers { Missing, TooLong, Read };
+ReadNumbers ReadNumbersOf(const char* path, NumbersRec* out) {
+    std::vector<uint8_t> bytes;
+    switch (paths::ReadWholeFile(path, &bytes, PICK_FILE_MAX_BYTES)) {
+    case paths::READ_FILE_OK:
+        break;
+    case paths::READ_FILE_TOO_LONG:
+        return ReadNumbers::TooLong;
+    default:
+        return ReadNumbers::Missing;
+    }
+    const std::string text(bytes.begin(), bytes.end());
+    auto space = [&](size_t i) { return std::isspace(static_cast<unsigned char>(text[i])) != 0; };
+    for (size_t at = 0; at < text.size();) {
+        if (space(at)) {
+            ++at;
+            continue;
+        }
+        size_t end = at;
+        while (end < text.size() && !space(end)) ++end;
+        const std::string word = text.substr(at, end - at);
+        at = end;
+        const size_t sign = word[0] == '-' || word[0] == '+' ? 1 : 0;
+        if (sign == word.size() ||
+            word.find_first_not_of("0123456789", sign) != std::string::npos) {
+            out->notANumber = true;
+            break;
+        }
+        const bool huge = word.size() - sign > PICK_NUMBER_MAX_DIGITS;
+        const int64_t magnitude = huge ? INT64_MAX / 2 : std::stoll(word.substr(sign));
+        out->values.push_back(word[0] == '-' ? -magnitude : magnitude);
+        out->words.push_back(word.size() > 24 ? word.substr(0, 24) + "..." : word);
+    }
+    return ReadNumbers::Read;
+}
+
+// The file's numbers; false when it is missing, or refused (and said so) for its length.
+bool ReadListFile(const char* path, NumbersRec* out, const char* kind) {
+    switch (ReadNumbersOf(path, out)) {
+    case ReadNumbers::Missing:
+        return false;
+    case ReadNumbers::TooLong:
+        SayRefused(path, "it is longer than %s can be", kind);
+        return false;
+    case ReadNumbers::Read:
+        break;
+    }
+    return true;
+}
+
 } // namespace
 
 int ReadPickListTable(int own, int opponent) {
     if (own < 1 || own > 99 || opponent < 1 || opponent > 99) return 0;
-    FILE* f = OpenDataFile("game data/picklists/PK2%3.3d00.dat", own);
-    if (!f) return 0;
+    char path[64];
+    std::snprintf(path, sizeof path, "game data/picklists/PK2%3.3d00.dat", own);
+    NumbersRec file;
+    if (!ReadListFile(path, &file, "a table file")) return 0;
+    // Line k names the table for opponent k; past the file's end the last line read stands.
     int table = 0;
-    for (int line = 1; line <= opponent; ++line) {
-        int v = 0;
-        if (std::fscanf(f, "%d", &v) != 1) break;
-        table = v;
+    for (int line = 1; line <= opponent && line <= (int)file.values.size(); ++line) {
+        const int64_t v = file.values[(size_t)line - 1];
+        if (v < 0 || v > PICK_TABLE_MAX) {
+            SayRefused(path, "line %d names table %s, which no file can have", line,
+                       file.words[(size_t)line - 1].c_str());
+            return 0;
+        }
+        table = static_cast<int>(v);
     }
-    std::fclose(f);
     return table;
 }
 
 int ReadPickListId(int own, int opponent) {
     const int table = ReadPickListTable(own, opponent);
     if (own < 0 || own > 999 || table < 0 || table > 999) return 1;
-    FILE* f = OpenDataFile("game data/picklists/PK%3.3d%3.3d.dat", own, table);
-    if (!f) return 1;
-    int id = -1;
+    char path[64];
+    std::snprintf(path, sizeof path, "game data/picklists/PK%3.3d%3.3d.dat", own, table);
+    NumbersRec file;
+    if (!ReadListFile(path, &file, "a table")) return 1;
+    // Lines of five numbers: start month and year, end month and year (years from 1900), id. A
+    // line cut short ends the search, as a word that is no number does.
     for (int line = 0; line < PICK_LIST_TABLE_LINES; ++line) {
-        int m0 = 0, y0 = 0, m1 = 0, y1 = 0, v = 0;
-        if (std::fscanf(f, "%d %d %d %d %d", &m0, &y0, &m1, &y1, &v) != 5) break;
-        if (IsDateInRange(static_cast<int16_t>(m0), static_cast<int16_t>(y0),
-                          static_cast<int16_t>(m1), static_cast<int16_t>(y1))) {
-            id = v;
-            break;
+        if ((size_t)line * 5 + 5 > file.values.size()) break;
+        const int64_t* v = &file.values[(size_t)line * 5];
+        for (int k = 0; k < 4; ++k)
+            if (v[k] < (k % 2 ? 0 : 1) || v[k] > (k % 2 ? 255 : 12)) {
+                SayRefused(path, "line %d holds the dates %s/%s to %s/%s", line + 1,
+                           file.words[(size_t)line * 5].c_str(),
+                           file.words[(size_t)line * 5 + 1].c_str(),
+                           file.words[(size_t)line * 5 + 2].c_str(),
+                           file.words[(size_t)line * 5 + 3].c_str());
+                return 1;
+            }
+        if (v[4] < 0 || v[4] > PICK_ID_MAX) {
+            SayRefused(path, "line %d names pick list %s, which no file can have", line + 1,
+                       file.words[(size_t)line * 5 + 4].c_str());
+            return 1;
         }
+        if (IsDateInRange(static_cast<int16_t>(v[0]), static_cast<int16_t>(v[1]),
+                          static_cast<int16_t>(v[2]), static_cast<int16_t>(v[3])))
+            return static_cast<int>(v[4]);
     }
-    std::fclose(f);
-    return id;
+    return -1;
 }
 
 void SetDefaultPickList(PickListRec* list) {
@@ -77,20 +198,33 @@ void SetDefaultPickList(PickListRec* list) {
     list->airDefenceLimit = 0;
 }
 
+// The parameter file's 146 slots into list, or nothing when the file is missing or refused.
+static void ReadParameterFile(int own, int id, PickListRec* list) {
+    char path[64];
+    std::snprintf(path, sizeof path, "game data/picklists/P%3.3d%4.4d.dat", own, id);
+    NumbersRec file;
+    if (!ReadListFile(path, &file, "a pick list")) return;
+    if (file.values.size() < PICK_LIST_SLOTS)
+        return SayRefused(path, "it holds %zu of the %d numbers of a pick list%s",
+                          file.values.size(), PICK_LIST_SLOTS,
+                          file.notANumber ? ", then a word that is no number" : "");
+    for (int s = 0; s < PICK_LIST_SLOTS; ++s) {
+        const int64_t v = file.values[(size_t)s];
+        const int64_t most = IsTemplateSlot(s) ? OOB_TEMPLATES - 1 : PICK_VALUE_MAX;
+        if (v < 0 || v > most)
+            return SayRefused(path, "slot %d holds %s, where %s 0 to %lld belongs", s,
+                              file.words[(size_t)s].c_str(),
+                              IsTemplateSlot(s) ? "a formation template of" : "a value of",
+                              (long long)most);
+    }
+    for (int s = 0; s < PICK_LIST_SLOTS; ++s)
+        list->slot[s] = static_cast<int32_t>(file.values[(size_t)s]);
+}
+
 void LoadPickList(int side, int own, int opponent, PickListRec* list) {
     SetDefaultPickList(list);
     const int id = ReadPickListId(own, opponent);
-    if (own >= 0 && own <= 999 && id >= 0 && id <= 9999) {
-        if (FILE* f = OpenDataFile("game data/picklists/P%3.3d%4.4d.dat", own, id)) {
-            for (int s = 0; s < PICK_LIST_SLOTS; ++s) {
-                int v = 0;
-                if (std::fscanf(f, "%d", &v) != 1) break;
-                // A value no slot can mean (a template, points, a chance) keeps the default.
-                if (v >= -1 && v <= 65000) list->slot[s] = v;
-            }
-            std::fclose(f);
-        }
-    }
+    if (own >= 0 && own <= 999 && id >= 0 && id <= PICK_ID_MAX) ReadParameterFile(own, id, list);
     if (own != 40) return;
     if (opponent == 40 && side == 1 && IsDateInRange(2, 111, 10, 111)) {
         std::memset(list->slot, 0, sizeof list->slot);

@@ -81,15 +81,17 @@ void PlaceScattered(int attacker, int defender) {
     const int W = gMaxX, H = gMaxY;
     const int hA = gScenario.homeEdge[attacker] ? 1 : 0;
     const bool defend = gScenario.mission[defender] == MISSION_DEFEND;
-    const int e = hA == 1 ? T((defend ? 0.28 : 0.33) * W) : T((defend ? 0.72 : 0.66) * W);
+    const int e = hA == 1 ? TruncatedProduct(W, defend ? 0.28 : 0.33)
+                          : TruncatedProduct(W, defend ? 0.72 : 0.66);
     ValuesForDefender(defender);
     for (int k = 0; k < VICTORY_HEXES; ++k) {
         int x = 0, y = 0;
         for (int draw = 0; draw < 334; ++draw) {
-            x = static_cast<uint8_t>(e - R(T(0.15 * W)) + R(T(0.15 * W)));
+            x = static_cast<uint8_t>(e - R(TruncatedProduct(W, 0.15)) +
+                                     R(TruncatedProduct(W, 0.15)));
             x = std::clamp(x, 2, W - 2);
-            if (x == T(0.5 * W)) x += hA == 1 ? -(1 + R(2)) : 1 + R(2);
-            y = R(T(0.75 * H)) + H / 8;
+            if (x == TruncatedProduct(W, 0.5)) x += hA == 1 ? -(1 + R(2)) : 1 + R(2);
+            y = R(TruncatedProduct(H, 0.75)) + H / 8;
             if (y < 5) y = 5 + R(2);
             if (y > H - 5) y = H - 5 - R(2);
             if (!Bad(x, y)) break;
@@ -103,17 +105,19 @@ void PlaceClustered(int attacker, int defender) {
     const int hA = gScenario.homeEdge[attacker] ? 1 : 0;
     int e;
     if (hA == 1) {
-        e = T(0.33 * W);
-        if (attacker != gControlMode) e = T(e - (R(T(0.05 * W)) + 0.1 * W));
+        e = TruncatedProduct(W, 0.33);
+        if (attacker != gControlMode)
+            e = T(e - (R(TruncatedProduct(W, 0.05)) + ExtendedFraction(0.1) * W));
     } else {
-        e = T(0.66 * W);
-        if (attacker != gControlMode) e = T(R(T(0.05 * W)) + 0.1 * W + e);
+        e = TruncatedProduct(W, 0.66);
+        if (attacker != gControlMode)
+            e = T(R(TruncatedProduct(W, 0.05)) + ExtendedFraction(0.1) * W + e);
     }
     ValuesForDefender(defender);
     const int step = hA == 1 ? -1 : 1;
     int x = 0, y = 0;
     for (int n = 0; n < REDRAWS; ++n) {
-        x = std::clamp(e + R(T(0.14 * W)) - R(T(0.14 * W)), 4, W - 4);
+        x = std::clamp(e + R(TruncatedProduct(W, 0.14)) - R(TruncatedProduct(W, 0.14)), 4, W - 4);
         y = std::clamp(H / 2 + R(20) - R(20), 4, H - 4);
         if (!Bad(x, y)) break;
     }
@@ -121,13 +125,14 @@ void PlaceClustered(int attacker, int defender) {
     Around(0, step, W);
     for (int c = 1; c <= 2; ++c) {
         for (int n = 0; n < REDRAWS; ++n) {
-            x = std::clamp(e + R(T(0.12 * W)) - R(T(0.12 * W)), 4, W - 4);
+            x = std::clamp(e + R(TruncatedProduct(W, 0.12)) - R(TruncatedProduct(W, 0.12)), 4,
+                           W - 4);
             if (c == 1) {
-                y = R(T(0.25 * H)) + R(T(0.25 * H)) + 2;
-                y = std::max(y, T(0.333 * H));
+                y = R(TruncatedProduct(H, 0.25)) + R(TruncatedProduct(H, 0.25)) + 2;
+                y = std::max(y, TruncatedProduct(H, 0.333));
             } else {
-                y = H - R(T(0.2 * H)) - R(T(0.2 * H)) - 2;
-                y = std::min(y, T(0.666 * H));
+                y = H - R(TruncatedProduct(H, 0.2)) - R(TruncatedProduct(H, 0.2)) - 2;
+                y = std::min(y, TruncatedProduct(H, 0.666));
             }
             y = std::clamp(y, 4, H - 4);
             if (!Bad(x, y)) break;
@@ -141,14 +146,16 @@ void PlaceMeeting() {
     const int W = gMaxX, H = gMaxY, s = BaseValue();
     for (int k = 0; k < VICTORY_HEXES; ++k) gScenario.vhValue[k] = static_cast<uint8_t>(s + 45);
     if (R1(100) > QvrShotgunpercent) {
-        int p = T(0.07 * W);
+        int p = TruncatedProduct(W, 0.07);
         if (gControlMode < 2 && gScenario.homeEdge[gControlMode] == 0) p = -p;
         if (gControlMode == CONTROL_BOTH_HUMAN || R(999) > 666) p = 0;
         int draws = 0;
         const auto centre = [&](int k, double spread, int row, int rowJitter) {
             int x = 0, y = 0;
             do {
-                x = std::clamp(T(0.5 * W + p) + R(T(spread * W)) - R(T(spread * W)), 1, W - 2);
+                x = std::clamp(T(ExtendedFraction(0.5) * W + p) + R(TruncatedProduct(W, spread)) -
+                                   R(TruncatedProduct(W, spread)),
+                               1, W - 2);
                 y = std::clamp(row + R(rowJitter) - R(rowJitter), 5, H - 5);
                 y = std::clamp(y, 1, H - 2);
             } while (Bad(x, y) && ++draws < REDRAWS);
@@ -156,13 +163,15 @@ void PlaceMeeting() {
         };
         centre(0, 0.1, H / 2, 6);
         Around(0, -1, W);
-        centre(7, 0.15, T(0.25 * H), 10);
+        centre(7, 0.15, TruncatedProduct(H, 0.25), 10);
         Around(7, -1, 97);
-        int x = R(2) == 1 ? T(0.5 * W) - R(5) : T(0.5 * W) + R(5);
-        if (std::abs(gScenario.vhX[7] - T(0.5 * W)) > 5 && R(99) > 50) x = T(0.5 * W);
+        int x = R(2) == 1 ? TruncatedProduct(W, 0.5) - R(5) : TruncatedProduct(W, 0.5) + R(5);
+        if (std::abs(gScenario.vhX[7] - TruncatedProduct(W, 0.5)) > 5 && R(99) > 50)
+            x = TruncatedProduct(W, 0.5);
         x += p;
-        x += R(T(0.1 * W)) - R(T(0.1 * W));
-        Set(14, std::clamp(x, 1, W - 2), std::clamp(T(0.75 * H) + R(12) - R(12), 1, H - 2));
+        x += R(TruncatedProduct(W, 0.1)) - R(TruncatedProduct(W, 0.1));
+        Set(14, std::clamp(x, 1, W - 2),
+            std::clamp(TruncatedProduct(H, 0.75) + R(12) - R(12), 1, H - 2));
         Around(14, -1, 97);
     } else {
         const int L = gScenario.homeEdge[0], Rs = gScenario.homeEdge[1];
@@ -170,35 +179,40 @@ void PlaceMeeting() {
             int x = 0, y = 0, value = s + 75, owner = 2;
             for (int n = 0; n < REDRAWS; ++n) {
                 if (k == 0) {
-                    x = T(0.5 * W) + R(2) - R(2);
+                    x = TruncatedProduct(W, 0.5) + R(2) - R(2);
                     value = s + 200;
                 } else if (k <= 2) {
-                    x = T(R(T(0.11 * W)) + 0.2 * W - R(T(0.11 * W)));
+                    x = T(R(TruncatedProduct(W, 0.11)) + ExtendedFraction(0.2) * W -
+                          R(TruncatedProduct(W, 0.11)));
                     value = s + 175;
                     owner = L;
                 } else if (k == 3) {
-                    x = T(0.06 * W + R(T(0.05 * W)) - R(T(0.05 * W)));
+                    x = T(ExtendedFraction(0.06) * W + R(TruncatedProduct(W, 0.05)) -
+                          R(TruncatedProduct(W, 0.05)));
                     value = s + 210;
                     owner = L;
                 } else if (k <= 5) {
-                    x = T(0.8 * W + R(T(0.11 * W)) - R(T(0.11 * W)));
+                    x = T(ExtendedFraction(0.8) * W + R(TruncatedProduct(W, 0.11)) -
+                          R(TruncatedProduct(W, 0.11)));
                     value = s + 175;
                     owner = Rs;
                 } else if (k == 6) {
-                    x = T(0.94 * W + R(T(0.05 * W)) - R(T(0.05 * W)));
+                    x = T(ExtendedFraction(0.94) * W + R(TruncatedProduct(W, 0.05)) -
+                          R(TruncatedProduct(W, 0.05)));
                     value = s + 210;
                     owner = Rs;
                 } else if (k <= 14) {
-                    x = T(R(T(0.2 * W)) + 0.55 * W);
+                    x = T(R(TruncatedProduct(W, 0.2)) + ExtendedFraction(0.55) * W);
                     value = R1(6) == 1 ? s + 100 : s + 75;
-                    owner = x > 0.6666 * W ? Rs : 2;
+                    owner = x > ExtendedFraction(0.6666) * W ? Rs : 2;
                 } else {
-                    x = T(0.45 * W - R(T(0.2 * W)));
+                    x = T(ExtendedFraction(0.45) * W - R(TruncatedProduct(W, 0.2)));
                     value = R1(6) == 1 ? s + 100 : s + 75;
-                    owner = x < 0.3333 * W ? L : 2;
+                    owner = x < ExtendedFraction(0.3333) * W ? L : 2;
                 }
-                y = k == 0 ? T(R(6) + 0.5 * H - R(6))
-                           : std::clamp(R(T(0.7 * H)) + T(0.15 * H) + 1, T(0.15 * H), T(0.85 * H));
+                y = k == 0 ? T(R(6) + ExtendedFraction(0.5) * H - R(6))
+                           : std::clamp(R(TruncatedProduct(H, 0.7)) + TruncatedProduct(H, 0.15) + 1,
+                                        TruncatedProduct(H, 0.15), TruncatedProduct(H, 0.85));
                 x = std::clamp(x, 2, W - 2);
                 y = std::clamp(y, 2, H - 2);
                 if (!Bad(x, y)) break;

@@ -22,6 +22,8 @@
 #include "frontend/side_styles.h"
 #include "gamedata/battle_statics.h"
 #include "gamedata/game_state.h"
+#include "gamedata/nation_names.h"
+#include "gamedata/oob_file.h"
 #include "gamedata/pbem_ledger.h"
 #include "gamedata/preferences.h"
 #include "gamedata/save_container.h"
@@ -143,7 +145,8 @@ void DigInBothSides() {
 void EndBattle() {
     Step("FinishBattle");
     FinishBattle();
-    if (gEndSaveSlot >= 0) WriteSaveFile(SAVE_KIND_GAME, gEndSaveSlot, 0, gGameSaveBlockList);
+    if (gEndSaveSlot >= 0 && !WriteSaveFile(SAVE_KIND_GAME, gEndSaveSlot, 0, gGameSaveBlockList))
+        ShowSaveFailure();
 }
 
 void WritePbemSave(int side, bool goesOn, bool withSides) {
@@ -156,7 +159,7 @@ void WritePbemSave(int side, bool goesOn, bool withSides) {
     }
     UpdatePbemLedger(gPbemSlot, side, 0, 1, goesOn ? 1 : -1);
     StepSide("WritePbemSave", side);
-    WriteSaveFile(SAVE_KIND_PBEM, gPbemSlot, 0, list);
+    if (!WriteSaveFile(SAVE_KIND_PBEM, gPbemSlot, 0, list)) ShowSaveFailure();
 }
 
 // A side's phase menu is shown when the side is played by a human; with two computer sides only
@@ -382,6 +385,30 @@ bool SetUpNewBattle() {
     return true;
 }
 
+// A side that holds no unit once both have bought has nothing to fight with; the battle goes on
+// (its end test settles it), but never without the player being told why.
+void SayWhyASideHasNoUnits() {
+    for (int side = 0; side < 2; ++side) {
+        if (CountSideUnits(side) > 0) continue;
+        const int nation = gScenario.nation[side];
+        char why[160];
+        if (!LoadOobFile(nation))
+            std::snprintf(why, sizeof why,
+                          "its order-of-battle file \"game data/oobs/obat%.3d.obf\" is missing or "
+                          "damaged",
+                          nation);
+        else
+            std::snprintf(why, sizeof why,
+                          "its order of battle offers nothing it could buy in %d/%d",
+                          gScenario.month, gScenario.year + 1900);
+        char text[320];
+        std::snprintf(text, sizeof text,
+                      "Player %d (%s) has no units: %s. The battle goes on without them.", side + 1,
+                      NationName(nation), why);
+        MessageBoxA(gMainWindow, text, "Korvan", MB_OK | MB_ICONERROR);
+    }
+}
+
 // Side 1's points from what side 0 spent, and its purchase. False when the driver returns.
 bool BuySideOne() {
     if (gControlMode != CONTROL_BOTH_COMPUTER) gTextBackColour = -1;
@@ -406,6 +433,7 @@ bool BuySideOne() {
                 return false;
             }
             gMineBuy2[1] = gMineBuy;
+            SayWhyASideHasNoUnits();
             if (gControlMode == CONTROL_BOTH_HUMAN && !SideHasPassword(0)) {
                 // Two players without passwords: side 1 deploys now and hands over.
                 SetPhase(BATTLE_PHASE_PBEM_DEPLOY);
@@ -424,6 +452,7 @@ bool BuySideOne() {
             SetSidePurchasePoints(1);
             ShowUnitListPanel(1, FindFirstUnitOfSide(1), 0, 0, -1);
             gMineBuy2[1] = gMineBuy;
+            SayWhyASideHasNoUnits();
         }
     }
     SetPhase(BATTLE_PHASE_DEPLOY_START);
@@ -621,14 +650,17 @@ bool BattleContinues() {
     return RandomBelow(10) + turn <= 30;
 }
 
-void AutoSavePbemGame(int side, bool force) {
-    if (!force && !SideHasPassword(1)) return;
+bool AutoSavePbemGame(int side, bool force) {
+    if (!force && !SideHasPassword(1)) return false;
     int32_t list[SAVE_BLOCK_ROWS];
     std::memcpy(list, gFullSaveBlockList, sizeof list);
     for (int32_t id : {48, 49, 50, 55, 58, 60, 61}) AddSaveBlockId(id, list);
     UpdatePbemLedger(gPbemSlot, side, 0, 0, -1);
     StepSide("AutoSavePbemGame", side);
-    if (gPbemSlot >= 0 && gPbemSlot < PBEM_SLOTS) WriteSaveFile(SAVE_KIND_PBEM, gPbemSlot, 0, list);
+    if (gPbemSlot < 0 || gPbemSlot >= PBEM_SLOTS) return false;
+    if (WriteSaveFile(SAVE_KIND_PBEM, gPbemSlot, 0, list)) return true;
+    ShowSaveFailure();
+    return false;
 }
 
 // The data first, then the title, each written whole before it replaces the old file, so that a
@@ -639,7 +671,10 @@ void AutoSaveGame(int side) {
     int32_t list[SAVE_BLOCK_ROWS];
     std::memcpy(list, gFullSaveBlockList, sizeof list);
     for (int32_t id : {48, 49, 50}) AddSaveBlockId(id, list);
-    if (!WriteSaveFile(SAVE_KIND_GAME, 0, 0, list)) return;
+    if (!WriteSaveFile(SAVE_KIND_GAME, 0, 0, list)) {
+        ShowSaveFailure();
+        return;
+    }
     char title[AUTO_SAVE_TITLE_BYTES] = {};
     std::memcpy(title, AUTO_SAVE_TITLE, sizeof AUTO_SAVE_TITLE);
     char name[SAVE_FILE_NAME_SIZE];

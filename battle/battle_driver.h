@@ -26,9 +26,11 @@ extern const int16_t gComputerMinimumPoints[4];
 void RunBattle();
 // False when the battle is over; may raise the turn limit by one and writes gMapFlags 3 and 4.
 bool BattleContinues();
-// Writes the e-mail game's slot when force is set or side 1 has a password.
-void AutoSavePbemGame(int side, bool force);
-// Writes saved-game slot 0 and its title ">> Auto-Saved Game" unless a password is set.
+// Writes the e-mail game's slot when force is set or side 1 has a password; true when it was
+// written. A failed write says why in a message box.
+bool AutoSavePbemGame(int side, bool force);
+// Writes saved-game slot 0 and its title ">> Auto-Saved Game" unless a password is set; a failed
+// write says why in a message box.
 void AutoSaveGame(int side);
 
 // Test switches, read from the environment once by the first RunBattle: KORVAN_SEED=N seeds the

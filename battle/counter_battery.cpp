@@ -12,6 +12,7 @@
 #include "gamedata/game_state.h"
 #include "gamedata/nation_names.h"
 #include "gamedata/type_cache.h"
+#include "shell/fractions.h"
 #include "shell/palette_indices.h"
 #include "shell/pane_slots.h"
 #include "shell/random.h"
@@ -33,13 +34,13 @@ static int Skill(const UnitRec& b, int side) {
     int skill =
         (b.experience - 60) * CounterBatteryFactor(nation, CounterBatteryPeriod(gScenario.year));
     const int turn = gScenario.turn;
-    if (turn < 15) skill = static_cast<int>(skill * 0.5);
-    if (turn > 30) skill = static_cast<int>(skill * 1.2);
-    if (b.experience < 70) skill = static_cast<int>(skill * 0.8);
+    if (turn < 15) skill = TruncatedProduct(skill, 0.5);
+    if (turn > 30) skill = TruncatedProduct(skill, 1.2);
+    if (b.experience < 70) skill = TruncatedProduct(skill, 0.8);
     if (b.experience > 90) skill += RandomOneToN(6);
     if (b.experience > 110) skill += RandomOneToN(8);
-    if (b.fireSupportGrade == 1) skill = static_cast<int>(skill * 0.75);
-    if (b.fireSupportGrade == 2) skill = static_cast<int>(skill * 0.5);
+    if (b.fireSupportGrade == 1) skill = TruncatedProduct(skill, 0.75);
+    if (b.fireSupportGrade == 2) skill = TruncatedProduct(skill, 0.5);
     return skill;
 }
 

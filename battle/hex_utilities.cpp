@@ -6,6 +6,7 @@
 #include "gamedata/game_state.h"
 #include "gamedata/map_access.h"
 #include "gamedata/unit_classes.h"
+#include "shell/fractions.h"
 #include "shell/hex_geometry.h"
 
 constexpr int16_t GROUND_FREEZING = 431;
@@ -18,7 +19,7 @@ int16_t GetHexDirection(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
     }
     const int dx = std::abs(x1 - x2), dy = std::abs(y1 - y2);
     const bool east = x2 > x1;
-    if (dx * 0.67 < dy) {
+    if (ExtendedFraction(0.67) * dx < dy) {
         if (y2 < y1) return east ? 5 : 4;
         if (y2 > y1) return east ? 1 : 2;
     }

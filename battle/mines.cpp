@@ -4,8 +4,8 @@
 #include "battle/bail_out_crew.h"
 #include "battle/map_effects.h"
 #include "battle/move_hazards.h"
-#include "battle/unit_queries.h"
 #include "battle/movement.h"
+#include "battle/unit_queries.h"
 #include "battle/update_morale_state.h"
 #include "combat/destroy_unit.h"
 #include "combat/detonate_explosives.h"
@@ -19,6 +19,7 @@
 #include "gamedata/unit_classes.h"
 #include "platform/vfx/vfx.h"
 #include "shell/animate_shot.h"
+#include "shell/fractions.h"
 #include "shell/hex_geometry.h"
 #include "shell/map_view.h"
 #include "shell/object_location.h"
@@ -208,10 +209,10 @@ int16_t TriggerDemolitions(int16_t unit) {
         if (!gLoc[d].hidden) chance /= 2;
         if (IsEngineerClassNumber(m.unitClass)) {
             if (m.hexesMoved < 2) {
-                chance = static_cast<int>(chance * 0.5);
+                chance = TruncatedProduct(chance, 0.5);
                 if (m.status == UNIT_STATUS_READY) chance = 2;
             } else {
-                chance = static_cast<int>(chance * 0.8);
+                chance = TruncatedProduct(chance, 0.8);
             }
         }
         chance = chance > 95 ? 95 : (chance < 2 ? 2 : chance);

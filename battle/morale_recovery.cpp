@@ -11,14 +11,11 @@
 #include "gamedata/game_state.h"
 #include "gamedata/map_access.h"
 #include "gamedata/unit_classes.h"
+#include "shell/fractions.h"
 #include "shell/random.h"
 
 constexpr int GROUND_DEEP_WATER = 40; // gTerId of open water: nobody abandons there
 constexpr int NEIGHBOUR_RANGE = 7;    // "within 6"
-
-static int Scaled(int s, double factor) {
-    return static_cast<int>(s * factor);
-}
 
 // Step 3: a crew standing in its abandoned vehicle's hex climbs back in.
 static void RecrewAbandoned(int16_t u) {
@@ -31,10 +28,11 @@ static void RecrewAbandoned(int16_t u) {
 
 static int CoverFactorApplied(int16_t u, int s, bool loaded, bool hidden) {
     const uint32_t flags = UnitHexFlags(u);
-    if (gUnit[u].dugIn || (flags & HEX_TRENCH)) return Scaled(s, loaded || hidden ? 0.33 : 0.55);
+    if (gUnit[u].dugIn || (flags & HEX_TRENCH))
+        return TruncatedProduct(s, loaded || hidden ? 0.33 : 0.55);
     if (loaded || (flags & (HEX_STONE_BUILDING | HEX_ROUGH | HEX_IMPASSABLE)))
-        return Scaled(s, loaded || hidden ? 0.5 : 0.66);
-    if (flags & (HEX_TREES | HEX_WOOD_BUILDING)) return Scaled(s, hidden ? 0.75 : 0.9);
+        return TruncatedProduct(s, loaded || hidden ? 0.5 : 0.66);
+    if (flags & (HEX_TREES | HEX_WOOD_BUILDING)) return TruncatedProduct(s, hidden ? 0.75 : 0.9);
     return hidden ? s - 6 : s;
 }
 
@@ -90,8 +88,8 @@ static void Recover(int16_t u, int side) {
     const int mt = gUnitClassMoveType[unit.unitClass];
     const bool loaded = unit.carrier != -1;
     const bool hidden = gLoc[u].hidden == 1;
-    if (unit.unitClass == CLASS_FORTIFICATION) s = Scaled(s, 0.36);
-    if (turn > 0 && s > 5 && turn % 3 == 0) s = Scaled(s, 0.9);
+    if (unit.unitClass == CLASS_FORTIFICATION) s = TruncatedProduct(s, 0.36);
+    if (turn > 0 && s > 5 && turn % 3 == 0) s = TruncatedProduct(s, 0.9);
     if (gMapFlags[MAPFLAG_SIDE0_BROKEN + side] == 1) {
         if (unit.status <= UNIT_STATUS_PINNED) s += RandomBelow(10) + 9;
     } else if (turn < 15 && s > 0) {

@@ -5,8 +5,8 @@
 #include "ai/ai_react_bombard_hex.h"
 #include "battle/map_effects.h"
 #include "battle/move_cost.h"
-#include "battle/unit_queries.h"
 #include "battle/movement.h"
+#include "battle/unit_queries.h"
 #include "battle/update_morale_state.h"
 #include "combat/destroy_unit.h"
 #include "combat/message_pause.h"
@@ -17,6 +17,7 @@
 #include "gamedata/preferences.h"
 #include "gamedata/unit_classes.h"
 #include "shell/animate_shot.h"
+#include "shell/fractions.h"
 #include "shell/map_view.h"
 #include "shell/object_location.h"
 #include "shell/palette_indices.h"
@@ -125,7 +126,7 @@ void FlattenWireUnderVehicle(const MoveStepRec& s) {
     UnitRec& u = gUnit[s.unit];
     if (!u.isVehicle || u.airborne || !GetHexPlane(gWire, s.x, s.y)) return;
     const int divisor = s.moveClass == MOVE_AT_WHEEL ? 2 : (s.moveClass == MOVE_WHEEL ? 5 : 1);
-    int chance = static_cast<int>(u.carryCost * 1.5 / divisor);
+    int chance = static_cast<int>(ExtendedFraction(1.5) * u.carryCost / divisor);
     chance = chance < 10 ? 10 : (chance > 90 ? 90 : chance);
     if (RandomBelow(99) >= chance) return;
     int16_t object = -1;
@@ -199,7 +200,7 @@ void TryBogDown(const MoveStepRec& s) {
     if (!soft) return;
     const bool W = s.moveClass == MOVE_WHEEL, A = s.moveClass == MOVE_AT_WHEEL;
     const bool snow = u.unitClass == UNIT_CLASS_SNOW_VEHICLE || s.overSnow;
-    double v;
+    int v;
     if (W)
         v = (u.size + 3 * u.hexesMoved + 25) * 100;
     else if (A)
@@ -208,14 +209,14 @@ void TryBogDown(const MoveStepRec& s) {
         v = (u.size + u.hexesMoved + 7) * 100;
     const int experience = u.experience > 90 ? 90 : u.experience;
     if (RandomBelow(100) > experience) {
-        v = static_cast<int>(v * 1.5);
+        v = TruncatedProduct(v, 1.5);
     } else {
         const int steady = u.experience / 10 < 5 ? 5 : u.experience / 10;
-        if (RandomBelow(100) < steady) v = static_cast<int>(v) / 2;
+        if (RandomBelow(100) < steady) v /= 2;
     }
-    if (u.status == UNIT_STATUS_PINNED) v = static_cast<int>(v * 1.2);
-    if (u.status == UNIT_STATUS_ROUTED) v = static_cast<int>(v * 1.75);
-    auto times = [&v](double k) { v = static_cast<int>(v * k); };
+    if (u.status == UNIT_STATUS_PINNED) v = TruncatedProduct(v, 1.2);
+    if (u.status == UNIT_STATUS_ROUTED) v = TruncatedProduct(v, 1.75);
+    auto times = [&v](double k) { v = TruncatedProduct(v, k); };
     if (f & (HEX_SNOWDRIFT | HEX_SOFT_SAND)) {
         times(A ? 0.35 : (W ? 0.55 : 0.2));
         if (snow) times(0);
@@ -249,7 +250,7 @@ void TryBogDown(const MoveStepRec& s) {
     }
     if (s.reversing) times(1.5);
     const int divisor = gBogDivisor > 0 ? gBogDivisor : 60;
-    int chance = static_cast<int>(v) / divisor;
+    int chance = v / divisor;
     chance = chance < 2 ? 2 : (chance > 90 ? 90 : chance);
     int roll = RandomOneToN(100);
     if (computer && roll < chance) {
@@ -260,7 +261,7 @@ void TryBogDown(const MoveStepRec& s) {
     if (Frozen() && ((f & HEX_STREAM) || gTerId[index] == GROUND_FREEZING))
         roll = 200;
     else if (Frozen() && (f & HEX_SWAMP) && roll < 199)
-        roll = static_cast<int>(roll * 0.3);
+        roll = TruncatedProduct(roll, 0.3);
     if (u.unitClass == UNIT_CLASS_HOVERCRAFT) roll = chance + 3;
     if (roll >= chance) return;
     gUndoUnit = -1;

@@ -8,6 +8,7 @@
 #include "combat/weapon_slots.h"
 #include "gamedata/game_state.h"
 #include "gamedata/type_cache.h"
+#include "shell/fractions.h"
 #include "shell/hex_geometry.h"
 
 enum SupplyKind { SUPPLY_CARRIER, SUPPLY_LIGHT_STORE, SUPPLY_LARGE_STORE };
@@ -39,7 +40,7 @@ static void Refill(int16_t u, SupplyKind kind, bool far, int& supply) {
             const int full = FullLoad(type, slot, ammo);
             const int rounds = unit.ammo[slot][ammo];
             if (full <= 0 || rounds >= full || supply <= 0) continue;
-            int per = static_cast<int>(w->warhead * 0.9);
+            int per = TruncatedProduct(w->warhead, 0.9);
             if (w->weaponClass == WEAPON_CLASS_BOMBLETS) per = std::max(per, 10);
             per = std::max(per, 1);
             int n = 0;

@@ -14,6 +14,7 @@
 #include "combat/spotting_range.h"
 #include "gamedata/game_state.h"
 #include "gamedata/unit_classes.h"
+#include "shell/fractions.h"
 #include "shell/hex_geometry.h"
 #include "shell/object_location.h"
 #include "shell/random.h"
@@ -88,8 +89,8 @@ static bool Holds(int16_t u, int side, int enemyDistance, int& h, bool alone) {
     const bool hidden = gLoc[u].hidden == 1;
     h = unit.morale / 2;
     if (shaken && (unit.dugIn || (flags & HEX_TRENCH) || unit.unitClass == CLASS_FORTIFICATION)) {
-        h = static_cast<int>(h * 0.9);
-        if (enemyDistance < 2) h = static_cast<int>(h * 0.75);
+        h = TruncatedProduct(h, 0.9);
+        if (enemyDistance < 2) h = TruncatedProduct(h, 0.75);
     } else if (unit.status == UNIT_STATUS_ROUTED) {
         h /= 3;
     }
@@ -163,7 +164,7 @@ static void RetreatOne(int16_t u, int side, bool alone) {
     int h = 0;
     if (Holds(u, side, enemyDistance, h, alone)) {
         if (RandomBelow(100) <= h && RandomBelow(10) + 10 <= enemyDistance && !SideBroken(side)) {
-            unit.suppression = static_cast<uint8_t>(unit.suppression * 0.8);
+            unit.suppression = static_cast<uint8_t>(TruncatedProduct(unit.suppression, 0.8));
             UpdateMoraleState(u, 0);
         }
         return;

@@ -3,6 +3,7 @@
 #include "battle/map_effects.h"
 #include "gamedata/game_state.h"
 #include "gamedata/map_access.h"
+#include "shell/fractions.h"
 #include "shell/hex_geometry.h"
 #include "shell/map_drawing.h"
 #include "shell/random.h"
@@ -47,7 +48,7 @@ void DriftAndDecaySmoke() {
             int s = hex.smoke;
             if (s > 0 && s < HEX_SMOKE_BURNING) {
                 if (gScenario.turn >= DECAY_FROM_TURN) {
-                    hex.smoke = static_cast<uint8_t>(s * 0.7);
+                    hex.smoke = static_cast<uint8_t>(TruncatedProduct(s, 0.7));
                     AddSmokeToHex(x, y, 0);
                 }
                 if (RandomBelow(100) > 25) s = 0;

@@ -3,6 +3,7 @@
 
 #include "gamedata/game_state.h"
 #include "gamedata/nation_names.h"
+#include "shell/fractions.h"
 #include "shell/map_view.h"
 #include "shell/palette_indices.h"
 #include "shell/pane_slots.h"
@@ -27,7 +28,7 @@ bool GetTimedObjectiveScore(int side) {
             break;
         case MISSION_DEFEND:
             if (turn < limit / 3) return false;
-            if (turn > limit * 0.6666) gTimedMultiplier = 2;
+            if (turn > ExtendedFraction(0.6666) * limit) gTimedMultiplier = 2;
             break;
         default:
             return false;

@@ -10,6 +10,7 @@
 #include "gamedata/map_access.h"
 #include "gamedata/preferences.h"
 #include "gamedata/unit_classes.h"
+#include "shell/fractions.h"
 #include "shell/palette_indices.h"
 #include "shell/pane_slots.h"
 #include "shell/random.h"
@@ -121,8 +122,8 @@ bool TryRally(int16_t unit, uint8_t showMessages) {
         if (chance <= 0) continue;
         chance -= 3 * u.damage;
         if (u.status == UNIT_STATUS_ROUTED) chance /= 2;
-        if (u.status == UNIT_STATUS_RETREATING) chance = static_cast<int>(chance * 0.8);
-        if (u.damage >= u.men) chance = static_cast<int>(chance * 0.7);
+        if (u.status == UNIT_STATUS_RETREATING) chance = TruncatedProduct(chance, 0.8);
+        if (u.damage >= u.men) chance = TruncatedProduct(chance, 0.7);
         if (chance < 1) chance = 1;
         const bool success = RandomBelow(100) < chance;
         if (success) {

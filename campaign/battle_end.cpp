@@ -11,6 +11,7 @@
 #include "gamedata/unit_classes.h"
 #include "screens/op_fire_filter.h"
 #include "shell/button_menus.h"
+#include "shell/fractions.h"
 
 constexpr uint8_t CLASS_CREW = 54;
 
@@ -32,7 +33,7 @@ int LossCategoryOfClass(uint8_t unitClass) {
 
 void DecideBattleResults(uint32_t t0, uint32_t t1, int16_t* r0, int16_t* r1) {
     int16_t a = 0;
-    if (t0 > 7.99 * t1)
+    if (t0 > ExtendedFraction(7.99) * t1)
         a = 2;
     else if (t0 > 2.0 * t1)
         a = 1;

@@ -205,7 +205,7 @@ bool CheckGoingDown(FlightRec& f, bool sound) {
 }
 
 void RefreshFlightSpotting(FlightRec& f) {
-    UpdateUnitSpotting(f.unit, 3, 0);
+    RefreshAirUnitSpotting(f.unit);
     gLoc[f.unit].hidden = 0;
 }
 

@@ -49,7 +49,7 @@ bool FlightOnMap(const FlightRec& f);
 void StepFlight(FlightRec& f);
 // The first time the damage reaches durability: the aircraft goes down trailing smoke.
 bool CheckGoingDown(FlightRec& f, bool sound);
-// What the aircraft sees from where it is; its map object shown.
+// The aircraft's own row of what it sees ahead (RefreshAirUnitSpotting); its map object shown.
 void RefreshFlightSpotting(FlightRec& f);
 // The aircraft explodes in the air with its load; crashWaitMs before the crash sound.
 void CrashInAir(FlightRec& f, uint32_t crashWaitMs);

@@ -8,6 +8,7 @@
 
 #include "battle/map_effects.h"
 #include "battle/movement.h"
+#include "battle/unit_queries.h"
 #include "battle/update_morale_state.h"
 #include "combat/air_flight.h"
 #include "combat/artillery_classes.h"
@@ -249,6 +250,7 @@ int16_t UnloadLandedPassengers(int16_t carrier) {
     o.turretSprite = -1;
     SetObjectLocation(p, jx, jy);
     PlaceUnitFlagMarkers();
+    gUndoUnit = -1;
     gCursorX = jx;
     gCursorY = jy;
     CentreViewOnHex(jx, jy, 1, gViewSide);

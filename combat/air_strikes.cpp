@@ -402,7 +402,7 @@ static bool IsWaterMover(int moveType) {
 
 static bool SpotterValid(const UnitRec& u) {
     const int16_t s = u.missionCaller;
-    return s > 0 && s < MAX_UNITS && gUnit[s].inUse && gUnit[s].side == u.side;
+    return s >= 0 && s < gUnitCount && s < MAX_UNITS && gUnit[s].inUse && gUnit[s].side == u.side;
 }
 
 // The aim of a dive attack near the mission hex; at a bridge during a stand-off attack the
@@ -451,7 +451,7 @@ static void ChooseDiveAttackAim(int16_t unit) {
         if (gStandoffAttack == 1) FireUnitAtTarget(unit, -1);
         return;
     }
-    const int spotterExp = spotter ? gUnit[s].experience : gUnit[0].experience;
+    const int spotterExp = spotter ? gUnit[s].experience : 0; // no spotter rates 0
     if (RandomBelow(100) > spotterExp || (!spotter && RandomBelow(100) > 50)) r *= 2;
     const bool pgm = HasLoadedPgm(unit);
     int32_t bestScore = 1 << 30;

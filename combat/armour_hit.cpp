@@ -27,13 +27,14 @@
 #include "gamedata/preferences.h"
 #include "gamedata/unit_classes.h"
 #include "shell/armour_angles.h"
+#include "shell/fractions.h"
 #include "shell/map_drawing.h"
 #include "shell/map_view.h"
 #include "shell/object_location.h"
 #include "shell/palette_indices.h"
 #include "shell/pane_slots.h"
 #include "shell/random.h"
-#include "shell/sound.h"
+#include "shell/recorder.h"
 #include "shell/waits.h"
 
 uint8_t gBurstNearMiss = 0;
@@ -122,7 +123,7 @@ int16_t RollPenetrationOf(const WeaponRec& w, int16_t b, int16_t ammo) {
             if (u == 6) m -= 1;
             const double share = c == 14 ? 0.15 : (c == 16 || c == 17) ? 0.33 : 0;
             if (share > 0) {
-                const int floor = static_cast<int>(e * share);
+                const int floor = TruncatedProduct(e, share);
                 if (m < floor && RandomBelow(99) > 60) m = floor;
             }
         }
@@ -141,7 +142,7 @@ int16_t RollPenetrationOf(const WeaponRec& w, int16_t b, int16_t ammo) {
             if (f >= v && RandomBelow(99) > 75) m += 1;
         }
         if (o < m && RandomBelow(100) > 10) m = o;
-        if (m > 0 && !(g * 0.25 > v) && f < RandomBelow(10)) m -= 1;
+        if (m > 0 && !(ExtendedFraction(0.25) * g > v) && f < RandomBelow(10)) m -= 1;
         if (f < 3 && m <= 1 && b < 7 && !gBombardmentShot && w.accuracy > 13 &&
             RandomBelow(99) > 40)
             m += 1;
@@ -157,7 +158,7 @@ int16_t RollPenetrationOf(const WeaponRec& w, int16_t b, int16_t ammo) {
         else if (r <= 8)
             m = (y < 70 || RandomBelow(99) < 34) ? m / 4 : m / 3;
         else if (r <= 17)
-            m = (y < 70 || RandomBelow(99) < 34) ? m / RandomOneToN(3) : static_cast<int>(m * 0.75);
+            m = (y < 70 || RandomBelow(99) < 34) ? m / RandomOneToN(3) : TruncatedProduct(m, 0.75);
         else if (r >= 96)
             m += RandomOneToN(static_cast<int16_t>(f));
         if (c == WEAPON_CLASS_HESH) {
@@ -186,11 +187,11 @@ int16_t RollPenetrationForHitOf(const WeaponRec& w, int16_t b, int16_t ammo) {
             const int h = RandomOneToN(100);
             int p = d + r0;
             if (h >= 90)
-                p = static_cast<int>(p * 0.4);
+                p = TruncatedProduct(p, 0.4);
             else if (h >= 70)
-                p = static_cast<int>(p * 0.5);
+                p = TruncatedProduct(p, 0.5);
             else if (h >= 50)
-                p = static_cast<int>(p * 0.75);
+                p = TruncatedProduct(p, 0.75);
             return static_cast<int16_t>(std::max(p, 1));
         }
     }
@@ -239,7 +240,7 @@ static uint32_t FlagsAt(int16_t unit) {
 }
 
 static void Sound(int16_t t, int16_t n) {
-    if (!Hidden(t)) PlaySoundEffect(n);
+    if (!Hidden(t)) PlayRecordedSound(n);
 }
 
 static void LoseCrew(UnitRec& u, int16_t t, int cas) {
@@ -501,7 +502,7 @@ static void ResolveHitWith(int16_t t, const WeaponRec& weapon, int16_t range, in
             if (d > 0 && RandomBelow(30) > w)
                 a += 2 * d;
             else if (RandomBelow(30) < w)
-                a = static_cast<int>(a * 0.66);
+                a = TruncatedProduct(a, 0.66);
         }
         const ReactiveHitKind kind = hesh                ? REACTIVE_HIT_HESH
                                      : ammo == AMMO_HEAT ? REACTIVE_HIT_HEAT
@@ -515,8 +516,8 @@ static void ResolveHitWith(int16_t t, const WeaponRec& weapon, int16_t range, in
     }
     if (ammo != AMMO_HE) {
         if (hesh && u.unitClass == 0) {
-            a = static_cast<int>(a * 0.8);
-            if (RandomBelow(20) < w) a = static_cast<int>(a * 0.5);
+            a = TruncatedProduct(a, 0.8);
+            if (RandomBelow(20) < w) a = TruncatedProduct(a, 0.5);
         } else if (!hesh) {
             const int plate = row == 8 ? -1 : std::min(row <= 3 ? std::min(row, 2) : row - 1, 5);
             const int slope = plate >= 0 ? u.slope[plate] : 0;
@@ -625,7 +626,7 @@ static void ResolveHitWith(int16_t t, const WeaponRec& weapon, int16_t range, in
         if (p < a) {
             if (!Hidden(t)) {
                 AddCombatLine(12, 14, "Radar Knocked Out");
-                PlaySoundEffect(PENETRATION_SOUND);
+                PlayRecordedSound(PENETRATION_SOUND);
             }
             return;
         }
@@ -692,7 +693,7 @@ static void ResolveHitWith(int16_t t, const WeaponRec& weapon, int16_t range, in
     int k = std::min(90, 7 * w + 50);
     if (indirect && ammo == AMMO_HE && !gIndirectFire) k /= 2;
     if (ammo == AMMO_HE && w < 4) k /= 2;
-    if (gBurstNearMiss) k = static_cast<int>(k * 0.66);
+    if (gBurstNearMiss) k = TruncatedProduct(k, 0.66);
     k = std::max(k, 5);
     if (location != HIT_NON_PENETRATING && p > a) {
         if (u.status == UNIT_STATUS_READY || RandomBelow(99) > u.morale)

@@ -1,6 +1,6 @@
 // The best hit chance (see best_hit_chance.h). The survey asks each slot with HE rounds' chance at
 // a soft target and AP's at a hard one, whatever the last shot fired, and leaves gShotAmmoKind as
-// it found it.
+// it found it; the chance a screen shows is the same survey under the display flag.
 #include "combat/best_hit_chance.h"
 
 #include "combat/can_weapon_engage.h"
@@ -29,4 +29,12 @@ int16_t GetBestHitChance(int16_t unit, int16_t target) {
     }
     gShotAmmoKind = savedKind;
     return best;
+}
+
+int16_t GetShownHitChance(int16_t unit, int16_t target) {
+    const uint8_t saved = gHitChanceDisplay;
+    gHitChanceDisplay = 1;
+    const int16_t chance = GetBestHitChance(unit, target);
+    gHitChanceDisplay = saved;
+    return chance;
 }

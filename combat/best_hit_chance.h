@@ -10,3 +10,6 @@ extern uint8_t gStandoffAttack; // 1 while an aircraft makes a stand-off attack
 // The best chance in percent over the unit's weapon slots at the units' distance; 0 when none
 // can fire at the target or the target is not below gUnitCount.
 int16_t GetBestHitChance(int16_t unit, int16_t target);
+// The same chance as a screen shows it: worked out under gHitChanceDisplay, so the random terms
+// are fixed and showing a chance never moves the random source.
+int16_t GetShownHitChance(int16_t unit, int16_t target);

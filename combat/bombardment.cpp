@@ -32,7 +32,6 @@
 #include "shell/pane_slots.h"
 #include "shell/random.h"
 #include "shell/recorder.h"
-#include "shell/sound.h"
 #include "shell/text_output.h"
 #include "shell/waits.h"
 
@@ -167,8 +166,7 @@ void ResolveBombardmentMission(int16_t u, int16_t slot, int16_t x, int16_t y) {
     // Launch sound.
     if ((e > 3 && wr.range > 4 && gUnitClassMoveType[f.unitClass] == MOVE_AIR) ||
         IsGuidedWeaponClass(static_cast<uint8_t>(wc))) {
-        PlaySoundEffect(LAUNCH_SOUND);
-        RecordEvent(REC_EVENT_SOUND, LAUNCH_SOUND);
+        PlayRecordedSound(LAUNCH_SOUND);
     }
     // The spotter and what it sees.
     int16_t s = ValidSpotter(u);

@@ -19,13 +19,10 @@
 #include "gamedata/preferences.h"
 #include "gamedata/transport_loading.h"
 #include "gamedata/unit_classes.h"
+#include "shell/fractions.h"
 #include "shell/random.h"
 
 constexpr int ARTY_EFFECT_MIN = 10, ARTY_EFFECT_MAX = 1000;
-
-static int Times(int v, double f) {
-    return static_cast<int>(v * f);
-}
 
 // The preference as a percentage, held in its range whatever a file or a test left there.
 static int ArtyEffect() {
@@ -60,13 +57,13 @@ static void SoftUnitEffect(int16_t i, int16_t firer, int kill, int warhead, int 
     gShotRange = RANGE_FROM_ABOVE;
     const bool immune = IsBombardmentImmuneClass(t.unitClass);
     if (t.isVehicle) {
-        int C = Scaled(3 * t.size + 10 + Times(kill, 1.5) + warhead / 2, P);
+        int C = Scaled(3 * t.size + 10 + TruncatedProduct(kill, 1.5) + warhead / 2, P);
         if (t.unitClass == UNIT_CLASS_AMMO_CARRIER || HeavyFirer(firerClass, kill, weaponClass))
             C += 15;
-        if (t.dugIn) C = Times(C, 0.7);
+        if (t.dugIn) C = TruncatedProduct(C, 0.7);
         if (areaOrder) {
-            C = Times(C, 0.8);
-            if (blind == 1) C = Times(C, 0.5);
+            C = TruncatedProduct(C, 0.8);
+            if (blind == 1) C = TruncatedProduct(C, 0.5);
         }
         if (!immune)
             ResolveHeEffect(i, static_cast<int16_t>(kill), static_cast<int16_t>(warhead),
@@ -88,21 +85,21 @@ static void SoftUnitEffect(int16_t i, int16_t firer, int kill, int warhead, int 
     if (t.status == UNIT_STATUS_ROUTED) F += t.dugIn ? 5 : 15;
     if (RandomBelow(100) < warhead) {
         F *= 3;
-        k = Times(k, 1.5);
+        k = TruncatedProduct(k, 1.5);
     }
     if (t.dugIn) F /= 2;
     k += 2 * t.hexesMoved;
     const uint32_t flags = HexAt(gLoc[i].x, gLoc[i].y)->flags;
     if (flags & (HEX_HOLE | HEX_TREES | HEX_FIELD | HEX_STONE_BUILDING | HEX_ROUGH |
                  HEX_IMPASSABLE | HEX_TRENCH | HEX_HEDGEROW | HEX_WOOD_BUILDING))
-        F = Times(F, t.hexesMoved ? 0.9 : 0.6);
+        F = TruncatedProduct(F, t.hexesMoved ? 0.9 : 0.6);
     if (flags & (HEX_TREES | HEX_STONE_BUILDING | HEX_TRENCH | HEX_IMPASSABLE | HEX_ROUGH))
-        F = Times(F, 0.9);
+        F = TruncatedProduct(F, 0.9);
     if (areaOrder) {
-        F = Times(F, 0.8);
+        F = TruncatedProduct(F, 0.8);
         if (blind == 1) {
-            F = Times(F, 0.5);
-            k = Times(k, 0.5);
+            F = TruncatedProduct(F, 0.5);
+            k = TruncatedProduct(k, 0.5);
         }
     }
     F = std::max(F, 1);
@@ -128,18 +125,19 @@ static void HardUnitEffect(int16_t i, int16_t firer, int16_t weapon, int warhead
     int c = warhead < 4 ? 75 : 100;
     if (heavy) c = 100;
     if (f.target == TARGET_HEX) {
-        c = Times(c, 0.8);
-        if (blind == 1) c = Times(c, 0.5);
+        c = TruncatedProduct(c, 0.8);
+        if (blind == 1) c = TruncatedProduct(c, 0.5);
     }
-    if (t.dugIn) c = Times(c, gIndirectFire || weaponClass == WEAPON_CLASS_18 ? 0.75 : 0.666);
-    if (t.airborne && gLoc[i].height > 0) c = Times(c, 0.25);
+    if (t.dugIn)
+        c = TruncatedProduct(c, gIndirectFire || weaponClass == WEAPON_CLASS_18 ? 0.75 : 0.666);
+    if (t.airborne && gLoc[i].height > 0) c = TruncatedProduct(c, 0.25);
     if (IsBombardmentImmuneClass(t.unitClass)) c = 0;
     if (t.hexesMoved > 10)
-        c = Times(c, 0.4);
+        c = TruncatedProduct(c, 0.4);
     else if (t.hexesMoved >= 6)
-        c = Times(c, 0.6);
+        c = TruncatedProduct(c, 0.6);
     else if (t.hexesMoved >= 1)
-        c = Times(c, 0.8);
+        c = TruncatedProduct(c, 0.8);
     c = std::max(Scaled(c, P), 1);
     if (RandomOneToN(100) >= c) {
         if (t.airborne && t.suppression >= 10 && RandomBelow(25) > 22) {

@@ -1,8 +1,11 @@
 // Whether a slot's weapon may engage a target (see can_weapon_engage.h). A soft target that only
-// anti-armour rounds could engage is thinned out for the computer's side, so that it does not
-// spend missiles on infantry in the open.
+// anti-armour rounds could engage is thinned out: for reaction fire asked from inside a spotting
+// update, and otherwise for the computer's side, so that neither spends missiles on infantry.
 #include "combat/can_weapon_engage.h"
 
+#include "combat/combat_classes.h"
+#include "combat/hit_chance.h"
+#include "combat/spotting.h"
 #include "combat/spotting_range.h"
 #include "combat/weapon_classes.h"
 #include "combat/weapon_slots.h"
@@ -15,7 +18,25 @@ static bool IsComputerSide(int side) {
     return gControlMode == side || gControlMode == CONTROL_BOTH_COMPUTER;
 }
 
-// Step 6: the computer's side thins out soft targets engaged without HE.
+// Close-support tanks and assault guns, whose anti-armour rounds engage infantry more readily.
+static bool IsCloseSupportFirerClass(uint8_t c) {
+    return InClassSet(c, {15, 18, 39, 104, 106});
+}
+
+// Step 6 while a spotting update asks for reaction fire: far targets and targets beyond half the
+// weapon's range mostly pass, and missiles answer only guns.
+static bool ThinForReaction(int16_t unit, int16_t target, const WeaponRec& w) {
+    const int d = UnitDistance(unit, target);
+    bool ok = true;
+    if (d > 20 && RandomBelow(99) > (IsCloseSupportFirerClass(gUnit[unit].unitClass) ? 30 : 10))
+        ok = false;
+    if (ok && d > w.range / 2 && RandomBelow(99) > 30) ok = false;
+    if (IsAtgmWeaponClass(w.weaponClass))
+        ok = ok && gUnitClassCategory[gUnit[target].unitClass] == UNIT_CATEGORY_GUN;
+    return ok;
+}
+
+// Step 6 otherwise: the computer's side thins out soft targets engaged without HE.
 static bool ThinForComputer(int16_t unit, int16_t target, const WeaponRec& w) {
     const UnitRec& t = gUnit[target];
     const uint8_t cat = gUnitClassCategory[t.unitClass];
@@ -72,7 +93,10 @@ bool CanWeaponEngage(int16_t unit, int16_t target, int16_t slot) {
                 result =
                     rounds[AMMO_HEAT] >= 5 || (rounds[AMMO_HEAT] == 0 && rounds[AMMO_AP] >= 5 &&
                                                w.pen[AMMO_AP] == AP_PEN_IS_HEAT);
-                if (result) result = ThinForComputer(unit, target, w);
+                // A chance being shown is not thinned: showing it draws nothing.
+                if (result && !gHitChanceDisplay)
+                    result = gSpottingBusy ? ThinForReaction(unit, target, w)
+                                           : ThinForComputer(unit, target, w);
             }
         }
         if (unitTarget) {

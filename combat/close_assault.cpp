@@ -31,12 +31,13 @@
 #include "gamedata/transport_loading.h"
 #include "gamedata/unit_classes.h"
 #include "shell/animate_shot.h"
+#include "shell/fractions.h"
 #include "shell/hex_geometry.h"
 #include "shell/map_view.h"
 #include "shell/object_location.h"
 #include "shell/overview_map.h"
 #include "shell/random.h"
-#include "shell/sound.h"
+#include "shell/recorder.h"
 #include "shell/waits.h"
 
 uint8_t gFreeAmmo = 0; // set-up switch: assaults spend no round
@@ -83,7 +84,7 @@ bool CheckSurrenderOrDisperse(int16_t unit, int16_t enemy, uint8_t checkSurrende
             DelayMs(90);
         }
         gone = true;
-    } else if (checkSurrender && u.men <= u.damage * 0.66) {
+    } else if (checkSurrender && u.men <= TruncatedProduct(u.damage, 0.66)) {
         for (int16_t i = 0; i < gUnitCount && i < MAX_UNITS && !gone; ++i) {
             const UnitRec& o = gUnit[i];
             if (!o.inUse || o.side == u.side || UnitDistance(i, unit) >= 2 ||
@@ -245,26 +246,26 @@ void ResolveCloseAssault(int16_t A, int16_t D, int16_t fromFireOrder) {
          d.armour[ARMOUR_ROW_REAR_TURRET][AMMO_AP] == 0) &&
         top != 0 && RandomOneToN(5) == 1)
         top = 0;
-    if (top == 0) side = static_cast<int>(side * 0.8);
+    if (top == 0) side = TruncatedProduct(side, 0.8);
     const bool fort = d.unitClass == 0;
     const AssaultWeapons weapons = SurveyWeapons(a, side, top, fort);
     const bool hidden = gLoc[A].hidden != 0;
-    double c = (a.morale + a.experience) / 2 - a.suppression / 2;
+    int c = (a.morale + a.experience) / 2 - a.suppression / 2;
     if (a.dugIn && dist > 0) c += 60;
     if (IsInfantryAntiTankClass(a.unitClass) || IsEngineerAssaultClass(a.unitClass) || top == 0 ||
         weapons.flame)
         c += 10;
-    if (hidden) c = static_cast<int>(c * 1.1);
+    if (hidden) c = TruncatedProduct(c, 1.1);
     if (top == 0 || d.status != UNIT_STATUS_READY || weapons.flame)
-        c = static_cast<int>(c * (d.status == UNIT_STATUS_RETREATING ? 1.4
-                                  : d.status == UNIT_STATUS_ROUTED   ? 1.6
-                                                                     : 1.1));
-    c = static_cast<int>(c * 1.2);
-    if (!weapons.canEngage) c = static_cast<int>(c * 0.75);
-    if (!weapons.canPenetrate) c = static_cast<int>(c * 0.75);
-    if (gScenario.nation[a.side & 1] == 5) c = std::max(c, 95.0);
+        c = TruncatedProduct(c, d.status == UNIT_STATUS_RETREATING ? 1.4
+                                : d.status == UNIT_STATUS_ROUTED   ? 1.6
+                                                                   : 1.1);
+    c = TruncatedProduct(c, 1.2);
+    if (!weapons.canEngage) c = TruncatedProduct(c, 0.75);
+    if (!weapons.canPenetrate) c = TruncatedProduct(c, 0.75);
+    if (gScenario.nation[a.side & 1] == 5) c = std::max(c, 95);
     if (fort) c = 999;
-    const int chance = static_cast<int>(c);
+    const int chance = c;
     if (!IsInfantryAntiTankClass(a.unitClass)) {
         bool goesOn = true;
         if (IsSupportAssaultClass(a.unitClass)) goesOn = RandomOneToN(100) <= 5;
@@ -327,19 +328,18 @@ void ResolveCloseAssault(int16_t A, int16_t D, int16_t fromFireOrder) {
     CentreViewOnHex(gLoc[A].x, gLoc[A].y, 1, gViewSide);
     // The vehicle's passengers defend it.
     {
-        double s = a.men;
-        if (a.men > a.damage) s *= 0.75;
+        int s = a.men;
+        if (a.men > a.damage) s = TruncatedProduct(s, 0.75);
         if (IsWeaponIndex(a.weapon[0])) s *= gWeaponCache[a.weapon[0]].kill[AMMO_HE];
         if (dist == 0 && hidden) s *= 3;
-        if (a.men > a.damage || IsSupportAssaultClass(a.unitClass)) s *= 0.4;
+        if (a.men > a.damage || IsSupportAssaultClass(a.unitClass)) s = TruncatedProduct(s, 0.4);
         const uint32_t flags =
             HexOnMap(gLoc[D].x, gLoc[D].y) ? HexAt(gLoc[D].x, gLoc[D].y)->flags : 0;
         if (d.loadLink >= 0 && flags != HEX_WATER) {
             gImpactSound = static_cast<int16_t>(RandomBelow(99) < 33 ? 66 : 61 + RandomBelow(5));
             AnimateShot(gLoc[A].x, gLoc[A].y, gLoc[D].x, gLoc[D].y, 1, 1561, -1);
-            const int16_t p =
-                UnloadUnit(D, 0, static_cast<int16_t>(static_cast<int>(s) + 5 * a.men + 5),
-                           static_cast<int16_t>(a.men + 35), A);
+            const int16_t p = UnloadUnit(D, 0, static_cast<int16_t>(s + 5 * a.men + 5),
+                                         static_cast<int16_t>(a.men + 35), A);
             if (p >= 0 && p < MAX_UNITS) {
                 UnitRec& pu = gUnit[p];
                 if (pu.men && pu.status == UNIT_STATUS_READY)
@@ -361,9 +361,9 @@ void ResolveCloseAssault(int16_t A, int16_t D, int16_t fromFireOrder) {
     ShowCombatMessage(12, 4, "%.15s ASSAULTING", a.name);
     AddCombatLine(12, 14, "%.15s ", d.name);
     const bool eliteNation = gScenario.nation[a.side & 1] == 5;
-    double P = a.men;
-    if (eliteNation) P *= 1.1;
-    if (a.men > a.damage) P *= 0.75;
+    int P = a.men;
+    if (eliteNation) P = TruncatedProduct(P, 1.1);
+    if (a.men > a.damage) P = TruncatedProduct(P, 0.75);
     int warhead = 2, best = -1, bestKind = AMMO_HE;
     for (int s = 1; s < WEAPON_SLOTS; ++s) {
         if (!IsWeaponIndex(a.weapon[s])) continue;
@@ -386,14 +386,14 @@ void ResolveCloseAssault(int16_t A, int16_t D, int16_t fromFireOrder) {
         AddCombatLine(12, 24, "with %.15s", gWeaponCache[a.weapon[best]].name);
         PauseForMessage();
     } else {
-        P *= 0.66;
+        P = TruncatedProduct(P, 0.66);
     }
     P = a.experience * P;
-    if (best < 0 && !eliteNation) P *= 0.66;
-    if (dist == 0 || a.hexesMoved == 0) P *= 1.5;
+    if (best < 0 && !eliteNation) P = TruncatedProduct(P, 0.66);
+    if (dist == 0 || a.hexesMoved == 0) P = TruncatedProduct(P, 1.5);
     if (hidden) P *= 2;
     if (a.damage > a.men / 2 || (a.men < 3 && !InClassSet(a.unitClass, {2, 142, 146, 244})))
-        P *= 0.75;
+        P = TruncatedProduct(P, 0.75);
     if (d.status != UNIT_STATUS_READY || d.dugIn) P *= 2;
     if (top == 0) {
         P *= 2;
@@ -403,22 +403,22 @@ void ResolveCloseAssault(int16_t A, int16_t D, int16_t fromFireOrder) {
     const int moved = std::max<int>(a.movePointsUsed, a.hexesMoved);
     if (a.movePointsUsed > 0 || a.hexesMoved > 0) {
         if (a.movePointsUsed == 1 || a.hexesMoved == 1)
-            P *= 0.75;
+            P = TruncatedProduct(P, 0.75);
         else if (a.movePointsUsed == 2 || a.hexesMoved == 2)
-            P *= 0.5;
+            P = TruncatedProduct(P, 0.5);
         else if (moved >= 3)
-            P *= 0.33;
-        if (d.movePointsUsed > 0 || d.hexesMoved > 0) P *= 0.75;
+            P = TruncatedProduct(P, 0.33);
+        if (d.movePointsUsed > 0 || d.hexesMoved > 0) P = TruncatedProduct(P, 0.75);
     }
     a.movePointsUsed = static_cast<uint8_t>(std::min(255, a.movePointsUsed + 1));
-    P = static_cast<int>(P) * 20 / (d.hexesMoved + 20);
+    P = P * 20 / (d.hexesMoved + 20);
     if (best >= 0) {
         if (!gFreeAmmo)
             SpendAmmoRound(A, static_cast<int16_t>(best), static_cast<int16_t>(bestKind));
         ApplyShellToTerrain(gLoc[D].x, gLoc[D].y, a.weapon[best], 1);
     }
     UpdateMoraleState(D, static_cast<int16_t>(RandomBelow(10) + 5));
-    int power = static_cast<int>(P) / 70;
+    int power = P / 70;
     power = std::min(power, 90 - 3 * side);
     power = std::max(power, 5);
     if (top == 0) power = std::max(power, 20);
@@ -436,7 +436,7 @@ void ResolveCloseAssault(int16_t A, int16_t D, int16_t fromFireOrder) {
             PlaceWreckFireMarker(D, WRECK_BURNING, 3);
         AddCombatLine(280, 14, " %.15s DESTROYED *****", d.name);
         ScrollViewToCursor();
-        PlaySoundEffect(EXPLOSION_SOUND);
+        PlayRecordedSound(EXPLOSION_SOUND);
         PauseForMessage();
         CarrierHitCasualties(D, 50);
         DestroyUnit(D, 1, A);

@@ -24,7 +24,7 @@
 #include "shell/map_view.h"
 #include "shell/object_location.h"
 #include "shell/random.h"
-#include "shell/sound.h"
+#include "shell/recorder.h"
 
 uint8_t gDestroyInProgress = 0;
 
@@ -53,7 +53,7 @@ static void ExplodeAt(int16_t x, int16_t y, int16_t unit, const char* format) {
     ApplyExplosionBlast(x, y, unit);
     ApplyShellToTerrain(x, y, 999, 1);
     AddSmokeToHex(x, y, 75);
-    PlaySoundEffect(EXPLOSION_SOUND);
+    PlayRecordedSound(EXPLOSION_SOUND);
     ShowCombatMessage(18, 4, format, x, y);
     PauseForMessage();
 }
@@ -110,7 +110,7 @@ void DestroyUnit(int16_t unit, int withLoad, int16_t killer) {
         gCursorX = x;
         gCursorY = y;
         ScrollViewToCursor();
-        PlaySoundEffect(EXPLOSION_SOUND);
+        PlayRecordedSound(EXPLOSION_SOUND);
         RemoveObjectFromMap(unit);
         first.missionX = 0;
         first.target = -1;
@@ -133,6 +133,8 @@ void DestroyUnit(int16_t unit, int withLoad, int16_t killer) {
         if (next >= 0 && next < MAX_UNITS && gUnit[next].inUse) gUnit[next].carrier = -1;
         if (r.leavesWreck == 0 && !r.airborne) RemoveObjectFromMap(u);
         RemoveObjectFromMap(static_cast<int16_t>(LOC_NATION_FLAG_FIRST + u));
+        RecordEvent(REC_EVENT_UNIT, u);
+        RecordEvent(REC_EVENT_LOCATION, u);
         if (r.oobIndex == CREW_OOB_INDEX) {
             FreeUnit(u);
             crewFreed = true;

@@ -17,11 +17,12 @@
 #include "gamedata/game_state.h"
 #include "gamedata/unit_classes.h"
 #include "shell/animate_shot.h"
+#include "shell/fractions.h"
 #include "shell/hex_geometry.h"
 #include "shell/map_view.h"
 #include "shell/object_location.h"
 #include "shell/random.h"
-#include "shell/sound.h"
+#include "shell/recorder.h"
 
 static bool IsChargeClass(uint8_t c) {
     return c == WEAPON_CLASS_EXPLOSIVES || c == WEAPON_CLASS_18;
@@ -57,7 +58,7 @@ bool ExplodeCharge(int16_t unit, int16_t slot) {
             }
         }
         AddSmokeToHex(x, y, static_cast<int16_t>(w.warhead / 2));
-        PlaySoundEffect(sound);
+        PlayRecordedSound(sound);
         SpendAmmoRound(unit, slot, AMMO_HE);
         for (int16_t j = 0; j < gUnitCount && j < MAX_UNITS; ++j) {
             if (j == unit) continue;
@@ -65,7 +66,7 @@ bool ExplodeCharge(int16_t unit, int16_t slot) {
             int d = HexDistance(gLoc[j].x, gLoc[j].y, x, y);
             static constexpr int kChance[] = {90, 80, 70, 60, 40};
             int chance = (d < 5 ? kChance[d] : 20) + 2 * t.size;
-            if (t.dugIn) chance = static_cast<int>(chance * (d <= 2 ? 0.6 : 0.3));
+            if (t.dugIn) chance = TruncatedProduct(chance, d <= 2 ? 0.6 : 0.3);
             bool outOfReach = false;
             if (IsHelicopterClass(t.unitClass)) {
                 if (t.heliAltitude >= HELI_HIGH) {
@@ -118,19 +119,27 @@ bool ExplodeCharge(int16_t unit, int16_t slot) {
 
 bool DetonateExplosives(int16_t unit) {
     if (unit < 0 || unit >= MAX_UNITS || gUnit[unit].offMap) return false;
+    const bool hooked = RecorderHooksOn(); // a fire order's hooks stay on after the blast
+    SetRecorderHooks(1);
     bool ready = false;
     for (int s = 0; s < WEAPON_SLOTS && !ready; ++s)
         ready = IsSlotUsable(unit, s) &&
                 gWeaponCache[gUnit[unit].weapon[s]].weaponClass == WEAPON_CLASS_EXPLOSIVES &&
                 gUnit[unit].ammo[s][AMMO_HE] > 0;
+    if (ready) {
+        RecordEvent(REC_EVENT_LOCATION, unit);
+        RecordEvent(REC_EVENT_UNIT, unit);
+        gUndoUnit = -1; // the move undo is cancelled
+        gCursorX = gLoc[unit].x;
+        gCursorY = gLoc[unit].y;
+        ScrollViewToCursor();
+        for (int16_t s = 0; s < WEAPON_SLOTS; ++s)
+            if (IsSlotUsable(unit, s) &&
+                IsChargeClass(gWeaponCache[gUnit[unit].weapon[s]].weaponClass))
+                ExplodeCharge(unit, s);
+    }
+    if (!hooked) SetRecorderHooks(0);
     if (!ready) return false;
-    gUndoUnit = -1; // the move undo is cancelled
-    gCursorX = gLoc[unit].x;
-    gCursorY = gLoc[unit].y;
-    ScrollViewToCursor();
-    for (int16_t s = 0; s < WEAPON_SLOTS; ++s)
-        if (IsSlotUsable(unit, s) && IsChargeClass(gWeaponCache[gUnit[unit].weapon[s]].weaponClass))
-            ExplodeCharge(unit, s);
     if (!gDestroyInProgress) DestroyUnit(unit, 1, -1);
     RemoveObjectFromMap(unit);
     return true;

@@ -36,6 +36,7 @@
 #include "shell/map_view.h"
 #include "shell/overview_map.h"
 #include "shell/random.h"
+#include "shell/recorder.h"
 #include "shell/sound.h"
 #include "shell/startup_settings.h"
 #include "shell/waits.h"
@@ -246,6 +247,7 @@ static int16_t CheckOrder(OrderRec& o, int shots) {
     }
     CheckGameHeap();
     gFireDone = 0;
+    SetRecorderHooks(1); // the order's messages go into the turn's recording
     gCurrentFirer = unit;
     gFirerPanicStop = 0;
     if (u.status >= UNIT_STATUS_RETREATING) return 118 - 1;
@@ -257,7 +259,14 @@ static int16_t CheckOrder(OrderRec& o, int shots) {
             tu.damage >= tu.armour[ARMOUR_ROW_FRONT_HULL][AMMO_HE])
             return 102 - 1;
         if (tu.side == u.side) return 103 - 1;
+    }
+    // A replay starts the order from the firer and the target as they stand now.
+    RecordEvent(REC_EVENT_LOCATION, unit);
+    RecordEvent(REC_EVENT_UNIT, unit);
+    if (o.unitTarget) {
         o.range = UnitDistance(unit, t);
+        RecordEvent(REC_EVENT_LOCATION, t);
+        RecordEvent(REC_EVENT_UNIT, t);
     } else {
         if (u.missionX < 1 || u.missionX > gMaxX - 2 || u.missionY < 1 || u.missionY > gMaxY - 2)
             return 104 - 1;
@@ -670,6 +679,8 @@ int16_t FireUnitAtTarget(int16_t unit, int shots) {
         gFireDone = 0;
         return FIRE_RESULT_BAD_FIRER;
     }
+    // A nested order (reaction fire from inside this one) leaves the outer order's hooks on.
+    const bool hooked = RecorderHooksOn();
     OrderRec o{};
     o.unit = unit;
     int code = CheckOrder(o, shots);
@@ -689,5 +700,6 @@ int16_t FireUnitAtTarget(int16_t unit, int shots) {
     }
     CheckGameHeap();
     gFireDone = o.fired ? 1 : 0;
+    if (!hooked) SetRecorderHooks(0);
     return static_cast<int16_t>(code > 0 ? code + 1 : 0);
 }

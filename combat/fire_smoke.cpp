@@ -49,8 +49,11 @@ static int SmokeScatter(int16_t u, int16_t s, int16_t x, int16_t y, int accuracy
     const UnitRec& f = gUnit[u];
     int r = 9;
     if (s == u || (f.shotsThisTurn > 0 && !IsBombardRocketClass(f.unitClass) && s >= 0)) {
+        // Both rolls are drawn, whatever the first gives.
         const int e = gUnit[s].experience;
-        r = (RandomBelow(100) < e && RandomBelow(100) < e) ? 2 : 4;
+        const bool first = RandomBelow(100) < e;
+        const bool second = RandomBelow(100) < e;
+        r = first && second ? 2 : 4;
     }
     if (f.offMap) return r;
     const int16_t v = s >= 0

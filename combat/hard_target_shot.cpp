@@ -19,6 +19,7 @@
 #include "combat/indirect_fire.h"
 #include "combat/message_pause.h"
 #include "combat/missile_defences.h"
+#include "combat/raise_op_fire_ranges.h"
 #include "combat/record_shots_fired.h"
 #include "combat/resolve_burst_at_hex.h"
 #include "combat/shock_nearby_friendly_units.h"
@@ -34,6 +35,7 @@
 #include "gamedata/transport_loading.h"
 #include "gamedata/unit_classes.h"
 #include "shell/animate_shot.h"
+#include "shell/fractions.h"
 #include "shell/hex_geometry.h"
 #include "shell/map_view.h"
 #include "shell/object_location.h"
@@ -41,7 +43,6 @@
 #include "shell/pane_slots.h"
 #include "shell/random.h"
 #include "shell/recorder.h"
-#include "shell/sound.h"
 #include "shell/text_output.h"
 #include "shell/waits.h"
 
@@ -129,8 +130,8 @@ void DamageAirUnit(int16_t t, int16_t weapon, int16_t f, int16_t slot, int16_t k
     }
     if (RandomBelow(4) > w && d > 0) d -= RandomBelow(3) + 1;
     if (!sam && d > 0 && firerOk &&
-        HexDistance(gLoc[f].x, gLoc[f].y, gLoc[t].x, gLoc[t].y) > wr.range * 0.55)
-        d = static_cast<int>(d * 0.666);
+        HexDistance(gLoc[f].x, gLoc[f].y, gLoc[t].x, gLoc[t].y) > ExtendedFraction(0.55) * wr.range)
+        d = TruncatedProduct(d, 0.666);
     for (int i = 0; i < a; ++i) {
         if (RandomIndex(99) > 10) --d;
         if (RandomIndex(99) > 50) --d;
@@ -195,7 +196,7 @@ void FireAtHardTarget(int16_t f, int16_t s, int16_t t) {
     int kill = w.kill[k];
     if ((wh > 3 && w.range > 4 && gUnitClassMoveType[u.unitClass] == MOVE_AIR) ||
         IsGuidedWeaponClass(w.weaponClass)) {
-        PlaySoundEffect(LAUNCH_SOUND);
+        PlayRecordedSound(LAUNCH_SOUND);
         if (target.status == UNIT_STATUS_READY)
             CheckMoraleAfterHit(t, static_cast<int16_t>(RandomBelow(2) + 5));
     }
@@ -229,11 +230,12 @@ void FireAtHardTarget(int16_t f, int16_t s, int16_t t) {
     const int R = GetHexRange(gLoc[f].x, gLoc[f].y, gLoc[t].x, gLoc[t].y);
     int h = ComputeHitChance(f, static_cast<int16_t>(wi), t, static_cast<int16_t>(R), s);
     if (R >= target.fireRange) target.fireRange = static_cast<uint8_t>(std::min(255, R + 1));
+    RaiseOpFireRangesWhenFiredOn(t, f, static_cast<int16_t>(R), static_cast<int16_t>(wi));
     if (w.weaponClass == WEAPON_CLASS_18) {
         if (R < 1 || gBombardmentShot) h = std::min(h + 50, 90);
         UpdateMoraleState(t, static_cast<int16_t>(RandomBelow(8) + 8));
     } else if (IsFlameWeaponClass(w.weaponClass) || gIndirectFire) {
-        if (R < 3 || gIndirectFire) h = std::min(static_cast<int>(h * 1.2), 90);
+        if (R < 3 || gIndirectFire) h = std::min(TruncatedProduct(h, 1.2), 90);
         UpdateMoraleState(t, static_cast<int16_t>(RandomBelow(4) + 4));
     }
     if (R < 2) {
@@ -274,13 +276,13 @@ void FireAtHardTarget(int16_t f, int16_t s, int16_t t) {
     h += 3 * extra;
     if (flying && (w.weaponClass == WEAPON_CLASS_AAA || w.weaponClass == WEAPON_CLASS_AUTOCANNON)) {
         if (u.fireControl > 99) {
-            if (R > w.range * 0.85) h = static_cast<int>(h * 0.75);
+            if (R > ExtendedFraction(0.85) * w.range) h = TruncatedProduct(h, 0.75);
         } else {
             const int fc = IsAntiAircraftFirerClass(u.unitClass) ? u.fireControl : 0;
             if (!IsAntiAircraftFirerClass(u.unitClass) && R > 5 && target.hexesMoved > 2)
-                h = static_cast<int>(h * 0.75);
-            if (wh < 2 && R > 3 * fc + 6) h = static_cast<int>(h * 0.75);
-            if (R > w.range / 2) h = static_cast<int>(h * 0.75);
+                h = TruncatedProduct(h, 0.75);
+            if (wh < 2 && R > 3 * fc + 6) h = TruncatedProduct(h, 0.75);
+            if (R > w.range / 2) h = TruncatedProduct(h, 0.75);
             if (wh < 2 && R > 2 && h > 10 && target.hexesMoved > 20) h = 10;
         }
     }
@@ -323,7 +325,7 @@ void FireAtHardTarget(int16_t f, int16_t s, int16_t t) {
                 gCursorX = x;
                 gCursorY = y;
                 ScrollViewToCursor();
-                PlaySoundEffect(EXPLOSION_SOUND);
+                PlayRecordedSound(EXPLOSION_SOUND);
                 if (!gLoc[t].hidden) AddCombatLine(18, 24, "%.15s SHOT DOWN", target.name);
                 RemoveObjectFromMap(t);
                 DestroyUnit(t, 1, f);

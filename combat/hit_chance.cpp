@@ -15,6 +15,7 @@
 #include "gamedata/map_access.h"
 #include "gamedata/preferences.h"
 #include "gamedata/unit_classes.h"
+#include "shell/fractions.h"
 #include "shell/hex_geometry.h"
 #include "shell/random.h"
 
@@ -51,8 +52,8 @@ int16_t GetRangeAccuracy(int16_t weapon, int16_t range) {
     if (range > M) return RANGE_ACCURACY_BEYOND;
     int t = 10 * w.accuracy;
     if (w.warhead == 1) {
-        if (range > 4) t = static_cast<int>(t * 0.8);
-        if (range > 8) t = static_cast<int>(t * 0.8);
+        if (range > 4) t = TruncatedProduct(t, 0.8);
+        if (range > 8) t = TruncatedProduct(t, 0.8);
     }
     if (gStandoffAttack && (c == WEAPON_CLASS_ARM || c == WEAPON_CLASS_PGM)) t += 15;
     if (t <= 0) return 0;
@@ -79,7 +80,7 @@ int16_t GetTargetSizeFactor(int16_t level, int16_t unit) {
 
 int16_t ScaleHitChanceByVisibility(int16_t chance) {
     int c = chance;
-    if (gScenario.visibility <= 6) c = static_cast<int>(c * 0.75);
+    if (gScenario.visibility <= 6) c = TruncatedProduct(c, 0.75);
     return static_cast<int16_t>(std::clamp(c, 1, 99));
 }
 
@@ -202,10 +203,6 @@ static int64_t LeadershipBonus(const UnitRec& t, const ChanceWork& k) {
     return k.lead * n / 65;
 }
 
-static int64_t Times(int64_t term, double f) {
-    return static_cast<int64_t>(term * f);
-}
-
 int16_t ComputeHitChance(int16_t unit, int16_t weapon, int16_t target, int16_t range,
                          int16_t slot) {
     if (unit < 0 || unit >= MAX_UNITS || target < 0 || target >= MAX_UNITS ||
@@ -298,13 +295,13 @@ int16_t ComputeHitChance(int16_t unit, int16_t weapon, int16_t target, int16_t r
                 if (cls == WEAPON_CLASS_PGM) term += 40;
                 k.guided = true;
             } else if (R > 2 * k.acc + k.fc + k.wh + 5 && !k.targetAir) {
-                term = Times(term, 0.7);
-                if (R > 4 * k.wh + 20) term = Times(term, 0.7);
+                term = TruncatedProduct(term, 0.7);
+                if (R > 4 * k.wh + 20) term = TruncatedProduct(term, 0.7);
             } else {
                 term += k.fc;
-                if (R < 3 * k.wh) term = Times(term, 1.2);
-                if (R < k.wh + 1) term = Times(term, 1.5);
-                if (R < 2 && k.wh > 2) term = Times(term, 1.5);
+                if (R < 3 * k.wh) term = TruncatedProduct(term, 1.2);
+                if (R < k.wh + 1) term = TruncatedProduct(term, 1.5);
+                if (R < 2 && k.wh > 2) term = TruncatedProduct(term, 1.5);
             }
         } else {
             term = t.isVehicle ? 130 + 2 * t.size : 100;
@@ -334,7 +331,8 @@ int16_t ComputeHitChance(int16_t unit, int16_t weapon, int16_t target, int16_t r
         else
             k.lead = formLead > own ? formLead : u.experience;
         k.lead += u.rangingShots == 255 ? 0 : u.rangingShots;
-        if (k.atgm && u.rangingShots > 1 && u.rangingShots != 255) term = Times(term, 0.75);
+        if (k.atgm && u.rangingShots > 1 && u.rangingShots != 255)
+            term = TruncatedProduct(term, 0.75);
     }
     // Step 8.
     if (k.moved) k.rf = std::max(0, k.rf - 1);
@@ -350,8 +348,9 @@ int16_t ComputeHitChance(int16_t unit, int16_t weapon, int16_t target, int16_t r
     }
     // Step 13.
     if (k.guided) {
-        if (u.status == UNIT_STATUS_PINNED) term = Times(term, u.isVehicle ? 0.75 : 0.66);
-        if (R > w.accuracy) term = Times(term, 0.75);
+        if (u.status == UNIT_STATUS_PINNED)
+            term = TruncatedProduct(term, u.isVehicle ? 0.75 : 0.66);
+        if (R > w.accuracy) term = TruncatedProduct(term, 0.75);
     }
     if ((k.guided || cls == WEAPON_CLASS_KRV_LAW) && t.hexesMoved == 0)
         term +=
@@ -359,71 +358,72 @@ int16_t ComputeHitChance(int16_t unit, int16_t weapon, int16_t target, int16_t r
     // Step 14.
     if (k.guided && !display) {
         if (RandomBelow(static_cast<int16_t>(2 * u.suppression + 155)) > k.lead)
-            term = Times(term, RandomBelow(100) < u.suppression ? 0.45 : 0.75);
-        if (RandomBelow(155) > k.lead) term = Times(term, 0.8);
+            term = TruncatedProduct(term, RandomBelow(100) < u.suppression ? 0.45 : 0.75);
+        if (RandomBelow(155) > k.lead) term = TruncatedProduct(term, 0.8);
         if (term > 90000) term = 90000;
     }
     // Step 15.
     if (u.target < 1001 && !k.guided && R > k.acc + 4 * k.rf + k.wh + k.fc) {
         if (!t.airborne) {
-            term = Times(term, 0.75);
-            if (R > 2 * k.acc + 6 * k.rf + 2 * k.wh + 2 * k.fc) term = Times(term, 0.75);
+            term = TruncatedProduct(term, 0.75);
+            if (R > 2 * k.acc + 6 * k.rf + 2 * k.wh + 2 * k.fc) term = TruncatedProduct(term, 0.75);
         } else if (t.speed > 8 || altitude > 1) {
-            term = Times(term, k.radar ? 0.6 : 0.3);
+            term = TruncatedProduct(term, k.radar ? 0.6 : 0.3);
         }
     }
     // Step 16.
     if (t.airborne) {
         if (!k.guided && !k.radar && !k.atgm && altitude > 0) {
-            term = Times(term, 0.5);
-            if (tmRaw > 30) term = Times(term, 0.5);
-            if (tmRaw > 60) term = Times(term, 0.5);
-            if (altitude > 1) term = Times(term, 0.5);
+            term = TruncatedProduct(term, 0.5);
+            if (tmRaw > 30) term = TruncatedProduct(term, 0.5);
+            if (tmRaw > 60) term = TruncatedProduct(term, 0.5);
+            if (altitude > 1) term = TruncatedProduct(term, 0.5);
         }
         if (k.radar && !k.atgm) {
             term += k.fc / 2;
             if (!k.guided) {
-                if (tmRaw > 60) term = Times(term, 0.8);
-                if (altitude > 1) term = Times(term, 0.8);
+                if (tmRaw > 60) term = TruncatedProduct(term, 0.8);
+                if (altitude > 1) term = TruncatedProduct(term, 0.8);
             }
         }
         if (altitude == 0) term += k.fc + 15;
         const int firerEw = k.radar ? u.ew : w.accuracy / 15;
         if (k.guided && !k.atgm && k.radar) {
-            if (altitude < 2) term = Times(term, 0.8);
-            if (R > 40) term = Times(term, 0.8);
-            if (R < 20) term = Times(term, 0.9);
-            if (R < 10) term = Times(term, 0.9);
+            if (altitude < 2) term = TruncatedProduct(term, 0.8);
+            if (R > 40) term = TruncatedProduct(term, 0.8);
+            if (R < 20) term = TruncatedProduct(term, 0.9);
+            if (R < 10) term = TruncatedProduct(term, 0.9);
         }
         if ((k.radar || k.guided) && !k.atgm && firerEw < t.ew) {
             const int diff = t.ew - firerEw;
-            term = diff == 1 ? Times(term, 0.8) : term / diff;
+            term = diff == 1 ? TruncatedProduct(term, 0.8) : term / diff;
         }
     }
     // Step 17.
     if (t.isVehicle && t.status >= UNIT_STATUS_RETREATING && R > 10 && !k.guided)
-        term = Times(term, 0.7);
+        term = TruncatedProduct(term, 0.7);
     // Step 18.
     if (t.isVehicle && k.tm > 0 && !k.guided) {
         if (u.target < 1001) {
             term -= k.fc < R * k.tm ? k.tm * 25 : k.tm * 15;
             if (term < 1) term = 1;
-            if (R > k.acc + 5 * k.fc + 5) term = Times(term, 0.9);
+            if (R > k.acc + 5 * k.fc + 5) term = TruncatedProduct(term, 0.9);
             if (R > 2 * k.acc + 15 * k.fc + 10) term /= 2;
             if (apAsHeat && R > 2) {
                 const bool far = R > 2 * k.fc + 2 * k.rf;
-                term = Times(term, 0.75);
-                if (R > 4 && far) term = Times(term, 0.75);
-                if (k.tm > 3 || R > 10) term = Times(term, 0.75);
-                if (R > 10 && far) term = Times(term, 0.66);
+                term = TruncatedProduct(term, 0.75);
+                if (R > 4 && far) term = TruncatedProduct(term, 0.75);
+                if (k.tm > 3 || R > 10) term = TruncatedProduct(term, 0.75);
+                if (R > 10 && far) term = TruncatedProduct(term, 0.66);
             }
             if (term < 1) term = 1;
         } else {
-            term = Times(term, 0.75);
+            term = TruncatedProduct(term, 0.75);
         }
     }
     // Step 19.
-    if (apAsHeat && k.tm == 0 && R > 10 && R > 2 * k.fc + 2 * k.rf) term = Times(term, 0.75);
+    if (apAsHeat && k.tm == 0 && R > 10 && R > 2 * k.fc + 2 * k.rf)
+        term = TruncatedProduct(term, 0.75);
     // Step 20.
     if (k.atgm) {
         if (k.fm <= k.stab && u.status == UNIT_STATUS_READY && 2 * w.minRange < R &&
@@ -437,29 +437,29 @@ int16_t ComputeHitChance(int16_t unit, int16_t weapon, int16_t target, int16_t r
             term /= 2;
         if (tmRaw > 3 && R > 20) {
             for (int step : {20, 30, 50, 70, 90})
-                if (R > step) term = Times(term, 0.9);
-            if (k.tm > 6) term = Times(term, 0.8);
-            if (k.tm > 9) term = Times(term, 0.8);
-            if (tmRaw > 6) term = Times(term, 0.8);
-            if (tmRaw > 10) term = Times(term, 0.6);
+                if (R > step) term = TruncatedProduct(term, 0.9);
+            if (k.tm > 6) term = TruncatedProduct(term, 0.8);
+            if (k.tm > 9) term = TruncatedProduct(term, 0.8);
+            if (tmRaw > 6) term = TruncatedProduct(term, 0.8);
+            if (tmRaw > 10) term = TruncatedProduct(term, 0.6);
         }
     }
     // Step 21: luck.
     if (!display) {
         if (u.target < 1001) {
             if (RandomBelow(static_cast<int16_t>(R + 50)) > k.lead)
-                term = Times(term, 0.9);
+                term = TruncatedProduct(term, 0.9);
             else if (RandomBelow(static_cast<int16_t>(R + 50)) < k.lead - 60)
-                term = Times(term, 1.1);
+                term = TruncatedProduct(term, 1.1);
         } else if (RandomBelow(110) < k.lead) {
-            term = Times(term, 1.1);
+            term = TruncatedProduct(term, 1.1);
         }
     }
     // Step 22.
     if (u.suppression == 0 && u.target < 1001) term += 5000;
     if (u.unitClass == 44 || u.unitClass == 223) {
         if (R < 2 * k.acc)
-            term = Times(term, 1.25);
+            term = TruncatedProduct(term, 1.25);
         else if (gStandoffAttack)
             term += 5000;
     }
@@ -475,7 +475,7 @@ int16_t ComputeHitChance(int16_t unit, int16_t weapon, int16_t target, int16_t r
             const int f = std::clamp(k.stab * 8 + 50 - 5 * k.fm, 5, 100);
             term = term * f / 100;
         } else if (!u.airborne && k.guided) {
-            term = Times(term, 0.7);
+            term = TruncatedProduct(term, 0.7);
         } else {
             const int f = std::clamp((k.stab + 4) * 8 + 50 - 5 * k.fm, 5, 90);
             term = term * f / 100;
@@ -491,7 +491,7 @@ int16_t ComputeHitChance(int16_t unit, int16_t weapon, int16_t target, int16_t r
             if (k.tm > 20) term /= 4;
         }
         if (cls != WEAPON_CLASS_SAM && cls != WEAPON_CLASS_AAA) {
-            term = Times(term, 0.7);
+            term = TruncatedProduct(term, 0.7);
             if (R > 6 * k.stab || R > 30) term /= 2;
             if (tmRaw > u.stabiliser) term /= 2;
         }
@@ -507,8 +507,8 @@ int16_t ComputeHitChance(int16_t unit, int16_t weapon, int16_t target, int16_t r
     }
     // Step 27.
     if (gShotAmmoKind == AMMO_HEAT && R > 2 * k.wh + k.rf + 20 && !k.guided)
-        term = Times(term, 0.75);
-    if (t.unitClass == UNIT_CLASS_DEMOLITION && R > 2) term = Times(term, 0.25);
+        term = TruncatedProduct(term, 0.75);
+    if (t.unitClass == UNIT_CLASS_DEMOLITION && R > 2) term = TruncatedProduct(term, 0.25);
     // Step 28.
     const int side = gLoc[unit].side == 1 ? 1 : 0;
     int chance = static_cast<int>(term * gPref[PREF_HIT0 + side] / 100 / 1000);
@@ -576,7 +576,7 @@ int16_t ComputeHitChance(int16_t unit, int16_t weapon, int16_t target, int16_t r
     if (!t.airborne && R > 10) {
         const uint32_t f = HexFlagsOf(target);
         if ((f & HEX_WATER) && (!(f & HEX_STONE_BRIDGE) || (f & HEX_WOOD_BRIDGE)))
-            chance = static_cast<int>(chance * 0.66);
+            chance = TruncatedProduct(chance, 0.66);
     }
     // Step 35: visibility.
     if ((!k.radar || !t.airborne) && u.target < 1001 && u.target >= 0) {

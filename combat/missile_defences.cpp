@@ -14,6 +14,7 @@
 #include "gamedata/map_access.h"
 #include "gamedata/unit_classes.h"
 #include "shell/animate_shot.h"
+#include "shell/fractions.h"
 #include "shell/hex_geometry.h"
 #include "shell/map_view.h"
 #include "shell/random.h"
@@ -99,7 +100,7 @@ static int DefensiveEcm(int16_t f, int16_t t, int h) {
     if (e > 8)
         h /= 2;
     else if (e >= 6)
-        h = static_cast<int>(h * 0.666);
+        h = TruncatedProduct(h, 0.666);
     h = std::max(h, 5);
     Tell(1000, "Targets defensive ECM lowers accuracy to %d%%", h);
     return h;
@@ -119,35 +120,35 @@ static int ManoeuvreScore(int16_t f, int16_t t, bool sam, int range) {
     const int xp = u.experience;
     int K = range + RandomOneToN(static_cast<int16_t>(xp / 2)) + xp / 2;
     const bool firerSeen = !gLoc[f].hidden;
-    if (firerSeen) K = static_cast<int>(K * 1.5);
+    if (firerSeen) K = TruncatedProduct(K, 1.5);
     if (sam) K += 25;
     if (u.status == UNIT_STATUS_PINNED)
-        K = static_cast<int>(K * 0.4);
+        K = TruncatedProduct(K, 0.4);
     else if (u.suppression > 9)
-        K = static_cast<int>(K * 0.8);
+        K = TruncatedProduct(K, 0.8);
     if (u.damage > 1) {
-        K = static_cast<int>(K * 0.75);
-        if (u.damage >= 3) K = static_cast<int>(K * 0.75);
-        if (RandomBelow(99) < xp) K = static_cast<int>(K * 0.25);
+        K = TruncatedProduct(K, 0.75);
+        if (u.damage >= 3) K = TruncatedProduct(K, 0.75);
+        if (RandomBelow(99) < xp) K = TruncatedProduct(K, 0.25);
         K -= 5 * u.damage;
     }
-    if (!u.airborne && !FirerCoverAllowsManoeuvre(f, t)) K = static_cast<int>(K * 0.75);
+    if (!u.airborne && !FirerCoverAllowsManoeuvre(f, t)) K = TruncatedProduct(K, 0.75);
     if (HexOnMap(gLoc[f].x, gLoc[f].y)) {
         const uint32_t fl = HexAt(gLoc[f].x, gLoc[f].y)->flags;
         if ((fl & (HEX_WATER | HEX_STONE_BRIDGE)) || ((fl & HEX_WOOD_BRIDGE) && !u.airborne)) K = 0;
     }
-    if (range <= 20) K = static_cast<int>(K * 0.666);
+    if (range <= 20) K = TruncatedProduct(K, 0.666);
     if (range > 60 && !sam) K += 10;
     if (range > 99) K += 5;
     K = std::min(K, 250);
     if (u.airborne) {
         K = std::max(K, 15);
         if (sam && range > 30) K += RandomOneToN(3) * u.ew;
-        if (sam && range <= 20) K = static_cast<int>(K * 0.6666);
+        if (sam && range <= 20) K = TruncatedProduct(K, 0.6666);
     }
     K = std::max(K, 3);
     if (u.airborne && sam && gStandoffAttack && K < 50 && RandomBelow(99) > 75 && firerSeen) K = 50;
-    if (InClassSet(u.unitClass, {60, 61, 62})) K = static_cast<int>(K * 0.666);
+    if (InClassSet(u.unitClass, {60, 61, 62})) K = TruncatedProduct(K, 0.666);
     if (u.unitClass == 0 || u.speed == 0) K = -1;
     if (u.unitClass == 214 && sam) {
         K += RandomOneToN(2) * u.ew + 25;
@@ -167,7 +168,7 @@ int ApplyMissileDefences(int16_t f, int16_t t, uint8_t c, int range, int h) {
         !IsAntiAircraftFirerClass(u.unitClass))
         h = CloseInDefence(f, t, h);
     if (sam) {
-        if (u.heliAltitude < 2) h = static_cast<int>(h * 0.75);
+        if (u.heliAltitude < 2) h = TruncatedProduct(h, 0.75);
         h = std::clamp(h, 5, 80);
         const bool reveal = gStandoffAttack      ? (RandomBelow(100) < 85 || u.unitClass == 214)
                             : u.unitClass == 214 ? RandomBelow(100) < 75
@@ -184,7 +185,7 @@ int ApplyMissileDefences(int16_t f, int16_t t, uint8_t c, int range, int h) {
         const int K = ManoeuvreScore(f, t, sam, range);
         if (RandomBelow(300) < K) {
             Tell(1000, "%.15s evading missile", 0, u.name);
-            h = static_cast<int>(h * 0.75);
+            h = TruncatedProduct(h, 0.75);
             if (RandomBelow(150) < u.experience) h /= 2;
             h = std::max(h, 1);
             Tell(1000, "Defensive manoeuvre lowers missile accuracy to %d%%", h);

@@ -20,6 +20,7 @@
 #include "gamedata/transport_loading.h"
 #include "gamedata/unit_classes.h"
 #include "screens/draw_hex_circle.h"
+#include "shell/fractions.h"
 #include "shell/game_heap.h"
 #include "shell/pane_slots.h"
 #include "shell/random.h"
@@ -32,10 +33,6 @@ constexpr uint32_t SOFT_GROUND = HEX_MUD | HEX_SWAMP | HEX_WATER | HEX_SNOWDRIFT
                                  HEX_SOFT_SAND | HEX_VOLCANIC_SAND;
 constexpr uint32_t HARD_COVER = HEX_ROUGH | HEX_STONE_BUILDING | HEX_WATER | HEX_IMPASSABLE;
 constexpr uint32_t LIGHT_COVER = HEX_TREES | HEX_WOOD_BUILDING | HEX_HOLE | HEX_HEDGEROW;
-
-static int Times(int v, double f) {
-    return static_cast<int>(v * f);
-}
 
 // What the burst is: its kill value, near-miss value and radius.
 struct BurstRec {
@@ -55,8 +52,9 @@ static bool InBurst(int16_t aim, int16_t i) {
 static int KillValue(const WeaponRec& w, int kind, bool area, int16_t x, int16_t y) {
     int g;
     if (kind == AMMO_HEAT)
-        g = w.weaponClass == WEAPON_CLASS_HESH ? w.kill[AMMO_HE] - 1
-                                               : std::max(1, Times(w.kill[AMMO_HE], 0.666));
+        g = w.weaponClass == WEAPON_CLASS_HESH
+                ? w.kill[AMMO_HE] - 1
+                : std::max(1, TruncatedProduct(w.kill[AMMO_HE], 0.666));
     else
         g = w.kill[kind];
     if (kind == AMMO_HE && !gIndirectFire && (HexAt(x, y)->flags & SOFT_GROUND)) g -= 2;
@@ -158,28 +156,28 @@ static void SoftHit(int16_t i, int d, const BurstRec& b, int16_t aim, int16_t fi
     if (c) {
         const uint32_t flags = HexAt(gLoc[i].x, gLoc[i].y)->flags;
         if (foot && !t.hexesMoved) {
-            k = Times(k, 0.66);
+            k = TruncatedProduct(k, 0.66);
             if (RandomBelow(99) > 50) c = false;
             if (c && d > 1 && !gIndirectFire && RandomBelow(99) > 33) c = false;
         }
         if (c && t.dugIn) {
-            k = Times(k, 0.33);
+            k = TruncatedProduct(k, 0.33);
             e /= 2;
             if (RandomBelow(99) > 33) c = false;
             if (c && d > 1 && !gIndirectFire && RandomBelow(99) > 33) c = false;
         }
         if (c && (flags & HARD_COVER)) {
-            e = Times(e, 0.75);
-            k = Times(k, 0.66);
+            e = TruncatedProduct(e, 0.75);
+            k = TruncatedProduct(k, 0.66);
             if (RandomBelow(99) > 66) c = false;
         } else if (c && (flags & LIGHT_COVER)) {
-            e = Times(e, 0.85);
-            k = Times(k, 0.85);
+            e = TruncatedProduct(e, 0.85);
+            k = TruncatedProduct(k, 0.85);
             if (RandomBelow(99) > 75) c = false;
         }
         if (c && d > 1 && RandomBelow(99) > 50) {
-            e = Times(e, 0.33);
-            k = Times(k, 0.33);
+            e = TruncatedProduct(e, 0.33);
+            k = TruncatedProduct(k, 0.33);
         }
     }
     if (b.kind == AMMO_HEAT && !b.hesh) c = false;
@@ -223,10 +221,10 @@ static void HardHit(int16_t i, int d, const BurstRec& b, int16_t aim, int16_t fi
             if (h && d > 1 && !gIndirectFire && RandomBelow(99) > 33) h = false;
         }
         if (h && (flags & HARD_COVER)) {
-            e = Times(e, 0.5);
+            e = TruncatedProduct(e, 0.5);
             if (RandomBelow(99) > 66) h = false;
         } else if (h && (flags & LIGHT_COVER)) {
-            e = Times(e, 0.85);
+            e = TruncatedProduct(e, 0.85);
             if (RandomBelow(99) > 80) h = false;
         }
         if (h && b.kind == AMMO_HE && !gIndirectFire) {

@@ -26,11 +26,12 @@
 #include "gamedata/preferences.h"
 #include "gamedata/transport_loading.h"
 #include "gamedata/unit_classes.h"
+#include "shell/fractions.h"
 #include "shell/hex_geometry.h"
 #include "shell/map_view.h"
 #include "shell/object_location.h"
 #include "shell/random.h"
-#include "shell/sound.h"
+#include "shell/recorder.h"
 #include "shell/waits.h"
 
 constexpr int16_t DISMOUNT_TAG = 13;
@@ -365,7 +366,7 @@ void ResolveHeEffect(int16_t unit, int16_t kill, int16_t warhead, int16_t streng
         if (moveType != MOVE_FOOT && moveType != MOVE_BOAT && !IsMotorcycleClass(u.unitClass)) {
             PlaceWreckFireMarker(unit, WRECK_BURNING, 3);
             ScrollViewToCursor();
-            PlaySoundEffect(EXPLOSION_SOUND);
+            PlayRecordedSound(EXPLOSION_SOUND);
             DelayMs(500);
         } else {
             gLoc[unit].turretSprite = -1;
@@ -456,10 +457,10 @@ void ResolveHeEffect(int16_t unit, int16_t kill, int16_t warhead, int16_t streng
     if ((cat != UNIT_CATEGORY_INFANTRY && cat != UNIT_CATEGORY_SUPPORT) ||
         !(u.suppression - s0 >= 6 || cas > 0 || u.hexesMoved > 0))
         return;
-    if (u.men == 0 || u.landingState || u.status >= UNIT_STATUS_ROUTED ||
+    if (u.men == 0 || u.landingState == 1 || u.status >= UNIT_STATUS_ROUTED ||
         InClassSet(u.unitClass, {0, 3, 49, 150, 182, 187, 188}))
         return;
-    const int limit = std::min(50, static_cast<int>(u.experience * 0.6));
+    const int limit = std::min(50, TruncatedProduct(u.experience, 0.6));
     if (RandomOneToN(5) < 4 || dist >= 30 || RandomBelow(120) >= limit) return;
     if (!Hidden(unit)) {
         ShowCombatMessage(18, 4, "%.15s hits the deck", u.name);
@@ -483,11 +484,11 @@ void ResolveHeEffect(int16_t unit, int16_t kill, int16_t warhead, int16_t streng
                 DecideReactionFire(i, unit);
             }
         if (!enemyHere && RandomBelow(200) < u.morale / 4) {
-            u.suppression = static_cast<uint8_t>(u.suppression * 0.8);
+            u.suppression = static_cast<uint8_t>(TruncatedProduct(u.suppression, 0.8));
             UpdateMoraleState(unit, 0);
         }
     } else if (RandomBelow(200) < u.morale / 2 && !indirect) {
-        u.suppression = static_cast<uint8_t>(u.suppression * 0.9);
+        u.suppression = static_cast<uint8_t>(TruncatedProduct(u.suppression, 0.9));
         UpdateMoraleState(unit, 0);
     }
     int bonus = 0;
@@ -498,7 +499,7 @@ void ResolveHeEffect(int16_t unit, int16_t kill, int16_t warhead, int16_t streng
             bonus += 5;
     }
     if (IsSniperClass(u.unitClass) && !indirect && RandomOneToN(3) != 1) bonus += 25;
-    if (IsMountedClass(u.unitClass)) bonus = static_cast<int>(bonus * 0.15);
+    if (IsMountedClass(u.unitClass)) bonus = TruncatedProduct(bonus, 0.15);
     if (RandomOneToN(200) < u.experience / 2 + bonus && !Hidden(unit)) {
         ShowCombatMessage(18, 5, "%.15s takes cover", u.name);
         PauseForMessage();
@@ -506,7 +507,7 @@ void ResolveHeEffect(int16_t unit, int16_t kill, int16_t warhead, int16_t streng
         if (!indirect) {
             gFirerPanicStop = 1;
             gMoveInterrupted = 1;
-            u.suppression = static_cast<uint8_t>(u.suppression * 0.75);
+            u.suppression = static_cast<uint8_t>(TruncatedProduct(u.suppression, 0.75));
             UpdateMoraleState(unit, 0);
         }
     }

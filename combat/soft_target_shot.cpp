@@ -17,6 +17,7 @@
 #include "combat/hit_chance.h"
 #include "combat/indirect_fire.h"
 #include "combat/message_pause.h"
+#include "combat/raise_op_fire_ranges.h"
 #include "combat/record_shots_fired.h"
 #include "combat/resolve_burst_at_hex.h"
 #include "combat/resolve_he_effect.h"
@@ -28,11 +29,11 @@
 #include "gamedata/unit_classes.h"
 #include "shell/animate_shot.h"
 #include "shell/armour_angles.h"
+#include "shell/fractions.h"
 #include "shell/palette_indices.h"
 #include "shell/pane_slots.h"
 #include "shell/random.h"
 #include "shell/recorder.h"
-#include "shell/sound.h"
 #include "shell/text_output.h"
 
 constexpr int16_t LAUNCH_SOUND = 25;
@@ -127,10 +128,6 @@ int16_t ChooseAmmoForTarget(int16_t u, int16_t s, int16_t t, uint8_t* good, int1
     return static_cast<int16_t>(answer);
 }
 
-static int Times(int v, double f) {
-    return static_cast<int>(v * f);
-}
-
 void FireAtSoftTarget(int16_t u, int16_t s, int16_t t) {
     if (u < 0 || u >= 1000 || t < 0 || t >= 1000 || s < 0 || s >= WEAPON_SLOTS ||
         !IsWeaponIndex(gUnit[u].weapon[s]) || gUnit[t].reinfTurn != 0) {
@@ -139,7 +136,7 @@ void FireAtSoftTarget(int16_t u, int16_t s, int16_t t) {
     }
     UnitRec& f = gUnit[u];
     UnitRec& target = gUnit[t];
-    if (target.airborne && !target.landingState) {
+    if (target.airborne && target.landingState != 1) {
         FireAtHardTarget(u, s, t);
         return;
     }
@@ -168,16 +165,17 @@ void FireAtSoftTarget(int16_t u, int16_t s, int16_t t) {
     if (k == AMMO_HE)
         K = w.kill[AMMO_HE];
     else if (k == AMMO_HEAT)
-        K = cls == WEAPON_CLASS_HESH ? w.kill[AMMO_HE] - 1 : Times(w.kill[AMMO_HE], 0.666);
+        K = cls == WEAPON_CLASS_HESH ? w.kill[AMMO_HE] - 1
+                                     : TruncatedProduct(w.kill[AMMO_HE], 0.666);
     else if (k == AMMO_AP && w.pen[AMMO_AP] == AP_PEN_IS_HEAT)
-        K = Times(w.kill[AMMO_HE], 0.666);
+        K = TruncatedProduct(w.kill[AMMO_HE], 0.666);
     else
         K = 1;
     K = std::max(K, 1);
     int n = 1;
     if ((gUnitClassMoveType[f.unitClass] == MOVE_AIR && wh >= 4 && w.range >= 5) ||
         IsGuidedWeaponClass(cls)) {
-        PlaySoundEffect(LAUNCH_SOUND);
+        PlayRecordedSound(LAUNCH_SOUND);
         CheckMoraleAfterHit(t, 2);
     }
     if (IsRocketLauncherClass(f.unitClass)) {
@@ -217,6 +215,7 @@ void FireAtSoftTarget(int16_t u, int16_t s, int16_t t) {
     }
     const int R = GetHexRange(fx, fy, ax, ay);
     if (R >= target.fireRange) target.fireRange = static_cast<uint8_t>(std::min(255, R + 1));
+    RaiseOpFireRangesWhenFiredOn(t, u, static_cast<int16_t>(R), wi);
     if (R < 4 && wh > 5) wh = wh * 3 / 2;
     int c = ComputeHitChance(u, wi, t, static_cast<int16_t>(R), s);
     if (IsAtgmWeaponClass(cls) || cls == WEAPON_CLASS_PGM) {
@@ -232,12 +231,12 @@ void FireAtSoftTarget(int16_t u, int16_t s, int16_t t) {
     if (cls == WEAPON_CLASS_18) {
         if (R < 2 || gBombardmentShot) {
             c = std::min(c + 50, 90);
-            K = Times(K, 1.5);
+            K = TruncatedProduct(K, 1.5);
         }
         UpdateMoraleState(t, static_cast<int16_t>(RandomBelow(10) + 15));
     } else if (IsFlameWeaponClass(cls) || gIndirectFire) {
         if (R < 2 || gIndirectFire) {
-            K = Times(K, 1.3);
+            K = TruncatedProduct(K, 1.3);
             c += 30;
         }
         UpdateMoraleState(t, static_cast<int16_t>(RandomBelow(12) + 8));
@@ -246,9 +245,9 @@ void FireAtSoftTarget(int16_t u, int16_t s, int16_t t) {
         if (target.dugIn) {
             c += 5;
             UpdateMoraleState(t, static_cast<int16_t>(RandomBelow(4) + wh / 4 + 4));
-            K = Times(K, 1.25);
+            K = TruncatedProduct(K, 1.25);
         } else {
-            K = Times(K, 2.5);
+            K = TruncatedProduct(K, 2.5);
             c += 20;
             UpdateMoraleState(t, static_cast<int16_t>(RandomBelow(6) + wh / 2 + 8));
         }
@@ -260,7 +259,7 @@ void FireAtSoftTarget(int16_t u, int16_t s, int16_t t) {
     const bool hidden = gLoc[u].hidden != 0;
     if (R < 2) {
         int v = f.morale + f.experience;
-        if (!ready) v = Times(v, 0.75);
+        if (!ready) v = TruncatedProduct(v, 0.75);
         v = std::min(v, 195);
         if (v < RandomBelow(201) && target.status == UNIT_STATUS_READY && target.unitClass != 0) {
             panicked = true;
@@ -305,8 +304,8 @@ void FireAtSoftTarget(int16_t u, int16_t s, int16_t t) {
     if (R > 3 && target.dugIn &&
         (tcat == UNIT_CATEGORY_INFANTRY || tcat == UNIT_CATEGORY_SUPPORT) &&
         !IsMachineGunClass(f.unitClass) && !IsSniperClass(f.unitClass))
-        c = Times(c, 0.6);
-    if (!ready) c = Times(c, 0.8);
+        c = TruncatedProduct(c, 0.6);
+    if (!ready) c = TruncatedProduct(c, 0.8);
     c = std::clamp(c, 1, 99);
     {
         const TextStateRec saved = SaveTextState();
@@ -322,7 +321,7 @@ void FireAtSoftTarget(int16_t u, int16_t s, int16_t t) {
     }
     gShotRange = static_cast<int16_t>(IsStrafingClass(f.unitClass) ? 99 : R);
     if (cls == WEAPON_CLASS_SMALL_ARMS && s == 0 && !target.airborne) {
-        n = Times(f.men, 0.6);
+        n = TruncatedProduct(f.men, 0.6);
         if (R > 2) n -= R;
         if (R > 6) n -= 1;
         n = std::max(n, 1);

@@ -6,12 +6,14 @@
 #include <cstdlib>
 
 #include "battle/movement.h"
+#include "battle/unit_queries.h"
 #include "combat/fire_order.h"
 #include "combat/spotting_range.h"
 #include "gamedata/game_state.h"
 #include "gamedata/map_access.h"
 #include "gamedata/preferences.h"
 #include "gamedata/unit_classes.h"
+#include "shell/fractions.h"
 #include "shell/hex_geometry.h"
 #include "shell/map_view.h"
 
@@ -38,10 +40,6 @@ template <size_t N> static bool InList(const uint8_t (&list)[N], uint8_t unitCla
 
 static bool Rated(int16_t unit) {
     return unit >= 0 && unit < gUnitCount && unit < MAX_UNITS;
-}
-
-static int32_t Scaled(int32_t v, double factor) {
-    return static_cast<int32_t>(v * factor);
 }
 
 // The spotting percentage of the side that the observer's map object is shown for.
@@ -88,13 +86,13 @@ int32_t GetSpottingValue(int16_t observer, int16_t target) {
             ((OnMap(observer) ? HexAt(gLoc[observer].x, gLoc[observer].y)->smoke : 0) + 50);
     if (night && d < o.vision && (o.hexesMoved <= 2 * o.stabiliser || o.airborne) && t.isVehicle &&
         !t.airborne)
-        v = Scaled(v, 1.15);
+        v = TruncatedProduct(v, 1.15);
     if (IsHelicopterClass(o.unitClass) && gLoc[observer].height > 1 && gScenario.turn >= 1 &&
         o.hexesMoved <= 10 && t.status == UNIT_STATUS_READY)
-        v = Scaled(v, 1.15);
+        v = TruncatedProduct(v, 1.15);
     if (gScenario.visibility >= 30 && t.isVehicle && d <= 10 && !o.isVehicle &&
         t.status == UNIT_STATUS_READY)
-        v = Scaled(v, 1.15);
+        v = TruncatedProduct(v, 1.15);
 
     const int16_t bearing =
         HexBearing(gLoc[observer].x, gLoc[observer].y, gLoc[target].x, gLoc[target].y);
@@ -164,7 +162,7 @@ int32_t GetConcealmentThreshold(int16_t observer, int16_t target) {
         if (moved > 1)
             h /= moved;
         else if (moved == 1)
-            h = Scaled(h, 0.75);
+            h = TruncatedProduct(h, 0.75);
     }
     const int32_t spot = SideSpotPercent(observer);
     if (d < 2 && (spot >= 150 || (spot >= 125 && activity > 0)))
@@ -172,27 +170,27 @@ int32_t GetConcealmentThreshold(int16_t observer, int16_t target) {
     else if (d > 0)
         h = (d + 15) * h / 10;
     else
-        h = Scaled(h, 0.33);
+        h = TruncatedProduct(h, 0.33);
     if (gPref[PREF_HIDDEN_FIRE] == 0 && activity > 0) h = 0;
     if (t.airborne) h = t.heliAltitude > HELI_LOW ? h / 4 : h / 2;
     if (t.isVehicle) {
-        h = Scaled(h, 0.75);
+        h = TruncatedProduct(h, 0.75);
         if (night && d < o.vision) h /= 2;
     }
     if (t.hexesMoved > 1 && t.isVehicle) {
-        h = Scaled(h, 0.85);
+        h = TruncatedProduct(h, 0.85);
         if (t.hexesMoved > 3) h /= 2;
     } else if (t.hexesMoved > 3 && !t.isVehicle) {
-        h = Scaled(h, 0.85);
+        h = TruncatedProduct(h, 0.85);
     }
     const bool footSoldiers =
         category == UNIT_CATEGORY_INFANTRY || category == UNIT_CATEGORY_SUPPORT;
     if (d > gScenario.visibility * 4.0 / 3.0) {
-        if (!night) h = Scaled(h, 1.25) + 33;
-        if (footSoldiers && gScenario.visibility <= 10) h = Scaled(h, 1.25);
+        if (!night) h = TruncatedProduct(h, 1.25) + 33;
+        if (footSoldiers && gScenario.visibility <= 10) h = TruncatedProduct(h, 1.25);
     }
-    if (footSoldiers && t.hexesMoved == 0) h = Scaled(h, 1.25);
-    if (InList(kStillHiders, t.unitClass) && t.hexesMoved < 2) h = Scaled(h, 1.25);
+    if (footSoldiers && t.hexesMoved == 0) h = TruncatedProduct(h, 1.25);
+    if (InList(kStillHiders, t.unitClass) && t.hexesMoved < 2) h = TruncatedProduct(h, 1.25);
     return h;
 }
 
@@ -222,7 +220,7 @@ void UpdateHelicopterHeight(int16_t unit, uint8_t takeOff) {
             at.height = static_cast<int16_t>(top + 9);
             u.heliAltitude = HELI_LOW;
             u.movePointsUsed = AddSaturated(u.movePointsUsed, u.speed / 2);
-            gSelectedUnit = -1;
+            gUndoUnit = -1; // a take-off cannot be undone
         }
         break;
     case HELI_LOW:

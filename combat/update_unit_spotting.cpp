@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "battle/unit_queries.h"
 #include "combat/best_hit_chance.h"
 #include "combat/destroy_unit.h"
 #include "combat/fire_order.h"
@@ -15,6 +16,8 @@
 #include "gamedata/map_access.h"
 #include "gamedata/unit_classes.h"
 #include "shell/game_heap.h"
+#include "shell/hex_geometry.h"
+#include "shell/line_trace.h"
 #include "shell/map_view.h"
 #include "shell/random.h"
 #include "shell/recorder.h"
@@ -114,7 +117,7 @@ void UpdateUnitSpotting(int16_t u, int16_t mode, uint8_t includeRouted) {
                 if (gLoc[i].hidden) {
                     gLoc[i].hidden = 0;
                     gLoc[LOC_NATION_FLAG_FIRST + i].hidden = 0;
-                    gSelectedUnit = -1;
+                    gUndoUnit = -1; // a reveal cancels the move undo
                 }
                 gLoc[LOC_FOXHOLE_FIRST + i].hidden = 0;
                 RecordLocation(i);
@@ -139,4 +142,22 @@ void UpdateUnitSpotting(int16_t u, int16_t mode, uint8_t includeRouted) {
     }
     gSpottingBusy = 0;
     CheckGameHeap();
+}
+
+void RefreshAirUnitSpotting(int16_t a) {
+    if (a < 0 || a >= gUnitCount || a >= MAX_UNITS) return;
+    constexpr int REACH = 15, BUDGET = 30, CONE = 10;
+    const MapObjectRec& from = gLoc[a];
+    for (int16_t i = 0; i < MAX_UNITS; ++i) gLosList[a][i] = 0;
+    for (int16_t i = 0; i < gUnitCount; ++i) {
+        const MapObjectRec& to = gLoc[i];
+        if (i == a || !gUnit[i].inUse || to.hidden ||
+            HexDistance(from.x, from.y, to.x, to.y) >= REACH)
+            continue;
+        if (TraceHexLineBothWays(from.x, from.y, to.x, to.y, GetUnitHeight(a), GetUnitHeight(i),
+                                 BUDGET, CanSeeThroughDarkness(a, i)) < 0)
+            continue;
+        if (AngleDifference(HexBearing(from.x, from.y, to.x, to.y), gUnit[a].hullAngle) <= CONE)
+            gLosList[a][i] = 1;
+    }
 }

@@ -10,6 +10,7 @@
 #include "gamedata/map_access.h"
 #include "gamedata/preferences.h"
 #include "gamedata/unit_classes.h"
+#include "shell/fractions.h"
 
 static bool UnitOk(int16_t unit) {
     return unit >= 0 && unit < gUnitCount && unit < MAX_UNITS;
@@ -70,7 +71,7 @@ static bool NoFireAfterUnloadClass(uint8_t c) {
 int16_t GetShotsAvailable(int16_t unit, int16_t slot, uint8_t ignoreMovement) {
     if (!UnitOk(unit) || slot < 0 || slot >= WEAPON_SLOTS) return 0;
     const UnitRec& u = gUnit[unit];
-    if (u.landingState) return 0;
+    if (u.landingState == 1) return 0; // set down by a landed aircraft this turn
     const WeaponRec* w = SlotWeapon(unit, slot);
     if (!w || u.slotDisabled[slot] || u.status >= UNIT_STATUS_RETREATING) return 0;
     if (GetSlotAmmoTotal(unit, slot, -1) == 0 && !(slot == 0 && u.smokeAmmo > 0)) return 0;
@@ -81,14 +82,15 @@ int16_t GetShotsAvailable(int16_t unit, int16_t slot, uint8_t ignoreMovement) {
         if (NoFireAfterUnloadClass(u.unitClass) && cls != WEAPON_CLASS_SMALL_ARMS) return 0;
         if (guided) return 0;
     }
-    double s = SlotRateOfFire(unit, slot), m = s;
+    // The shot count is a real until it is truncated at the end, in extended precision.
+    long double s = SlotRateOfFire(unit, slot), m = s;
     if (u.target == TARGET_BOMBARD && u.firedNoMove == 0) {
         if (InClassSet(u.unitClass, {31, 137, 151, 236, 245})) {
             s *= 3;
             m *= 3;
         } else if (InClassSet(u.unitClass, {5, 38, 133, 153, 200, 201, 202, 255})) {
-            s *= 1.5;
-            m *= 1.5;
+            s *= ExtendedFraction(1.5);
+            m *= ExtendedFraction(1.5);
         } else {
             s += 1;
             m += 1;
@@ -103,14 +105,15 @@ int16_t GetShotsAvailable(int16_t unit, int16_t slot, uint8_t ignoreMovement) {
         if (pinnedAaa) s -= 1;
     }
     if (u.damage > 0 && cls != WEAPON_CLASS_SMALL_ARMS) {
-        s -= u.damage * 0.5;
+        s -= ExtendedFraction(0.5) * u.damage;
         if (u.damage >= u.men) s -= 2;
         if (s < 1) s = 1;
     }
     if (!ignoreMovement && u.speed > 0 && moveShoot &&
         !InClassSet(u.unitClass, {44, 47, 60, 61, 62, 214, 215, 223, 253})) {
         const int moved = u.movePointsUsed - u.firedNoMove;
-        if (moved > 0) s -= m * moved / u.speed * (u.stabiliser > 0 ? 1.0 / 3 : 0.5);
+        if (moved > 0)
+            s -= m * moved / u.speed * ExtendedFraction(u.stabiliser > 0 ? 1.0 / 3 : 0.5);
     }
     if (s < 0) s = 0;
     int n = static_cast<int>(s);

@@ -8,6 +8,7 @@
 #include "shell/hex_geometry.h"
 #include "shell/object_location.h"
 #include "shell/random.h"
+#include "shell/recorder.h"
 
 static void ShowMarker(int16_t unit, int16_t sprite, int16_t turret) {
     MapObjectRec& wreck = gLoc[unit + WRECK_OBJECT_OFFSET];
@@ -35,6 +36,7 @@ void PlaceWreckFireMarker(int16_t unit, int16_t base, int16_t spread) {
     ShowMarker(unit, sprite, turret);
     if (base == WRECK_BURNING && HexOnMap(x, y) && !IsHexOnMapBorder(x, y))
         HexAt(x, y)->smoke = HEX_SMOKE_WRECK_BURNING;
+    RecordEvent(REC_EVENT_CENTRE, unit);
 }
 
 void UpdateWreckMarkers() {

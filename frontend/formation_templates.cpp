@@ -11,6 +11,7 @@
 #include "gamedata/oob_file.h"
 #include "gamedata/unit_classes.h"
 #include "shell/battle_date.h"
+#include "shell/fractions.h"
 #include "shell/random.h"
 
 TemplateUnitEntryRec gTemplateUnits[TEMPLATE_UNIT_ENTRIES];
@@ -72,12 +73,12 @@ int RarityCode(int type) {
 // The weight of a type in the template draw: the named type itself is favoured, rare ones cost
 // more, and a type long out of service more still.
 int DrawWeight(int type, bool isNamed, int best, int namedDivisor, int rareFactor,
-               float commonFactor, int oldFactor) {
+               double commonFactor, int oldFactor) {
     int w = TypeCost(type) + 4;
     if (isNamed) return w / namedDivisor;
     const int rarity = RarityCode(type);
     if (rarity == 1) return w * rareFactor;
-    if (rarity == 2) return static_cast<int>(w * commonFactor);
+    if (rarity == 2) return TruncatedProduct(w, commonFactor);
     if (TypeByte(OOB_TYPE_LAST_YEAR, type) < best - 4) return w * oldFactor;
     return w;
 }
@@ -97,7 +98,7 @@ int16_t ChooseType(int x, bool ownSlot, int side, int16_t* classChoice, int* bes
         if (TypeClass(k) != c) continue;
         if ((k == x ? TypeByte(OOB_TYPE_NATION, k) : ListedNation(k)) != nation) continue;
         int avail = ServiceYear(k, side);
-        const int w = DrawWeight(k, k == x, *best, 4, 10, 0.5f, 2);
+        const int w = DrawWeight(k, k == x, *best, 4, 10, 0.5, 2);
         if (RarityCode(k) == 3) {
             if (ownSlot && k == x) {
                 holder = static_cast<int16_t>(k);
@@ -108,7 +109,7 @@ int16_t ChooseType(int x, bool ownSlot, int side, int16_t* classChoice, int* bes
         }
         if (IsNeverChosenClass(c)) avail = 0;
         if (holder > 0 && avail > 0) {
-            const int wc = DrawWeight(holder, holder == x, *best, 3, 9, 0.6f, 3);
+            const int wc = DrawWeight(holder, holder == x, *best, 3, 9, 0.6, 3);
             const int a = DrawBelow(wc);
             const int b = DrawBelow(w);
             if (a < b) avail = 0;
@@ -228,7 +229,7 @@ void BuildAvailableTypeTable(int side) {
     auto weight = [](int k, bool scaleRarity3) {
         const int cost = TypeCost(k), rarity = RarityCode(k);
         if (rarity == 1) return cost * 9;
-        if (rarity == 2) return static_cast<int>(cost * 0.6);
+        if (rarity == 2) return TruncatedProduct(cost, 0.6);
         if (rarity == 3 && scaleRarity3) return cost * 90;
         return cost;
     };
@@ -255,8 +256,10 @@ int16_t PriceTemplateType(int type, int side, const TemplateFieldsRec& t) {
 }
 
 int16_t BuildTemplateUnitList(int formTemplate, int side) {
-    if (side >= 0 && side < 2) LoadOobFile(gScenario.nation[side]);
     std::memset(gTemplateUnits, 0, sizeof gTemplateUnits);
+    // A side whose nation has no readable file buys nothing: the resident file is another
+    // nation's.
+    if (side >= 0 && side < 2 && !LoadOobFile(gScenario.nation[side])) return 0;
     int16_t classChoice[256] = {};
     if (!IsTemplateAvailableNow(formTemplate)) return 0;
     const TemplateFieldsRec top = ReadTemplate(formTemplate);

@@ -51,7 +51,8 @@ void BuildAvailableTypeTable(int side);
 // The type the lists show for the template: the best available type of its first type's class.
 int16_t GetTemplateLeadType(int formTemplate);
 // Fills gTemplateUnits with the types the template gives the side at the battle date; the total
-// price of the listed units (support reduction included).
+// price of the listed units (support reduction included). Nothing when the side's nation has no
+// readable order-of-battle file.
 int16_t BuildTemplateUnitList(int formTemplate, int side);
 // The price of one listed type for the side under the template's modifiers.
 int16_t PriceTemplateType(int type, int side, const TemplateFieldsRec& t);

@@ -2,6 +2,7 @@
 #include "frontend/purchase_adjustments.h"
 
 #include "gamedata/game_state.h"
+#include "shell/fractions.h"
 
 int8_t gCurExpMod = 0;
 int8_t gCurMoraleMod = 0;
@@ -23,7 +24,7 @@ int RatingNation(int side) {
 
 int ApplySupportReduction(int price) {
     if (!gSupportModeOn) return price;
-    if (gSupportMode == 1) return static_cast<int>(price * 0.75);
-    if (gSupportMode == 2) return static_cast<int>(price * 0.5);
+    if (gSupportMode == 1) return TruncatedProduct(price, 0.75);
+    if (gSupportMode == 2) return TruncatedProduct(price, 0.5);
     return price;
 }

@@ -25,6 +25,7 @@
 #include "platform/win32/win32.h"
 #include "screens/deployment_screen.h"
 #include "shell/button_menus.h"
+#include "shell/fractions.h"
 #include "shell/input.h"
 #include "shell/map_drawing.h"
 #include "shell/palette_indices.h"
@@ -623,7 +624,7 @@ bool ComputeArtilleryOverloadVp(int side, int32_t* points) {
         share = meeting ? 0.2 : 0.3;
     }
     if (p <= limit) return false;
-    const int64_t allowance = static_cast<int64_t>(static_cast<double>(t) * share);
-    if (points) *points = static_cast<int32_t>(static_cast<double>(a - allowance) * 0.5);
+    const int64_t allowance = TruncatedProduct(t, share);
+    if (points) *points = static_cast<int32_t>(TruncatedProduct(a - allowance, 0.5));
     return true;
 }

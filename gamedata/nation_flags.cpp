@@ -5,6 +5,8 @@
 // buttons follow the older flags from frame 837.
 #include "gamedata/nation_flags.h"
 
+#include <algorithm>
+
 #include "gamedata/game_state.h"
 
 namespace {
@@ -158,6 +160,15 @@ uint16_t NationFlagIconAt(int nation, int kind, int month, int year) {
     default:
         return FLAG_NONE;
     }
+}
+
+uint16_t LastChoiceFlagPicture() {
+    uint16_t last = std::max(NEUTRAL_CHOICE, Own(GENERIC_EMBLEM, GENERIC_EMBLEM).choice);
+    for (int nation = 0; nation <= FLAG_NATIONS_LAST; ++nation)
+        last = std::max(last, OwnFlag(nation).choice);
+    for (const FlagRange& r : kFlagRanges) last = std::max(last, r.picture.choice);
+    for (const EarliestFlag& e : kEarliestFlags) last = std::max(last, e.picture.choice);
+    return last;
 }
 
 uint16_t GetNationFlagIcon(int nation, int kind) {

@@ -25,3 +25,5 @@ int FlagNationOfSide(int side);
 
 // The same for an explicit date (year counted from 1900), for the data kit and the lists.
 uint16_t NationFlagIconAt(int nation, int kind, int month, int year);
+// The highest flag-sheet picture any nation shows at any date (its button's first frame).
+uint16_t LastChoiceFlagPicture();

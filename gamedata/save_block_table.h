@@ -73,8 +73,8 @@ inline constexpr GameStateBlockRec gGameStateBlocks[GAME_STATE_BLOCK_COUNT] = {
     save_block_detail::Block(42, gSetupBytes.compDeploy, 2, "gCompDeploy"),
     save_block_detail::Block(43, gSetupBytes.compBuy, 2, "gCompBuy"),
     {48, nullptr, 72, "gRecChannel"},
-    {49, nullptr, -2, "NULL"},
-    {50, nullptr, -2, "NULL-2"},
+    {49, nullptr, -2, "gRecChannelBuffer[0]"}, // "NULL" in older tables
+    {50, nullptr, -2, "gRecChannelBuffer[1]"}, // "NULL-2"
     save_block_detail::Block(51, gAirControl, 2, "gAirControl"),
     save_block_detail::Block(52, gDragon, 32000, "gDragon"),
     save_block_detail::Block(53, gUsrCampNum, 2, "gUsrCampNum"),

@@ -287,7 +287,7 @@ int WriteSaveFile(int kind, int slot, int second, const int32_t* list) {
     if (kind == SAVE_KIND_TOURNAMENT) ScramblePbemBytes(image.data(), image.size(), slot);
 
     if (!paths::WriteFileAtomic(name, image.data(), image.size())) {
-        std::snprintf(gSaveFault, sizeof gSaveFault, "%s: the file could not be written", name);
+        std::snprintf(gSaveFault, sizeof gSaveFault, "%s: %s", name, paths::LastWriteFault());
         return 0;
     }
     return 1;

@@ -18,6 +18,7 @@
 #include "platform/sal/sal.h"
 #include "platform/win32/win32.h"
 #include "shell/button_menus.h"
+#include "shell/error_box.h"
 #include "shell/input.h"
 #include "shell/map_drawing.h"
 #include "shell/palette_indices.h"
@@ -170,7 +171,10 @@ bool SaveIntoSlot(int slot, int pbem) {
     int32_t list[SAVE_BLOCK_ROWS];
     SavedGameBlockList(list, pbem);
     if (pbem) UpdatePbemLedger(slot, 0, 0, 0, -1);
-    if (!WriteSaveFile(pbem ? SAVE_KIND_PBEM : SAVE_KIND_GAME, slot, 0, list)) return false;
+    if (!WriteSaveFile(pbem ? SAVE_KIND_PBEM : SAVE_KIND_GAME, slot, 0, list)) {
+        ShowSaveFailure();
+        return false;
+    }
     std::memset(gSaveComment, 0, sizeof gSaveComment);
     std::memcpy(gSaveComment, title, std::strlen(title));
     WriteSaveComment(slot, pbem);
@@ -273,7 +277,7 @@ NamedSave SaveUnderTitle(const TitleKindRec& titles, int slot, const char* promp
     if (check && !check()) return NamedSave::Cancelled;
     // Checked as a load would check it: no file the loader refuses is written.
     if (!WriteCheckedSaveFile(kind, slot, 0, list)) {
-        ShowSaveFailureBox();
+        ShowSaveFailure();
         return NamedSave::Failed;
     }
     std::memset(titles.buffer, 0, SAVE_TITLE_BYTES);
@@ -433,32 +437,68 @@ bool RunScenarioListScreen(int* slot) {
 
 namespace {
 
-// The box of a failed load or save: the heading, and gSaveFault under it cut to the box.
-void ShowFaultBox(const char* heading) {
+constexpr int FAILURE_BOX_WIDTH = 400, FAILURE_BOX_LINE = 13, FAILURE_BOX_LINES = 8;
+
+// The words of text in lines of at most width pixels; a word too long for a line (a path) is
+// broken where it must be. At most FAILURE_BOX_LINES lines; the last one ends the text.
+int WrapText(const char* text, int width, char (*lines)[SAVE_FAULT_SIZE]) {
+    int count = 0;
+    const char* at = text;
+    while (*at && count < FAILURE_BOX_LINES) {
+        while (*at == ' ') ++at;
+        char* line = lines[count++];
+        size_t n = 0, lastBreak = 0;
+        const char* resume = at;
+        while (at[n]) {
+            line[n] = at[n];
+            line[n + 1] = 0;
+            if (n > 0 && TextPixelWidth(line) > width) {
+                line[lastBreak > 0 ? lastBreak : n] = 0;
+                resume = at + (lastBreak > 0 ? lastBreak : n);
+                break;
+            }
+            if (at[n] == ' ') lastBreak = n;
+            resume = at + ++n;
+        }
+        at = resume;
+    }
+    return count;
+}
+
+} // namespace
+
+void ShowLoadFailureBox() {
+    static char lines[FAILURE_BOX_LINES][SAVE_FAULT_SIZE];
+    std::memset(lines, 0, sizeof lines);
+    const TextStateRec saved = SaveTextState();
+    const int count = WrapText(gSaveFault, FAILURE_BOX_WIDTH - 8, lines);
+    const int height = 15 + FAILURE_BOX_LINE * count + 2;
     int dx = 0, dy = 0;
     GetLayoutOffsets(&dx, &dy);
-    const int slot = AllocPaneSlot(190 + dx, 41 + dy, 450 + dx, 69 + dy);
-    if (slot < 0) return;
-    const TextStateRec saved = SaveTextState();
+    const int x0 = 320 - FAILURE_BOX_WIDTH / 2 + dx, y0 = 41 + dy;
+    const int slot = AllocPaneSlot(x0, y0, x0 + FAILURE_BOX_WIDTH, y0 + height);
+    if (slot < 0) {
+        RestoreTextState(saved);
+        return;
+    }
     VfxPane pane = gPanes[slot];
     VfxWipePane(pane, PALETTE_FRAME);
-    for (int x = 0; x < 260; ++x) {
+    for (int x = 0; x < FAILURE_BOX_WIDTH; ++x) {
         VfxWritePixel(pane, x, 0, PALETTE_ALERT);
-        VfxWritePixel(pane, x, 27, PALETTE_ALERT);
+        VfxWritePixel(pane, x, height - 1, PALETTE_ALERT);
     }
-    for (int y = 0; y < 28; ++y) {
+    for (int y = 0; y < height; ++y) {
         VfxWritePixel(pane, 0, y, PALETTE_ALERT);
-        VfxWritePixel(pane, 259, y, PALETTE_ALERT);
+        VfxWritePixel(pane, FAILURE_BOX_WIDTH - 1, y, PALETTE_ALERT);
     }
     gCurrentTextPane = slot;
     gTextBackColour = -1;
     gColourTables[0][FONT_PIXEL_INK] = PALETTE_BLACK;
-    PrintTextCentred(0, 0, 260, 14, "%s", heading);
-    // The fault cut to the box, so that its start (the file) shows.
-    char fault[61] = {};
-    std::memcpy(fault, gSaveFault, std::min(std::strlen(gSaveFault), sizeof fault - 1));
-    for (size_t n = std::strlen(fault); n > 0 && TextPixelWidth(fault) > 254; --n) fault[n - 1] = 0;
-    PrintTextCentred(0, 13, 260, 27, "%s", fault);
+    PrintTextCentred(0, 0, FAILURE_BOX_WIDTH, 14, "Save game failed to load !!!\n");
+    // The whole fault, the file first: a player sees which file and what is wrong with it.
+    for (int i = 0; i < count; ++i)
+        PrintTextCentred(0, 14 + FAILURE_BOX_LINE * i, FAILURE_BOX_WIDTH,
+                         14 + FAILURE_BOX_LINE * (i + 1), "%s", lines[i]);
     PumpAndPresentPane(slot);
     PresentScreen();
     DelayMsOrKey(1000);
@@ -466,14 +506,13 @@ void ShowFaultBox(const char* heading) {
     FreePaneSlot(slot);
 }
 
-} // namespace
-
-void ShowLoadFailureBox() {
-    ShowFaultBox("Save game failed to load !!!\n");
-}
-
-void ShowSaveFailureBox() {
-    ShowFaultBox("File save failed !!!\n");
+void ShowSaveFailure() {
+    // A save the container refused during an e-mail game has said so on the side bar.
+    if (!gSaveFault[0]) return;
+    char text[SAVE_FAULT_SIZE + 80];
+    std::snprintf(text, sizeof text, "%s\n\nNothing was saved: the file that was there is kept.",
+                  gSaveFault);
+    ShowErrorBox("Save failed", text);
 }
 
 namespace {

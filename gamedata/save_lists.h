@@ -22,7 +22,8 @@ bool RunScenarioListScreen(int* slot);
 bool LoadSavedGame(int slot, int pbem);
 bool LoadScenario(int slot);
 bool LoadTournamentGame(int slot);
-// The failure box of the loaders, with gSaveFault under it.
+// The failure box of the loaders, with the whole of gSaveFault under it.
 void ShowLoadFailureBox();
-// The same for a save that was refused or could not be written.
-void ShowSaveFailureBox();
+// After a failed WriteSaveFile: a message box with what the container met (gSaveFault), saying
+// that the old file is kept. Nothing when the container refused the save and said so itself.
+void ShowSaveFailure();

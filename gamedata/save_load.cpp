@@ -162,6 +162,51 @@ bool StageBlocks(LoadRec& load, size_t at, const int32_t* list) {
     return true;
 }
 
+// The list the writer of a kind saves with: a file of that kind holds each of its blocks of
+// fixed size. The recorder's buffers are written only while a channel holds something.
+const int32_t* WrittenBlockList(int kind) {
+    switch (kind) {
+    case SAVE_KIND_GAME:
+        return gGameSaveBlockList;
+    case SAVE_KIND_PBEM:
+        return gPbemSaveBlockList;
+    case SAVE_KIND_MAP:
+        return gMapSaveBlockList;
+    default:
+        return gFullSaveBlockList;
+    }
+}
+
+// Whether every file of the kind that holds its other blocks holds this one: a block of fixed
+// size in the writer's list, or the buffer of a channel the file's channel block shows open and
+// holding bytes. The accounts of slots 500 up came after files that players keep, which load
+// without them.
+bool IsAlwaysWritten(const LoadRec& load, int kind, int32_t id) {
+    const int row = FindSaveBlock(id);
+    if (row < 0 || id == HIGH_EXP_BLOCK_ID || !IsBlockIdInList(id, WrittenBlockList(kind)))
+        return false;
+    if (!IsRecorderBlock(id)) return SaveBlockRowSize(gSaveBlockTable[row]) > 0;
+    if (!load.stagedId[SAVE_BLOCK_REC_CHANNELS]) return false;
+    const auto* channels =
+        reinterpret_cast<const RecChannelRec*>(load.blockBytes[SAVE_BLOCK_REC_CHANNELS].data());
+    const RecChannelRec& channel = channels[id - SAVE_BLOCK_REC_BUFFER_0];
+    return channel.open && channel.writePos > 0;
+}
+
+// A file of the current header that lacks a block its load needs and its writer always writes
+// was cut short: it is refused, naming the first such block in the order of the load.
+bool CheckNoBlockMissing(const LoadRec& load, int kind, const int32_t* list) {
+    for (int i = 0; i < SAVE_BLOCK_ROWS; ++i) {
+        const int32_t id = list[i];
+        if (id <= 0 || id > SAVE_MAX_BLOCK_ID || load.stagedId[id] ||
+            !IsAlwaysWritten(load, kind, id))
+            continue;
+        return Refuse(load, "the file is cut short: block %d (%s) is missing", id,
+                      BlockName(gSaveBlockTable[FindSaveBlock(id)]).c_str());
+    }
+    return true;
+}
+
 // The recorder's buffers come from the game heap before anything is applied. When the heap is
 // short, the buffer of a current channel (which the load frees anyway) is taken over instead; its
 // bytes stay as they are until the load is applied, so a load refused here still leaves the
@@ -288,6 +333,8 @@ int ReadSaveFile(int kind, int slot, int second, const int32_t* list) {
     if (headerSize < 0) return Refuse(load, "this is not a saved game file");
 
     if (!StageBlocks(load, (size_t)headerSize, blocks)) return 0;
+    // A file of the older header keeps the reading it always had: it may end after any block.
+    if (headerSize == SAVE_HEADER_BYTES && !CheckNoBlockMissing(load, kind, blocks)) return 0;
     char fault[SAVE_FAULT_SIZE / 2];
     if (!CheckStagedGame(load.staged, kind, fault, sizeof fault)) return Refuse(load, "%s", fault);
     if (!TakeRecorderBuffers(load)) return 0;

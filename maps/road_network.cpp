@@ -3,9 +3,9 @@
 #include "maps/road_network.h"
 
 #include "gamedata/map_access.h"
-#include "maps/fractions.h"
 #include "maps/generator_state.h"
 #include "maps/linear_features.h"
+#include "shell/fractions.h"
 #include "shell/random.h"
 
 namespace {

@@ -6,12 +6,12 @@
 #include "gamedata/house_type_lock.h"
 #include "gamedata/map_access.h"
 #include "maps/building_tiles.h"
-#include "maps/fractions.h"
 #include "maps/generator_state.h"
 #include "maps/ground_tiles.h"
 #include "maps/ground_types.h"
 #include "maps/linear_features.h"
 #include "shell/feature_tiles.h"
+#include "shell/fractions.h"
 #include "shell/hex_geometry.h"
 #include "shell/random.h"
 

@@ -399,7 +399,8 @@ void Save(DeployStateRec& s) {
         std::snprintf(text, sizeof text, "Saving PBEM Game to slot %d ...\n",
                       static_cast<int>(gPbemSlot));
         ShowBarMessage(text, 0);
-        AutoSavePbemGame(s.side, false);
+        // A failed write has said why in its own box.
+        if (!AutoSavePbemGame(s.side, false)) return;
         std::snprintf(text, sizeof text, "PBEM Game saved to slot %d\n",
                       static_cast<int>(gPbemSlot));
         ShowBarMessage(text, 2000);

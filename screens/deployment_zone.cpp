@@ -5,6 +5,7 @@
 #include "gamedata/map_access.h"
 #include "gamedata/unit_bookkeeping.h"
 #include "gamedata/unit_classes.h"
+#include "shell/fractions.h"
 #include "shell/object_location.h"
 
 namespace {
@@ -22,7 +23,7 @@ bool Editor() {
 int DeploymentLine(int side) {
     if (side < 0 || side > 1) return 0;
     const int half = gMaxX / 2;
-    const int offset = Attacking(side) ? static_cast<int>(0.4 * half) : 0;
+    const int offset = Attacking(side) ? TruncatedProduct(half, 0.4) : 0;
     int line = gScenario.homeEdge[side] == 0 ? half - offset : half + offset;
     if (gCampNum == 3 && gScenario.deployLine[side] != 0) line = gScenario.deployLine[side];
     return line;

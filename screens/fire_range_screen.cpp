@@ -15,6 +15,7 @@
 #include "screens/op_fire_filter_screen.h"
 #include "screens/unit_status_line.h"
 #include "shell/button_menus.h"
+#include "shell/fractions.h"
 #include "shell/input.h"
 #include "shell/map_drawing.h"
 #include "shell/overview_map.h"
@@ -41,9 +42,9 @@ int16_t MaxLoadedWeaponRange(int16_t unit) {
 
 int16_t FireRangeForCommand(int16_t id, int16_t maxRange) {
     if (id >= FIRE_RANGE_ZERO && id < FIRE_RANGE_QUARTER) return static_cast<int16_t>(id - 2);
-    if (id == FIRE_RANGE_QUARTER) return static_cast<int16_t>(maxRange * 0.25);
-    if (id == FIRE_RANGE_QUARTER + 1) return static_cast<int16_t>(maxRange * 0.5);
-    if (id == FIRE_RANGE_QUARTER + 2) return static_cast<int16_t>(maxRange * 0.75);
+    if (id == FIRE_RANGE_QUARTER) return static_cast<int16_t>(TruncatedProduct(maxRange, 0.25));
+    if (id == FIRE_RANGE_QUARTER + 1) return static_cast<int16_t>(TruncatedProduct(maxRange, 0.5));
+    if (id == FIRE_RANGE_QUARTER + 2) return static_cast<int16_t>(TruncatedProduct(maxRange, 0.75));
     return maxRange;
 }
 

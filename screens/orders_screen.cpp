@@ -566,7 +566,7 @@ void TurnToward(int16_t u, int16_t x, int16_t y) {
 // Range and hit chance of the enemy under the cursor in the message bar.
 void ShowRangeAndHitChance(int16_t u, int16_t picked) {
     const uint16_t range = UnitDistance(u, picked);
-    int16_t chance = GetBestHitChance(u, picked);
+    int16_t chance = GetShownHitChance(u, picked);
     if (chance < 0) chance = 0;
     DrawUnitStatusLine(picked, 0);
     const TextStateRec saved = SaveTextState();
@@ -591,7 +591,7 @@ void RightClick(OrdersStateRec& s) {
     const bool enemy = picked >= 0 && gLoc[picked].side != s.side;
     TurnToward(u, gCursorX, gCursorY);
     UpdateUnitSpotting(u, 3, 1);
-    gSelectedUnit = -1;
+    gUndoUnit = -1; // a facing change cannot be undone
     if (!enemy) return;
     if (gLosList[u][picked]) ShowRangeAndHitChance(u, picked);
     DrawUnitSummaryPanel(picked);

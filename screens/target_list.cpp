@@ -41,7 +41,7 @@ int16_t BuildTargetList(int16_t unit) {
         const bool charge = sniper && e.unitClass == UNIT_CLASS_DEMOLITION;
         if (!gLosList[unit][i] && !charge) continue;
         int16_t d = GetSpottingRange(unit, i, GetUnitVision(unit));
-        if (GetBestHitChance(unit, i) == 0) d = RANGE_NONE;
+        if (GetShownHitChance(unit, i) == 0) d = RANGE_NONE;
         if (d > 998) {
             gLosList[unit][i] = 0;
             continue;

@@ -62,7 +62,7 @@ static void Redraw(int16_t unit, int16_t target) {
     DrawHexLine(gLoc[unit].x, gLoc[unit].y, gLoc[target].x, gLoc[target].y);
     DrawUnitStatusLine(target, 0);
     const uint16_t r = UnitDistance(target, unit);
-    int16_t accuracy = GetBestHitChance(unit, target);
+    int16_t accuracy = GetShownHitChance(unit, target);
     if (accuracy < 0) accuracy = 0;
     const TextStateRec saved = SaveTextState();
     gCurrentTextPane = PANE_SLOT_MESSAGE;

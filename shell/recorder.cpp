@@ -88,7 +88,8 @@ void WriteChannelBytes(const void* data, int32_t n) {
     for (int ch = 0; ch < REC_CHANNEL_COUNT; ch++) {
         RecChannelRec& c = gRecChannel[ch];
         if (!IsChannelUsable(ch) || !c.recording || gRecChannelRefused[ch]) continue;
-        if (c.writePos < 0 || c.writePos > c.capacity - n) {
+        // The write stays strictly below the capacity.
+        if (c.writePos < 0 || c.writePos >= c.capacity - n) {
             gRecChannelRefused[ch] = 1;
             continue;
         }
@@ -100,7 +101,8 @@ void WriteChannelBytes(const void* data, int32_t n) {
 bool ReadChannelBytes(int channel, void* destination, int32_t n) {
     if (!IsChannelUsable(channel) || n < 0) return false;
     RecChannelRec& c = gRecChannel[channel];
-    const int32_t end = c.writePos < c.capacity ? c.writePos : c.capacity;
+    // As a write, a read ends strictly below the capacity, and never past what was written.
+    const int32_t end = c.writePos < c.capacity - 1 ? c.writePos : c.capacity - 1;
     if (c.readPos < 0 || c.readPos > end - n) return false;
     std::memcpy(destination, gRecChannelBuffer[channel] + c.readPos, (size_t)n);
     c.readPos += n;

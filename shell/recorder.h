@@ -86,13 +86,17 @@ int PlayBackChannel(int channel, int32_t max);
 // that would not pass the checks of a loaded game are skipped, their bytes consumed.
 bool PlayBackEvent(int channel);
 
-// Installs (1) or removes (0) the text and present hooks through which combat is recorded.
+// Installs (1) or removes (0) the text and present hooks through which combat is recorded; hooks
+// installed before them keep receiving everything and are put back on removal.
 void SetRecorderHooks(int on);
+bool RecorderHooksOn();
 void RecordTextHook(VfxPane pane, int x, int y, const uint8_t* colours, const char* text);
 void RecordPresentHook(int slot);
 // Notes the map as it is drawn now (the view, then a present of the map pane), so that a replay
 // shows this frame: a move's steps are recorded so while the hooks are off.
 void RecordShownFrame();
+// Plays a sound effect and records it, so that the replay of the turn plays it too.
+void PlayRecordedSound(int16_t sound);
 // Wipes a pane so that a battle recording replays it: combat and movement clear the message bar
 // through it while the recorder watches.
 void WipePaneRecorded(VfxPane pane, int colour);

@@ -17,6 +17,7 @@
 #include "platform/sal/sal.h"
 #include "platform/vfx/vfx.h"
 #include "shell/button_menus.h"
+#include "shell/button_sheets.h"
 #include "shell/error_box.h"
 #include "shell/game_heap.h"
 #include "shell/input.h"
@@ -87,6 +88,23 @@ void TakeGameHeap() {
         if (InitGameHeap(size)) return;
     EndStartUp(EXIT_NO_MEMORY, "Not enough memory for game\n",
                "not enough memory for the game heap");
+}
+
+// A button sheet that lacks a frame its screens use would give buttons no click reaches.
+static void CheckSheetOrEnd(const uint8_t* table, const char* name) {
+    const int frames = ButtonSheetFramesUsed(name);
+    int missing = -1;
+    if (CheckButtonSheet(table, frames, &missing)) return;
+    char what[400];
+    if (missing < 0)
+        std::snprintf(what, sizeof what,
+                      "the file \"game data/graphics/%s\" is damaged: it holds no shapes", name);
+    else
+        std::snprintf(what, sizeof what,
+                      "the file \"game data/graphics/%s\" is damaged: frame %d of the %d its "
+                      "screens use is missing",
+                      name, missing, frames);
+    EndStartUp(EXIT_NO_SHAPES, nullptr, what);
 }
 
 static uint8_t* LoadEssential(const char* path, int exitCode) {
@@ -160,6 +178,23 @@ static void LoadInterfaceShapes() {
     gMenuButtonShapes2 = LoadEssentialGraphics("menubut2.shp");
     gMenuButtonShapes3 = LoadEssentialGraphics("menubut3.shp");
     gActionMenuShapes = LoadEssentialGraphics("actmenu.shp");
+    // The sheets kept for the whole run, then those the screens load when they open.
+    const struct {
+        const char* name;
+        const uint8_t* table;
+    } kept[] = {{"mouse.shp", gMouseShapes},          {"mbmuz.shp", gMbmuzShapes},
+                {"pzbut.shp", gPzbutShapes},          {"menubut1.shp", gMenuButtonShapes},
+                {"menubut2.shp", gMenuButtonShapes2}, {"menubut3.shp", gMenuButtonShapes3},
+                {"actmenu.shp", gActionMenuShapes}};
+    for (const auto& sheet : kept) CheckSheetOrEnd(sheet.table, sheet.name);
+    for (const ButtonSheetRec& sheet : kButtonSheets) {
+        bool isKept = false;
+        for (const auto& k : kept) isKept = isKept || std::strcmp(k.name, sheet.name) == 0;
+        if (isKept) continue;
+        uint8_t* table = LoadEssentialGraphics(sheet.name);
+        CheckSheetOrEnd(table, sheet.name);
+        GameHeapFree(table);
+    }
 }
 
 static void LoadGamePalette() {

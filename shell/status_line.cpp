@@ -135,7 +135,7 @@ static int UnitCursor(int16_t u, int16_t x, int16_t y) {
     const UnitRec& target = gUnit[u];
     if (target.side != gCurrentSide &&
         GetSpottingRange(gActingUnit, u, GetUnitVision(gActingUnit)) < RANGE_NONE &&
-        target.status <= UNIT_STATUS_ROUTED && GetBestHitChance(gActingUnit, u) > 0 &&
+        target.status <= UNIT_STATUS_ROUTED && GetShownHitChance(gActingUnit, u) > 0 &&
         gActingUnitCanFire)
         return CURSOR_GUNSIGHT;
     if (gHexTargeting)

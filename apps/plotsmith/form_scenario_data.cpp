@@ -8,8 +8,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QtGlobal>
-#include <cerrno>
 
 #include "apps/plotsmith/plotsmith_boxes.h"
 #include "apps/plotsmith/scenario_edits.h"
@@ -123,7 +121,8 @@ bool TFormScenarioData::BitBtnsaveScenTextClick() {
     if (!WriteScenarioBriefing(*loadedSlot_, text)) {
         std::string real;
         paths::ResolveGamePath(ScenarioSlotFile(*loadedSlot_, SLOT_FILE_TEXT).c_str(), &real);
-        PlotsmithFileError(this, QString::fromStdString(real), qt_error_string(errno));
+        PlotsmithFileError(this, QString::fromStdString(real),
+                           QString::fromLocal8Bit(paths::LastWriteFault()));
         return false;
     }
     return true;

@@ -6,8 +6,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTableWidget>
-#include <QtGlobal>
-#include <cerrno>
 
 #include "apps/plotsmith/form_scen_error_list.h"
 #include "apps/plotsmith/form_scenutil_main.h"
@@ -68,13 +66,13 @@ bool TFormScenutilMain::ExportScenarioDataCsv() {
     ShowReport();
     // Written whole to a new file and renamed over the old one: a failed export keeps the last.
     if (!paths::WriteFileAtomic("ScenarioData.csv", out.data(), out.size())) {
-        const int error = errno;
+        const QString why = QString::fromLocal8Bit(paths::LastWriteFault());
         std::string real;
         paths::ResolveGamePath("ScenarioData.csv", &real);
-        PlotsmithMessage(this, "",
-                         QString("Could not open csv data file!\n%1\n%2")
-                             .arg(QString::fromStdString(real), qt_error_string(error)),
-                         false);
+        PlotsmithMessage(
+            this, "",
+            QString("Could not open csv data file!\n%1\n%2").arg(QString::fromStdString(real), why),
+            false);
         return false;
     }
     return true;

@@ -89,9 +89,25 @@ int StepVisibility(int value, int step) {
 std::string ReadScenarioBriefing(int slot) {
     std::vector<uint8_t> bytes;
     const std::string path = ScenarioSlotFile(slot, SLOT_FILE_TEXT);
-    if (paths::ReadWholeFile(path.c_str(), &bytes, BRIEFING_MAX_BYTES) != paths::READ_FILE_OK)
+    switch (paths::ReadWholeFile(path.c_str(), &bytes, BRIEFING_MAX_BYTES)) {
+    case paths::READ_FILE_OK:
+        break;
+    case paths::READ_FILE_TOO_LONG:
+        // The part the pager reads, so that a save keeps it rather than an empty text.
+        if (FILE* f = paths::OpenGameFile(path.c_str(), "rb")) {
+            bytes.resize(BRIEFING_MAX_BYTES);
+            bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
+            std::fclose(f);
+        }
+        break;
+    default:
         return "";
-    return std::string(bytes.begin(), bytes.end());
+    }
+    // The pager reads every control byte as a blank between words; the dialog would drop them.
+    std::string text(bytes.begin(), bytes.end());
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 32 && c != '\r' && c != '\n' && c != '\t') c = ' ';
+    return text;
 }
 
 bool WriteScenarioBriefing(int slot, const std::string& text) {

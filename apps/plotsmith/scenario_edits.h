@@ -32,7 +32,8 @@ bool StoreScenarioData(const ScenarioDataRec& data);
 int StepVisibility(int value, int step);
 
 constexpr size_t BRIEFING_MAX_BYTES = 999998; // what the game's text pager reads
-// The slot's briefing text, empty without one.
+// The slot's briefing text as the game's pager reads it: at most BRIEFING_MAX_BYTES, a control
+// byte read as a space; empty without one.
 std::string ReadScenarioBriefing(int slot);
 // Writes the briefing (cut to the pager's bound); false when the file could not be written.
 bool WriteScenarioBriefing(int slot, const std::string& text);

@@ -1,7 +1,6 @@
 // Scenario slot files (see slot_files.h).
 #include "apps/plotsmith/slot_files.h"
 
-#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -97,7 +96,7 @@ bool CopyOrMove(int source, int target, bool move) {
                                                paths::READ_FILE_NO_LIMIT) == paths::READ_FILE_OK;
         const std::string stage = ScenarioSlotFile(target, SlotFileKind(k)) + ".new";
         if (!read || !paths::WriteFileAtomic(stage.c_str(), bytes.data(), bytes.size())) {
-            const std::string reason = read ? std::strerror(errno) : "cannot be read";
+            const std::string reason = read ? paths::LastWriteFault() : "cannot be read";
             std::error_code error;
             for (int j = 0; j < k; ++j)
                 if (staged[j]) fs::remove(to[j] + ".new", error);

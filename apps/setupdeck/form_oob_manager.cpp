@@ -101,10 +101,13 @@ void TFormOOBManager::ActionCopyFilesExecute() {
         const QString name = ListBoxFiles->item(i)->text();
         const QString sourcePath = mSource + "/" + name;
         EditSource->setText("Copying File : " + name);
-        if (CopyOobSetFile(sourcePath, name)) {
+        QString why;
+        if (CopyOobSetFile(sourcePath, name, &why)) {
             ++copied;
         } else {
-            LauncherMessage(this, MESSAGE_ERROR, "ERROR!", "Error copying " + sourcePath);
+            LauncherMessage(this, MESSAGE_ERROR, "ERROR!",
+                            "Error copying " + sourcePath + ": " + why +
+                                ". The game's file of that name is kept as it was.");
         }
         QApplication::processEvents();
     }

@@ -30,15 +30,22 @@ QStringList ListOobSetFiles(const QString& folder) {
     return names;
 }
 
-bool CopyOobSetFile(const QString& sourcePath, const QString& name) {
-    if (name.isEmpty() || name.contains('/') || name.contains('\\')) return false;
+bool CopyOobSetFile(const QString& sourcePath, const QString& name, QString* why) {
+    auto fail = [why](const QString& reason) {
+        if (why) *why = reason;
+        return false;
+    };
+    if (name.isEmpty() || name.contains('/') || name.contains('\\'))
+        return fail("the name is not a file's");
     QFile source(sourcePath);
     if (!QFileInfo(sourcePath).isFile() || source.size() > MAX_OOB_SET_FILE_BYTES ||
         !source.open(QIODevice::ReadOnly)) {
-        return false;
+        return fail("the file cannot be read");
     }
     const QByteArray bytes = source.readAll();
-    if (source.error() != QFileDevice::NoError) return false;
+    if (source.error() != QFileDevice::NoError) return fail("the file cannot be read");
     const std::string gamePath = std::string("game data/oobs/") + name.toStdString();
-    return paths::WriteFileAtomic(gamePath.c_str(), bytes.constData(), (size_t)bytes.size());
+    if (!paths::WriteFileAtomic(gamePath.c_str(), bytes.constData(), (size_t)bytes.size()))
+        return fail(QString::fromLocal8Bit(paths::LastWriteFault()));
+    return true;
 }

@@ -15,5 +15,6 @@ constexpr const char* OOB_CUSTOM_SETS_FOLDER = "\\game data\\oobs\\custom oobs";
 // regard to case, sorted without regard to case. Empty for a missing folder.
 QStringList ListOobSetFiles(const QString& folder);
 // Copies the file at sourcePath into the game's order-of-battle folder as name, replacing the
-// file there whole or not at all. False when it cannot be read or written.
-bool CopyOobSetFile(const QString& sourcePath, const QString& name);
+// file there whole or not at all. False when it cannot be read or written, with the reason in
+// *why when given ("the disk is full").
+bool CopyOobSetFile(const QString& sourcePath, const QString& name, QString* why = nullptr);

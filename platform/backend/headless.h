@@ -57,6 +57,8 @@ using FrameHook = void (*)();
 void SetFrameHook(FrameHook hook);
 // Message boxes shown, as "caption: text".
 const std::vector<std::string>& MessageBoxLog();
+// Empties the message box and line logs (a fuzz target's millions of inputs would fill them).
+void ClearLogs();
 // Sounds played, as "channel path volume"; headless sounds finish at the next poll.
 const std::vector<std::string>& SoundLog();
 // The volume (1/100 dB) a channel was last given by PlaySound or SetSoundVolume; 0 after Reset.

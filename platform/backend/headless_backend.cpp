@@ -173,6 +173,11 @@ bool WriteLastFramePng(const char* path) {
                               gHeadless.palette.data());
 }
 
+void ClearLogs() {
+    gHeadless.messageBoxes.clear();
+    gHeadless.lines.clear();
+}
+
 const std::vector<std::string>& MessageBoxLog() {
     return gHeadless.messageBoxes;
 }

@@ -3,6 +3,7 @@
 // write through here, so a failed write never leaves a half-written file behind.
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -86,33 +87,88 @@ int RemoveStaleTempFiles(const char* gameFolder) {
     return removed;
 }
 
+namespace {
+
+char gWriteFault[160] = "";
+WriteStep gInjectedStep = WRITE_STEP_NONE;
+int gInjectedError = 0;
+
+bool Fault(const char* text) {
+    std::snprintf(gWriteFault, sizeof gWriteFault, "%s", text);
+    return false;
+}
+
+// What a failed step means to a player; a full disk or quota reads the same at every step.
+bool StepFault(WriteStep step, int error) {
+    if (error == ENOSPC || error == EDQUOT) return Fault("the disk is full");
+    static constexpr const char* kWhat[] = {
+        "", "the new file could not be created", "the new file could not be written",
+        "the new file could not be flushed to disk", "the new file could not replace the old one"};
+    std::snprintf(gWriteFault, sizeof gWriteFault, "%s (%s)", kWhat[step], std::strerror(error));
+    return false;
+}
+
+// True when a test made this step fail, with errno set as the system would set it.
+bool InjectedFault(WriteStep step) {
+    if (gInjectedStep != step) return false;
+    errno = gInjectedError;
+    return true;
+}
+
+} // namespace
+
+const char* LastWriteFault() {
+    return gWriteFault;
+}
+
+void InjectWriteFault(WriteStep step, int error) {
+    gInjectedStep = step;
+    gInjectedError = error;
+}
+
 bool WriteFileAtomic(const char* gamePath, const void* data, size_t bytes) {
+    gWriteFault[0] = 0;
     std::string target;
-    if (gamePath == nullptr || (data == nullptr && bytes > 0)) return false;
+    if (gamePath == nullptr || (data == nullptr && bytes > 0)) return Fault("nothing to write");
     // A folder is never a target: the game folder itself would put the temporary file in the
     // folder above it.
     const size_t length = std::strlen(gamePath);
-    if (length == 0 || gamePath[length - 1] == '/' || gamePath[length - 1] == '\\') return false;
-    if (!ResolveGamePathForWrite(gamePath, &target)) return false;
+    if (length == 0 || gamePath[length - 1] == '/' || gamePath[length - 1] == '\\')
+        return Fault("the name is a folder's");
+    if (!ResolveGamePathForWrite(gamePath, &target))
+        return Fault("the name lies outside the game folder or its folder cannot be made");
     struct stat old;
     const bool exists = stat(target.c_str(), &old) == 0;
-    if (exists && S_ISDIR(old.st_mode)) return false;
+    if (exists && S_ISDIR(old.st_mode)) return Fault("a folder of that name is in the way");
     size_t slash = target.rfind('/');
     std::string dir = slash == std::string::npos ? "." : target.substr(0, slash);
     std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    if (name.empty()) return false;
+    if (name.empty()) return Fault("the name is a folder's");
 
     std::string temp = TempPattern(dir, name);
-    int fd = mkstemp(temp.data());
-    if (fd < 0) return false;
+    int fd = InjectedFault(WRITE_STEP_CREATE) ? -1 : mkstemp(temp.data());
+    if (fd < 0) return StepFault(WRITE_STEP_CREATE, errno);
     mode_t mode = exists ? (old.st_mode & 07777) : NewFileMode();
-    bool ok =
-        fchmod(fd, mode) == 0 && WriteAll(fd, (const unsigned char*)data, bytes) && fsync(fd) == 0;
-    if (close(fd) != 0) ok = false;
-    if (ok && rename(temp.c_str(), target.c_str()) != 0) ok = false;
-    if (!ok) {
+    // The first step that fails is the one reported.
+    WriteStep failed = WRITE_STEP_NONE;
+    int error = 0;
+    auto fail = [&](WriteStep step) {
+        if (failed != WRITE_STEP_NONE) return;
+        failed = step;
+        error = errno;
+    };
+    if (fchmod(fd, mode) != 0 || InjectedFault(WRITE_STEP_WRITE) ||
+        !WriteAll(fd, (const unsigned char*)data, bytes))
+        fail(WRITE_STEP_WRITE);
+    else if (InjectedFault(WRITE_STEP_SYNC) || fsync(fd) != 0)
+        fail(WRITE_STEP_SYNC);
+    if (close(fd) != 0) fail(WRITE_STEP_WRITE);
+    if (failed == WRITE_STEP_NONE &&
+        (InjectedFault(WRITE_STEP_RENAME) || rename(temp.c_str(), target.c_str()) != 0))
+        fail(WRITE_STEP_RENAME);
+    if (failed != WRITE_STEP_NONE) {
         unlink(temp.c_str());
-        return false;
+        return StepFault(failed, error);
     }
     SyncFolder(dir);
     return true;

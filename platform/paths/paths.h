@@ -54,9 +54,24 @@ ReadFileResult ReadWholeRealFile(const char* realPath, std::vector<uint8_t>* byt
                                  int64_t* size = nullptr);
 
 // Writes bytes to a new file beside the target and renames it over the target only when
-// complete; on failure the old file is unchanged.
+// complete; on failure the old file is unchanged and no temporary file is left.
 // A folder (an existing one, or a path ending in a separator) is refused.
 bool WriteFileAtomic(const char* gamePath, const void* data, size_t bytes);
+// Why the last WriteFileAtomic that failed did, in a player's words ("the disk is full", "the
+// new file could not be flushed to disk (Input/output error)"); "" after a write that worked.
+const char* LastWriteFault();
+
+// The steps of an atomic write, for tests that make one of them fail as a full or failing disk
+// would: the next writes fail at that step with that error number until the fault is cleared
+// (WRITE_STEP_NONE).
+enum WriteStep : uint8_t {
+    WRITE_STEP_NONE,
+    WRITE_STEP_CREATE, // the temporary file
+    WRITE_STEP_WRITE,
+    WRITE_STEP_SYNC,
+    WRITE_STEP_RENAME,
+};
+void InjectWriteFault(WriteStep step, int error);
 // Removes the temporary files WriteFileAtomic leaves in the game folder's folder when a write is
 // cut off (a kill during a save), once they are a minute old; other files stay. The count removed.
 int RemoveStaleTempFiles(const char* gameFolder);

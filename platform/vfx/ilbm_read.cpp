@@ -8,8 +8,11 @@
 
 #include "platform/vfx/vfx_internal.h"
 
-// Pictures are at most this many pixels; the game's are screen-sized.
-constexpr uint64_t ILBM_MAX_PIXELS = uint64_t(1) << 26;
+// Pictures are at most this many pixels: the largest screen, far above the unit and palette
+// pictures the game shows.
+constexpr uint64_t ILBM_MAX_PIXELS = uint64_t(1600) * 1200;
+// The most bytes ByteRun1 unpacks from each byte of a body: a 2-byte run gives 128.
+constexpr uint64_t BYTERUN1_MOST_PER_BYTE = 64;
 
 namespace {
 
@@ -114,7 +117,6 @@ bool Unpack(const IlbmRec& m, std::vector<uint8_t>& out) {
 bool Decode(const void* image, const IlbmRec& m, std::vector<uint8_t>& pixels) {
     if (!m.body) return Damaged(image, "no BODY");
     if (m.width == 0 || m.height == 0) return Damaged(image, "empty picture");
-    if (uint64_t(m.width) * uint64_t(m.height) > ILBM_MAX_PIXELS) return Damaged(image, "too big");
     if (m.compression > 1) return Damaged(image, "unknown compression");
     const size_t w = size_t(m.width), h = size_t(m.height);
     size_t rowBytes;
@@ -125,6 +127,11 @@ bool Decode(const void* image, const IlbmRec& m, std::vector<uint8_t>& pixels) {
         if (m.planes < 1 || m.planes > 8) return Damaged(image, "bad plane count");
         rowBytes = (w + 15) / 16 * 2 * size_t(m.planes + (m.masking == 1 ? 1 : 0));
     }
+    // The body must be able to fill the picture before its bytes are taken: a small file that
+    // declares a huge picture is refused here, not after the allocation.
+    const uint64_t most = m.compression == 0 ? m.bodyBytes : m.bodyBytes * BYTERUN1_MOST_PER_BYTE;
+    if (uint64_t(rowBytes) * h > most) return Damaged(image, "BODY too short for the picture");
+    if (uint64_t(m.width) * uint64_t(m.height) > ILBM_MAX_PIXELS) return Damaged(image, "too big");
     std::vector<uint8_t> raw(rowBytes * h);
     if (!Unpack(m, raw)) return Damaged(image, "BODY runs short or past the picture");
     pixels.assign(w * h, 0);

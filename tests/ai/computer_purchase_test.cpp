@@ -19,9 +19,11 @@
 #include "gamedata/oob_file.h"
 #include "gamedata/preferences.h"
 #include "gamedata/unit_bookkeeping.h"
+#include "platform/backend/headless.h"
 #include "platform/paths/paths.h"
 #include "shell/random.h"
 #include "tests/battle/battle_fixture.h"
+#include "tests/fixtures/kit_folder.h"
 
 namespace {
 
@@ -46,6 +48,12 @@ protected:
     std::string oldRoot;
 };
 
+std::string Repeat(const std::string& line, int n) {
+    std::string text;
+    for (int k = 0; k < n; ++k) text += line;
+    return text;
+}
+
 } // namespace
 
 TEST_F(PickListFiles, TheTableGivesTheIdOfTheFirstLineWhoseDatesHoldTheBattle) {
@@ -55,6 +63,9 @@ TEST_F(PickListFiles, TheTableGivesTheIdOfTheFirstLineWhoseDatesHoldTheBattle) {
     EXPECT_EQ(ReadPickListTable(12, 7), 3) << "past the file's end the last line read stands";
     EXPECT_EQ(ReadPickListTable(0, 3), 0);
     EXPECT_EQ(ReadPickListTable(12, 100), 0);
+    Write("PK201200.dat", Repeat("1\n", 98) + "4\n");
+    EXPECT_EQ(ReadPickListTable(12, 99), 4) << "opponent 99 is the last line";
+    Write("PK201200.dat", "1\n2\n3\n");
     EXPECT_EQ(ReadPickListTable(13, 3), 0) << "no table file";
     EXPECT_EQ(ReadPickListId(12, 3), 12);
     gScenario.year = 40;
@@ -70,42 +81,139 @@ TEST_F(PickListFiles, TheTableGivesTheIdOfTheFirstLineWhoseDatesHoldTheBattle) {
     EXPECT_EQ(ReadPickListId(12, 3), 12) << "line 300 is";
 }
 
-std::string Repeat(const std::string& line, int n) {
+// A whole list of its own numbers, slot s holding GoodSlot(s) (a template of 2 to 8 everywhere,
+// none the default of slot 0).
+int GoodSlot(int s) {
+    return s * 3 % 7 + 2;
+}
+std::string GoodList() {
     std::string text;
-    for (int k = 0; k < n; ++k) text += line;
+    for (int s = 0; s < PICK_LIST_SLOTS; ++s) text += std::to_string(GoodSlot(s)) + "\n";
     return text;
 }
 
-TEST_F(PickListFiles, DamagedParameterFilesKeepTheDefaults) {
+// Every damaged or hostile parameter file is refused whole, with a message box naming it and
+// what is wrong, and the computer buys by its defaults, as for a missing file.
+TEST_F(PickListFiles, AHostileParameterFileIsRefusedNamingItAndTheDefaultsBuy) {
     Write("PK201200.dat", "1\n");
     Write("PK012001.dat", "1 50 12 120 7\n");
     PickListRec defaults{};
     SetDefaultPickList(&defaults);
+    const std::vector<int32_t> defaultSlots(defaults.slot, defaults.slot + PICK_LIST_SLOTS);
+    uint32_t noise = 12345;
+    std::string random;
+    for (int s = 0; s < PICK_LIST_SLOTS; ++s) {
+        noise = noise * 1103515245u + 12345u;
+        random += std::to_string(static_cast<int32_t>(noise)) + "\n";
+    }
     struct Case {
         const char* name;
         std::string text;
-        int slot, expected;
+        const char* said; // null: accepted
     };
     const Case cases[] = {
-        {"a whole file", std::string(146, '\n').replace(0, 0, "9\n"), 0, 9},
-        {"text keeps every default", "not a number\n", 0, defaults.slot[0]},
-        {"a short file keeps the rest", "5\n6\n", 8, defaults.slot[8]},
-        {"a short file's own slots", "5\n6\n", 1, 6},
-        {"an out-of-range value keeps the default", "1\n-77\n", 1, defaults.slot[1]},
-        {"a long file stops at slot 145", Repeat("3\n", 145) + "8\n9\n", 145, 8},
+        {"a whole list", GoodList(), nullptr},
+        {"a long list stops at slot 145", GoodList() + "99999999\nwords\n", nullptr},
+        {"all 65000", Repeat("65000\n", PICK_LIST_SLOTS),
+         "slot 1 holds 65000, where a formation "
+         "template of 0 to 999 belongs"},
+        {"all -1", Repeat("-1\n", PICK_LIST_SLOTS), "slot 0 holds -1, where a value of 0 to 65000"},
+        {"random values", random, "slot 0 holds"},
+        {"a value past 65000", "65001\n" + GoodList(), "slot 0 holds 65001"},
+        {"a number no slot can hold", "123456789012345678901234567890\n" + GoodList(),
+         "slot 0 holds 123456789012345678901234..."},
+        {"a template past 999", "1\n1000\n" + GoodList(), "slot 1 holds 1000"},
+        {"cut short", "5\n6\n", "it holds 2 of the 146 numbers"},
+        {"text", "not a number\n", "it holds 0 of the 146 numbers of a pick list, then a word"},
+        {"text in a slot", "5\n6x\n" + GoodList(), "it holds 1 of the 146"},
+        {"empty", "", "it holds 0 of the 146"},
+        {"longer than any list", Repeat("1 ", 40000), "longer than a pick list can be"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Write("P0120007.dat", c.text);
+        const size_t boxes = headless::MessageBoxLog().size();
         PickListRec p{};
         LoadPickList(0, 12, 1, &p);
-        EXPECT_EQ(p.slot[c.slot], c.expected);
+        const std::vector<int32_t> slots(p.slot, p.slot + PICK_LIST_SLOTS);
+        if (!c.said) {
+            EXPECT_EQ(headless::MessageBoxLog().size(), boxes);
+            for (int k = 0; k < PICK_LIST_SLOTS; ++k) EXPECT_EQ(slots[(size_t)k], GoodSlot(k)) << k;
+            continue;
+        }
+        EXPECT_EQ(slots, defaultSlots);
+        ASSERT_EQ(headless::MessageBoxLog().size(), boxes + 1);
+        const std::string box = headless::MessageBoxLog().back();
+        EXPECT_NE(box.find("\"game data/picklists/P0120007.dat\" is damaged"), std::string::npos)
+            << box;
+        EXPECT_NE(box.find(c.said), std::string::npos) << box;
+        EXPECT_NE(box.find("as if the file were missing"), std::string::npos) << box;
     }
     std::filesystem::remove(folder.root + "/game data/picklists/P0120007.dat");
+    const size_t boxes = headless::MessageBoxLog().size();
     PickListRec p{};
     LoadPickList(0, 12, 1, &p);
-    EXPECT_EQ(std::vector<int32_t>(p.slot, p.slot + PICK_LIST_SLOTS),
-              std::vector<int32_t>(defaults.slot, defaults.slot + PICK_LIST_SLOTS));
+    EXPECT_EQ(std::vector<int32_t>(p.slot, p.slot + PICK_LIST_SLOTS), defaultSlots);
+    EXPECT_EQ(headless::MessageBoxLog().size(), boxes) << "a missing file is no damage";
+}
+
+// The table file and the table are refused the same way, and read as missing: table 0, then id 1.
+TEST_F(PickListFiles, AHostileTableIsRefusedNamingIt) {
+    struct Case {
+        const char* file;
+        std::string text;
+        int id;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"PK201200.dat", Repeat("65000\n", 99), 1, "line 1 names table 65000"},
+        {"PK201200.dat", Repeat("-1\n", 99), 1, "line 1 names table -1"},
+        {"PK201200.dat", "3\n1000\n", 1, "line 2 names table 1000"},
+        {"PK012003.dat", "1 50 12 120 65000\n", 1, "line 1 names pick list 65000"},
+        {"PK012003.dat", "1 50 12 79 11\n13 85 6 85 13\n", 1, "line 2 holds the dates 13/85"},
+        {"PK012003.dat", "-1 -1 -1 -1 -1\n", 1, "line 1 holds the dates -1/-1 to -1/-1"},
+        {"PK012003.dat", Repeat("65000 ", 1500), 1, "line 1 holds the dates 65000/65000"},
+        // The limits themselves are taken (said ""): table 0, 12/255, pick list 0 and 9999.
+        {"PK201200.dat", "3\n3\n0\n", 1, ""},
+        {"PK012003.dat", "1 0 12 255 0\n", 0, ""},
+        {"PK012003.dat", "12 50 12 255 9999\n", 9999, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said);
+        Write("PK201200.dat", "1\n2\n3\n");
+        Write("PK012003.dat", "1 50 12 120 12\n");
+        Write(c.file, c.text);
+        const size_t boxes = headless::MessageBoxLog().size();
+        EXPECT_EQ(ReadPickListId(12, 3), c.id);
+        if (!c.said[0]) {
+            EXPECT_EQ(headless::MessageBoxLog().size(), boxes) << "taken: " << c.text;
+            continue;
+        }
+        ASSERT_EQ(headless::MessageBoxLog().size(), boxes + 1);
+        const std::string box = headless::MessageBoxLog().back();
+        EXPECT_NE(box.find(std::string("\"game data/picklists/") + c.file + "\" is damaged"),
+                  std::string::npos)
+            << box;
+        EXPECT_NE(box.find(c.said), std::string::npos) << box;
+    }
+}
+
+// Every list the kit writes is read whole: for each nation, in each of its periods.
+TEST(KitPickLists, EveryNationsListsAreReadWithoutAComplaint) {
+    TempGameFolder game;
+    paths::SetGameRoot(SharedGameFolder());
+    ResetGameTables();
+    const size_t boxes = headless::MessageBoxLog().size();
+    for (int nation = 1; nation <= 92; ++nation)
+        for (int period = 0; period < 4; ++period) {
+            gScenario.month = 6;
+            gScenario.year = static_cast<uint8_t>(50 + 20 * period);
+            EXPECT_EQ(ReadPickListId(nation, 12), period + 1) << nation << ", period " << period;
+            PickListRec p{};
+            LoadPickList(0, nation, 12, &p);
+        }
+    EXPECT_EQ(headless::MessageBoxLog().size(), boxes);
+    ResetGameTables();
 }
 
 TEST_F(PickListFiles, NationFortyUsesItsBuiltInSetsForSideOneIn2011) {

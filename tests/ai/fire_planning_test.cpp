@@ -424,10 +424,11 @@ TEST_F(FirePlanning, DestinationsLieDeepInTheEnemyHalf) {
     struct Case {
         int home, unitClass, lo, hi;
     } cases[] = {
-        {0, 13, 136, 143}, // 0.85 W + r(8)
+        // 160 x 0.85, x 0.15 and x 0.35 lie just below 136, 24 and 56; 160 x 0.65 just above 104.
+        {0, 13, 135, 142}, // 0.85 W + r(8)
         {0, 1, 104, 111},  // infantry: 0.65 W + r(8)
-        {1, 13, 17, 24},   // 0.15 W - r(8)
-        {1, 1, 49, 56},
+        {1, 13, 16, 23},   // 0.15 W - r(8)
+        {1, 1, 48, 55},
     };
     for (const Case& c : cases) {
         for (uint32_t seed = 1; seed <= 30; ++seed) {
@@ -442,8 +443,8 @@ TEST_F(FirePlanning, DestinationsLieDeepInTheEnemyHalf) {
             EXPECT_LE(+u.aiDestX, c.hi);
             EXPECT_GE(+u.aiDestY, 5);
             EXPECT_LE(+u.aiDestY, gMaxY - 6);
-            EXPECT_GE(+u.aiDelay, 10);
-            EXPECT_LE(+u.aiDelay, 14);
+            EXPECT_GE(+u.aiDelay, 9); // r(3) + 20 x 0.6 - r(3), and 20 x 0.6 lies just below 12
+            EXPECT_LE(+u.aiDelay, 13);
         }
     }
 }

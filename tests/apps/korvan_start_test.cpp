@@ -137,6 +137,27 @@ TEST_F(KorvanStartTest, MissingStartUpFilesEndWithTheirCodes) {
     }
 }
 
+// A button sheet cut short (a copy broken off half-way) ends the start with code 4 and names the
+// file, where the menu's buttons would otherwise take no click.
+TEST_F(KorvanStartTest, ADamagedButtonSheetEndsTheStartNamingIt) {
+    for (const char* sheet : {"krvopen.shp", "newbut.shp", "battle.shp"}) {
+        const std::string path = folder + "/game data/graphics/" + sheet;
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream saved;
+        saved << in.rdbuf();
+        in.close();
+        const std::string bytes = saved.str();
+        ASSERT_TRUE(fs::remove(path)) << sheet; // never written through a link into the kit's
+        std::ofstream(path, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+        EXPECT_EQ(Run("wait-presents 1\nkey 27 27\n"), 4) << sheet << "\n" << output;
+        EXPECT_NE(output.find(std::string("\"game data/graphics/") + sheet + "\" is damaged"),
+                  std::string::npos)
+            << output;
+        fs::remove(path);
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+}
+
 // Started in a folder with no "game data" in it, korvan says which folder it needs and leaves
 // that folder as it found it (no log, no preferences).
 TEST_F(KorvanStartTest, StartedOutsideAGameFolderItSaysWhichFolderItNeedsAndWritesNothing) {

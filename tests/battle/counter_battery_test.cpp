@@ -161,7 +161,7 @@ TEST_F(CounterBatteryTest, TheSkillAndTheShotsAgainstTheRoll) {
         {"20 shots fired: 200 more", 80, 20, 0, 12, 85, 20, 120, 0, 1},
         {"before turn 15: halved", 80, 14, 0, 12, 85, 20, 60, 0, 1},
         {"turn 15: whole", 80, 15, 0, 12, 85, 20, 120, 0, 1},
-        {"after turn 30: x 1.2", 80, 31, 0, 12, 85, 20, 144, 0, 1},
+        {"after turn 30: x 1.2 (120 x 1.2 lies just below 144)", 80, 31, 0, 12, 85, 20, 143, 0, 1},
         {"experience below 70: x 0.8", 66, 20, 0, 12, 85, 20, 28, 0, 1},
         {"another nation and period: x 2", 80, 20, 0, 14, 60, 20, 40, 0, 1},
         {"a nation of factor 0 has only the shots", 80, 20, 0, 14, 38, 20, 0, 0, 1},

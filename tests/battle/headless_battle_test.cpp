@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "battle/battle_driver.h"
 #include "battle/start_lines.h"
 #include "gamedata/preferences.h"
+#include "gamedata/unit_bookkeeping.h"
+#include "platform/backend/headless.h"
 #include "shell/random.h"
 #include "tests/battle/battle_fixture.h"
 
@@ -113,4 +116,29 @@ TEST_F(ComputerBattleTest, OneSeedTwiceSavesOneGame) {
     ::unsetenv("KORVAN_SEED");
     ::unsetenv("KORVAN_END_SAVE");
     EXPECT_EQ(saves[0], saves[1]);
+}
+
+// A side that buys nothing (here: its order-of-battle file is gone) is named with the reason
+// before the battle goes on; a side with units is not.
+TEST_F(ComputerBattleTest, ASideThatBoughtNothingIsNamedWithTheReason) {
+    std::filesystem::remove(folder.root + "/game data/oobs/obat044.obf");
+    gOobLoaded = -1;
+    gPref[PREF_POINT0] = 1200;
+    gPref[PREF_POINT1] = 1000;
+    SeedRandom(3);
+    gRandomClockReseedEnabled = 0;
+    gScenario.battlePhase = BATTLE_PHASE_SETUP;
+    const size_t boxes = headless::MessageBoxLog().size();
+    RunBattle();
+    EXPECT_GT(CountSideUnits(0), 3);
+    std::vector<std::string> said(headless::MessageBoxLog().begin() + (long)boxes,
+                                  headless::MessageBoxLog().end());
+    int named = 0;
+    for (const std::string& box : said) {
+        EXPECT_EQ(box.find("Player 1"), std::string::npos) << box;
+        named += box.find("Player 2 (Germany) has no units: its order-of-battle file \"game "
+                          "data/oobs/obat044.obf\" is missing or damaged") != std::string::npos;
+    }
+    EXPECT_EQ(named, 1) << testing::PrintToString(said);
+    EXPECT_EQ(CountSideUnits(1), 0);
 }

@@ -41,7 +41,7 @@ TEST_F(MapEffects, SmokeDriftAndDecay) {
         {9, 1, 9, 9, 0, 0, 0},    // 9 / 10 = 0 drifts; nothing decays before turn 3
         {9, 3, 9, 6, 0, 0, 0},    // drifting keeps the undecayed 9
         {8, 3, 8, 5, 0, 0, 0},    // still: 8 x 0.7 = 5
-        {50, 3, 37, 35, 5, 4, 4}, // sends 5, 4 and 4
+        {50, 3, 37, 34, 5, 4, 4}, // sends 5, 4 and 4; still: 50 x 0.7 lies just below 35
     };
     for (const DriftCase& c : cases) {
         bool sawDrift = false, sawStill = false;

@@ -3,6 +3,7 @@
 // against the computer, EXIT GAME, and a saved deployment resumed through the loader.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +28,11 @@
 #include "tests/fixtures/kit_folder.h"
 
 namespace {
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 class PhaseMenuTest : public GameDisplayTest {
 protected:
@@ -198,21 +204,80 @@ TEST_F(PhaseMenuTest, ADamagedSaveIsRefusedAndTheGameStaysAsItWas) {
     EXPECT_NE(std::string(gSaveFault).find("QvSv005.dat"), std::string::npos) << gSaveFault;
 }
 
-TEST_F(PhaseMenuTest, AFailedSaveKeepsTheListAndTheOldTitle) {
-    std::filesystem::create_directories(Saved("qvsv003.dat")); // cannot be replaced by a file
-    std::memset(gSaveComment, 0, sizeof gSaveComment);
-    std::strcpy(gSaveComment, "Old title");
-    WriteSaveComment(3, 0);
-    headless::ClickButton(5); // slot 3
-    headless::WaitPresents(2);
-    headless::Type(" and more");
-    headless::Key(VK_RETURN, 13);
-    headless::ClickButton(MENU_ESCAPE); // the list is still up
-    RunSaveGameListScreen(0);
-    EXPECT_EQ(headless::PendingSteps(), 0);
-    ReadSaveComment(3, 0);
-    EXPECT_STREQ(gSaveComment, "Old title");
+// A save that cannot be written says why in a message box, keeps the list up, and leaves the old
+// file and its title as they were: a folder in the way, a full disk, a failing flush or rename.
+TEST_F(PhaseMenuTest, AFailedSaveSaysWhyAndKeepsTheListTheOldFileAndItsTitle) {
+    struct Case {
+        paths::WriteStep step;
+        int error;
+        const char* message;
+    };
+    const Case cases[] = {
+        {paths::WRITE_STEP_NONE, 0, "a folder of that name is in the way"},
+        {paths::WRITE_STEP_WRITE, ENOSPC, "the disk is full"},
+        {paths::WRITE_STEP_SYNC, EIO, "could not be flushed to disk (Input/output error)"},
+        {paths::WRITE_STEP_RENAME, EACCES, "could not replace the old one (Permission denied)"},
+    };
+    ASSERT_EQ(WriteSaveFile(SAVE_KIND_GAME, 4, 0, gGameSaveBlockList), 1) << gSaveFault;
+    const std::string oldGame = FileText(Saved("qvsv004.dat"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        const int slot = c.step == paths::WRITE_STEP_NONE ? 3 : 4;
+        if (slot == 3) std::filesystem::create_directories(Saved("qvsv003.dat"));
+        std::memset(gSaveComment, 0, sizeof gSaveComment);
+        std::strcpy(gSaveComment, "Old title");
+        WriteSaveComment(slot, 0);
+        const size_t boxes = headless::MessageBoxLog().size();
+        paths::InjectWriteFault(c.step, c.error);
+        headless::ClickButton(2 + slot);
+        headless::WaitPresents(2);
+        headless::Type(" and more");
+        headless::Key(VK_RETURN, 13);
+        headless::ClickButton(MENU_ESCAPE); // the list is still up
+        RunSaveGameListScreen(0);
+        paths::InjectWriteFault(paths::WRITE_STEP_NONE, 0);
+        EXPECT_EQ(headless::PendingSteps(), 0);
+        ASSERT_EQ(headless::MessageBoxLog().size(), boxes + 1);
+        const std::string box = headless::MessageBoxLog().back();
+        char name[SAVE_FILE_NAME_SIZE];
+        MakeSaveFileName(name, SAVE_KIND_GAME, slot, 0);
+        EXPECT_NE(box.find(std::string(name) + ": "), std::string::npos) << box;
+        EXPECT_NE(box.find(c.message), std::string::npos) << box;
+        EXPECT_NE(box.find("the file that was there is kept"), std::string::npos) << box;
+        ReadSaveComment(slot, 0);
+        EXPECT_STREQ(gSaveComment, "Old title");
+        if (slot == 4) {
+            EXPECT_EQ(FileText(Saved("qvsv004.dat")), oldGame);
+        }
+        for (const auto& e : std::filesystem::directory_iterator(kit->root + "/saved games"))
+            EXPECT_NE(e.path().filename().string()[0], '.') << "a temporary file is left";
+    }
     EXPECT_TRUE(std::filesystem::is_directory(Saved("qvsv003.dat")));
+}
+
+// The automatic saves say why they failed, and keep the files they would have replaced.
+TEST_F(PhaseMenuTest, AnAutomaticSaveThatFailsSaysWhy) {
+    AutoSaveGame(0);
+    gPbemSlot = 2;
+    ASSERT_TRUE(AutoSavePbemGame(0, true));
+    const std::string game = FileText(Saved("qvsv000.dat"));
+    const std::string pbem = FileText(kit->root + "/pbem games/qveml002.dat");
+    ASSERT_FALSE(game.empty());
+    ASSERT_FALSE(pbem.empty());
+    const size_t boxes = headless::MessageBoxLog().size();
+    paths::InjectWriteFault(paths::WRITE_STEP_SYNC, ENOSPC);
+    AutoSaveGame(0);
+    EXPECT_FALSE(AutoSavePbemGame(0, true));
+    paths::InjectWriteFault(paths::WRITE_STEP_NONE, 0);
+    gPbemSlot = -1;
+    const auto& log = headless::MessageBoxLog();
+    ASSERT_EQ(log.size(), boxes + 2);
+    EXPECT_NE(log[boxes].find("saved games/QvSv000.dat: the disk is full"), std::string::npos)
+        << log[boxes];
+    EXPECT_NE(log[boxes + 1].find("PBEM Games/QvEml002.dat: the disk is full"), std::string::npos)
+        << log[boxes + 1];
+    EXPECT_EQ(FileText(Saved("qvsv000.dat")), game);
+    EXPECT_EQ(FileText(kit->root + "/pbem games/qveml002.dat"), pbem);
 }
 
 TEST_F(PhaseMenuTest, LeavingTheMapListGeneratesTheMap) {

@@ -3,12 +3,19 @@
 // speed and the cursor as it found them.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <iterator>
+#include <utility>
+
+#include "battle/unit_queries.h"
 #include "combat/air_flight.h"
 #include "combat/air_landings.h"
 #include "combat/air_strikes.h"
 #include "combat/air_units.h"
 #include "combat/spotting_runs.h"
+#include "combat/update_unit_spotting.h"
 #include "gamedata/preferences.h"
+#include "shell/hex_geometry.h"
 #include "shell/map_view.h"
 #include "shell/overview_map.h"
 #include "tests/combat/artillery_fixture.h"
@@ -114,7 +121,10 @@ TEST_F(AirMissionTest, AParadropPutsEverySquadDownInsideTheMapAndTheTransportGoe
         gScenario.visibility = 8;
         UnitRec& t = MakeAircraft(1, 60, 30, 30);
         for (int p = 2; p <= 4; ++p) Board(1, p, 96, 8);
+        gUndoUnit = 2;
         LaunchAirLandings(0);
+        EXPECT_EQ(gUndoUnit, -1) << "a jump cannot be undone";
+        gUndoUnit = -1;
         EXPECT_TRUE(Printed("Aircraft on finals for DZ")) << seed;
         EXPECT_TRUE(Printed("Aircraft returns to base ")) << seed;
         EXPECT_EQ(+t.offMap, 1);
@@ -244,6 +254,92 @@ TEST_F(AirMissionTest, EveryFlightRestoresTheMessageSpeedAndLeavesTheMap) {
         EXPECT_EQ(+gLoc[1].x, -1) << unitClass;
         EXPECT_EQ(+gAirLandingActive, 0);
     }
+}
+
+// From its flight an aircraft sees what lies ahead of it within 15 hexes, its own side included,
+// on a clear line at most 10 degrees off its heading; its row is cleared first, and nobody is
+// revealed by it.
+TEST_F(AirMissionTest, AnAircraftSeesOnlyAheadAndCountsItsOwnSide) {
+    UnitRec& a = MakeAircraft(1, 44, 15, 15);
+    gLoc[1].x = 10;
+    gLoc[1].y = 10;
+    a.offMap = 0;
+    const int16_t heading = HexBearing(10, 10, 14, 10);
+    a.hullAngle = heading;
+    struct Case {
+        const char* what;
+        int x, y, side;
+        bool hidden, seen;
+    } const cases[] = {
+        {"own side ahead", 14, 10, 0, false, true},  {"enemy ahead", 13, 10, 1, false, true},
+        {"enemy behind", 6, 10, 1, false, false},    {"14 hexes ahead", 24, 10, 1, false, true},
+        {"15 hexes ahead", 25, 10, 1, false, false}, {"hidden ahead", 12, 10, 1, true, false},
+    };
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        const Case& c = cases[k];
+        const int unit = 2 + static_cast<int>(k);
+        PlaceFireUnit(unit, c.x, c.y, c.side, 13);
+        gLoc[unit].hidden = c.hidden ? 1 : 0;
+    }
+    PlaceFireUnit(9, 2, 2, 1, 13);
+    gLosList[1][9] = gLosList[1][0] = 1; // old entries: the row starts empty
+    RefreshAirUnitSpotting(1);
+    for (size_t k = 0; k < std::size(cases); ++k)
+        EXPECT_EQ(gLosList[1][2 + k], cases[k].seen ? 1 : 0) << cases[k].what;
+    EXPECT_EQ(gLosList[1][9], 0);
+    EXPECT_EQ(gLosList[1][0], 0);
+    EXPECT_EQ(gLoc[7].hidden, 1) << "it reveals nothing";
+    // The line's budget is 30: smoke of 30 between lets it see, 31 does not.
+    for (const auto& [smoke, seen] : {std::pair{30, 1}, {31, 0}}) {
+        TestHex(11, 10).smoke = static_cast<uint8_t>(smoke);
+        RefreshAirUnitSpotting(1);
+        EXPECT_EQ(gLosList[1][3], seen) << "smoke " << smoke;
+    }
+    TestHex(11, 10).smoke = 0;
+    // The cone: 10 degrees off the heading is in, 11 out.
+    const int16_t off = HexBearing(10, 10, 14, 12);
+    PlaceFireUnit(10, 14, 12, 1, 13);
+    for (const auto& [turn, seen] : {std::pair{10, 1}, {11, 0}, {-10, 1}}) {
+        a.hullAngle = static_cast<int16_t>((off + turn + 360) % 360);
+        RefreshAirUnitSpotting(1);
+        EXPECT_EQ(gLosList[1][10], seen) << turn;
+    }
+    gLosList[11][10] = 1;
+    RefreshAirUnitSpotting(11); // past the unit count: nothing changes
+    EXPECT_EQ(gLosList[11][10], 1);
+    gLosList[11][10] = 0;
+}
+
+// A dive attack's target search reads what the aircraft sees, own units too: a tank of its own
+// side near the aim point is sometimes taken for the target. With no spotter, unit 0's experience
+// plays no part in the aim.
+TEST_F(AirMissionTest, ADiveAttackMayTakeItsOwnSideForTheTargetAndNoSpotterRatesZero) {
+    MakeWeapon(2, 3, 6, 50, 1);
+    int ownTargeted = 0;
+    for (uint32_t seed = 1; seed <= 30; ++seed) {
+        uint64_t ends[2] = {0, 0};
+        for (int unit0 : {10, 99}) {
+            ResetGameTables();
+            MakeTestMap(30, 30);
+            gScenario.turn = 3;
+            // Unit 0 waits off the map, where nothing but a stand-in for a spotter could read it.
+            UnitRec& first = PlaceFireUnit(0, -1, -1, 0, 1);
+            first.experience = static_cast<uint8_t>(unit0);
+            first.offMap = 1;
+            UnitRec& f = MakeAircraft(1, 44, 15, 15);
+            ArmSlot(1, 0, 2, 4);
+            f.missionCaller = -1;
+            UnitRec& own = PlaceFireUnit(3, 15, 15, 0, 13);
+            std::strcpy(own.name, "Own tank");
+            gArtyLines.clear();
+            SeedRandom(seed);
+            RunBombardmentPhase(0);
+            ends[unit0 == 99] = gRandomState;
+            if (unit0 == 10) ownTargeted += Printed("targeting Own tank");
+        }
+        EXPECT_EQ(ends[0], ends[1]) << "unit 0's experience moved the dive of seed " << seed;
+    }
+    EXPECT_GT(ownTargeted, 0);
 }
 
 TEST_F(AirMissionTest, ADiveAttackDivesInAndClimbsAway) {

@@ -3,11 +3,21 @@
 // destruction bookkeeping of an APC with its squad, and a crew unit freed with its HQ re-picked.
 #include "combat/fire_order.h"
 
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "battle/unit_queries.h"
 #include "combat/close_assault.h"
 #include "combat/destroy_unit.h"
+#include "combat/detonate_explosives.h"
 #include "combat/formation_hqs.h"
 #include "combat/weapon_classes.h"
+#include "shell/game_heap.h"
+#include "shell/recorder.h"
+#include "shell/text_output.h"
 #include "tests/combat/fire_fixture.h"
+#include "tests/fixtures/recorder_channels.h"
 
 namespace {
 
@@ -49,6 +59,19 @@ protected:
     }
 };
 
+// Side 1's channel recording on a game heap of its own, closed and given back at the end.
+struct RecordingChannel {
+    RecordingChannel() {
+        CloseRecorderChannels();
+        if (InitGameHeap(400000)) OpenRecorderChannel(100000, 1, 1);
+    }
+    ~RecordingChannel() {
+        SetRecorderHooks(0);
+        CloseRecorderChannels();
+        ReleaseGameHeap();
+    }
+};
+
 TEST_F(FireOrder, Refusals) {
     Squads(8);
     struct Case {
@@ -77,8 +100,22 @@ TEST_F(FireOrder, Refusals) {
     gLoc[1].x = 8;
     gUnit[0].target = 1;
     EXPECT_EQ(FireUnitAtTarget(0, 0), FIRE_RESULT_NO_AMMO);
-    // A broken firer, and a firer past the unit count.
+    // An aircraft already down is no target: at its durability, not yet below it.
+    gUnit[1].unitClass = 44;
+    gUnit[1].armour[ARMOUR_ROW_FRONT_HULL][AMMO_HE] = 3;
+    for (const auto& [damage, result] :
+         {std::pair{3, FIRE_RESULT_BAD_FIRER}, {2, FIRE_RESULT_DIRECT}}) {
+        gUnit[1].damage = static_cast<int16_t>(damage);
+        gUnit[0].target = 1;
+        EXPECT_EQ(FireUnitAtTarget(0, -1), result) << "damage " << damage;
+    }
+    gUnit[1].unitClass = 1;
+    gUnit[1].damage = 0;
+    // A reinforcement not yet arrived, a broken firer, and a firer past the unit count.
     gUnit[0].target = 1;
+    gUnit[0].reinfTurn = 4;
+    EXPECT_EQ(FireUnitAtTarget(0, -1), FIRE_RESULT_NOT_ARRIVED);
+    gUnit[0].reinfTurn = 0;
     gUnit[0].status = UNIT_STATUS_RETREATING;
     EXPECT_EQ(FireUnitAtTarget(0, -1), FIRE_RESULT_FIRER_BROKEN);
     EXPECT_EQ(FireUnitAtTarget(500, -1), FIRE_RESULT_BAD_FIRER);
@@ -146,6 +183,70 @@ TEST_F(FireOrder, OneSeededOrderPinsItsDrawCount) {
     SeedRandom(7);
     FireUnitAtTarget(0, -1);
     EXPECT_EQ(RandomDrawsSince(7), 28); // 25 before the crews bailed out of a hit tank
+}
+
+// An order goes into the turn's recording: first the firer's and the target's map objects and
+// records, as a replay must start from them. A capture installed before the order goes on
+// receiving every line and is the text hook again afterwards.
+TEST_F(FireOrder, AnOrderRecordsItsUnitsAndLeavesACaptureInPlace) {
+    const RecordingChannel recording;
+    ASSERT_TRUE(IsChannelUsable(1));
+    Squads(7);
+    std::string captured;
+    CaptureCombatText(&captured);
+    EXPECT_EQ(FireUnitAtTarget(0, -1), FIRE_RESULT_DIRECT);
+    EXPECT_NE(captured.find("firing Rifles"), std::string::npos);
+    EXPECT_EQ(gTextDrawHook, CaptureTextHook);
+    EXPECT_EQ(gPresentHook, nullptr);
+    const auto events = RecordedEvents(1);
+    ASSERT_GE(events.size(), 4u);
+    using E = std::pair<int32_t, int32_t>;
+    EXPECT_EQ(events[0], E(REC_EVENT_LOCATION, 0));
+    EXPECT_EQ(events[1], E(REC_EVENT_UNIT, 0));
+    EXPECT_EQ(events[2], E(REC_EVENT_LOCATION, 1));
+    EXPECT_EQ(events[3], E(REC_EVENT_UNIT, 1));
+    // A reaction order inside an order leaves the outer order's hooks on.
+    SetRecorderHooks(1);
+    gUnit[0].shotsThisTurn = 0;
+    FireUnitAtTarget(0, -1);
+    EXPECT_TRUE(RecorderHooksOn());
+    SetRecorderHooks(0);
+    EXPECT_EQ(gTextDrawHook, CaptureTextHook);
+}
+
+// A charge that goes off is recorded with its unit, the undo is cancelled, and each round's blast
+// sound is recorded as it plays.
+TEST_F(FireOrder, AChargeGoingOffRecordsItsUnitAndItsSounds) {
+    const RecordingChannel recording;
+    ASSERT_TRUE(IsChannelUsable(1));
+    MakeWeapon(3, WEAPON_CLASS_EXPLOSIVES, 6, 0, 1).kill[AMMO_HE] = 20;
+    PlaceFireUnit(2, 10, 10, 0, 1);
+    ArmSlot(2, 0, 3, 2);
+    // Off the map, or with no round left, nothing goes off and nothing is recorded.
+    gUnit[2].offMap = 1;
+    EXPECT_FALSE(DetonateExplosives(2));
+    gUnit[2].offMap = 0;
+    gUnit[2].ammo[0][AMMO_HE] = 0;
+    EXPECT_FALSE(DetonateExplosives(2));
+    EXPECT_FALSE(DetonateExplosives(-1));
+    EXPECT_TRUE(RecordedEvents(1).empty());
+    EXPECT_FALSE(RecorderHooksOn());
+    gUnit[2].ammo[0][AMMO_HE] = 2;
+    gUndoUnit = 2;
+    EXPECT_TRUE(DetonateExplosives(2));
+    EXPECT_EQ(gUndoUnit, -1);
+    EXPECT_FALSE(RecorderHooksOn());
+    const auto events = RecordedEvents(1);
+    ASSERT_GE(events.size(), 2u);
+    using E = std::pair<int32_t, int32_t>;
+    EXPECT_EQ(events[0], E(REC_EVENT_LOCATION, 2));
+    EXPECT_EQ(events[1], E(REC_EVENT_UNIT, 2));
+    EXPECT_EQ(std::count(events.begin(), events.end(), E(REC_EVENT_SOUND, 4)), 2)
+        << "one blast a round of a warhead of 5 to 7";
+    PlaceFireUnit(0, 20, 20, 0, 1); // unit 0's charge goes off as any other's
+    ArmSlot(0, 0, 3, 1);
+    EXPECT_TRUE(DetonateExplosives(0));
+    gUndoUnit = -1;
 }
 
 TEST_F(FireOrder, DestroyedApcTakesItsSquadAndLeavesAWreck) {

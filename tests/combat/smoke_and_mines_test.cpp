@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 #include "combat/fire_at_hex.h"
 #include "combat/fire_smoke.h"
@@ -9,6 +11,7 @@
 #include "combat/smoke_dischargers.h"
 #include "shell/hex_geometry.h"
 #include "tests/combat/side_effects_fixture.h"
+#include "tests/fixtures/random_draws.h"
 
 using SmokeTest = SideEffectsTest;
 
@@ -67,6 +70,52 @@ TEST_F(SmokeTest, ATanksDirectSmokeLandsOnOrNextToTheHexAMortarsUnseenSmokeScatt
     }
     EXPECT_LE(tankOff, 1);
     EXPECT_GT(mortarOff, 10);
+}
+
+// An observed first shell draws both of the spotter's experience rolls whatever the first gives,
+// so a failed first roll moves no later draw of the battle.
+TEST_F(SmokeTest, AnObservedShellDrawsBothExperienceRolls) {
+    for (const auto& [first, second] : {std::pair{10, 10}, {90, 10}, {10, 90}, {90, 90}}) {
+        ResetBattle(1);
+        UnitRec& t = SmokeTank(5, 15);
+        t.experience = 50;
+        t.offMap = 1; // from the home edge: nothing but the rolls is drawn before the lane
+        gFireDone = 1;
+        gLastSmokeX = 12; // the order's first shell landed here
+        gLastSmokeY = 15;
+        const uint32_t seed = SeedWhoseDraws(
+            [&, a = first, b = second] { return RandomBelow(100) == a && RandomBelow(100) == b; });
+        ASSERT_NE(seed, 0u);
+        FireSmoke(0, 1, 10, 15);
+        // The two rolls, then the one draw of the smoke laid on the lane.
+        EXPECT_EQ(RandomDrawsSince(seed), 3) << first << " then " << second;
+    }
+}
+
+// The first shell of an order fired from off the map strays 2 random hex steps when both rolls
+// are below the spotter's experience (50), else 4: over 80 shells the farthest lies that far.
+TEST_F(SmokeTest, TheTwoRollsSetTheFirstShellsScatter) {
+    for (const auto& [first, second, most] :
+         {std::tuple{49, 49, 2}, {50, 49, 4}, {49, 50, 4}, {0, 0, 2}, {99, 99, 4}}) {
+        int farthest = 0;
+        uint32_t seed = 0;
+        for (int run = 0; run < 80; ++run) {
+            ResetBattle(1);
+            UnitRec& t = SmokeTank(5, 15);
+            t.experience = 50;
+            t.offMap = 1;
+            gFireDone = 0;
+            seed = SeedWhoseDraws(
+                [&, a = first, b = second] {
+                    return RandomBelow(100) == a && RandomBelow(100) == b;
+                },
+                seed + 1);
+            ASSERT_NE(seed, 0u);
+            FireSmoke(0, 0, 15, 15);
+            farthest = std::max<int>(farthest, HexDistance(gLastSmokeX, gLastSmokeY, 15, 15));
+        }
+        EXPECT_EQ(farthest, most) << first << " then " << second;
+    }
 }
 
 TEST_F(SmokeTest, NoRoundsOrTooManyShotsEndTheOrder) {

@@ -6,11 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 
+#include "battle/unit_queries.h"
 #include "combat/spotting.h"
 #include "gamedata/preferences.h"
 #include "gamedata/type_cache.h"
 #include "gamedata/unit_classes.h"
+#include "shell/hex_geometry.h"
+#include "shell/map_view.h"
 #include "tests/fixtures/game_tables.h"
 
 namespace {
@@ -153,6 +157,40 @@ TEST_F(Spotting, CoverAndFacingRatings) {
     EXPECT_EQ(GetSpottingValue(0, 1), ahead / 2);
     gUnit[0].status = UNIT_STATUS_RETREATING;
     EXPECT_EQ(GetSpottingValue(0, 1), 0);
+}
+
+// A vehicle in clear weather within 10 hexes is seen at 1.15 times the value, and the double
+// nearest 1.15 lies just below it: 3000 and 6000 give 3449 and 6899, not 3450 and 6900.
+TEST_F(Spotting, AFractionOfTheValueIsTruncatedFromExtendedPrecision) {
+    gScenario.visibility = 30;
+    gUnit[1].isVehicle = 1;
+    gUnit[0].hullAngle = HexBearing(5, 10, 8, 10);
+    for (const auto& [experience, value] : {std::pair{20, 3449}, {40, 6899}, {10, 1724}}) {
+        gUnit[0].experience = static_cast<uint8_t>(experience);
+        EXPECT_EQ(GetSpottingValue(0, 1), value) << experience;
+    }
+}
+
+// A reveal and a helicopter's take-off cancel the move undo and leave the unit picked on the map
+// as it was; looking again with nothing new to reveal keeps the undo.
+TEST_F(Spotting, ARevealAndATakeOffCancelTheUndoNotThePick) {
+    gSelectedUnit = 1;
+    gUndoUnit = 0;
+    UpdateUnitSpotting(0, 3, 0);
+    EXPECT_EQ(gLoc[1].hidden, 0);
+    EXPECT_EQ(gUndoUnit, -1);
+    EXPECT_EQ(gSelectedUnit, 1);
+    gUndoUnit = 0;
+    UpdateUnitSpotting(0, 3, 0);
+    EXPECT_EQ(gUndoUnit, 0) << "nobody new was revealed";
+    Soldier(2, 12, 12, 0, 0, kHelicopter);
+    gUndoUnit = 2;
+    UpdateHelicopterHeight(2, 0);
+    EXPECT_EQ(gUndoUnit, 2) << "a helicopter that stays down can still undo";
+    UpdateHelicopterHeight(2, 1);
+    EXPECT_EQ(gUndoUnit, -1);
+    EXPECT_EQ(gSelectedUnit, 1);
+    gUndoUnit = gSelectedUnit = -1;
 }
 
 TEST_F(Spotting, HelicopterHeights) {

@@ -1,14 +1,20 @@
 // The per-slot rules and the terms of the hit chance: shots per turn, reach, rounds and the shot
 // counters; the range accuracy and size factor; the message waits.
+#include <utility>
+#include <vector>
+
 #include "combat/best_hit_chance.h"
 #include "combat/can_weapon_engage.h"
 #include "combat/hit_chance.h"
 #include "combat/message_pause.h"
 #include "combat/record_shots_fired.h"
+#include "combat/spotting.h"
+#include "combat/spotting_range.h"
 #include "combat/weapon_classes.h"
 #include "combat/weapon_slots.h"
 #include "shell/startup_settings.h"
 #include "tests/combat/fire_fixture.h"
+#include "tests/fixtures/random_draws.h"
 
 namespace {
 
@@ -58,6 +64,21 @@ TEST_F(WeaponRules, ShotsAvailable) {
     EXPECT_EQ(GetShotsAvailable(0, 2, 0), 0);
     EXPECT_EQ(GetShotsAvailable(0, 4, 0), 0);
     EXPECT_EQ(GetShotsAvailable(900, 0, 0), 0);
+}
+
+// Only a unit set down by a landed aircraft this turn (landing state 1) holds its fire; the other
+// states a loaded file may bring (a swimming DD tank 4, a snorkelling tank 5) fire as usual.
+TEST_F(WeaponRules, OnlyAUnitJustSetDownHoldsItsFire) {
+    MakeWeapon(1, WEAPON_CLASS_SMALL_ARMS, 1, 10, 8);
+    UnitRec& u = PlaceFireUnit(0, 5, 5, 0, 13);
+    ArmSlot(0, 0, 1, 20);
+    const int shots = GetShotsAvailable(0, 0, 0);
+    ASSERT_GT(shots, 0);
+    for (const auto& [state, expected] :
+         {std::pair{0, shots}, {1, 0}, {2, shots}, {3, shots}, {4, shots}, {5, shots}}) {
+        u.landingState = static_cast<uint8_t>(state);
+        EXPECT_EQ(GetShotsAvailable(0, 0, 0), expected) << "landing state " << state;
+    }
 }
 
 TEST_F(WeaponRules, GuidedShotsAfterMoving) {
@@ -168,6 +189,63 @@ TEST_F(WeaponRules, SoftTargetNeedsHeOrHeatRounds) {
     EXPECT_TRUE(CanWeaponEngage(0, 1, 0));
     EXPECT_TRUE(CanWeaponEngage(0, TARGET_HEX, 0));
     EXPECT_FALSE(CanWeaponEngage(0, 1, 4));
+}
+
+// Reaction fire asked from inside a spotting update thins the soft targets that only the slot's
+// anti-armour rounds engage: beyond 20 hexes a roll of 10 or less passes (30 for the close-support
+// classes), beyond half the weapon's range a roll of 30 or less, and missiles answer only guns.
+// Each roll is drawn only while the answer is still yes, and the human side is thinned the same.
+TEST_F(WeaponRules, ReactionFireThinsSoftTargetsWithoutHe) {
+    struct Case {
+        const char* what;
+        uint8_t weaponClass, firerClass, targetClass;
+        int distance, range;
+        std::vector<int> rolls; // the RandomBelow(99) draws, in order
+        bool engages;
+    } const cases[] = {
+        {"near, within half range", WEAPON_CLASS_3, 1, 1, 10, 30, {}, true},
+        {"a missile at infantry", WEAPON_CLASS_ATGM, 1, 1, 10, 30, {}, false},
+        {"a missile at a gun", WEAPON_CLASS_ATGM, 1, 6, 10, 30, {}, true},
+        {"20 hexes draws nothing", WEAPON_CLASS_3, 1, 1, 20, 60, {}, true},
+        {"21 hexes, roll 10", WEAPON_CLASS_3, 1, 1, 21, 60, {10}, true},
+        {"21 hexes, roll 11", WEAPON_CLASS_3, 1, 1, 21, 60, {11}, false},
+        {"close support, roll 30", WEAPON_CLASS_3, 15, 1, 21, 60, {30}, true},
+        {"an assault gun, roll 30", WEAPON_CLASS_3, 18, 1, 21, 60, {30}, true},
+        {"class 39, roll 30", WEAPON_CLASS_3, 39, 1, 21, 60, {30}, true},
+        {"class 104, roll 30", WEAPON_CLASS_3, 104, 1, 21, 60, {30}, true},
+        {"class 106, roll 30", WEAPON_CLASS_3, 106, 1, 21, 60, {30}, true},
+        {"close support, roll 31", WEAPON_CLASS_3, 106, 1, 21, 60, {31}, false},
+        {"half of 30 is 15", WEAPON_CLASS_3, 1, 1, 15, 30, {}, true},
+        {"beyond half range, roll 30", WEAPON_CLASS_3, 1, 1, 16, 31, {30}, true},
+        {"beyond half range, roll 31", WEAPON_CLASS_3, 1, 1, 16, 31, {31}, false},
+        {"both rolls pass", WEAPON_CLASS_3, 1, 1, 21, 30, {5, 30}, true},
+        {"the second roll fails", WEAPON_CLASS_3, 1, 1, 21, 30, {5, 31}, false},
+        {"a failed first roll ends it", WEAPON_CLASS_3, 1, 1, 21, 30, {11}, false},
+        {"a missile at a gun far off", WEAPON_CLASS_ATGM, 1, 6, 21, 60, {10}, true},
+    };
+    gControlMode = CONTROL_BOTH_HUMAN;
+    for (const Case& c : cases) {
+        ResetGameTables();
+        MakeTestMap(30, 30);
+        MakeWeapon(5, c.weaponClass, 2, 10, static_cast<uint8_t>(c.range)).kill[AMMO_HE] = 4;
+        PlaceFireUnit(0, 2, 15, 0, c.firerClass);
+        PlaceFireUnit(1, 2 + c.distance, 15, 1, c.targetClass);
+        ASSERT_EQ(UnitDistance(0, 1), c.distance) << c.what;
+        ArmSlot(0, 0, 5, 0);
+        gUnit[0].ammo[0][AMMO_HEAT] = 5;
+        const uint32_t seed = SeedWhoseDraws([&] {
+            for (int r : c.rolls)
+                if (RandomBelow(99) != r) return false;
+            return true;
+        });
+        ASSERT_NE(seed, 0u) << c.what;
+        gSpottingBusy = 1;
+        EXPECT_EQ(CanWeaponEngage(0, 1, 0), c.engages) << c.what;
+        gSpottingBusy = 0;
+        EXPECT_EQ(RandomDrawsSince(seed), static_cast<int>(c.rolls.size())) << c.what;
+    }
+    EXPECT_TRUE(CanWeaponEngage(0, 1, 0))
+        << "outside a spotting update the human side is not thinned";
 }
 
 TEST_F(WeaponRules, MessagePauses) {

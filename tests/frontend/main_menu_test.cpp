@@ -167,6 +167,27 @@ TEST_F(MainMenuTest, ADamagedSavedGameGivesTheLoadersMessageAndTheMenuStays) {
         << gSaveFault << " list " << gMainMenuState.listKind;
 }
 
+// START on a scenario that holds only its header: the failure box names the first missing block,
+// and the menu stays, with no set-up begun from the tables as they were.
+TEST_F(MainMenuTest, StartOnACutShortScenarioShowsTheFailureBoxAndTheMenuStays) {
+    fs::remove(File("scenarios/qvscn000.dat"));
+    std::ofstream(File("scenarios/qvscn000.dat"), std::ios::binary)
+        << std::string("QVRTS_SAVE_V100\0\0\0\0\0", 20);
+    gScenario.turnLimit = 9;
+    headless::WaitPresents(3);
+    headless::ClickButton(101); // START on the scenario list's row 0
+    headless::WaitPresents(2);  // the box, shot while it waits
+    headless::Shot(TestShotPath("main-menu-cut-short.png").c_str());
+    headless::WaitPresents(3);
+    headless::ClickButton(999);
+    RunMainMenu();
+    EXPECT_EQ(headless::PendingSteps(), 0) << "the menu came back";
+    EXPECT_NE(std::string(gSaveFault)
+                  .find("qvscn000.dat: the file is cut short: block 1 (gUnit) is missing"),
+              std::string::npos)
+        << gSaveFault;
+}
+
 // On a wider screen the whole 640 x 480 menu is centred: its panes, its help line and its buttons.
 TEST_F(MainMenuTest, OnAWiderScreenTheMenuIsCentred) {
     OpenScreen(1024, 768);

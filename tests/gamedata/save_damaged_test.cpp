@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "gamedata/high_experience_block.h"
+#include "gamedata/pbem_scramble.h"
+#include "platform/paths/paths.h"
 #include "tests/gamedata/save_fixture.h"
 
 namespace {
@@ -118,105 +121,120 @@ TEST_F(SaveDamagedTest, EachDamageIsRefusedAndTheGameStaysAsItWas) {
          "goes on after 61 blocks"},
         {"a map wider than 160", SAVE_KIND_GAME,
          [] {
-             return FileBytes({{38, Int32Bytes(300)}});
+             return WholeFileBytes({{38, Int32Bytes(300)}}, gGameSaveBlockList);
          },
          "map width 300"},
         {"a map lower than 20", SAVE_KIND_GAME,
          [] {
-             return FileBytes({{39, Int32Bytes(19)}});
+             return WholeFileBytes({{39, Int32Bytes(19)}}, gGameSaveBlockList);
          },
          "map height 19"},
         {"a unit of formation 400", SAVE_KIND_GAME,
          [] {
-             return FileBytes({{1, UnitsWith([](UnitRec* u) { u[3].formation = 400; })}});
+             return WholeFileBytes({{1, UnitsWith([](UnitRec* u) { u[3].formation = 400; })}},
+                                   gGameSaveBlockList);
          },
          "unit 3 names formation 400"},
         {"a unit of side 2", SAVE_KIND_GAME,
          [] {
-             return FileBytes({{1, UnitsWith([](UnitRec* u) { u[0].side = 2; })}});
+             return WholeFileBytes({{1, UnitsWith([](UnitRec* u) { u[0].side = 2; })}},
+                                   gGameSaveBlockList);
          },
          "unit 0 belongs to side 2"},
         {"a weapon outside the cache", SAVE_KIND_GAME,
          [] {
-             return FileBytes({{1, UnitsWith([](UnitRec* u) { u[9].weapon[2] = 500; })}});
+             return WholeFileBytes({{1, UnitsWith([](UnitRec* u) { u[9].weapon[2] = 500; })}},
+                                   gGameSaveBlockList);
          },
          "unit 9 names a weapon"},
         {"a type-cache entry outside the cache", SAVE_KIND_GAME,
          [] {
-             return FileBytes({{1, UnitsWith([](UnitRec* u) { u[9].typeCache = 300; })}});
+             return WholeFileBytes({{1, UnitsWith([](UnitRec* u) { u[9].typeCache = 300; })}},
+                                   gGameSaveBlockList);
          },
          "type-cache entry 300"},
         {"a load link to unit 1000", SAVE_KIND_GAME,
          [] {
-             return FileBytes({{1, UnitsWith([](UnitRec* u) { u[6].loadLink = 1000; })}});
+             return WholeFileBytes({{1, UnitsWith([](UnitRec* u) { u[6].loadLink = 1000; })}},
+                                   gGameSaveBlockList);
          },
          "unit 6 links to unit 1000"},
         {"a load chain that loops", SAVE_KIND_GAME,
          [] {
-             return FileBytes({{1, UnitsWith([](UnitRec* u) {
-                                    u[3].loadLink = 6;
-                                    u[6].loadLink = 3;
-                                })}});
+             return WholeFileBytes({{1, UnitsWith([](UnitRec* u) {
+                                         u[3].loadLink = 6;
+                                         u[6].loadLink = 3;
+                                     })}},
+                                   gGameSaveBlockList);
          },
          "loops"},
         {"a unit with no name end", SAVE_KIND_GAME,
          [] {
-             return FileBytes(
-                 {{1, UnitsWith([](UnitRec* u) { std::memset(u[12].name, 'n', 16); })}});
+             return WholeFileBytes(
+                 {{1, UnitsWith([](UnitRec* u) { std::memset(u[12].name, 'n', 16); })}},
+                 gGameSaveBlockList);
          },
          "unit 12 has no name end"},
         {"a bad target", SAVE_KIND_GAME,
          [] {
-             return FileBytes({{1, UnitsWith([](UnitRec* u) { u[0].target = 1007; })}});
+             return WholeFileBytes({{1, UnitsWith([](UnitRec* u) { u[0].target = 1007; })}},
+                                   gGameSaveBlockList);
          },
          "target 1007"},
         {"a formation's headquarters unit 1000", SAVE_KIND_GAME,
          [] {
-             return FileBytes(
-                 {{35, TableWith<decltype(gForm)>(gForm, [](auto& f) { f[4].hqUnit = 1000; })}});
+             return WholeFileBytes(
+                 {{35, TableWith<decltype(gForm)>(gForm, [](auto& f) { f[4].hqUnit = 1000; })}},
+                 gGameSaveBlockList);
          },
          "formation 4 names unit 1000"},
         {"a leader of unit -2", SAVE_KIND_GAME,
          [] {
-             return FileBytes(
-                 {{34, TableWith<decltype(gLeader)>(gLeader, [](auto& l) { l[1].unit = -2; })}});
+             return WholeFileBytes(
+                 {{34, TableWith<decltype(gLeader)>(gLeader, [](auto& l) { l[1].unit = -2; })}},
+                 gGameSaveBlockList);
          },
          "leader 1 names unit -2"},
         {"a map object off the map size", SAVE_KIND_GAME,
          [] {
-             return FileBytes({{17, TableWith<decltype(gLoc)>(gLoc, [](auto& loc) {
-                                    loc[1500].x = 120;
-                                    loc[1500].y = 5;
-                                })}});
+             return WholeFileBytes({{17, TableWith<decltype(gLoc)>(gLoc,
+                                                                   [](auto& loc) {
+                                                                       loc[1500].x = 120;
+                                                                       loc[1500].y = 5;
+                                                                   })}},
+                                   gGameSaveBlockList);
          },
          "map object 1500 lies at 120, 5"},
         {"a hex label past the labels", SAVE_KIND_GAME,
          [] {
-             return FileBytes(
-                 {{8, TableWith<decltype(gBlock)>(gBlock, [](auto& b) { b[201].label = 100; })}});
+             return WholeFileBytes(
+                 {{8, TableWith<decltype(gBlock)>(gBlock, [](auto& b) { b[201].label = 100; })}},
+                 gGameSaveBlockList);
          },
          "hex 1, 1 names map label 100"},
         {"more than six edge tiles", SAVE_KIND_GAME,
          [] {
-             return FileBytes(
-                 {{28, TableWith<decltype(gEdge)>(gEdge, [](auto& e) { e[5].count = 7; })}});
+             return WholeFileBytes(
+                 {{28, TableWith<decltype(gEdge)>(gEdge, [](auto& e) { e[5].count = 7; })}},
+                 gGameSaveBlockList);
          },
          "hex 0, 5 has 7 edge tiles"},
         {"a map name with no end", SAVE_KIND_GAME,
          [] {
-             return FileBytes({{30, std::vector<uint8_t>(100, 'm')}});
+             return WholeFileBytes({{30, std::vector<uint8_t>(100, 'm')}}, gGameSaveBlockList);
          },
          "map name has no end"},
         {"recorder positions past the recorded bytes", SAVE_KIND_GAME,
          [] {
-             return FileBytes({{48, ChannelsWith(100)}, {49, std::vector<uint8_t>(50, 1)}});
+             return WholeFileBytes({{48, ChannelsWith(100)}, {49, std::vector<uint8_t>(50, 1)}},
+                                   gGameSaveBlockList);
          },
          "recorder channel 0"},
         {"an empty recorder block", SAVE_KIND_GAME,
          [] {
              return FileBytes({{49, {}}});
          },
-         "block 49 (NULL) is empty"},
+         "block 49 (gRecChannelBuffer[0]) is empty"},
         {"an empty recorder block in an e-mail game", SAVE_KIND_PBEM,
          [] {
              return FileBytes({{50, {}}});
@@ -231,17 +249,18 @@ TEST_F(SaveDamagedTest, EachDamageIsRefusedAndTheGameStaysAsItWas) {
          [] {
              std::vector<uint8_t> email(27, 0);
              email[14] = 'p';
-             return FileBytes({{33, email}});
+             return WholeFileBytes({{33, email}}, gFullSaveBlockList);
          },
          "password"},
         {"an e-mail turn without player 2's password", SAVE_KIND_PBEM,
          [] {
              std::vector<uint8_t> email(27, 0);
              email[4] = 'p';
-             return FileBytes(
+             return WholeFileBytes(
                  {{37, TableWith<ScenarioRec>(
                            gScenario, [](auto& s) { s.battlePhase = BATTLE_PHASE_TURN_P2; })},
-                  {33, email}});
+                  {33, email}},
+                 gPbemSaveBlockList);
          },
          "player 2's password"},
     };
@@ -394,3 +413,82 @@ TEST_F(SaveDamagedTest, AFileLongerThanAnyGameIsNotRead) {
 }
 
 } // namespace
+
+namespace {
+
+// The ids of a file's blocks and the offset where each ends, from its plain bytes.
+struct BlockEndRec {
+    int32_t id;
+    size_t end;
+};
+std::vector<BlockEndRec> BlockEnds(std::string plain) {
+    std::vector<BlockEndRec> ends;
+    for (size_t at = SAVE_HEADER_BYTES; at + SAVE_BLOCK_HEAD_BYTES <= plain.size();) {
+        SaveBlockHeaderRec head;
+        std::memcpy(&head, plain.data() + at, sizeof head);
+        at += sizeof head + (size_t)head.size;
+        ends.push_back({head.id, at});
+    }
+    return ends;
+}
+
+// Older files lack the accounts of slots 500 up; the recorder's buffers, which a writer leaves out
+// for a channel with nothing in it, are there for the populated game's two channels.
+bool MayBeAbsent(int32_t id) {
+    return id == HIGH_EXP_BLOCK_ID;
+}
+
+} // namespace
+
+// A real file of each kind cut after each of its blocks, and after its header alone: refused,
+// naming the first block the cut took that the writer always writes, the game as it was.
+TEST_F(SaveDamagedTest, AFileCutAtABlockBoundaryIsRefusedNamingTheFirstMissingBlock) {
+    struct KindCase {
+        int kind;
+        const int32_t* writeList;
+        const int32_t* readList;
+    } kinds[] = {
+        {SAVE_KIND_GAME, gGameSaveBlockList, gGameSaveBlockList},
+        {SAVE_KIND_PBEM, gPbemSaveBlockList, gPbemSaveBlockList},
+        {SAVE_KIND_SCENARIO, nullptr, nullptr},
+        {SAVE_KIND_TOURNAMENT, nullptr, nullptr},
+        {SAVE_KIND_MAP, gMapSaveBlockList, gMapLoadBlockList},
+    };
+    for (const KindCase& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        ClearGame();
+        PopulateGame(60 + (uint32_t)k.kind);
+        // The big tables empty, so that the file packs small: only its blocks' order matters.
+        for (const SaveBlockEntryRec& row : gSaveBlockTable)
+            if (row.size > 100'000 && row.data) std::memset(row.data, 0, (size_t)row.size);
+        if (k.kind == SAVE_KIND_PBEM) gEmail.password[0][0] = gEmail.password[1][0] = 'x';
+        ASSERT_EQ(WriteSaveFile(k.kind, 3, 0, k.writeList), 1) << gSaveFault;
+        char name[SAVE_FILE_NAME_SIZE];
+        MakeSaveFileName(name, k.kind, 3, 0);
+        std::vector<uint8_t> bytes;
+        ASSERT_EQ(paths::ReadWholeFile(name, &bytes, paths::READ_FILE_NO_LIMIT),
+                  paths::READ_FILE_OK);
+        const std::string file(bytes.begin(), bytes.end());
+        ScramblePbemBytes(bytes.data(), bytes.size(), 3);
+        const std::vector<BlockEndRec> ends = BlockEnds(
+            k.kind == SAVE_KIND_TOURNAMENT ? std::string(bytes.begin(), bytes.end()) : file);
+        ASSERT_GT(ends.size(), 10u);
+
+        ClearGame();
+        PopulateGame(80 + (uint32_t)k.kind);
+        const Snapshot before = TakeSnapshot();
+        for (size_t cut = 0; cut < ends.size(); ++cut) {
+            size_t next = cut;
+            while (next < ends.size() && MayBeAbsent(ends[next].id)) ++next;
+            if (next == ends.size()) continue; // only blocks a file may lack are gone
+            const size_t at = cut == 0 ? SAVE_HEADER_BYTES : ends[cut - 1].end;
+            ASSERT_TRUE(paths::WriteFileAtomic(name, file.data(), at));
+            EXPECT_EQ(ReadSaveFile(k.kind, 3, 0, k.readList), 0) << "cut at " << at;
+            const std::string fault = gSaveFault;
+            const std::string missing = "cut short: block " + std::to_string(ends[next].id) + " (";
+            EXPECT_EQ(fault.rfind(std::string(name) + ": ", 0), 0u) << fault;
+            EXPECT_NE(fault.find(missing), std::string::npos) << "cut at " << at << ": " << fault;
+        }
+        EXPECT_TRUE(DifferingBlocks(before, TakeSnapshot()).empty());
+    }
+}

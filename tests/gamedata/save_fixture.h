@@ -174,6 +174,22 @@ inline std::string FileBytes(const std::vector<FileBlock>& blocks,
     return out;
 }
 
+// A whole file of a block list: the given blocks first, then every other block of fixed size in
+// the list from the live tables, so that only the given blocks can be what a load refuses.
+inline std::string WholeFileBytes(std::vector<FileBlock> blocks, const int32_t* list) {
+    for (int i = 0; i < SAVE_BLOCK_ROWS; ++i) {
+        const int at = FindSaveBlock(list[i]);
+        if (at < 0) continue;
+        const SaveBlockEntryRec& row = gSaveBlockTable[at];
+        bool given = false;
+        for (const FileBlock& b : blocks) given = given || b.id == row.id;
+        if (given || row.size <= 0 || !row.data) continue;
+        const uint8_t* bytes = static_cast<const uint8_t*>(row.data);
+        blocks.push_back({row.id, std::vector<uint8_t>(bytes, bytes + row.size)});
+    }
+    return FileBytes(blocks);
+}
+
 inline std::vector<uint8_t> Int32Bytes(int32_t v) {
     std::vector<uint8_t> b(4);
     std::memcpy(b.data(), &v, 4);

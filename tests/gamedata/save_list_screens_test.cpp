@@ -114,6 +114,42 @@ TEST_F(SaveListScreenTest, ADamagedScenarioShowsTheFailureBoxAndTheListStays) {
     EXPECT_TRUE(Drew("Save game failed to load !!!\n"));
 }
 
+// The box shows the whole reason, broken into lines where it is too long for one: the file, the
+// block by its name and what is wrong with it.
+TEST_F(SaveListScreenTest, TheFailureBoxShowsTheWholeReason) {
+    const SaveBlockHeaderRec head{SAVE_BLOCK_REC_BUFFER_0, 0, 0};
+    WriteFile("saved games/qvsv012.dat", std::string("QVRTS_SAVE_V100\0\0\0\0\0", 20) +
+                                             std::string(reinterpret_cast<const char*>(&head), 9));
+    gDrawnTexts.clear();
+    headless::WaitPresents(1);
+    headless::Shot(TestShotPath("load_failure_whole.png").c_str());
+    EXPECT_FALSE(LoadSavedGame(12, 0));
+    const std::string fault = gSaveFault;
+    EXPECT_NE(fault.find("block 49 (gRecChannelBuffer[0]) is empty"), std::string::npos) << fault;
+    std::string shown;
+    for (const DrawnTextRec& t : gDrawnTexts)
+        if (t.text != "Save game failed to load !!!\n")
+            shown += (shown.empty() ? "" : " ") + t.text;
+    EXPECT_EQ(shown, fault);
+    const size_t lines = gDrawnTexts.size() - 1;
+    EXPECT_GE(lines, 1u);
+    for (const DrawnTextRec& t : gDrawnTexts) EXPECT_LE(TextPixelWidth(t.text.c_str()), 392);
+
+    // A reason too long for one line goes on the next.
+    std::snprintf(gSaveFault, sizeof gSaveFault, "%s",
+                  "scenarios/qvscn004.dat: the file is cut short: block 59 (gExtraBlock) is "
+                  "missing, and more words to show that a long reason runs onto a second line");
+    gDrawnTexts.clear();
+    ShowLoadFailureBox();
+    headless::WriteLastFramePng(TestShotPath("load_failure_long.png").c_str());
+    shown.clear();
+    for (const DrawnTextRec& t : gDrawnTexts)
+        if (t.text != "Save game failed to load !!!\n")
+            shown += (shown.empty() ? "" : " ") + t.text;
+    EXPECT_EQ(shown, gSaveFault);
+    EXPECT_GE(gDrawnTexts.size(), 3u) << "two lines of reason under the heading";
+}
+
 TEST_F(SaveListScreenTest, ATournamentIsSavedOnlyOncePlayerTwoSetThePassword) {
     struct Case {
         bool password;

@@ -179,11 +179,14 @@ TEST_F(SaveRoundTripTest, HandMadeFilesThatLoad) {
         const char* what;
         std::string bytes;
     };
+    const std::string oldHeader = "QVRTS_SAVE_X";
+    gMaxY = 60;
     const Case cases[] = {
-        {"the older 12-byte header", FileBytes({{38, Int32Bytes(40)}}, "QVRTS_SAVE_X")},
-        {"a file that ends right after a block", FileBytes({{38, Int32Bytes(40)}})},
+        {"the older 12-byte header", FileBytes({{38, Int32Bytes(40)}}, oldHeader)},
+        {"the older header: a file may end after any block",
+         FileBytes({{39, Int32Bytes(60)}, {38, Int32Bytes(40)}}, oldHeader)},
         {"a block the list does not take is dropped unread",
-         FileBytes({{38, Int32Bytes(40)}, {1, {1, 2, 3}}})},
+         WholeFileBytes({{38, Int32Bytes(40)}, {1, {1, 2, 3}}}, gCampaignMapBlockList)},
     };
     for (const Case& c : cases) {
         gMaxX = 100;
@@ -192,15 +195,12 @@ TEST_F(SaveRoundTripTest, HandMadeFilesThatLoad) {
             << c.what << ": " << gSaveFault;
         EXPECT_EQ(gMaxX, 40) << c.what;
     }
-    const std::string headerOnly = HeaderBytes();
-    ASSERT_TRUE(paths::WriteFileAtomic(name, headerOnly.data(), headerOnly.size()));
-    EXPECT_EQ(ReadSaveFile(SAVE_KIND_CAMPAIGN_MAP, 1, 2, nullptr), 1) << "no blocks at all";
-    EXPECT_EQ(gMaxX, 40);
 }
 
 TEST_F(SaveRoundTripTest, AnOldAllowanceMovesIntoTheNewOne) {
+    // Files of older builds, which lack block 62, carry the allowance in block 13.
     const std::string bytes =
-        FileBytes({{13, {0xF4, 0x01}}, {14, {0x00, 0x00}}, {61, Int32Bytes(9)}});
+        FileBytes({{13, {0xF4, 0x01}}, {14, {0x00, 0x00}}, {61, Int32Bytes(9)}}, "QVRTS_SAVE_X");
     ASSERT_TRUE(paths::WriteFileAtomic("campaigns/C001s001.dat", bytes.data(), bytes.size()));
     gAllowed = 1;
     gSpent = 2;

@@ -1,4 +1,4 @@
-// The generator's parts on small fixtures: region rows and the season draw, truncated fractions,
+// The generator's parts on small fixtures: region rows and the season draw,
 // the sector grid's bounds, the stream walk, the footprints, terrain codes, the relief's bad
 // input and a map saved and read back.
 #include <gtest/gtest.h>
@@ -10,7 +10,6 @@
 #include "gamedata/map_access.h"
 #include "gamedata/save_container.h"
 #include "maps/building_tiles.h"
-#include "maps/fractions.h"
 #include "maps/ground_tiles.h"
 #include "maps/ground_types.h"
 #include "maps/linear_features.h"
@@ -85,14 +84,6 @@ TEST_F(GeneratorTest, WinterChanceAndSeasonFollowTheClimateByte) {
     SetSeasonFromRegion(0, 1, 0);
     EXPECT_EQ(gSeason, SEASON_DESERT) << "an edited scenario keeps its season";
     EXPECT_EQ(gClimate, 2);
-}
-
-TEST(GeneratorFractions, ProductsAreTruncatedFromExtendedPrecision) {
-    EXPECT_EQ(TruncatedProduct(160, 0.15), 23);
-    EXPECT_EQ(TruncatedProduct(5, 0.6), 2);
-    EXPECT_EQ(TruncatedProduct(100, 0.5), 50);
-    EXPECT_EQ(TruncatedProduct(160, 0.75), 120);
-    EXPECT_EQ(TruncatedProduct(0, 0.66), 0);
 }
 
 TEST_F(GeneratorTest, SectorCellsOutsideTheGridReadZeroAndTakeNoWrite) {

@@ -1,7 +1,9 @@
 // Game-folder path resolution, atomic writes and the Win32 file functions over them.
+#include <cerrno>
 #include <chrono>
 #include <iterator>
 #include <string_view>
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 #include "platform/paths/paths.h"
@@ -149,6 +151,63 @@ TEST_F(PathsTest, AtomicWriteReplacesTheFileAndLeavesNothingBesideIt) {
     EXPECT_FALSE(paths::WriteFileAtomic("game data\\folder.ini", "x", 1));
     EXPECT_EQ(Listing("game data"), "Vantorgame.ini;folder.ini;");
     EXPECT_TRUE(std::filesystem::is_directory(Real("game data/folder.ini")));
+}
+
+// Each step of a write that fails says so in a player's words and leaves the old file whole and
+// nothing beside it; the next write that works clears the fault.
+TEST_F(PathsTest, AFailedWriteSaysWhichStepFailedAndKeepsTheOldFile) {
+    struct Case {
+        paths::WriteStep step;
+        int error;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {paths::WRITE_STEP_CREATE, EACCES, "the new file could not be created (Permission denied)"},
+        {paths::WRITE_STEP_CREATE, ENOSPC, "the disk is full"},
+        {paths::WRITE_STEP_WRITE, ENOSPC, "the disk is full"},
+        {paths::WRITE_STEP_WRITE, EDQUOT, "the disk is full"},
+        {paths::WRITE_STEP_WRITE, EIO, "the new file could not be written (Input/output error)"},
+        {paths::WRITE_STEP_SYNC, EIO,
+         "the new file could not be flushed to disk (Input/output error)"},
+        {paths::WRITE_STEP_RENAME, EXDEV,
+         "the new file could not replace the old one (Invalid cross-device link)"},
+    };
+    WriteReal("saved games/qvsv001.dat", "old game");
+    for (const Case& c : cases) {
+        paths::InjectWriteFault(c.step, c.error);
+        EXPECT_FALSE(paths::WriteFileAtomic("saved games/QvSv001.dat", "new game", 8));
+        paths::InjectWriteFault(paths::WRITE_STEP_NONE, 0);
+        EXPECT_STREQ(paths::LastWriteFault(), c.fault);
+        EXPECT_EQ(ReadReal("saved games/qvsv001.dat"), "old game") << c.fault;
+        EXPECT_EQ(Listing("saved games"), "qvsv001.dat;") << c.fault;
+    }
+    std::filesystem::create_directories(Real("saved games/qvsv002.dat"));
+    EXPECT_FALSE(paths::WriteFileAtomic("saved games/QvSv002.dat", "x", 1));
+    EXPECT_STREQ(paths::LastWriteFault(), "a folder of that name is in the way");
+    EXPECT_FALSE(paths::WriteFileAtomic("../outside.dat", "x", 1));
+    EXPECT_NE(std::string(paths::LastWriteFault()).find("outside the game folder"),
+              std::string::npos);
+    ASSERT_TRUE(paths::WriteFileAtomic("saved games/QvSv001.dat", "new game", 8));
+    EXPECT_STREQ(paths::LastWriteFault(), "");
+}
+
+// A real full disk: a folder on a small memory file system (where the test may mount one).
+TEST_F(PathsTest, AWriteIntoAFullFolderSaysTheDiskIsFull) {
+    const std::string full = Real("saved games");
+    std::filesystem::create_directories(full);
+    if (mount("tmpfs", full.c_str(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "no small file system can be mounted here";
+    struct Unmount {
+        std::string at;
+        ~Unmount() { umount(at.c_str()); }
+    } unmount{full};
+    const std::string old(20'000, 'o');
+    ASSERT_TRUE(paths::WriteFileAtomic("saved games/qvsv001.dat", old.data(), old.size()));
+    const std::string game(200'000, 'g');
+    EXPECT_FALSE(paths::WriteFileAtomic("saved games/qvsv001.dat", game.data(), game.size()));
+    EXPECT_STREQ(paths::LastWriteFault(), "the disk is full");
+    EXPECT_EQ(ReadReal("saved games/qvsv001.dat"), old);
+    EXPECT_EQ(Listing("saved games"), "qvsv001.dat;");
 }
 
 // A folder is no target: the game folder itself once put the temporary file in the folder above.

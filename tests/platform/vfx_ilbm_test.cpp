@@ -186,4 +186,52 @@ TEST(VfxIlbm, DamagedPicturesDrawNothingAndSaySoOnce) {
     }
 }
 
+// A picture's body is weighed against the size it declares before anything is allocated: a
+// 64-byte file of 8192 x 8192 is refused for its body, as is a plain body one byte short; the
+// largest picture the limit takes (the largest screen) draws, one row more is refused.
+TEST(VfxIlbm, TheBodyMustFillTheDeclaredPictureAndThePictureFitTheLimit) {
+    struct Case {
+        const char* name;
+        int w, h, compression;
+        std::vector<uint8_t> body;
+        const char* why; // null: drawn
+    };
+    std::vector<uint8_t> runs; // ByteRun1 runs of 128 bytes of 7
+    for (int i = 0; i < 1600 * 1200 / 128; ++i) runs.insert(runs.end(), {0x81, 7});
+    std::vector<uint8_t> more = runs;
+    for (int i = 0; i < 20; ++i) more.insert(more.end(), {0x81, 7});
+    const Case cases[] = {
+        {"8192 x 8192 in a tiny body", 8192, 8192, 1, {0x81, 1, 0x81, 2}, "BODY too short"},
+        // 8 bytes of runs give 512 bytes at most, 8 short of two rows of 260.
+        {"a few bytes short of its rows",
+         260,
+         2,
+         1,
+         {0x81, 1, 0x81, 2, 0x81, 3, 0x81, 4},
+         "BODY too short"},
+        {"a plain body one byte short", 40, 2, 0, std::vector<uint8_t>(79, 1), "BODY too short"},
+        {"the largest picture", 1600, 1200, 1, runs, nullptr},
+        {"one row more", 1600, 1201, 1, more, "too big"},
+        {"one column more", 1601, 1200, 1, more, "too big"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> chunks;
+        Chunk(chunks, "BMHD", Bmhd(c.w, c.h, 8, 0, c.compression));
+        Chunk(chunks, "BODY", c.body);
+        VfxImage image(Form("PBM ", chunks));
+        VfxCanvas canvas(8, 2);
+        testing::internal::CaptureStderr();
+        VfxDrawIlbm(canvas.full, image.data());
+        const std::string said = testing::internal::GetCapturedStderr();
+        if (c.why) {
+            EXPECT_NE(said.find(c.why), std::string::npos) << said;
+            EXPECT_EQ(canvas.Copy(), std::vector<uint8_t>(16, 0));
+        } else {
+            EXPECT_EQ(said, "");
+            EXPECT_EQ(canvas.Copy(), std::vector<uint8_t>(16, 7));
+        }
+    }
+}
+
 } // namespace

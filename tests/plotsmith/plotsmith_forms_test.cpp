@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -384,6 +385,22 @@ TEST_F(PlotsmithForms, AFailedSaveNamesTheFileAndWritesNoTitle) {
     EXPECT_TRUE(asked.back().startsWith("Save FAILED!")) << asked.back().toStdString();
     EXPECT_TRUE(asked.back().contains("qvscn007")) << asked.back().toStdString();
     EXPECT_EQ(w.ListBoxScennames->item(7)->text(), "Seven");
+    EXPECT_EQ(ScenarioSlotTitle(7), "Seven");
+    // A full disk: said, and the scenario written before stays whole.
+    fs::remove(Real(ScenarioSlotFile(7, SLOT_FILE_SCENARIO)));
+    SaveSlot(7, "Seven");
+    auto bytes = [this] {
+        std::ifstream in(Real(ScenarioSlotFile(7, SLOT_FILE_SCENARIO)), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = bytes();
+    Load(w, 7);
+    w.EditScenarioName->setText("Renamed");
+    paths::InjectWriteFault(paths::WRITE_STEP_WRITE, ENOSPC);
+    EXPECT_FALSE(w.Save());
+    paths::InjectWriteFault(paths::WRITE_STEP_NONE, 0);
+    EXPECT_EQ(asked.back().toStdString(), "Save FAILED!\nscenarios/qvscn007.dat: the disk is full");
+    EXPECT_EQ(bytes(), before);
     EXPECT_EQ(ScenarioSlotTitle(7), "Seven");
     // An empty name is refused before anything is written.
     fs::remove(Real(ScenarioSlotFile(7, SLOT_FILE_SCENARIO)));

@@ -5,6 +5,7 @@
 
 #include "apps/plotsmith/leader_edits.h"
 #include "apps/plotsmith/leader_ratings.h"
+#include "apps/plotsmith/plotsmith_boxes.h"
 #include "apps/plotsmith/report_search.h"
 #include "apps/plotsmith/scenario_edits.h"
 #include "apps/plotsmith/scenario_report.h"
@@ -185,6 +186,17 @@ TEST_F(PlotsmithRules, ScenarioDataIsStoredWithinItsBounds) {
     EXPECT_EQ(ReadScenarioBriefing(7), "Take the bridge.\r\n");
     ASSERT_TRUE(WriteScenarioBriefing(7, std::string(BRIEFING_MAX_BYTES + 10, 'b')));
     EXPECT_EQ(ReadScenarioBriefing(7).size(), BRIEFING_MAX_BYTES);
+    // A longer file from elsewhere gives the part the pager reads, never an empty text that a
+    // save would write over it; control bytes read as the blanks the pager makes of them.
+    const std::string longer =
+        std::string("Hold\0the\x01hill.", 14) + std::string(BRIEFING_MAX_BYTES, 'c');
+    WriteReal(ScenarioSlotFile(7, SLOT_FILE_TEXT), longer);
+    const std::string read = ReadScenarioBriefing(7);
+    EXPECT_EQ(read.size(), BRIEFING_MAX_BYTES);
+    EXPECT_EQ(read.substr(0, 14), "Hold the hill.");
+    std::string back;
+    ASSERT_TRUE(ToGameText(FromGameText(read), &back));
+    EXPECT_EQ(back, read) << "the dialog's text takes back the same bytes";
 }
 
 TEST_F(PlotsmithRules, IconsAreFoundAndReplacedByKind) {

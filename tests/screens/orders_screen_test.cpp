@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -14,6 +15,7 @@
 #include "ai/ai_objectives.h"
 #include "ai/computer_player.h"
 #include "battle/battle_driver.h"
+#include "battle/unit_queries.h"
 #include "combat/update_unit_spotting.h"
 #include "frontend/init_bought_unit.h"
 #include "gamedata/oob_file.h"
@@ -48,9 +50,10 @@ namespace {
 constexpr int kMediumTank = 13;
 constexpr int kRifleSquad = 68;
 
-std::vector<std::string> gLines;
+std::vector<std::string> gLines, gReplayLines; // every text drawn; those a replay drew
 void RecordText(VfxPane, int, int, const uint8_t*, const char* text) {
     gLines.emplace_back(text);
+    if (gRecPlaying) gReplayLines.emplace_back(text);
 }
 bool Printed(const char* part) {
     return std::any_of(gLines.begin(), gLines.end(),
@@ -73,6 +76,7 @@ protected:
         Tank(1, 23, 15, 1);
         gLoc[1].hidden = 0; // in view
         gLines.clear();
+        gReplayLines.clear();
         SetTextDrawHook(RecordText);
     }
     void TearDown() override {
@@ -309,6 +313,7 @@ struct ReplayWatchRec {
     int16_t unitCount = 0, viewX = 0, viewY = 0;
     uint64_t random = 0;
     int nextDraw = -1;
+    size_t soundsBefore = 0, soundsAfter = 0; // the sound log where the replay began and ended
 };
 ReplayWatchRec gWatch;
 
@@ -341,10 +346,12 @@ void WatchReplay() {
         w.viewY = gViewY;
         w.random = gRandomState;
         w.nextDraw = PeekDraw();
+        w.soundsBefore = headless::SoundLog().size();
         return;
     }
     if (!gRecPlaying) {
         w.ended = true;
+        w.soundsAfter = headless::SoundLog().size();
         w.tablesBack = TablesAsWatched();
         w.drawBack = gRandomState == w.random && PeekDraw() == w.nextDraw;
         // The playback's waits serve the window: keys given before now would be the replay's.
@@ -381,8 +388,9 @@ void WatchReplay() {
 // Turn 2 against the computer on a map in the kit's art: one of its tanks fires at a half-track
 // in the open four hexes off, another drives towards the victory hex. Side 0 replays that turn
 // from the orders screen ("v" "y"); the frames it presents (test-shots/computer_replay) show the
-// move and the shots' flight and bursts, then the present comes back: units, objects, leaders,
-// unit count, view and the random source's next draw as they were just before.
+// move and the shots' flight and bursts, the shots' messages and sounds as the turn gave them,
+// then the present comes back: units, objects, leaders, unit count, view and the random source's
+// next draw as they were just before.
 TEST_F(OrdersScreenTest, ReplayPicturesShowTheComputersMoveAndShots) {
     CloseChannels();
     MakeSmallBattle(2);
@@ -419,7 +427,14 @@ TEST_F(OrdersScreenTest, ReplayPicturesShowTheComputersMoveAndShots) {
     SetZoomLevel(ZOOM_NORMAL); // the view as the start-up sizes it
     CentreViewOnHex(19, 15, 0, 0);
     const int16_t moverX = gLoc[mover].x, moverY = gLoc[mover].y;
+    gPref[PREF_SOUND] = 1;
+    gComInitialised = 1;
+    const size_t soundsBefore = headless::SoundLog().size();
+    gLines.clear();
     RunComputerTurn(1);
+    const std::vector<std::string> liveLines = gLines;
+    const std::vector<std::string> liveSounds(headless::SoundLog().begin() + (long)soundsBefore,
+                                              headless::SoundLog().end());
     ASSERT_TRUE(gLoc[mover].x != moverX || gLoc[mover].y != moverY) << "the computer moved";
     // Everybody looks round, as at the end of the computer's half.
     for (int16_t u = 0; u < gUnitCount; ++u)
@@ -450,6 +465,96 @@ TEST_F(OrdersScreenTest, ReplayPicturesShowTheComputersMoveAndShots) {
         << "the tank where it went";
     EXPECT_TRUE(gWatch.tablesBack) << "units, objects, leaders, unit count and view as before";
     EXPECT_TRUE(gWatch.drawBack) << "the random source's next draw as before";
+    // The replay shows the messages of the computer's shots and plays their sounds as they ran:
+    // every line but the turn header, and every sound (the channel it took aside).
+    std::vector<std::string> shown;
+    for (const std::string& l : liveLines)
+        if (l != "MISSION\n" && l != "Assault" && l != "Turn  2") shown.push_back(l);
+    EXPECT_EQ(gReplayLines, shown);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "M3 Halftrack DESTROYED "), shown.end());
+    auto paths = [](std::vector<std::string>::const_iterator from,
+                    std::vector<std::string>::const_iterator to) {
+        std::vector<std::string> out;
+        for (auto it = from; it != to; ++it)
+            if (it->find("click.wav") == std::string::npos) out.push_back(it->substr(2));
+        return out;
+    };
+    EXPECT_EQ(paths(headless::SoundLog().begin() + (long)gWatch.soundsBefore,
+                    headless::SoundLog().begin() + (long)gWatch.soundsAfter),
+              paths(liveSounds.begin(), liveSounds.end()));
+    EXPECT_TRUE(std::any_of(liveSounds.begin(), liveSounds.end(), [](const std::string& l) {
+        return l.find("destroyed.wav") != std::string::npos;
+    })) << "the halftrack's end was heard";
+    gPref[PREF_SOUND] = 0;
+}
+
+namespace {
+
+// The state when the message bar first read "HIT CHANCE: ", watched frame by frame.
+struct ChanceWatchRec {
+    bool seen = false;
+    uint64_t random = 0;
+    int16_t undo = 0, pick = 0;
+};
+ChanceWatchRec gChanceWatch;
+
+void WatchChance() {
+    ChanceWatchRec& w = gChanceWatch;
+    if (w.seen || !Printed("HIT CHANCE: ")) return;
+    w.seen = true;
+    w.random = gRandomState;
+    w.undo = gUndoUnit;
+    w.pick = gSelectedUnit;
+}
+
+} // namespace
+
+// A tank picks an enemy tank with a right click: it turns to it, which cannot be undone, and the
+// enemy stays picked; the message bar shows the range and a positive hit chance. Hovering over the
+// enemy and showing its chance draw nothing from the random source.
+TEST_F(OrdersScreenTest, ARightClickOnAnEnemyTurnsTheUnitAndShowsItsChanceWithoutADraw) {
+    MakeSmallBattle(1);
+    gControlMode = CONTROL_BOTH_HUMAN;
+    const int16_t own = KitUnit(0, kMediumTank, 20, 15);
+    const int16_t enemy = KitUnit(1, kMediumTank, 23, 15);
+    ASSERT_GE(own, 0);
+    ASSERT_GE(enemy, 0);
+    for (int16_t u : {own, enemy}) UpdateUnitSpotting(u, 3, 0);
+    ASSERT_EQ(gLosList[own][enemy], 1);
+    int tx, ty, ex, ey;
+    HexPoint(20, 15, &tx, &ty);
+    HexPoint(23, 15, &ex, &ey);
+    ASSERT_GE(tx, 0);
+    ASSERT_GE(ex, 0);
+    gChanceWatch = ChanceWatchRec{};
+    headless::SetFrameHook(WatchChance);
+    SeedRandom(4);
+    const uint64_t random = gRandomState;
+    headless::WaitForButton(ORDER_CMD_END_TURN);
+    headless::Click(tx, ty); // the own tank: current, its undo point taken
+    headless::WaitPresents(2);
+    headless::Move(ex, ey); // the status line names the enemy and shows the gunsight
+    headless::WaitPresents(2);
+    headless::Click(ex, ey, 1);
+    headless::WaitPresents(4);
+    headless::Shot(TestShotPath("orders_enemy_chance.png").c_str());
+    headless::Key(0x1B, 0x1B); // the enemy's summary panel waits for a key
+    headless::WaitPresents(10);
+    headless::Key('Q', 'q');
+    headless::WaitPresents(1);
+    headless::Key('Y', 'y');
+    RunOrdersScreen(0);
+    headless::SetFrameHook(nullptr);
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    ASSERT_TRUE(gChanceWatch.seen);
+    EXPECT_EQ(gChanceWatch.random, random) << "showing the chance drew from the random source";
+    EXPECT_EQ(gChanceWatch.undo, -1) << "a facing change cannot be undone";
+    EXPECT_EQ(gChanceWatch.pick, enemy);
+    const auto shown = std::find_if(gLines.begin(), gLines.end(), [](const std::string& l) {
+        return l.rfind("HIT CHANCE: ", 0) == 0;
+    });
+    ASSERT_NE(shown, gLines.end());
+    EXPECT_GT(std::atoi(shown->c_str() + 12), 0) << *shown;
 }
 
 TEST_F(OrdersScreenTest, OnlyNRefusesTheReplay) {

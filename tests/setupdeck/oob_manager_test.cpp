@@ -1,13 +1,16 @@
 // The OOB set manager: a custom set with upper-case names is listed and installed over the game's
 // own files, its sub-folders left out; installing twice gives the same count; restoring without
 // the factory set copies nothing; a file that cannot be copied is named once and the rest still
-// copied; the long path of a set is shown whole.
+// copied, and a full disk said; the long path of a set is shown whole.
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
+#include <cerrno>
+
 #include "apps/setupdeck/oob_sets.h"
+#include "platform/paths/paths.h"
 #include "tests/setupdeck/launcher_fixture.h"
 
 namespace {
@@ -101,12 +104,32 @@ TEST_F(OobManagerTest, AFileThatCannotBeCopiedIsNamedOnceAndTheOthersAreCopied) 
     ASSERT_EQ(MessagesTitled("ERROR!"), 1);
     for (const MessageSeenRec& m : messages) {
         if (m.title == "ERROR!") {
-            EXPECT_EQ(m.text, "Error copying " + folder + "/Obat013.obf");
+            EXPECT_EQ(m.text, "Error copying " + folder +
+                                  "/Obat013.obf: a folder of that name is in the way. The "
+                                  "game's file of that name is kept as it was.");
         }
     }
     EXPECT_EQ(messages.back().text, "1 Files copied to " + Destination());
     EXPECT_EQ(Bytes("game data/oobs/obat012.obf"), "custom twelve");
     EXPECT_NE(oobManager->EditSource->text().toStdString().find("Obat013.obf"), std::string::npos);
+}
+
+// A disk that fills during the copies: each file not copied says so, and keeps its old bytes.
+TEST_F(OobManagerTest, ACopyOntoAFullDiskSaysSoAndKeepsTheOldFile) {
+    const std::string folder = MakeSet("full");
+    const std::string before = Bytes("game data/oobs/obat012.obf");
+    paths::InjectWriteFault(paths::WRITE_STEP_WRITE, ENOSPC);
+    Install(folder);
+    paths::InjectWriteFault(paths::WRITE_STEP_NONE, 0);
+    ASSERT_EQ(MessagesTitled("ERROR!"), 2);
+    for (const MessageSeenRec& m : messages)
+        if (m.title == "ERROR!") {
+            EXPECT_NE(m.text.find(": the disk is full. The game's file of that name is kept"),
+                      std::string::npos)
+                << m.text;
+        }
+    EXPECT_EQ(messages.back().text, "0 Files copied to " + Destination());
+    EXPECT_EQ(Bytes("game data/oobs/obat012.obf"), before);
 }
 
 TEST_F(OobManagerTest, ACancelledPickLeavesTheListAndInstallAsTheyWere) {

@@ -127,7 +127,7 @@ TEST_P(PaneSlotsTest, AnActionIconIsDrawnAtTheSlotsCornerWhenTheFileHasIt) {
     EXPECT_EQ(PagePixel(bar.x0 + 3, bar.y0 + 3), 7);
     EXPECT_EQ(PagePixel(bar.x0 + 4, bar.y0), 5);
     VfxWipePane(gDrawPane, 5);
-    DrawActionIcon(PANE_SLOT_MESSAGE, 1, 0);
+    DrawActionIcon(PANE_SLOT_MESSAGE, ButtonSheetFramesUsed("actmenu.shp"), 0);
     DrawActionIcon(PANE_SLOT_COUNT, 0, 1);
     EXPECT_EQ(PagePixel(bar.x0, bar.y0), 5) << "a frame the file lacks draws nothing";
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gamedata/save_container.h"
@@ -202,6 +203,29 @@ TEST_F(RecorderTest, AFullChannelTakesNoHalfEventAndNothingAfterIt) {
     EXPECT_EQ(int(gRecChannel[0].writePos), 6) << "a new turn records again";
 }
 
+// A write stays strictly below the channel's capacity: an event that would end at it is refused,
+// and a stream written up to it (a damaged file's) plays back only what ends below it.
+TEST_F(RecorderTest, AWriteStaysStrictlyBelowTheCapacity) {
+    for (const auto& [capacity, written] : {std::pair{12, 6}, {13, 12}, {11, 6}, {6, 0}, {7, 6}}) {
+        CloseChannels();
+        Record(0, capacity);
+        RecordEvent(REC_EVENT_SOUND, 2);
+        RecordEvent(REC_EVENT_SOUND, 3);
+        EXPECT_EQ(int(gRecChannel[0].writePos), written) << capacity;
+    }
+    CloseChannels();
+    Record(0);
+    RecordEvent(REC_EVENT_SOUND, 2);
+    RecordEvent(REC_EVENT_SOUND, 3);
+    DisableChannelRecording(0);
+    gRecChannel[0].capacity = 12; // as a loaded game could leave it
+    SetChannelPositions(0, 12, 0);
+    EXPECT_EQ(Replay(0), 1);
+    gRecChannel[0].capacity = 13;
+    SetChannelPositions(0, 12, 0);
+    EXPECT_EQ(Replay(0), 2);
+}
+
 // A new turn starts over a longer old one: playback stops where the new turn ends.
 TEST_F(RecorderTest, PlaybackStopsAtTheWritePositionNotAtAnOlderTail) {
     Record(0);
@@ -256,11 +280,13 @@ TEST_F(RecorderTest, TheHooksRecordTextsPresentsAndWipes) {
     SetRecorderHooks(1);
     DrawGlyphText(gPanes[PANE_SLOT_MESSAGE], 2, 2, gColourTables[0], "Fire");
     DrawGlyphText(gPanes[PANE_SLOT_MAP], 2, 2, gColourTables[0], "not slot 0");
+    DrawGlyphText(gPanes[PANE_SLOT_SIDEBAR], 2, 2, gColourTables[0], "S"); // slot 1 is recorded
     PumpAndPresentPane(PANE_SLOT_MESSAGE);
     WipePaneRecorded(gPanes[PANE_SLOT_MESSAGE], 3);
+    WipePaneRecorded(gPanes[PANE_SLOT_MAP], 0); // a wipe of slot 0 is
     DelayMs(10);
     SetRecorderHooks(0);
-    EXPECT_EQ(int(gRecChannel[0].writePos), (4 + 10 + 4) + 6 + 8 + 8);
+    EXPECT_EQ(int(gRecChannel[0].writePos), (4 + 10 + 4) + (4 + 10 + 1) + 6 + 8 + 8 + 8);
 }
 
 // A stream from a file: bad records are skipped with their bytes, the rest plays; an unknown type

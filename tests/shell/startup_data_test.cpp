@@ -15,6 +15,7 @@
 #include "gamedata/preferences.h"
 #include "platform/backend/headless.h"
 #include "shell/button_menus.h"
+#include "shell/button_sheets.h"
 #include "shell/game_heap.h"
 #include "shell/input.h"
 #include "shell/map_drawing.h"
@@ -166,6 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"game data/graphics/mouse.shp", nullptr, EXIT_NO_SHAPES},
         ExitCase{"game data/graphics/menubut2.shp", nullptr, EXIT_NO_SHAPES},
         ExitCase{"game data/graphics/actmenu.shp", nullptr, EXIT_NO_SHAPES},
+        ExitCase{"game data/graphics/krvopen.shp", nullptr, EXIT_NO_SHAPES},
+        ExitCase{"game data/graphics/newbut.shp", nullptr, EXIT_NO_SHAPES},
         ExitCase{"game data/pictures/interface/palette.lbm", nullptr, EXIT_NO_PALETTE},
         ExitCase{"game data/pictures/interface/palette.lbm", "FORM junk", EXIT_NO_PALETTE}),
     // Case names from the file, never from the parameter's bytes: CTest finds each case again
@@ -178,6 +181,64 @@ INSTANTIATE_TEST_SUITE_P(
         if (info.param.damage) name += "_damaged";
         return name;
     });
+
+// A button sheet without a frame its screens use, or with a frame no drawing can read, ends the
+// start as a missing sheet does, naming the file and the frame: its buttons would take no click.
+TEST_F(StartUpDataTest, AButtonSheetLackingAFrameItsScreensUseEndsTheStart) {
+    struct Case {
+        const char* sheet;
+        int frames;  // of the sheet written; -1 no shape file at all
+        int damaged; // a frame whose rows run past the table; -1 none, -2 frame 20 0 wide
+        const char* said;
+    };
+    const int battle = ButtonSheetFramesUsed("battle.shp");
+    const std::string battleSaid = "frame " + std::to_string(battle - 1) + " of the " +
+                                   std::to_string(battle) + " its screens use is missing";
+    const Case cases[] = {
+        {"krvopen.shp", 4, -1, "frame 4 of the 5 its screens use is missing"},
+        {"battle.shp", battle - 1, -1, battleSaid.c_str()},
+        {"batbut.shp", 44, -1, "frame 44 of the 45"},
+        {"newbut.shp", 1080, -1, "frame 1080 of the 1081"},
+        {"newbut.shp", 1081, 700, "frame 700 of the 1081"},
+        {"pref.shp", -1, -1, "it holds no shapes"},
+        {"menubut1.shp", 46, -1, "frame 46 of the 47"},
+        {"pzbut.shp", 176, 0, "frame 0 of the 176"},
+        {"menubut3.shp", 50, -2, "frame 20 of the 50"}, // frame 20 readable, but 0 wide
+    };
+    EXPECT_GE(battle, 877) << "every flag button of the nation table";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sheet);
+        start_up_files::Write(root);
+        std::vector<uint8_t> table =
+            c.frames < 0 ? std::vector<uint8_t>(40, 'x') : start_up_files::ShapeTable(c.frames);
+        if (c.damaged == -2) {
+            std::vector<std::vector<uint8_t>> shapes((size_t)c.frames,
+                                                     start_up_files::PlainShape());
+            std::vector<uint8_t> empty(sizeof(ShapeHeaderRec) + 8, 0); // 4 rows of no runs
+            const ShapeHeaderRec h{0, 4, 0, 0};
+            std::memcpy(empty.data(), &h, sizeof h);
+            shapes[20] = empty;
+            table = BuildShapeTable(shapes);
+        }
+        if (c.damaged >= 0) {
+            // The frame's first row claims more bytes than the table holds.
+            uint32_t offset = 0;
+            std::memcpy(&offset, &table[12 + 8 * (size_t)c.damaged], 4);
+            table[offset + sizeof(ShapeHeaderRec)] = 0xff;
+            table[offset + sizeof(ShapeHeaderRec) + 1] = 0xff;
+        }
+        WriteTestFile(Real(std::string("game data/graphics/") + c.sheet), table);
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(StartUpExitCode(), EXIT_NO_SHAPES);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(std::string("\"game data/graphics/") + c.sheet + "\" is damaged"),
+                  std::string::npos)
+            << said;
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        FreeGameData();
+        FreeResourceCache();
+    }
+}
 
 // A font the drawing library refuses ends the start as a missing one does, and is named.
 TEST_F(StartUpDataTest, AFontTheDrawingLibraryRefusesEndsTheStart) {

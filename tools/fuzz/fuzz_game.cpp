@@ -10,13 +10,19 @@
 #include <system_error>
 #include <vector>
 
+#include "gamedata/data_paths.h"
+#include "gamedata/save_container.h"
+#include "platform/backend/headless.h"
 #include "platform/paths/paths.h"
 #include "platform/sal/sal.h"
 #include "platform/vfx/font_format.h"
+#include "platform/vfx/shape_file.h"
+#include "shell/button_sheets.h"
 #include "shell/game_heap.h"
 #include "shell/map_drawing.h"
 #include "shell/pane_slots.h"
 #include "shell/startup.h"
+#include "shell/startup_data.h"
 #include "shell/startup_layout.h"
 #include "shell/text_output.h"
 #include "shell/window_proc.h"
@@ -94,6 +100,60 @@ bool PutGameFile(const char* gamePath, const uint8_t* data, size_t size) {
     if (!f) return false;
     const bool ok = std::fwrite(data, 1, size, f) == size;
     return std::fclose(f) == 0 && ok;
+}
+
+void StartInput() {
+    headless::ClearLogs();
+}
+
+namespace {
+
+// A plain 8 x 8 face: every frame of a sheet reads as a button of that size.
+std::vector<uint8_t> PlainSheet(int frames) {
+    std::vector<uint8_t> shape(sizeof(ShapeHeaderRec));
+    const ShapeHeaderRec h{8, 8, 0, 0};
+    std::memcpy(shape.data(), &h, sizeof h);
+    for (int row = 0; row < 8; row++) {
+        const uint8_t bytes[] = {10, 0, 0, 8, 6, 6, 6, 6, 6, 6, 6, 6};
+        shape.insert(shape.end(), bytes, bytes + sizeof bytes);
+    }
+    return BuildShapeTable(std::vector<std::vector<uint8_t>>((size_t)frames, shape));
+}
+
+bool PutSheets() {
+    for (const ButtonSheetRec& sheet : kButtonSheets) {
+        const std::vector<uint8_t> table = PlainSheet(ButtonSheetFramesUsed(sheet.name));
+        const std::string path = std::string("game data/graphics/") + sheet.name;
+        if (!PutGameFile(path.c_str(), table.data(), table.size())) return false;
+    }
+    gMenuButtonShapes = static_cast<uint8_t*>(LoadGraphicsFile("menubut1.shp"));
+    gMenuButtonShapes2 = static_cast<uint8_t*>(LoadGraphicsFile("menubut2.shp"));
+    gMenuButtonShapes3 = static_cast<uint8_t*>(LoadGraphicsFile("menubut3.shp"));
+    gActionMenuShapes = static_cast<uint8_t*>(LoadGraphicsFile("actmenu.shp"));
+    gPzbutShapes = static_cast<uint8_t*>(LoadGraphicsFile("pzbut.shp"));
+    return gMenuButtonShapes && gActionMenuShapes;
+}
+
+} // namespace
+
+bool PutButtonSheets() {
+    static const bool put = PutSheets();
+    return put;
+}
+
+void CopyGameTables(std::vector<uint8_t>* out) {
+    out->clear();
+    for (const SaveBlockEntryRec& row : gSaveBlockTable) {
+        if (row.id == 0 || row.size <= 0 || !row.data) continue;
+        const auto* bytes = static_cast<const uint8_t*>(row.data);
+        out->insert(out->end(), bytes, bytes + row.size);
+    }
+}
+
+void Expect(bool condition, const char* what) {
+    if (condition) return;
+    std::fprintf(stderr, "%s\n", what);
+    std::abort();
 }
 
 void ExpectHeapAsBefore(int32_t before) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace fuzz {
 
@@ -16,5 +17,15 @@ bool PutGameFile(const char* gamePath, const uint8_t* data, size_t size);
 // Aborts when the game heap holds more than the `before` bytes in use: a loader that keeps a block
 // for each file it reads runs the heap dry in a long game.
 void ExpectHeapAsBefore(int32_t before);
+// At the start of each input: the headless logs emptied, which millions of inputs would fill.
+void StartInput();
+// Every button sheet the screens use, as plain frames, in the game folder, and the sheets the
+// start-up keeps loaded: for targets that open a screen and press its buttons. Done once.
+bool PutButtonSheets();
+// Every fixed table of the save container's block table, one after the other: a refused load
+// must leave them as they were.
+void CopyGameTables(std::vector<uint8_t>* out);
+// Aborts with the message when the condition does not hold.
+void Expect(bool condition, const char* what);
 
 } // namespace fuzz

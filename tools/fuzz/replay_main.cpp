@@ -20,7 +20,10 @@ static bool Replay(const std::filesystem::path& file) {
     }
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                      std::istreambuf_iterator<char>());
-    LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
+    // An empty vector's data() may be null; libFuzzer never passes a null pointer, and a target
+    // hands it on to calls (fwrite, memcpy) that must not get one.
+    static const uint8_t kNoBytes[1] = {};
+    LLVMFuzzerTestOneInput(bytes.empty() ? kNoBytes : bytes.data(), bytes.size());
     return true;
 }
 

@@ -20,21 +20,11 @@ static bool SetUpOnce() {
     return true;
 }
 
-// Every fixed table of the block table, one after the other.
-static void CopyTables(std::vector<uint8_t>* out) {
-    out->clear();
-    for (const SaveBlockEntryRec& row : gSaveBlockTable) {
-        if (row.id == 0 || row.size <= 0 || !row.data) continue;
-        const auto* bytes = static_cast<const uint8_t*>(row.data);
-        out->insert(out->end(), bytes, bytes + row.size);
-    }
-}
-
 static void ReadAndCheck(int kind, const int32_t* list) {
     static std::vector<uint8_t> before, after;
-    CopyTables(&before);
+    fuzz::CopyGameTables(&before);
     if (ReadSaveFile(kind, 1, 0, list)) return;
-    CopyTables(&after);
+    fuzz::CopyGameTables(&after);
     if (before != after) {
         std::fprintf(stderr, "a refused load changed the game: %s\n", gSaveFault);
         std::abort();
@@ -44,6 +34,7 @@ static void ReadAndCheck(int kind, const int32_t* list) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = SetUpOnce();
     if (!ready) return 0;
+    fuzz::StartInput();
     if (!fuzz::PutGameFile("PBEM Games/QvEml001.dat", data, size)) return 0;
     if (!fuzz::PutGameFile("maps/qvmap01.dat", data, size)) return 0;
     ReadAndCheck(SAVE_KIND_PBEM, gPbemSaveBlockList);
