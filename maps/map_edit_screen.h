@@ -50,7 +50,9 @@ struct MapEditHooksRec {
     bool (*buildColumn)(MapEditStateRec& s, ButtonMenuRec* menu);
     // Adds buttons after the game's page (below the Help button).
     void (*addButtons)(MapEditStateRec& s, ButtonMenuRec* menu);
-    // After the status line, before the command runs: the command to carry out (MENU_NONE none).
+    // Every cycle of the loop, after the status line and before the command runs, with what the
+    // poll gave (MENU_NONE when nothing was pressed): returns the command to carry out. A timer of
+    // the program's (an autosave on the virtual clock) is served here.
     int16_t (*preDispatch)(MapEditStateRec& s, int16_t command);
     // A command of its own, or one of the game's done its way: true when handled.
     bool (*command)(MapEditStateRec& s, int16_t id);
