@@ -272,9 +272,13 @@ void RunMapEditScreen(const MapEditHooksRec* hooks) {
         }
         UpdateStatusLine(PALETTE_FRAME, 1);
         if (gHooks->preDispatch) command = gHooks->preDispatch(s, command);
+        // A command's or key's prompts leave the text where they found it, so that text printed
+        // later (a generation's river prompt) lands on the screen.
         if (command > 1 && command != MENU_ESCAPE) {
+            const TextStateRec text = SaveTextState();
             const bool own = gHooks->command && gHooks->command(s, command);
             if (!own) RunMapEditCommand(s, command);
+            RestoreTextState(text);
         }
         if (!s.rebuild && ApplyScrollKeys()) {
             s.rebuild = 1;
@@ -285,8 +289,10 @@ void RunMapEditScreen(const MapEditHooksRec* hooks) {
         if (command == MENU_NONE && gLastKey > 0 && keySeen) {
             const int key = gLastKeyVirtual ? 0 : gLastKey;
             gLastKey = 0;
+            const TextStateRec text = SaveTextState();
             const bool own = key == 0 || (gHooks->key && gHooks->key(s, key));
             if (!own) RunMapEditKey(s, key);
+            RestoreTextState(text);
             if (!s.rebuild && ApplyScrollKeys()) {
                 s.rebuild = 1;
                 RedrawMapView(1, 2);

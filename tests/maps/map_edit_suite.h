@@ -376,8 +376,10 @@ TEST_P(MapEditSuite, SemicolonLocksAndUnlocksTheHouseType) {
     gLastHouseType = -1;
 }
 
-// The hex prompts store the number typed; Esc keeps the field.
+// The hex prompts store the number typed; Esc keeps the field. The prompts leave the text where
+// the screen found it: a prompt printed afterwards (a wide river's width) is seen.
 TEST_P(MapEditSuite, HexPromptsStoreTheNumberAndEscapeKeepsTheField) {
+    const TextStateRec text = SaveTextState();
     TestHex(20, 18).density = 9;
     Key('*');
     TypeLine("35");
@@ -391,6 +393,8 @@ TEST_P(MapEditSuite, HexPromptsStoreTheNumberAndEscapeKeepsTheField) {
     EXPECT_EQ(int{TestHex(20, 18).height}, 35);
     EXPECT_EQ(int{TestHex(20, 18).density}, 9);
     EXPECT_EQ(int{TestHex(20, 18).obstacleHeight}, 4);
+    EXPECT_EQ(gCurrentTextPane, text.pane);
+    EXPECT_EQ(gColourTables[0][FONT_PIXEL_INK], text.ink);
 }
 
 // Both pages in summer, winter and desert, for a person to look at.
