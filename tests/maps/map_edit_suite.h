@@ -194,6 +194,7 @@ inline int CountFlag(uint32_t flag) {
 
 // A road tool: the first pick marks the hex, a second pick on it lays one piece, a pick elsewhere
 // the segment between. A trench to the border is refused and drops the tool: picks lay nothing.
+// A tramline down one column is a segment too.
 TEST_P(MapEditSuite, LineToolPicksLayPiecesSegmentsAndARefusedSegmentDropsTheTool) {
     gMapFlags[MAPFLAG_SCENARIO] = 1;
     Key('d');
@@ -207,6 +208,11 @@ TEST_P(MapEditSuite, LineToolPicksLayPiecesSegmentsAndARefusedSegmentDropsTheToo
     ClickHex(0, 14);
     ClickHex(9, 3);
     ClickHex(11, 3);
+    Key('p'); // the tramline: a segment down one column, then a single piece
+    ClickHex(14, 4);
+    ClickHex(14, 8);
+    ClickHex(17, 10);
+    ClickHex(17, 10);
     headless::Shot(
         TestShotPath((std::string("mapedit_lines_") + GetParam().name + ".png").c_str()).c_str());
     Escape();
@@ -220,6 +226,10 @@ TEST_P(MapEditSuite, LineToolPicksLayPiecesSegmentsAndARefusedSegmentDropsTheToo
     EXPECT_TRUE(TestHex(7, 14).flags & HEX_TRENCH); // what the refused segment laid stays
     EXPECT_FALSE(TestHex(9, 3).flags & HEX_TRENCH); // the tool was dropped
     EXPECT_FALSE(TestHex(11, 3).flags & HEX_TRENCH);
+    for (int y : {4, 6}) EXPECT_TRUE(TestHex(14, y).flags & HEX_TRAMLINE) << y;
+    EXPECT_NE(GetHexPlane(gRoad, 14, 8), TILE_NONE); // the end piece
+    EXPECT_TRUE(TestHex(17, 10).flags & HEX_TRAMLINE);
+    EXPECT_EQ(TestHex(17, 10).mark, 0) << "a single piece takes its hex's mark off";
 }
 
 // A right click paints the hex and its six neighbours; with a line tool it paints nothing.
