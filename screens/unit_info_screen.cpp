@@ -448,9 +448,11 @@ bool RunInfoLoop(int16_t unit, bool review, uint8_t* result) {
     InfoStateRec s{unit, 0, BadgeFrame(gUnit[unit].experience), true, false, 0, review};
     const TextStateRec saved = SaveTextState();
     for (bool done = false; !done;) {
+        // Drawn before the input is served: a redraw opens the menu again, which drops
+        // the key and the click waiting.
+        if (s.redraw || (review && gFullRedraw)) Redraw(s);
         SalPumpMessages();
         Sleep(5);
-        if (s.redraw || (review && gFullRedraw)) Redraw(s);
         const int16_t id = PollMenus(1);
         if (id > 1 && id != MENU_ESCAPE) s.redraw = true;
         UnitRec& u = gUnit[unit];
