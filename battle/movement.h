@@ -24,6 +24,9 @@ uint8_t MoveUnitOneHex(int16_t goalX, int16_t goalY, int16_t unit, int16_t mode,
                        uint8_t updateSpotting, uint8_t force, uint8_t reversing);
 // Victory hexes at the unit's hex pass to its side.
 void CaptureVictoryHex(int16_t unit);
+// Victory hex i's flag object on its hex with its owner's flag; PlaceVictoryFlag also puts the
+// cursor there and brings it into view.
+void SetVictoryFlagObject(int16_t i);
 void PlaceVictoryFlag(int16_t i);
 void AlignComputerTurret(int16_t source, int16_t unit);
 // Barbed-wire losses of an infantry or support unit.

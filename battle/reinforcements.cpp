@@ -23,6 +23,12 @@ static bool ValidUnit(int16_t unit) {
     return unit >= 0 && unit < MAX_UNITS;
 }
 
+// The unit's map column or row as an arrival byte (0 off the map). A copy: the map object's
+// fields are packed.
+static uint8_t HexByte(int16_t coordinate) {
+    return static_cast<uint8_t>(coordinate < 0 ? 0 : coordinate);
+}
+
 // Calls visit on the first passenger and up to 12 further links of the unit's chain.
 template <typename Visit> static void WalkChain(int16_t unit, Visit visit) {
     if (!ValidUnit(unit)) return;
@@ -57,8 +63,8 @@ void ClearReinforcementChain(int16_t unit) {
 void SetUnitReinforcement(int16_t unit) {
     if (!ValidUnit(unit)) return;
     UnitRec& u = gUnit[unit];
-    u.arrivalX = static_cast<uint8_t>(std::max<int16_t>(gLoc[unit].x, 0));
-    u.arrivalY = static_cast<uint8_t>(std::max<int16_t>(gLoc[unit].y, 0));
+    u.arrivalX = HexByte(gLoc[unit].x);
+    u.arrivalY = HexByte(gLoc[unit].y);
     u.arrivalChance = 100;
     const int16_t turn = PromptNumber(3, "Reinforcement turn (Max 50, 0 clears) : ");
     if (turn < 1) {
@@ -69,6 +75,48 @@ void SetUnitReinforcement(int16_t unit) {
     const int16_t chance = PromptNumber(3, "Chance of arrival (10..100) : ");
     if (chance >= 10 && chance <= 100) u.arrivalChance = static_cast<uint8_t>(chance);
     SetReinforcementChain(unit, std::min<int>(turn, REINFORCEMENT_TURN_MAX));
+}
+
+void ShowAuxiliaryRestriction(int n) {
+    static const char* const kText[] = {
+        "This option is not available for 'Fixed Auxiliary' units in deployment",
+        "Loading/unloading is not available for 'Fixed Auxiliary' units in deployment",
+        "HQ option is not available for Auxiliary units",
+        "Cannot change deployment position of 'Fixed Auxiliary' units",
+        "Cannot change deployment facing of 'Fixed Auxiliary' units",
+        "The HQ unit will NOT form part of the auxiliary troops for the User Campaign scenario - "
+        "ignored",
+        "Auxiliary status is only valid for the Human player in User Campaign scenarios - ignored",
+    };
+    const char* text = n >= 1 && n <= 6 ? kText[n] : kText[0];
+    const TextStateRec saved = SaveTextState();
+    gCurrentTextPane = PANE_SLOT_MESSAGE;
+    if (gPanes[PANE_SLOT_MESSAGE]) VfxWipePane(gPanes[PANE_SLOT_MESSAGE], PALETTE_FRAME);
+    PrintTextAt(3, 3, "%s", text);
+    PumpAndPresent();
+    RestoreTextState(saved);
+    DelayMs(RESTRICTION_MESSAGE_MS);
+}
+
+void ToggleAuxiliaryStatus(int16_t unit) {
+    if (!ValidUnit(unit)) return;
+    UnitRec& u = gUnit[unit];
+    if (u.side == 1) {
+        ShowAuxiliaryRestriction(6);
+        u.auxStatus = AUX_NONE;
+        return;
+    }
+    if (unit == FindFirstUnitOfSide(0)) {
+        ShowAuxiliaryRestriction(5);
+        u.auxStatus = AUX_NONE;
+        return;
+    }
+    u.auxStatus = static_cast<uint8_t>(u.auxStatus >= AUX_FIXED ? AUX_NONE : u.auxStatus + 1);
+    const bool fixed = u.auxStatus == AUX_FIXED;
+    u.arrivalX = fixed ? HexByte(gLoc[unit].x) : 0;
+    u.arrivalY = fixed ? HexByte(gLoc[unit].y) : 0;
+    const uint8_t status = u.auxStatus;
+    WalkChain(unit, [status](int16_t p, int) { gUnit[p].auxStatus = status; });
 }
 
 void HoldBackReinforcements() {
@@ -153,27 +201,6 @@ void UnloadSideCarriers(int side) {
             continue;
         UnloadUnit(i, 0, 0, 0, 0);
     }
-}
-
-void ShowAuxiliaryRestriction(int n) {
-    static const char* const kMessages[] = {
-        "This option is not available for 'Fixed Auxiliary' units in deployment",
-        "Loading/unloading is not available for 'Fixed Auxiliary' units in deployment",
-        "HQ option is not available for Auxiliary units",
-        "Cannot change deployment position of 'Fixed Auxiliary' units",
-        "Cannot change deployment facing of 'Fixed Auxiliary' units",
-        "The HQ unit will NOT form part of the auxiliary troops for the User Campaign scenario - "
-        "ignored",
-        "Auxiliary status is only valid for the Human player in User Campaign scenarios - ignored",
-    };
-    const char* text = n >= 1 && n <= 6 ? kMessages[n] : kMessages[0];
-    const TextStateRec saved = SaveTextState();
-    gCurrentTextPane = PANE_SLOT_MESSAGE;
-    if (gPanes[PANE_SLOT_MESSAGE]) VfxWipePane(gPanes[PANE_SLOT_MESSAGE], PALETTE_FRAME);
-    PrintTextAt(3, 3, "%s", text);
-    PumpAndPresent();
-    RestoreTextState(saved);
-    DelayMs(RESTRICTION_MESSAGE_MS);
 }
 
 void PlaceAuxiliaryUnits(int hiddenFlag) {

@@ -1,6 +1,6 @@
 // Victory hexes taken by moving or unloading units, and their flag objects (see movement.h).
-#include "battle/unit_queries.h"
 #include "battle/movement.h"
+#include "battle/unit_queries.h"
 #include "gamedata/game_state.h"
 #include "gamedata/nation_flags.h"
 #include "shell/map_view.h"
@@ -11,7 +11,7 @@ constexpr int16_t VICTORY_FLAG_PICTURE_OFFSET = 9500;
 constexpr int16_t SAME_NATION_SIDE_1 = 100;
 constexpr int FLAG_KIND_VICTORY = 3;
 
-void PlaceVictoryFlag(int16_t i) {
+void SetVictoryFlagObject(int16_t i) {
     if (i < 0 || i >= VICTORY_HEXES) return;
     const int owner = gScenario.vhOwner[i];
     int nation = owner < 2 ? gScenario.nation[owner] : gScenario.nation[0];
@@ -24,10 +24,15 @@ void PlaceVictoryFlag(int16_t i) {
     flag.hullFacing = 5;
     flag.turretFacing = 0;
     flag.hidden = 0;
-    gCursorX = gScenario.vhX[i];
-    gCursorY = gScenario.vhY[i];
     SetObjectLocation(static_cast<int16_t>(LOC_VICTORY_FLAG_FIRST + i), gScenario.vhX[i],
                       gScenario.vhY[i]);
+}
+
+void PlaceVictoryFlag(int16_t i) {
+    if (i < 0 || i >= VICTORY_HEXES) return;
+    SetVictoryFlagObject(i);
+    gCursorX = gScenario.vhX[i];
+    gCursorY = gScenario.vhY[i];
     ScrollViewToCursor();
 }
 

@@ -11,6 +11,7 @@
 #include "frontend/battle_date_rules.h"
 #include "frontend/battle_header.h"
 #include "frontend/battle_location.h"
+#include "frontend/battle_types.h"
 #include "frontend/nation_flag_grid.h"
 #include "frontend/preferences_screen.h"
 #include "gamedata/data_paths.h"
@@ -54,40 +55,15 @@ constexpr int ID_DECADE_DOWN = 237, ID_DECADE_UP = 238, ID_YEAR_DOWN = 239, ID_Y
 constexpr int ID_TIMED = 1401;
 constexpr int ID_VIS_UP = 1900, ID_VIS_DOWN = 1901, ID_WATER_UP = 1902, ID_WATER_DOWN = 1903;
 
-constexpr int YEAR_FIRST = 46, YEAR_LAST = 120;
-
 constexpr int kControlTable[4] = {CONTROL_BOTH_HUMAN, CONTROL_P1_COMPUTER, CONTROL_P2_COMPUTER,
                                   CONTROL_BOTH_COMPUTER};
 
-struct BattleTypeRec {
-    uint8_t mission[2];
-    const char* label;
-    const char* help;
-    bool playerOneFirst; // the help names player 1's nation first
-    int16_t x0, x1;      // the picture's hot zone
+// The picture's hot zones of the five battle types, in type order.
+struct TypeZoneRec {
+    int16_t x0, x1;
 };
-const BattleTypeRec kBattleTypes[BATTLE_TYPE_COUNT] = {
-    {{MISSION_DEFEND, MISSION_ASSAULT},
-     "PLAYER 2 ASSAULTS PLAYER 1",
-     "%s Assaults %s",
-     false,
-     233,
-     267},
-    {{MISSION_DELAY, MISSION_ADVANCE}, "PLAYER 2 ADVANCES", "%s Advances vs %s", false, 268, 301},
-    {{MISSION_ADVANCE, MISSION_ADVANCE},
-     "MEETING ENGAGEMENT",
-     "Meeting Engagement between %s and %s",
-     true,
-     302,
-     335},
-    {{MISSION_ADVANCE, MISSION_DELAY}, "PLAYER 1 ADVANCES", "%s Advances vs %s", true, 336, 371},
-    {{MISSION_ASSAULT, MISSION_DEFEND},
-     "PLAYER 1 ASSAULTS PLAYER 2",
-     "%s Assaults %s",
-     true,
-     372,
-     403},
-};
+constexpr TypeZoneRec kTypeZones[BATTLE_TYPE_COUNT] = {
+    {233, 267}, {268, 301}, {302, 335}, {336, 371}, {372, 403}};
 
 const char* const kWaterName[4] = {"NO MAJOR WATER", "WIDE RIVER (N to S)", "BEACH",
                                    "WIDE RIVER (Random)"};
@@ -102,11 +78,6 @@ SetupStateRec gSetup;
 
 bool SideAssaults() {
     return gScenario.mission[0] == MISSION_ASSAULT || gScenario.mission[1] == MISSION_ASSAULT;
-}
-
-// A nation of the settings file without an order-of-battle file falls back to the side's default.
-uint8_t SettingsNation(uint8_t nation, uint8_t fallback) {
-    return nation >= 1 && nation <= 92 ? nation : fallback;
 }
 
 void ToggleSideBit(int* index, uint8_t (&bytes)[2], int side) {
@@ -251,27 +222,18 @@ void BuildSetupScreen() {
     AddArrow(ID_YEAR_DOWN, 563, 314, false, "Previous Year");
 
     const BattleTypeRec& type = kBattleTypes[gBattleType];
-    PrintTextCentred(225, 251, 411, 261, "%s", type.label);
+    PrintTextCentred(225, 251, 411, 261, "%s", type.caption);
     if (!SideAssaults()) gWaterCondition = WATER_NONE;
     DrawFrame(gBattleType + 1, 233, 268);
     for (int t = 0; t < BATTLE_TYPE_COUNT; ++t) {
-        const BattleTypeRec& b = kBattleTypes[t];
-        AddMenuHotZone(&gSetupMenu, ID_TYPE_FIRST + t, b.x0, 268, b.x1, 298);
-        SetButtonHelp(ID_TYPE_FIRST + t, b.help, b.playerOneFirst ? name0 : name1,
-                      b.playerOneFirst ? name1 : name0);
+        AddMenuHotZone(&gSetupMenu, ID_TYPE_FIRST + t, kTypeZones[t].x0, 268, kTypeZones[t].x1,
+                       298);
+        SetButtonHelp(ID_TYPE_FIRST + t, "%s", BattleTypeHelp(t));
     }
     SetTextFont(gTextFont);
     ResetTextColours();
     UpdateStatusLine(0, 0);
     PumpAndPresentPane(PANE_SLOT_FULL);
-}
-
-void StepYear(int by, int forward) {
-    int year = gScenario.year + by;
-    if (year < YEAR_FIRST) year = YEAR_FIRST;
-    if (year > YEAR_LAST) year = YEAR_LAST;
-    gScenario.year = static_cast<uint8_t>(year);
-    ClampYearToNations(forward);
 }
 
 } // namespace
@@ -292,13 +254,7 @@ void ResetQuickBattleSetup() {
     gTimedSetting = 0;
     ClearActiveMenus();
     RandomizeVisibility();
-    ReadGameSettings();
-    gScenario.nation[0] = SettingsNation(QvrPlayer0, 7);
-    gScenario.nation[1] = SettingsNation(QvrPlayer1, 11);
-    gScenario.month = QvrScenarioMonth >= 1 && QvrScenarioMonth <= 12 ? QvrScenarioMonth : 5;
-    gScenario.year = QvrScenarioYear;
-    if (gScenario.year < YEAR_FIRST) gScenario.year = YEAR_FIRST;
-    if (gScenario.year > YEAR_LAST) gScenario.year = YEAR_LAST;
+    ReadSetupNationsAndDate();
     gBattleType = 2;
     gScenario.mission[0] = gScenario.mission[1] = MISSION_ADVANCE;
     gScenario.timedValue = 0;
@@ -349,32 +305,20 @@ bool ActOnQuickBattleId(int id) {
         DrawBackground(PALETTE_BLACK);
         return true;
     case ID_MONTH_DOWN:
-        gScenario.month = static_cast<uint8_t>(gScenario.month <= 1 ? 12 : gScenario.month - 1);
-        ClampMonthToNations(0);
-        return true;
     case ID_MONTH_UP:
-        gScenario.month = static_cast<uint8_t>(gScenario.month >= 12 ? 1 : gScenario.month + 1);
-        ClampMonthToNations(1);
+        StepBattleMonth(id == ID_MONTH_UP);
         return true;
     case ID_DECADE_DOWN:
-        StepYear(-10, 0);
-        return true;
     case ID_DECADE_UP:
-        StepYear(10, 1);
-        return true;
     case ID_YEAR_DOWN:
-        StepYear(-1, 0);
-        return true;
-    case ID_YEAR_UP:
-        StepYear(1, 1);
-        return true;
-    case ID_TIMED: {
-        int value = gTimedSetting + 3;
-        if (value > TIMED_VALUE_MAX) value = 0;
-        gTimedSetting = static_cast<uint8_t>(value);
-        gScenario.timedValue = gTimedSetting;
+    case ID_YEAR_UP: {
+        const int step = id == ID_DECADE_DOWN || id == ID_DECADE_UP ? 10 : 1;
+        StepBattleYear(id == ID_DECADE_UP || id == ID_YEAR_UP ? step : -step, false);
         return true;
     }
+    case ID_TIMED:
+        StepTimedObjectives();
+        return true;
     case ID_VIS_UP:
         if (gScenario.visibility <= 98) ++gScenario.visibility;
         return true;
@@ -395,8 +339,7 @@ bool ActOnQuickBattleId(int id) {
     }
     if (id >= ID_TYPE_FIRST && id < ID_TYPE_FIRST + BATTLE_TYPE_COUNT) {
         gBattleType = static_cast<int16_t>(id - ID_TYPE_FIRST);
-        gScenario.mission[0] = kBattleTypes[gBattleType].mission[0];
-        gScenario.mission[1] = kBattleTypes[gBattleType].mission[1];
+        SetBattleType(gBattleType);
         if (!SideAssaults()) gWaterCondition = WATER_NONE;
         return true;
     }

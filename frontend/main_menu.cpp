@@ -24,6 +24,7 @@
 #include "frontend/list_type_panel.h"
 #include "frontend/player_control_screen.h"
 #include "frontend/preferences_screen.h"
+#include "frontend/scenario_editor_setup.h"
 #include "gamedata/data_paths.h"
 #include "gamedata/game_state.h"
 #include "gamedata/oob_file.h"
@@ -35,6 +36,7 @@
 #include "gamedata/save_lists.h"
 #include "gamedata/save_titles.h"
 #include "gamedata/unit_bookkeeping.h"
+#include "maps/battle_regions.h"
 #include "maps/map_reset.h"
 #include "platform/paths/paths.h"
 #include "platform/sal/sal.h"
@@ -216,6 +218,8 @@ void ReturnToCleanStart() {
     gCamp = 0;
     gScenario.campaignNode = 0;
     gPbemCounters[7] = 0;
+    // The generator screen's winter choice marks a location's climate for one editing session.
+    ResetBattleRegions();
     ResetWholeMap();
     RemoveUnitsOfSide(0);
     RemoveUnitsOfSide(1);
@@ -565,6 +569,13 @@ void ActOnId(int16_t id) {
         ShowHelpPages(0);
         DrawBackground(PALETTE_BLACK);
         break;
+    case MENU_EDITOR:
+        CloseMenu(&gMainMenu);
+        gMapFlags[MAPFLAG_SCENARIO] = 1;
+        RunScenarioEditorSetup();
+        DrawBackground(PALETTE_BLACK);
+        gMapFlags[MAPFLAG_SCENARIO] = 0;
+        break;
     case MENU_EDIT_CAMPAIGN:
         // Without a selected row there is no campaign to edit.
         if (s.selectedRow >= MENU_LIST_ROW) {
@@ -577,7 +588,6 @@ void ActOnId(int16_t id) {
         CloseMenu(&gMainMenu);
         StartNewCampaign(CAMPAIGN_GENERATED);
         break;
-    case MENU_EDITOR:
     case MENU_PBEM_CAMPAIGN: {
         char what[40];
         std::snprintf(what, sizeof what, "%s", CaptionOf(id));

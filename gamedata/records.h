@@ -81,6 +81,8 @@ struct LeaderRec {
 
 // The battle set-up and battle state (gScenario). Fields the game calls by a global's name
 // (gClimate, gLocationId, gSeason, gCurrentRecChannel) live here; see game_state.h.
+constexpr int VICTORY_HEX_COUNT = 21; // the victory hexes of gScenario and their flags
+
 struct ScenarioRec {
     uint8_t pendingResult; // PBEM campaign driver's state (a parked battle result)
     uint8_t climate;       // gClimate: 0..3 (3 jungle)

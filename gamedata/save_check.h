@@ -35,3 +35,7 @@ bool IsUnitRecordValid(const UnitRec* units, int unit);
 bool IsLeaderRecordValid(const LeaderRec& leader);
 // Off the map (-1 in a coordinate) or on a map of maxX x maxY hexes.
 bool IsObjectPlaceValid(const MapObjectRec& object, int32_t maxX, int32_t maxY);
+
+// WriteSaveFile after the load checks passed over the tables about to be written; a state the
+// loader would refuse writes nothing and leaves gSaveFault naming the file and the fault.
+int WriteCheckedSaveFile(int kind, int slot, int second, const int32_t* list);

@@ -12,6 +12,7 @@
 #include "gamedata/data_paths.h"
 #include "gamedata/game_state.h"
 #include "gamedata/pbem_ledger.h"
+#include "gamedata/save_check.h"
 #include "gamedata/save_container.h"
 #include "gamedata/save_titles.h"
 #include "platform/sal/sal.h"
@@ -246,6 +247,7 @@ bool RunLoadMapListScreen() {
     bool loaded = false;
     RunListScreen(screen, [&loaded](int slot) {
         loaded = ReadSaveFile(SAVE_KIND_MAP, slot, 0, gMapLoadBlockList) != 0;
+        if (!loaded) ShowLoadFailureBox();
         return true;
     });
     return loaded;
@@ -278,7 +280,8 @@ NamedSave SaveUnderTitle(const TitleKindRec& titles, int slot, const char* promp
     if (!title[0] && emptyFormat) std::snprintf(title, sizeof title, emptyFormat, slot);
     if (!AskForTitle(prompt, title)) return NamedSave::Cancelled;
     if (check && !check()) return NamedSave::Cancelled;
-    if (!WriteSaveFile(kind, slot, 0, list)) {
+    // Checked as a load would check it: no file the loader refuses is written.
+    if (!WriteCheckedSaveFile(kind, slot, 0, list)) {
         ShowSaveFailure();
         return NamedSave::Failed;
     }

@@ -31,8 +31,51 @@ uint8_t gBuiltUpMap;
 int16_t gTownSectionsLaid;
 uint8_t gSector[2][SECTOR_COLUMNS][SECTOR_ROWS];
 
+EditRequestCopyRec gEditRequestCopy;
+GenerationProgressHook gGenerationProgressHook = nullptr;
+uint8_t gGenerationStopped = 0;
+
 uint8_t GetMapGenFlag() {
     return gMapGenRecord.frozenRiver;
+}
+
+void EditCopyFromGenRecord() {
+    gEditRequestCopy.jungleFields = gMapGenRecord.jungleFields;
+    gEditRequestCopy.arid = gMapGenRecord.arid;
+    gEditRequestCopy.frozenRiver = gMapGenRecord.frozenRiver;
+    gEditRequestCopy.noFields = gMapGenRecord.noFields;
+    gEditRequestCopy.seasonRequest = gMapGenRecord.seasonRequest;
+    gEditRequestCopy.damageRequest = gMapGenRecord.damageRequest;
+    gEditRequestCopy.urbanisationRequest = gMapGenRecord.urbanisationRequest;
+    gEditRequestCopy.savannah = gMapGenSavannah;
+}
+
+void RequestsFromEditCopy() {
+    gJungleFieldsRequest = gEditRequestCopy.jungleFields;
+    gArid = gEditRequestCopy.arid;
+    gSavannah = gEditRequestCopy.savannah;
+    gFrozenRiverRequest = gEditRequestCopy.frozenRiver;
+    gNoFieldsRequest = gEditRequestCopy.noFields;
+    gSeasonRequest = gEditRequestCopy.seasonRequest;
+    gMapDamageRequest = gEditRequestCopy.damageRequest;
+    gUrbanisationRequest = gEditRequestCopy.urbanisationRequest;
+}
+
+void EditCopyFromRequests() {
+    gEditRequestCopy.jungleFields = gJungleFieldsRequest;
+    gEditRequestCopy.arid = gArid;
+    gEditRequestCopy.savannah = gSavannah;
+    gEditRequestCopy.frozenRiver = gFrozenRiverRequest;
+    gEditRequestCopy.noFields = gNoFieldsRequest;
+    gEditRequestCopy.seasonRequest = gSeasonRequest;
+    gEditRequestCopy.damageRequest = gMapDamageRequest;
+    gEditRequestCopy.urbanisationRequest = gUrbanisationRequest;
+}
+
+bool GenerationShouldStop() {
+    if (!gGenerationStopped && gGenerationProgressHook && gGenerationProgressHook())
+        gGenerationStopped = 1;
+    return gGenerationStopped != 0;
 }
 
 void SetGeneratorPercent(int percent) {
@@ -74,4 +117,6 @@ void ResetGeneratorState() {
     gBuiltUpMap = 0;
     gTownSectionsLaid = 0;
     std::memset(gSector, 0, sizeof gSector);
+    std::memset(&gEditRequestCopy, 0, sizeof gEditRequestCopy);
+    gGenerationStopped = 0;
 }

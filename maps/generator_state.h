@@ -50,6 +50,38 @@ extern uint8_t gMapGenSavannah;
 // The frozen-river copy of the generation record.
 uint8_t GetMapGenFlag();
 
+// The map edit screen's copy of the eight one-shot requests (alias gEditRequestCopy), in the order
+// the screen takes them from the generation record. The map screens put it into the request
+// globals before they open the generator screen or regenerate, and take it back afterwards.
+struct EditRequestCopyRec {
+    uint8_t jungleFields;
+    uint8_t arid;
+    uint8_t frozenRiver;
+    uint8_t noFields;
+    int16_t seasonRequest;
+    int16_t damageRequest;
+    int16_t urbanisationRequest;
+    uint8_t savannah;
+} __attribute__((packed));
+static_assert(sizeof(EditRequestCopyRec) == 11);
+extern EditRequestCopyRec gEditRequestCopy;
+// The copy taken from the generation record (the requests the current map was made with).
+void EditCopyFromGenRecord();
+// The copy into the eight request globals, and the globals back into the copy.
+void RequestsFromEditCopy();
+void EditCopyFromRequests();
+
+// A generation started from a screen: the hook serves the window between hills and passes and
+// returns true to stop (the generation then ends early and the caller puts its map back).
+// Null (the battle driver, tools/mapgen) generates to the end.
+using GenerationProgressHook = bool (*)();
+extern GenerationProgressHook gGenerationProgressHook;
+// True once the hook asked to stop; the passes then return at their next check. Cleared by every
+// generation's start.
+extern uint8_t gGenerationStopped;
+// Calls the hook (when set and not stopped yet); true when the generation is to stop.
+bool GenerationShouldStop();
+
 // Generation state.
 extern int16_t gGenUrbanisation, gGenStreamLevel, gGenTreeLevel, gGenHillDensity, gGenRoughLevel;
 extern int16_t gGenPlainGridPending;

@@ -157,9 +157,15 @@ static void MakeWideRiver() {
     ConvertStreamsToRivers(static_cast<int16_t>(value + 1));
 }
 
+// A generation stopped through the progress hook ends here; its caller puts the map back.
+static void StopGeneration() {
+    SetCursorKind(CURSOR_ARROW);
+}
+
 void GenerateRandomMap(int16_t streams, int16_t hillDensity, int16_t urbanisation,
                        int16_t treeLevel, int16_t maxHillHeight, int16_t hillBaseSize,
                        int16_t grassLevel, int16_t roughLevel) {
+    gGenerationStopped = 0;
     // The map stays within the sizes the tables and the screens know.
     gMaxX = gMaxX < MAP_MIN_SIZE ? MAP_MIN_SIZE : (gMaxX > MAP_MAX_X ? MAP_MAX_X : gMaxX);
     gMaxY = gMaxY < MAP_MIN_SIZE ? MAP_MIN_SIZE : (gMaxY > MAP_MAX_Y ? MAP_MAX_Y : gMaxY);
@@ -243,21 +249,35 @@ void GenerateRandomMap(int16_t streams, int16_t hillDensity, int16_t urbanisatio
         LayRiverCourse();
     else
         LayStreams(streams);
+    if (GenerationShouldStop()) return StopGeneration();
     RaiseHills(hillDensity, maxHillHeight, hillBaseSize);
+    if (GenerationShouldStop()) return StopGeneration();
     RaiseLowRises(hillDensity);
+    if (GenerationShouldStop()) return StopGeneration();
     ScatterGrassland(grassLevel);
+    if (GenerationShouldStop()) return StopGeneration();
     ScatterPasture(grassLevel);
+    if (GenerationShouldStop()) return StopGeneration();
     ScatterLakes(gLakeLevel);
+    if (GenerationShouldStop()) return StopGeneration();
     ScatterMarshes(gMarshLevel);
+    if (GenerationShouldStop()) return StopGeneration();
     ScatterRoughGround(hillDensity);
+    if (GenerationShouldStop()) return StopGeneration();
     ScatterMud(gMudLevel);
+    if (GenerationShouldStop()) return StopGeneration();
     DressHillSlopes(hillDensity);
+    if (GenerationShouldStop()) return StopGeneration();
     gRiverWidthDigit = '7';
     if (!scenarioMap && gWideRiver == 1) MakeWideRiver();
     ScatterRiversideCover();
+    if (GenerationShouldStop()) return StopGeneration();
     LayPavedRoadNetwork(urbanisation);
+    if (GenerationShouldStop()) return StopGeneration();
     LayRoadNetwork(urbanisation);
+    if (GenerationShouldStop()) return StopGeneration();
     LayRailway(urbanisation);
+    if (GenerationShouldStop()) return StopGeneration();
     if (urbanisation > 5) {
         PlaceTowns(gGenUrbanisation);
     } else if (urbanisation == 4) {
@@ -267,17 +287,24 @@ void GenerateRandomMap(int16_t streams, int16_t hillDensity, int16_t urbanisatio
         gGenUrbanisation = static_cast<int16_t>(gGenUrbanisation + RandomBelow(3) + 3);
     }
     ScatterBuildings(gGenUrbanisation);
+    if (GenerationShouldStop()) return StopGeneration();
     ScatterFields(grassLevel);
+    if (GenerationShouldStop()) return StopGeneration();
     ScatterWoods(treeLevel);
+    if (GenerationShouldStop()) return StopGeneration();
     ScatterOrchards(gOrchardLevel);
+    if (GenerationShouldStop()) return StopGeneration();
     DryOutWaterways();
+    if (GenerationShouldStop()) return StopGeneration();
     RetileAllRoads();
+    if (GenerationShouldStop()) return StopGeneration();
     if (gBeachRequest == 1) {
         gBeach = 1;
         gBeachRequest = 0;
     }
     if (gBeach == 1) MakeBeachStrip(-1);
     ApplyMapDamage();
+    if (GenerationShouldStop()) return StopGeneration();
     if (gWideRiver == 1) {
         bool remove = true;
         if (gCampNum != 0)

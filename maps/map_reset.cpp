@@ -81,3 +81,16 @@ void ResetMapBorder() {
     BuildHexEdges();
     ClearBorderEdges(w, h);
 }
+
+void TakeOffObjectsBeyondMap() {
+    for (int n = 0; n < MAX_MAP_OBJECTS; ++n) {
+        const MapObjectRec& o = gLoc[n];
+        if (o.x < 0 || o.y < 0) continue;
+        if (o.x >= gMaxX || o.y >= gMaxY) RemoveObjectFromMap(static_cast<int16_t>(n));
+    }
+    for (int i = 0; i < VICTORY_HEX_COUNT; ++i) {
+        if (gScenario.vhX[i] == 222 || (gScenario.vhX[i] < gMaxX && gScenario.vhY[i] < gMaxY))
+            continue;
+        gScenario.vhX[i] = gScenario.vhY[i] = 222;
+    }
+}

@@ -12,3 +12,6 @@ void ResetMapBeforeGeneration();
 // Repaints the outer ring of the map with paved-ground tiles and no features while its gTerId
 // copies the hex inside it, rebuilds the edges and leaves the ring without edge tiles.
 void ResetMapBorder();
+// After the map size changed: every map object standing beyond the map is taken off it (units
+// wait for the next deployment) and every victory hex beyond it becomes none (222).
+void TakeOffObjectsBeyondMap();

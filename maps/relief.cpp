@@ -20,10 +20,12 @@ int16_t S16(int v) {
 }
 
 // Raises a disc of radius R around (x, y) to top level k, hill base c.
+// Only the part of the disc inside the border is walked: the hexes outside draw nothing.
 void RaiseDisc(int x, int y, int R, int k, int c, int a, int j, int* candidate) {
-    for (int m = x - R; m <= x + R; ++m) {
-        for (int n = y - R; n <= y + R; ++n) {
-            if (!InsideBorder(m, n)) continue;
+    const int m0 = x - R < 1 ? 1 : x - R, m1 = x + R > gMaxX - 2 ? gMaxX - 2 : x + R;
+    const int n0 = y - R < 1 ? 1 : y - R, n1 = y + R > gMaxY - 2 ? gMaxY - 2 : y + R;
+    for (int m = m0; m <= m1; ++m) {
+        for (int n = n0; n <= n1; ++n) {
             int s = HexDistance(S16(m), S16(n), S16(x), S16(y));
             if (s > R) continue;
             s += RandomBelow(2);
@@ -59,6 +61,7 @@ void RaiseHills(int16_t a, int16_t b, int16_t c) {
     const int vx = gScenario.vhX[0], vy = gScenario.vhY[0];
     int candidate = 0, tries = 0;
     for (int j = 0; j < count; ++j) {
+        if (GenerationShouldStop()) return;
         int R = RandomOneToN(S16(b * c - 1)) + 1;
         if (R < c) R = c;
         if (R / c > b) R = b * c;
@@ -173,11 +176,15 @@ static int16_t SlopeRoughFamily() {
 }
 
 // One ring of DressHillSlopes around centre (j, k).
+// As the disc: only the ring's part inside the border is walked.
 static void DressRing(int j, int k, int reach, int limit, int lo, int hi, int newHeight, int level,
                       int roughPlus, int16_t r) {
-    for (int m = j - reach; m <= j + reach; ++m) {
-        for (int n = k - reach; n <= k + reach; ++n) {
-            if (!InsideBorder(m, n)) continue;
+    const int m0 = j - reach < 1 ? 1 : j - reach,
+              m1 = j + reach > gMaxX - 2 ? gMaxX - 2 : j + reach;
+    const int n0 = k - reach < 1 ? 1 : k - reach,
+              n1 = k + reach > gMaxY - 2 ? gMaxY - 2 : k + reach;
+    for (int m = m0; m <= m1; ++m) {
+        for (int n = n0; n <= n1; ++n) {
             HexRec* h = HexAt(m, n);
             if (h->height < lo || h->height > hi) continue;
             if (RandomBelow(2) + HexDistance(S16(m), S16(n), S16(j), S16(k)) >= limit) continue;
@@ -201,6 +208,7 @@ void DressHillSlopes(int16_t a) {
     // The rough family is drawn whatever the density; a density of 0 or less dresses nothing.
     const int16_t r = SlopeRoughFamily();
     for (int j = 1; j < gMaxX - 1; ++j) {
+        if (GenerationShouldStop()) return;
         for (int k = 1; k < gMaxY - 1; ++k) {
             if (HexAt(j, k)->height != 20) continue;
             DressRing(j, k, a, a + 1, 0, 9, 11, 1, 0, r);

@@ -10,6 +10,7 @@
 #include "maps/ground_tiles.h"
 #include "maps/ground_types.h"
 #include "maps/linear_features.h"
+#include "maps/map_text_label.h"
 #include "maps/town_grid.h"
 #include "maps/water.h"
 #include "shell/hex_geometry.h"
@@ -702,7 +703,8 @@ void PaintTerrainOnHex(int16_t x, int16_t y, int16_t code) {
         PaintLevelGround(x, y, 246, HEX_MUD, 0, 0, false);
         break;
     case 54:
-        break; // labels are typed on the map edit screen
+        TypeMapTextLabel(x, y);
+        break;
     case 57:
         PaintLevelGround(x, y, 285, HEX_VOLCANIC_SAND, 0, 0, false);
         break;
@@ -772,6 +774,7 @@ void PaintTerrainOnHex(int16_t x, int16_t y, int16_t code) {
 }
 
 void FillAreaWithTerrain(int16_t x, int16_t y, int16_t code, int16_t range) {
+    if (code == 54) return; // a label is typed for one hex, never for an area
     for (int16_t i = 1; i < gMaxX - 1; ++i) {
         for (int16_t j = 1; j < gMaxY - 1; ++j) {
             if (static_cast<uint16_t>(HexDistance(x, y, i, j)) < static_cast<uint16_t>(range))

@@ -36,7 +36,9 @@
 #include "gamedata/unit_classes.h"
 #include "maps/battle_regions.h"
 #include "maps/generator_state.h"
+#include "maps/map_edit_screen.h"
 #include "maps/map_generator.h"
+#include "maps/map_generator_screen.h"
 #include "platform/sal/sal.h"
 #include "platform/win32/win32.h"
 #include "screens/assign_hq_screen.h"
@@ -48,11 +50,13 @@
 #include "screens/formation_placement.h"
 #include "screens/load_screen.h"
 #include "screens/map_screen_state.h"
+#include "screens/objectives_editor.h"
 #include "screens/op_fire_filter_screen.h"
 #include "screens/rally_point_screen.h"
 #include "screens/show_move_range.h"
 #include "screens/support_mission_screen.h"
 #include "screens/turn_header.h"
+#include "screens/unit_editor.h"
 #include "screens/unit_flag_markers.h"
 #include "screens/unit_info_screen.h"
 #include "screens/unit_order.h"
@@ -206,6 +210,7 @@ constexpr DeployButtonRec kDeployButtons5[] = {
     {CMD_ROSTER, 36, 230, 825, 'j', "Go to the unit roster "},
 };
 constexpr DeployButtonRec kMapViewButtons[] = {
+    {CMD_MAP_GENERATOR, 36, 350, 1026, ')', "Go to the Random Map Generator [)]"},
     {CMD_REDRAW_DEFAULT, 4, 20, 260, '/', "Redraw a new Default Map for the current opponents [/]"},
     {CMD_REDRAW_SAME, 36, 20, 725, '=', nullptr},
     {CMD_CHANGE_MAP_ID, 68, 20, 720, ',', "Change Map ID [,]"},
@@ -215,7 +220,10 @@ constexpr DeployButtonRec kMapViewButtons[] = {
     {CMD_VISIBILITY, 68, 125, 290, '^', "Change Visibility for this game [^]"},
     {CMD_LOAD_MAP, 68, 350, 1031, 'c', "Load a Custom Map [c]"},
     {CMD_SAVE_MAP, 4, 350, 445, 'e', "Save the Map [e]"},
+    {CMD_OBJECTIVES, 4, 125, 460, 'z', "Edit Victory Objectives\n"},
     {CMD_VICTORY_FLAGS, 36, 125, 285, 'o', "Make V hexes visible/invisible\n"},
+};
+constexpr DeployButtonRec kMapViewButtons2[] = {
     {CMD_ZOOM_IN, 4, 90, 300, '+', "Zoom In [+]"},
     {CMD_ZOOM_OUT, 36, 90, 305, '-', "Zoom Out [-]"},
     {CMD_QUIT, 68, 90, 440, 'q', "exit viewing/changing the map"},
@@ -280,7 +288,9 @@ void AddButtons(DeployStateRec&, const DeployButtonRec* first, const DeployButto
     }
 }
 
+// A caption button at (x, y) of the column itself, not behind the buttons added before it.
 void AddCaptionButton(int16_t id, int x, int y, const char* caption, int key, const char* help) {
+    gDeployMenu.cursorX = gDeployMenu.cursorY = 0;
     AddTextButton(&gDeployMenu, x, y, id, caption);
     if (ButtonRec* b = FindButton(&gDeployMenu, id)) b->hotkey = key;
     SetButtonHelp(id, "%s", help);
@@ -324,6 +334,8 @@ void AddMapViewColumn(DeployStateRec& s) {
     }
     OpenMenu(&gDeployMenu, 4, 1, -1, "    VIEW MAP");
     AddButtons(s, std::begin(kMapViewButtons), std::end(kMapViewButtons));
+    AddCaptionButton(CMD_EDIT_MAP, 21, 380, "Edit Map", '2', "Go to the Map Editor [2]");
+    AddButtons(s, std::begin(kMapViewButtons2), std::end(kMapViewButtons2));
     SetButtonHelp(CMD_REDRAW_SAME, "Redraw Map for the current Battle Location ( %d ) [=]",
                   gScenario.locationId);
 }
@@ -433,6 +445,20 @@ void RedrawSameLocation() {
     }
     GenerateMapForRegion(1);
     ClearMessagePane();
+}
+
+// The map view's generator: the one-shot requests and the generation record of the map on screen
+// come back afterwards, as the location name stays.
+void RunGeneratorKeepingRequests() {
+    EditCopyFromRequests();
+    const EditRequestCopyRec requests = gEditRequestCopy;
+    const MapGenRecordRec record = gMapGenRecord;
+    const uint8_t savannah = gMapGenSavannah;
+    RunMapGeneratorScreen();
+    gEditRequestCopy = requests;
+    RequestsFromEditCopy();
+    gMapGenRecord = record;
+    gMapGenSavannah = savannah;
 }
 
 void ChangeUnit(DeployStateRec& s) {
@@ -644,9 +670,26 @@ void Command(DeployStateRec& s, int16_t id) {
     case CMD_ROSTER:
         Roster(s);
         break;
+    case CMD_OBJECTIVES:
+        if (Editor() || s.mapView) RunObjectivesEditor();
+        ComputeScreenLayout(1);
+        break;
+    case CMD_UNIT_EDITOR:
+        if (u >= 0 && Editor()) RunUnitEditor(u);
+        break;
+    case CMD_REINFORCEMENT:
+        if (u >= 0 && Editor()) SetUnitReinforcement(u);
+        break;
+    case CMD_AUX_STATUS:
+        if (u >= 0 && Editor()) ToggleAuxiliaryStatus(u);
+        break;
+    case CMD_MAP_GENERATOR:
+        if (s.mapView) RunGeneratorKeepingRequests();
+        break;
+    case CMD_EDIT_MAP:
+        if (s.mapView) RunMapEditScreen();
+        break;
     default:
-        // The objectives, unit, reinforcement and auxiliary editors and the map view's generator
-        // and map editor are not there yet (README): their commands do nothing.
         break;
     }
 }

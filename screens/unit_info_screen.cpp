@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "battle/unit_queries.h"
 #include "combat/spotting.h"
 #include "frontend/unit_info_card.h"
 #include "gamedata/data_paths.h"
@@ -20,8 +21,10 @@
 #include "platform/sal/sal.h"
 #include "platform/win32/win32.h"
 #include "screens/map_screen_state.h"
+#include "screens/unit_data_panel.h"
 #include "shell/button_menus.h"
 #include "shell/input.h"
+#include "shell/map_view.h"
 #include "shell/palette_indices.h"
 #include "shell/pane_slots.h"
 #include "shell/pictures.h"
@@ -59,7 +62,8 @@ struct InfoStateRec {
     int armourPage;
     int badge;
     bool redraw, acted;
-    int y; // the current line
+    int y;       // the current line
+    bool review; // the review mode: no card or armour page buttons, no EW row, any side in full
 };
 
 bool InSet(const uint8_t* set, size_t n, int value) {
@@ -81,8 +85,10 @@ bool InBattle() {
     return gScenario.turn != 0 && gMapFlags[MAPFLAG_SCENARIO] != 1;
 }
 
-bool ShownInFull(int16_t unit) {
-    return unit >= 0 && (gUnit[unit].side == gCurrentSide || gMapFlags[MAPFLAG_SCENARIO] == 1);
+bool ShownInFull(const InfoStateRec& s) {
+    const int16_t unit = s.unit;
+    return unit >= 0 &&
+           (s.review || gUnit[unit].side == gCurrentSide || gMapFlags[MAPFLAG_SCENARIO] == 1);
 }
 
 bool IsAirborneHelicopter(int16_t unit) {
@@ -201,6 +207,7 @@ void DrawRatings(InfoStateRec& s) {
     Value(s, "Range Finder", " %3d\n", u.rangeFinder);
     Value(s, "Carry cost ", " %3d\n", GetLoadSize(unit));
     Value(s, "Carry capacity ", " %3d\n", GetCarryCapacity(unit));
+    if (s.review) return;
     if (InSet(kAirDefenceEw, sizeof kAirDefenceEw, u.unitClass) || !u.isVehicle)
         Value(s, "EW ", " %3d\n", u.ew);
     else if (u.ew == 3)
@@ -307,7 +314,7 @@ void Redraw(InfoStateRec& s) {
     LoadButtonShapes("battle.shp");
     SetTextWindowRect(66 + dx, 4 + dy, 572 + dx, 20 + dy);
     gTextBackColour = -1;
-    if (ShownInFull(unit)) {
+    if (ShownInFull(s)) {
         Font(gQvFont6);
         gButtonStyle = ButtonStyleRec{1, 0, 0, 0, 0, 0, ApplyColourScheme2};
         AddMenuTextAt(UNIT_INFO_RENAME_UNIT, 50, 56, &gInfoMenu, "%s%d> %.15s",
@@ -332,13 +339,15 @@ void Redraw(InfoStateRec& s) {
             u.unitClass == UNIT_CLASS_FORTIFICATIONS) {
             At(s, 50, "\n");
             s.y += 4;
-            gButtonStyle = ButtonStyleRec{1, 0, 0, 0, 0, 0, ApplyColourScheme3};
-            AddMenuTextAt(UNIT_INFO_ARMOUR_PAGE, 120, s.y, &gInfoMenu, "%s",
-                          kArmourPage[s.armourPage]);
-            gButtonStyle.on = 0;
-            SetButtonHelp(UNIT_INFO_ARMOUR_PAGE, "%s", kArmourHelp[s.armourPage]);
-            s.y += 12;
-            DrawUnitSideViewPanel(50, s.y, unit, 0, s.armourPage);
+            if (!s.review) {
+                gButtonStyle = ButtonStyleRec{1, 0, 0, 0, 0, 0, ApplyColourScheme3};
+                AddMenuTextAt(UNIT_INFO_ARMOUR_PAGE, 120, s.y, &gInfoMenu, "%s",
+                              kArmourPage[s.armourPage]);
+                gButtonStyle.on = 0;
+                SetButtonHelp(UNIT_INFO_ARMOUR_PAGE, "%s", kArmourHelp[s.armourPage]);
+                s.y += 12;
+            }
+            DrawUnitSideViewPanel(50, s.y, unit, 0, s.review ? 0 : s.armourPage);
         }
         ShowPictureInRect(u.picture, 372, 90, 532, 170);
         DrawLeader(s);
@@ -347,13 +356,16 @@ void Redraw(InfoStateRec& s) {
     Font(gQvFont1);
     gButtonStyle = ButtonStyleRec{1, 0, 1, 0, 0, 0, ApplyColourScheme4};
     AddPictureButton(&gInfoMenu, UNIT_INFO_CONTINUE, 298, 400, gScreenShapes, 8, "%s", "Continue");
-    AddPictureButton(&gInfoMenu, UNIT_INFO_CARD, 464, 400, gScreenShapes, 8, "%s", "Information");
+    if (!s.review)
+        AddPictureButton(&gInfoMenu, UNIT_INFO_CARD, 464, 400, gScreenShapes, 8, "%s",
+                         "Information");
     gButtonStyle.on = 0;
     SetButtonHelp(UNIT_INFO_CONTINUE, "%s", "Exit this screen.");
-    SetButtonHelp(UNIT_INFO_CARD, "%s", "Show full Encyclopaedia data for the unit");
+    if (!s.review) SetButtonHelp(UNIT_INFO_CARD, "%s", "Show full Encyclopaedia data for the unit");
     if (IsAirborneHelicopter(unit)) DrawAltitude(s);
     PumpAndPresent();
     s.redraw = false;
+    if (s.review) gFullRedraw = 0;
 }
 
 // A line typed in the top text line; the first 15 characters replace the name, its 16th byte
@@ -430,21 +442,24 @@ bool DescendHelicopter(int16_t unit) {
     return true;
 }
 
-bool RunUnitInfoScreen(int16_t unit) {
-    if (unit < 0 || unit >= MAX_UNITS) return false;
+namespace {
+
+// The screen's loop in either mode; the review's byte result: 1 after an altitude order was
+// taken, 0 after a refused landing.
+bool RunInfoLoop(int16_t unit, bool review, uint8_t* result) {
     LoadOobFile(gScenario.nation[gUnit[unit].side & 1]);
-    InfoStateRec s{unit, 0, BadgeFrame(gUnit[unit].experience), true, false, 0};
+    InfoStateRec s{unit, 0, BadgeFrame(gUnit[unit].experience), true, false, 0, review};
     const TextStateRec saved = SaveTextState();
     for (bool done = false; !done;) {
         // Drawn before the input is served: a redraw opens the menu again, which drops
         // the key and the click waiting.
-        if (s.redraw) Redraw(s);
+        if (s.redraw || (review && gFullRedraw)) Redraw(s);
         SalPumpMessages();
         Sleep(5);
         const int16_t id = PollMenus(1);
         if (id > 1 && id != MENU_ESCAPE) s.redraw = true;
         UnitRec& u = gUnit[unit];
-        const bool full = ShownInFull(unit);
+        const bool full = ShownInFull(s);
         switch (id) {
         case UNIT_INFO_RENAME_UNIT:
             if (full && u.oobIndex != CREW_OOB_INDEX) Rename(u.name, "New Unit Name : ");
@@ -463,25 +478,33 @@ bool RunUnitInfoScreen(int16_t unit) {
             }
             break;
         case UNIT_INFO_CARD:
-            ShowUnitTypeCard(unit);
+            if (!review) ShowUnitTypeCard(unit);
             break;
         case UNIT_INFO_DISCHARGERS:
             if (full) u.dischargersHeld = u.dischargersHeld ? 0 : 1;
             break;
         case UNIT_INFO_ARMOUR_PAGE:
-            s.armourPage = (s.armourPage + 1) % 3;
+            if (!review) s.armourPage = (s.armourPage + 1) % 3;
             break;
         case UNIT_INFO_CLIMB:
-            if (IsAirborneHelicopter(unit) && ClimbHelicopter(unit)) s.acted = true;
+            if (IsAirborneHelicopter(unit) && ClimbHelicopter(unit)) {
+                s.acted = true;
+                *result = 1;
+                if (review && InBattle()) gUndoUnit = -1;
+            }
             break;
         case UNIT_INFO_DESCEND:
-            if (IsAirborneHelicopter(unit)) s.acted = DescendHelicopter(unit);
+            if (IsAirborneHelicopter(unit) && u.heliAltitude != HELI_LANDED) {
+                s.acted = DescendHelicopter(unit);
+                *result = s.acted ? 1 : 0;
+                if (!s.acted) s.redraw = false;
+            }
             break;
         case UNIT_INFO_CONTINUE: // and Esc
             done = true;
             break;
         default:
-            UpdateStatusLine(PALETTE_FRAME, 1);
+            UpdateStatusLine(review ? 0 : PALETTE_FRAME, review ? 0 : 1);
             break;
         }
         PresentScreen();
@@ -492,4 +515,25 @@ bool RunUnitInfoScreen(int16_t unit) {
     ClearActiveMenus();
     ClearMouseClicks();
     return s.acted;
+}
+
+} // namespace
+
+bool RunUnitInfoScreen(int16_t unit) {
+    if (unit < 0 || unit >= MAX_UNITS) return false;
+    uint8_t result = 0;
+    return RunInfoLoop(unit, false, &result);
+}
+
+uint8_t RunUnitReviewScreen(int16_t unit) {
+    if (unit < 0 || unit >= MAX_UNITS) return 0;
+    LoadOobFile(gScenario.nation[gUnit[unit].side & 1]);
+    // The fixed-wing aircraft are the strike aircraft classes.
+    if (IsStrikeAircraftClass(gUnit[unit].unitClass)) {
+        DrawUnitDataPanel(unit);
+        return 0;
+    }
+    uint8_t result = 0;
+    RunInfoLoop(unit, true, &result);
+    return result;
 }

@@ -14,6 +14,11 @@ constexpr int16_t UNIT_INFO_RENAME_UNIT = 1, UNIT_INFO_RENAME_LEADER = 2,
 // Runs the screen until Continue or Esc; true when the unit's altitude was acted on, so that the
 // caller recomputes its spotting and redraws the map.
 bool RunUnitInfoScreen(int16_t unit);
+// The same screen in its review mode (between battles): any side's unit in full, no card and
+// armour page buttons, no EW row, the side view's steel page. A fixed-wing aircraft gets the
+// short data panel instead and 0 at once. 1 when an altitude order was taken, 0 after a refused
+// landing or none.
+uint8_t RunUnitReviewScreen(int16_t unit);
 
 // The altitude orders of the screen's two arrows: one level up, or down (landing from low
 // altitude). Before the first turn and in the scenario editor they cost nothing; in battle a

@@ -42,6 +42,29 @@ void ClearMouseClicks() {
     gLeftClick = gRightClick = gMiddleClick = 0;
 }
 
+PendingInputRec KeepPendingInput() {
+    return {gLastKey,    gLastKeyVirtual, gLeftClick,     gRightClick,   gPendingClick,
+            gLastClickX, gLastClickY,     gPendingClickX, gPendingClickY};
+}
+
+void PutBackPendingInput(const PendingInputRec& k) {
+    if (gLastKey == 0 && k.key != 0) {
+        gLastKey = k.key;
+        gLastKeyVirtual = k.keyVirtual;
+    }
+    if (!gLeftClick && !gRightClick && (k.left || k.right)) {
+        gLeftClick = k.left;
+        gRightClick = k.right;
+        gLastClickX = k.clickX;
+        gLastClickY = k.clickY;
+    }
+    if (!gPendingClick && k.pending) {
+        gPendingClick = 1;
+        gPendingClickX = k.pendingX;
+        gPendingClickY = k.pendingY;
+    }
+}
+
 void PlayInterfaceClick() {
     if (gPref[PREF_SOUND] == 1 && QvrInterfaceClick != 0) PlaySoundEffect(255);
 }

@@ -19,5 +19,17 @@ extern int32_t gMouseEvent;
 constexpr int32_t ARROW_COUNT_LIMIT = 64;
 
 void RegisterMouseClick(int left, int right, int middle);
+
+// The key and clicks waiting now. A screen whose rebuild opens its menu again (which empties them)
+// keeps what came in before the rebuild with these, so that no key or click typed then is lost.
+struct PendingInputRec {
+    int16_t key;
+    uint8_t keyVirtual;
+    uint8_t left, right, pending;
+    int32_t clickX, clickY, pendingX, pendingY;
+};
+PendingInputRec KeepPendingInput();
+// Puts back what was kept, where nothing newer waits.
+void PutBackPendingInput(const PendingInputRec& kept);
 void ClearMouseClicks();
 void PlayInterfaceClick();

@@ -145,14 +145,30 @@ uint16_t PromptUnsigned(int slot, const char* prompt) {
 }
 
 // The default written out behind the prompt for the player to edit; Esc empties it, giving 0.
-static int32_t AskNumberDefault(int slot, const char* prompt, int value) {
+static bool AskNumberDefault(int slot, const char* prompt, int value, int32_t* typed) {
     StartPrompt(slot);
     PrintTextAt(3, 3, "%s", prompt ? prompt : "");
     PumpAndPresent();
     char buffer[PROMPT_BUFFER_SIZE];
     std::snprintf(buffer, sizeof buffer, "%d", value);
-    InputTextAtCursor(slot, buffer, 0, PROMPT_BUFFER_SIZE);
-    return ParseInt(buffer);
+    const bool entered =
+        EditLine(buffer, 0, PROMPT_BUFFER_SIZE, gTextCursorX, gTextCursorY, nullptr, false);
+    *typed = ParseInt(buffer);
+    return entered;
+}
+
+static int32_t AskNumberDefault(int slot, const char* prompt, int value) {
+    int32_t typed;
+    AskNumberDefault(slot, prompt, value, &typed);
+    return typed;
+}
+
+bool EditNumber(int slot, const char* prompt, int32_t* value) {
+    return AskNumber(slot, prompt, value);
+}
+
+bool EditNumberDefault(int slot, const char* prompt, int value, int32_t* typed) {
+    return AskNumberDefault(slot, prompt, value, typed);
 }
 
 int16_t PromptNumberDefault(int slot, const char* prompt, int16_t value) {

@@ -32,3 +32,9 @@ uint16_t PromptUnsigned(int slot, const char* prompt);
 int16_t PromptNumberDefault(int slot, const char* prompt, int16_t value);
 // As PromptNumberDefault, held to 0..255.
 uint8_t PromptByteDefault(int slot, const char* prompt, int value);
+
+// The editors' forms: false when left with Esc, so that a cancel changes nothing; otherwise the
+// text typed read as ParseInt reads it. EditNumber starts from an empty entry, EditNumberDefault
+// from the value, written out ready to edit.
+bool EditNumber(int slot, const char* prompt, int32_t* value);
+bool EditNumberDefault(int slot, const char* prompt, int value, int32_t* typed);

@@ -16,10 +16,13 @@
 
 #include "apps/plotsmith/form_scenutil_main.h"
 #include "apps/plotsmith/scenario_report.h"
+#include "frontend/scenario_editor_setup.h"
 #include "gamedata/game_state.h"
 #include "gamedata/oob_file.h"
 #include "gamedata/oob_layout.h"
+#include "gamedata/save_check.h"
 #include "gamedata/save_container.h"
+#include "gamedata/save_lists.h"
 #include "gamedata/save_titles.h"
 #include "gamedata/type_cache.h"
 #include "shell/game_heap.h"
@@ -115,6 +118,29 @@ TEST_F(ScenarioReport, TypedCellsAreStoredAndTheGameLoadsThem) {
     EXPECT_EQ(gUnit[1].changed, 1);
     EXPECT_EQ(gUnit[2].changed, 1) << "an empty cell leaves it";
     EXPECT_EQ(gScenario.scenarioFlag, 1);
+}
+
+// A scenario the game's editor saved opens in the report with the edited name and armour; one
+// the report saved loads through the editor's Load (the game's checked scenario loader).
+TEST_F(ScenarioReport, EditorScenariosOpenHereAndThisOnesLoadInTheEditor) {
+    std::snprintf(gUnit[0].name, sizeof gUnit[0].name, "Edited Tank");
+    gUnit[0].armour[ARMOUR_ROW_FRONT_HULL][AMMO_HE] = 99;
+    gUnit[0].changed = 1;
+    PrepareScenarioForSave();
+    ASSERT_EQ(WriteCheckedSaveFile(SAVE_KIND_SCENARIO, kSlot, 0, nullptr), 1) << gSaveFault;
+    Title(kSlot, "Editor slot");
+    ResetGameTables();
+    ASSERT_TRUE(LoadScenarioSlot(&state, kSlot)) << gSaveFault;
+    ResetReportGrid(&state, &grid);
+    FillUnitReport(&state, &grid);
+    EXPECT_EQ(grid.cells[1][COL_NAME], "Edited Tank");
+    EXPECT_EQ(+gUnit[0].armour[ARMOUR_ROW_FRONT_HULL][AMMO_HE], 99);
+    grid.cells[2][COL_NAME] = "Renamed";
+    ASSERT_TRUE(StoreReportAndSaveScenario(state, &grid)) << gSaveFault;
+    ResetGameTables();
+    ASSERT_TRUE(LoadScenario(kSlot)) << gSaveFault;
+    EXPECT_STREQ(gUnit[1].name, "Renamed");
+    EXPECT_EQ(+gUnit[0].armour[ARMOUR_ROW_FRONT_HULL][AMMO_HE], 99);
 }
 
 TEST_F(ScenarioReport, TitlesAreSavedWholeAndAnEmptyOneIsRefused) {

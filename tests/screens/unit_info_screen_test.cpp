@@ -17,6 +17,7 @@
 #include "platform/paths/paths.h"
 #include "screens/unit_data_panel.h"
 #include "screens/unit_status_label.h"
+#include "shell/button_menus.h"
 #include "shell/startup_layout.h"
 #include "shell/text_output.h"
 #include "tests/fixtures/display.h"
@@ -253,6 +254,66 @@ TEST_F(UnitInfoScreenTest, TheDataPanelShowsAnOwnUnitAndWaitsForAKey) {
     EXPECT_EQ(headless::PendingSteps(), 0);
     EXPECT_FALSE(PanelShows("Enemy")) << "an enemy shows nothing";
     SetTextDrawHook(nullptr);
+}
+
+// One table over both modes of the unit screen: the battle mode shows the card and armour page
+// buttons and the EW row and an enemy's record not at all; the review mode shows any side's
+// record in full without the card and armour page buttons and the EW row.
+TEST_F(UnitInfoScreenTest, BattleAndReviewModesShowWhatTheirModeShows) {
+    struct Case {
+        bool review;
+        int side;
+        bool full, card, ew;
+    } cases[] = {
+        {false, 0, true, true, true},
+        {false, 1, false, true, false},
+        {true, 0, true, false, false},
+        {true, 1, true, false, false},
+    };
+    SetTextDrawHook(RecordPanelText);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "review " << c.review << " side " << c.side);
+        PlaceTestTank(0, 10, 10, c.side);
+        gUnit[0].isVehicle = 0; // a foot unit shows its EW row in battle
+        gPanelTexts.clear();
+        headless::WaitForButton(UNIT_INFO_CONTINUE);
+        headless::WaitPresents(2);
+        headless::ClickButton(UNIT_INFO_CONTINUE);
+        if (c.review)
+            EXPECT_EQ(int{RunUnitReviewScreen(0)}, 0);
+        else
+            RunUnitInfoScreen(0);
+        EXPECT_EQ(headless::PendingSteps(), 0);
+        EXPECT_EQ(PanelShows("Tank 0"), c.full);
+        EXPECT_EQ(FindButtonHelp(UNIT_INFO_CARD) != nullptr, c.card);
+        EXPECT_EQ(FindButtonHelp(UNIT_INFO_ARMOUR_PAGE) != nullptr, c.card && c.full);
+        EXPECT_EQ(PanelShows("EW "), c.ew);
+    }
+    // A fixed-wing aircraft: the data panel (it waits for a key) and 0 at once.
+    PlaceTestUnit(0, 10, 10, 0, 44);
+    std::snprintf(gUnit[0].name, sizeof gUnit[0].name, "Jet");
+    gPanelTexts.clear();
+    headless::Key('A', 'a');
+    EXPECT_EQ(int{RunUnitReviewScreen(0)}, 0);
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    EXPECT_TRUE(PanelShows("Jet"));
+    SetTextDrawHook(nullptr);
+}
+
+// The review's result: 1 after a climb, 0 after a refused landing.
+TEST_F(UnitInfoScreenTest, ReviewModeReturnsWhetherAnAltitudeOrderWasTaken) {
+    Helicopter(0, HELI_LANDED);
+    headless::ClickButton(UNIT_INFO_CLIMB);
+    headless::WaitPresents(2);
+    headless::ClickButton(UNIT_INFO_CONTINUE);
+    EXPECT_EQ(int{RunUnitReviewScreen(0)}, 1);
+    EXPECT_EQ(int{gUnit[0].heliAltitude}, HELI_LOW);
+    TestHex(10, 10).flags = HEX_TREES;
+    headless::ClickButton(UNIT_INFO_DESCEND);
+    headless::WaitPresents(2);
+    headless::ClickButton(UNIT_INFO_CONTINUE);
+    EXPECT_EQ(int{RunUnitReviewScreen(0)}, 0);
+    EXPECT_EQ(int{gUnit[0].heliAltitude}, HELI_LOW);
 }
 
 } // namespace

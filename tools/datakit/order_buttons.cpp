@@ -9,8 +9,10 @@
 #include "tools/datakit/glyph_raster.h"
 #include "tools/datakit/kit_draw.h"
 #include "tools/datakit/kit_output.h"
+#include "tools/datakit/map_edit_faces.h"
 #include "tools/datakit/palette.h"
 #include "tools/datakit/products.h"
+#include "tools/datakit/terrain_raster.h"
 
 constexpr int ORDER_BUTTON_FRAMES = 1085; // the last button (1081) and its state frames
 constexpr int ORDER_BUTTON_W = 30, ORDER_BUTTON_H = 28;
@@ -53,7 +55,7 @@ static constexpr OrderButtonRec kOrderButtons[] = {
     {835, "EXIT"},
     {840, "HQM"},
     {845, "SAVE"},
-    {850, "END"},
+    {850, ">>"}, // ends the orders phase, turns the map editor's page, generates a map
     {860, "ENC"},
     {875, "CLR"},
     {900, "REP"},
@@ -111,8 +113,42 @@ static bool IsMissionButton(const OrderButtonRec* b) {
     return b >= kMissionButtons && b < kMissionButtons + std::size(kMissionButtons);
 }
 
+// A map screen's face: a swatch of the ground's tones inside the bevel, or the plain face, with the
+// caption outlined so that it reads on any ground.
+static std::vector<uint8_t> DrawMapEditFace(int frame, const MapEditFaceRec& face,
+                                            const KitGlyphSet& font) {
+    KitCanvas c = OpenCanvas(ORDER_BUTTON_W, ORDER_BUTTON_H);
+    if (!c.pane) return {};
+    const int state = frame - face.frame;
+    const bool pressed = state >= 2;
+    DrawBevel(c, 0, 0, c.w, c.h, pressed, state % 2 ? 7 : 5);
+    uint8_t tones[3];
+    if (MapEditFaceTones(face, tones)) {
+        const int shift = pressed ? 1 : 0;
+        for (int y = 3 + shift; y < c.h - 3 + shift; ++y)
+            for (int x = 3 + shift; x < c.w - 3 + shift; ++x) {
+                const uint32_t h = KitHash(static_cast<uint32_t>(x), static_cast<uint32_t>(y),
+                                           static_cast<uint32_t>(face.frame));
+                FillRect(c, x, y, x + 1, y + 1, tones[h % 3]);
+            }
+    }
+    if (face.caption && face.caption[0]) {
+        const int tw = KitTextWidth(font, face.caption);
+        const int shift = pressed ? 1 : 0;
+        const bool swatch = face.ground >= 0;
+        DrawKitText(c, font, (c.w - tw) / 2 + shift, (c.h - font.height) / 2 + 1 + shift,
+                    face.caption, swatch ? PAL_WHITE : PALETTE_BLACK, swatch ? PALETTE_BLACK : -1);
+    }
+    std::vector<uint8_t> shape = EncodeCanvas(c, 0, 0);
+    CloseCanvas(&c);
+    return shape;
+}
+
 static std::vector<uint8_t> DrawOrderButton(int frame, const KitGlyphSet& font) {
     const OrderButtonRec* button = ButtonOf(frame);
+    if (!button)
+        if (const MapEditFaceRec* face = FindMapEditFace(frame))
+            return DrawMapEditFace(frame, *face, font);
     const bool small = IsMissionButton(button);
     KitCanvas c = OpenCanvas(small ? MISSION_BUTTON_W : ORDER_BUTTON_W,
                              small ? MISSION_BUTTON_H : ORDER_BUTTON_H);
