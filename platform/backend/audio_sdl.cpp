@@ -97,4 +97,8 @@ bool SdlTakeSoundFinished(int channel) {
     return true;
 }
 
+bool SdlSoundDeviceMissing() {
+    return gMixerState == MixerState::Failed;
+}
+
 } // namespace backend::detail

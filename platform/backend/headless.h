@@ -63,6 +63,8 @@ void ClearLogs();
 const std::vector<std::string>& SoundLog();
 // The volume (1/100 dB) a channel was last given by PlaySound or SetSoundVolume; 0 after Reset.
 int SoundVolume(int channel);
+// Plays as a machine without a sound device until Reset: every sound fails, the first says so.
+void SetNoSoundDevice(bool missing);
 // Free lines other modules log for tests (the message pane writes its lines here).
 void LogLine(const std::string& line);
 const std::vector<std::string>& Lines();
