@@ -33,7 +33,8 @@ int PendingSteps();
 // move X Y, key VK [CHAR], type TEXT, wait-presents N, shot FILE.png, quit); blank lines and
 // lines starting with # are skipped. VK is a number (decimal, or hexadecimal after 0x) or a
 // name: ESC, RETURN (ENTER), BACK, TAB, SPACE, LEFT, UP, RIGHT, DOWN, PRIOR (PGUP), NEXT (PGDN),
-// HOME, END, INSERT, DELETE, SHIFT, CONTROL, PAUSE, F1..F12, or one letter. CHAR is one character
+// HOME, END, INSERT, DELETE, SHIFT, CONTROL, PAUSE, PLUS, MINUS, F1..F12, one letter, or one
+// punctuation mark (the key that types it: "+" is PLUS). CHAR is one character
 // taken as itself, or a number of two or more digits ("08" for Backspace). BUTTON is 0/left,
 // 1/right or 2/middle. TEXT is the rest of the line. Nothing is queued when a line is bad; the
 // message names the line.
