@@ -88,8 +88,9 @@ void BuildScreen(MenuKind kind, int side) {
     ClearActiveMenus();
     ClearButtonHelp();
     ActivateMenu(&gPhaseMenu);
-    OpenMenu(&gPhaseMenu, 240, 90, -1, "");
+    // The menu takes the current pane: the full screen's, so its buttons are drawn on it.
     gCurrentTextPane = PANE_SLOT_FULL;
+    OpenMenu(&gPhaseMenu, 240, 90, -1, "");
     const bool orders = kind == MenuKind::Orders;
     gMinButtonWidth = static_cast<int16_t>(orders ? 120 : 160);
 

@@ -168,8 +168,9 @@ void DrawSecurityScreen(const SecurityScreenRec& r) {
     DrawBackground(PALETTE_BLACK);
     DrawBackgroundShape("BIGLCD2.Shp");
     gTextBackColour = -1;
-    OpenMenu(&gSecurityMenu, 240, 90, -1, "");
+    // The menu takes the current pane: the full screen's, so its buttons are drawn on it.
     gCurrentTextPane = PANE_SLOT_FULL;
+    OpenMenu(&gSecurityMenu, 240, 90, -1, "");
     gColourTables[0][FONT_PIXEL_INK] = PALETTE_TEXT;
     SetTextFont(gQvFont1 ? gQvFont1 : gTextFont);
     PrintTextCentred(r.titleX0, 70, 390, 80, "%s", r.title);

@@ -131,10 +131,12 @@ void RunBattleReportScreen() {
     const uint32_t total0 = BattleReportTotal(0), total1 = BattleReportTotal(1);
     bool redraw = true;
     for (;;) {
-        SalPumpMessages();
-        Sleep(5);
+        // Drawn before the input is served: a redraw opens the menu again, which drops
+        // the key and the click waiting.
         if (redraw) DrawReport(total0, total1);
         redraw = false;
+        SalPumpMessages();
+        Sleep(5);
         const int16_t id = PollMenus(1);
         UpdateStatusLine(0, 0);
         if (id == MENU_ESCAPE) break;

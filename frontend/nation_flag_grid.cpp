@@ -252,12 +252,14 @@ uint8_t RunFlagChoiceLoop(int side, ButtonMenuRec* menu, void (*build)(int side)
     DefineScreenPanes(&dx, &dy);
     bool rebuild = true;
     for (;;) {
-        SalPumpMessages();
-        Sleep(5);
+        // Drawn before the input is served: a redraw opens the menu again, which drops
+        // the key and the click waiting.
         if (rebuild) {
             rebuild = false;
             build(side);
         }
+        SalPumpMessages();
+        Sleep(5);
         const int16_t id = PollMenus(1);
         UpdateStatusLine(0, 0);
         const int picked = FlagGridNationOfId(id);

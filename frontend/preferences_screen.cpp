@@ -372,10 +372,12 @@ void RunPreferencesScreen(int allEntries, int mapSizeEditable) {
     LoadPreferences();
     bool redraw = true;
     for (;;) {
-        SalPumpMessages();
-        Sleep(5);
+        // Drawn before the input is served: a redraw opens the menu again, which drops
+        // the key and the click waiting.
         if (redraw) DrawPreferencesPage(allEntries, mapSizeEditable);
         redraw = false;
+        SalPumpMessages();
+        Sleep(5);
         const int16_t id = PollMenus(1);
         UpdateStatusLine(0, 0);
         if (id == PREF_SCREEN_EXIT) break;

@@ -3,6 +3,7 @@
 // buttons. A template button opens the formation screen (formation_purchase_screen.cpp).
 #include "frontend/purchase_screen.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -453,6 +454,11 @@ int16_t ShowUnitListPanel(int draw, int16_t first, int withButtons, int withPagi
     int y = 47;
     int16_t formation = -1;
     bool more = false;
+    // The units' buttons are plain captions a line apart, so each line stays readable and can be
+    // clicked: with a text button's bevel each would cover half of the one above it.
+    const ButtonStyleRec style = gButtonStyle;
+    gButtonStyle = {1, 0, 0, 0, 0, 0, nullptr};
+    const int pitch = std::max(7, static_cast<int>(FontHeight(font)));
     for (int16_t u = first; u >= 0;) {
         const UnitRec& unit = gUnit[u];
         if (formation >= 0 && unit.formation != formation) y += 3;
@@ -483,11 +489,12 @@ int16_t ShowUnitListPanel(int draw, int16_t first, int withButtons, int withPagi
             }
         }
         last = u;
-        y += 7;
+        y += pitch;
         const int16_t next = FindNextUnitOfSide(side, u, 1);
         if (next == first || next == u) break;
         u = next;
     }
+    gButtonStyle = style;
     if (withPaging && withButtons) {
         const bool previous = first != sideFirst;
         if (previous) {
@@ -598,8 +605,9 @@ void OpenPurchasePage(ButtonMenuRec* menu) {
     std::memset(gButtonTypePicture, 0, sizeof gButtonTypePicture);
     std::memset(gButtonTypeIndex, 0, sizeof gButtonTypeIndex);
     ActivateMenu(menu);
-    OpenMenu(menu, 0, 0, -1, "");
+    // The menu takes the current pane: the full screen's, so its buttons are drawn on it.
     gCurrentTextPane = PANE_SLOT_FULL;
+    OpenMenu(menu, 0, 0, -1, "");
     gTextBackColour = -1;
     SetTextFont(gTextFont);
 }

@@ -95,8 +95,9 @@ void BeginListScreen(const char* title, int titleX, int titleY, int* dx, int* dy
     LoadButtonShapes("BATTLE.SHP");
     DrawBackground(PALETTE_BLACK);
     DrawBackgroundShape("BIGLCD.SHP");
-    OpenMenu(&gListMenu, 0, 0, -1, "");
+    // The menu takes the current pane: the full screen's, so its buttons are drawn on it.
     gCurrentTextPane = PANE_SLOT_FULL;
+    OpenMenu(&gListMenu, 0, 0, -1, "");
     gTextBackColour = -1;
     SetTextFont(gQvFont1 ? gQvFont1 : gTextFont);
     gColourTables[0][FONT_PIXEL_INK] = PALETTE_ALERT;

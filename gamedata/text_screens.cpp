@@ -60,8 +60,9 @@ int32_t DrawTextScreen(const TextScreenRec& screen, int32_t start, int page) {
     } else if (!DrawBackgroundShape("biglcd.shp")) {
         DrawBackground(PALETTE_BLACK);
     }
-    OpenMenu(&gTextScreenMenu, 0, 0, -1, "");
+    // The menu takes the current pane: the full screen's, so its buttons are drawn on it.
     gCurrentTextPane = PANE_SLOT_FULL;
+    OpenMenu(&gTextScreenMenu, 0, 0, -1, "");
     gTextBackColour = -1;
     SetTextFont(gTextFont);
     gColourTables[0][FONT_PIXEL_INK] = PALETTE_TEXT;

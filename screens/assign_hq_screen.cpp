@@ -108,12 +108,14 @@ void RunAssignHqScreen(int16_t unit) {
     bool redraw = true;
     ClearMouseClicks();
     for (;;) {
-        SalPumpMessages();
-        Sleep(5);
+        // Drawn before the input is served: a redraw opens the menu again, which drops
+        // the key and the click waiting.
         if (redraw) {
             Redraw(unit);
             redraw = false;
         }
+        SalPumpMessages();
+        Sleep(5);
         const int16_t id = PollMenus(1);
         if (id == HQ_CMD_QUIT || id == 9999) {
             CentreViewOnHex(gCursorX, gCursorY, 0, gCurrentSide);

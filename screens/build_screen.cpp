@@ -345,9 +345,11 @@ void RunBuildScreen() {
     ClearButtonHelp();
     ClearMouseClicks();
     while (!s.done) {
+        // Drawn before the input is served: a redraw opens the menu again, which drops
+        // the key and the click waiting.
+        if (s.redraw) Redraw(s);
         SalPumpMessages();
         Sleep(5);
-        if (s.redraw) Redraw(s);
         const int16_t id = PollMenus(1);
         if (id > 1) {
             Command(s, id);

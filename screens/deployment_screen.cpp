@@ -805,12 +805,19 @@ void RunDeploymentScreen(int side) {
     CentreViewOnHex(gCursorX, gCursorY, 0, own);
     ClearMouseClicks();
     while (!s.exit) {
-        SalPumpMessages();
-        Sleep(5);
         if (!s.mapView) gCurrentSide = static_cast<int16_t>(s.side);
         gMapInfoLine = 1;
+        // The rebuild comes before the input is served: it opens the menu again, which drops
+        // the key and the clicks waiting, and a key pressed while the last one was acted on
+        // would be lost.
         if (s.redraw) Rebuild(s);
+        SalPumpMessages();
+        Sleep(5);
         const int16_t id = PollMenus(1);
+        // The key the poll left for the screen's own table; one pressed while the status line
+        // serves the window stays for the next poll, which may take it as a hot key.
+        const int16_t key = id == MENU_NONE ? gLastKey : 0;
+        if (key > 0) gLastKey = 0;
         gStatusUnit = s.unit;
         if (id == MENU_NONE && HandleOverviewClick(own, 1)) {
             gLeftClick = 0;
@@ -821,10 +828,8 @@ void RunDeploymentScreen(int side) {
         if (id > 1 && id != 9999) {
             Command(s, id);
             ClearMouseClicks();
-        } else if (id == MENU_NONE && gLastKey > 0) {
-            const int key = std::tolower(gLastKey);
-            gLastKey = 0;
-            KeyTable(s, key);
+        } else if (key > 0) {
+            KeyTable(s, std::tolower(key));
         }
         if (s.exit) break;
         if (!s.redraw && ApplyScrollKeys()) {

@@ -354,10 +354,12 @@ int16_t RunHqMenu(int16_t formation) {
     HqUnitPageRec page{};
     bool redraw = true;
     for (;;) {
-        SalPumpMessages();
-        Sleep(5);
+        // Drawn before the input is served: a redraw opens the menu again, which drops
+        // the key and the click waiting.
         if (redraw) Draw(current, side, &page);
         redraw = false;
+        SalPumpMessages();
+        Sleep(5);
         const int16_t id = PollMenus(1);
         UpdateStatusLine(0, 0);
         if (id == HQ_ID_EXIT || id == MENU_ESCAPE) break;

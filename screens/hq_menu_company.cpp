@@ -294,10 +294,12 @@ void RunCompanyStructureScreen(int16_t formation, int16_t side) {
     int16_t selected = -1;
     bool redraw = true;
     for (;;) {
-        SalPumpMessages();
-        Sleep(5);
+        // Drawn before the input is served: a redraw opens the menu again, which drops
+        // the key and the click waiting.
         if (redraw) DrawCompany(company, side, page, &selected);
         redraw = false;
+        SalPumpMessages();
+        Sleep(5);
         const int16_t id = PollMenus(1);
         UpdateStatusLine(0, 0);
         if (id == COMPANY_ID_EXIT || id == MENU_ESCAPE) break;
@@ -322,10 +324,12 @@ uint8_t RunCrossAttachScreen(int16_t platoon, int16_t platoonHq, int16_t company
     uint8_t result = 1;
     bool redraw = true;
     for (;;) {
-        SalPumpMessages();
-        Sleep(5);
+        // Drawn before the input is served: a redraw opens the menu again, which drops
+        // the key and the click waiting.
         if (redraw) DrawCrossAttach(platoon, platoonHq, company, side, page, &selected);
         redraw = false;
+        SalPumpMessages();
+        Sleep(5);
         const int16_t id = PollMenus(1);
         UpdateStatusLine(0, 0);
         if (id == COMPANY_ID_EXIT || id == MENU_ESCAPE) break;

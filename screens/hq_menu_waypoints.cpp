@@ -191,10 +191,12 @@ void RunWaypointsScreen(int16_t formation) {
     }
     bool redraw = true;
     for (;;) {
-        SalPumpMessages();
-        Sleep(5);
+        // Drawn before the input is served: a redraw opens the menu again, which drops
+        // the key and the click waiting.
         if (redraw) Draw(s);
         redraw = false;
+        SalPumpMessages();
+        Sleep(5);
         const int16_t id = PollMenus(1);
         UpdateStatusLine(0, 0);
         if (id == WAYPOINT_ID_RETURN || id == MENU_ESCAPE) break;

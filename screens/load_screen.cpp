@@ -149,12 +149,14 @@ int16_t RunLoadScreen(int16_t unit) {
     bool done = false, redraw = true;
     ClearMouseClicks();
     while (!done) {
-        SalPumpMessages();
-        Sleep(5);
+        // Drawn before the input is served: a redraw opens the menu again, which drops
+        // the key and the click waiting.
         if (redraw) {
             Redraw(unit);
             redraw = false;
         }
+        SalPumpMessages();
+        Sleep(5);
         const int16_t id = PollMenus(1);
         const int16_t formation = gUnit[unit].formation;
         const int16_t side = gCurrentSide;

@@ -108,10 +108,12 @@ void RunMapReview() {
     if (unit >= 0) CentreOnUnit(unit);
     bool redraw = gPanes[PANE_SLOT_SIDEBAR] != nullptr;
     for (bool done = !redraw; !done;) {
-        SalPumpMessages();
-        Sleep(5);
+        // Drawn before the input is served: a redraw opens the menu again, which drops
+        // the key and the click waiting.
         if (redraw) DrawReview(unit);
         redraw = false;
+        SalPumpMessages();
+        Sleep(5);
         const int16_t id = PollMenus(1);
         UpdateStatusLine(0, 0);
         switch (id) {

@@ -131,10 +131,12 @@ bool RunOpFireFilterScreen(int16_t unit) {
     OpFireFilterRec work = OpFireFilterOf(unit);
     bool redraw = true;
     for (;;) {
-        SalPumpMessages();
-        Sleep(5);
+        // Drawn before the input is served: a redraw opens the menu again, which drops
+        // the key and the click waiting.
         if (redraw) Redraw(unit, work);
         redraw = false;
+        SalPumpMessages();
+        Sleep(5);
         const int16_t id = PollMenus(1);
         if (id == MENU_ESCAPE) break;
         if (id > 0) redraw = true;

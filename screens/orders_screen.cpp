@@ -764,10 +764,17 @@ void RunOrdersScreen(int side) {
     PlaceUnitFlagMarkers();
     ClearMouseClicks();
     while (!s.done) {
+        // The redraw comes before the input is served: it opens the menu again, which drops the
+        // key and the clicks waiting, and a key pressed while the last one was acted on would
+        // be lost.
+        if (s.redraw) FullRedraw(s);
         SalPumpMessages();
         Sleep(5);
-        if (s.redraw) FullRedraw(s);
         const int16_t id = PollMenus(1);
+        // The key the poll left for the screen's own table; one pressed while the status line
+        // serves the window stays for the next poll, which may take it as a hot key.
+        const int16_t key = id == MENU_NONE ? gLastKey : 0;
+        if (key > 0) gLastKey = 0;
         gActingUnit = s.current;
         gStatusUnit = s.current;
         // The status line serves the window when it describes the map: not before a command,
@@ -775,10 +782,8 @@ void RunOrdersScreen(int side) {
         if (id <= 1) UpdateStatusLine(PALETTE_FRAME, 1);
         if (id > 1) {
             Command(s, id);
-        } else if (id == MENU_NONE && gLastKey > 0) {
-            const int key = std::tolower(gLastKey);
-            gLastKey = 0;
-            KeyTable(s, key);
+        } else if (key > 0) {
+            KeyTable(s, std::tolower(key));
         }
         if (s.done) break;
         if (!s.redraw && ApplyScrollKeys()) {

@@ -154,10 +154,12 @@ void RunRallyPointScreen(int16_t* unit) {
     CentreOnUnit(*unit);
     bool redraw = gPanes[PANE_SLOT_SIDEBAR] != nullptr;
     for (bool done = !redraw; !done;) {
-        SalPumpMessages();
-        Sleep(5);
+        // Drawn before the input is served: a redraw opens the menu again, which drops
+        // the key and the click waiting.
         if (redraw) Draw(hq, f);
         redraw = false;
+        SalPumpMessages();
+        Sleep(5);
         const int16_t id = PollMenus(1);
         UpdateStatusLine(0, 0);
         redraw = id > 0;

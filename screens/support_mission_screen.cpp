@@ -288,10 +288,12 @@ int16_t RunSupportMissionScreen(int16_t unit, int mode) {
     int16_t result = SUPPORT_MISSION_LEFT;
     bool redraw = gPanes[PANE_SLOT_SIDEBAR] != nullptr;
     for (bool done = !redraw; !done;) {
-        SalPumpMessages();
-        Sleep(5);
+        // Drawn before the input is served: a redraw opens the menu again, which drops
+        // the key and the click waiting.
         if (redraw) Draw(s);
         redraw = false;
+        SalPumpMessages();
+        Sleep(5);
         const int16_t id = PollMenus(1);
         UpdateStatusLine(0, 0);
         if (id == SUPPORT_ID_EXIT) break;

@@ -116,13 +116,15 @@ bool RunTargetScreen(int16_t unit, int16_t target) {
     ClearButtonHelp();
     bool redraw = true, done = false;
     while (!done) {
-        SalPumpMessages();
-        Sleep(5);
+        // Drawn before the input is served: a redraw opens the menu again, which drops
+        // the key and the click waiting.
         if (redraw) {
             RedrawMapView(0, gCurrentSide);
             Redraw(unit, gTargetList[shown]);
         }
         redraw = true;
+        SalPumpMessages();
+        Sleep(5);
         const int16_t id = PollMenus(1);
         const int16_t t = gTargetList[shown];
         switch (id) {

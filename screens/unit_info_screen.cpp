@@ -433,9 +433,11 @@ bool RunUnitInfoScreen(int16_t unit) {
     InfoStateRec s{unit, 0, BadgeFrame(gUnit[unit].experience), true, false, 0};
     const TextStateRec saved = SaveTextState();
     for (bool done = false; !done;) {
+        // Drawn before the input is served: a redraw opens the menu again, which drops
+        // the key and the click waiting.
+        if (s.redraw) Redraw(s);
         SalPumpMessages();
         Sleep(5);
-        if (s.redraw) Redraw(s);
         const int16_t id = PollMenus(1);
         if (id > 1 && id != MENU_ESCAPE) s.redraw = true;
         UnitRec& u = gUnit[unit];

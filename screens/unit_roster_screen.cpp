@@ -120,10 +120,12 @@ int16_t RunUnitRosterScreen(int side, int pick) {
     int16_t picked = -1;
     bool redraw = true;
     for (;;) {
-        SalPumpMessages();
-        Sleep(5);
+        // Drawn before the input is served: a redraw opens the menu again, which drops
+        // the key and the click waiting.
         if (redraw) listed = DrawRoster(side, pick, start);
         redraw = false;
+        SalPumpMessages();
+        Sleep(5);
         const int16_t id = PollMenus(1);
         UpdateStatusLine(0, 0);
         if (id == MENU_ESCAPE) break;

@@ -3,10 +3,12 @@
 // procedure, hot keys, the help registry, and the headless harness's button locator.
 #include "shell/button_menus.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <string>
 
 #include "platform/sal/button_locator.h"
 #include "platform/vfx/vfx.h"
@@ -102,7 +104,7 @@ bool IsMenuActive(const ButtonMenuRec* menu) {
 }
 
 // The harness finds a button to click by its command id (see LocateButton).
-static bool LocateButton(int id, int* centreX, int* centreY);
+static bool LocateButton(int id, int* centreX, int* centreY, std::string* why);
 
 void LinkMenu(ButtonMenuRec* menu) {
     if (!menu || IsMenuActive(menu)) return;
@@ -139,10 +141,15 @@ void CloseMenu(ButtonMenuRec* menu) {
     menu->firstButton = nullptr;
 }
 
+// Draw tags are never 0, the owner of pixels no button drew.
+static uint32_t gNextDrawTag = 1;
+
 ButtonRec* NewButton(ButtonMenuRec* menu) {
     if (!menu || !OwnsSlot(menu)) return nullptr;
     ButtonRec* button = new (std::nothrow) ButtonRec{};
     if (!button) return nullptr;
+    button->drawTag = gNextDrawTag++;
+    if (gNextDrawTag == 0) gNextDrawTag = 1;
     if (!menu->firstButton) {
         menu->firstButton = button;
     } else {
@@ -218,8 +225,25 @@ static void DrawButtonFrame(const ButtonMenuRec* menu, const ButtonRec* b) {
     VfxDrawShape(&clip, b->shape, frame, left - clip.left, top - clip.top);
 }
 
+// A button with a caption or a shape frame shows something; a hot zone shows what lies under it.
+static bool HasFace(const ButtonRec* b) {
+    if (b->caption[0]) return true;
+    const int frame = b->frames[StateIndex(b->state)];
+    return b->shape && frame >= 0 && frame < VfxShapeCount(b->shape);
+}
+
+// The button's rectangle becomes its own on the page (so the harness sees it shows there until
+// something else is drawn over it), and what it draws now is its own too.
+static uint32_t ClaimButtonArea(const ButtonMenuRec* menu, ButtonRec* b) {
+    const uint32_t previous = VfxSetDrawOwner(b->drawTag);
+    VfxPane pane = MenuPane(menu);
+    if (pane && HasFace(b) && VfxClaimPaneArea(pane, b->x0, b->y0, b->x1, b->y1) > 0) b->drawn = 1;
+    return previous;
+}
+
 void DrawButton(const ButtonMenuRec* menu, ButtonRec* b, int /*highlight*/) {
     if (!menu || !b) return;
+    const uint32_t previousOwner = ClaimButtonArea(menu, b);
     const TextStateRec saved = SaveTextState();
     gTextBackColour = -1;
     gCurrentFont = b->font;
@@ -241,6 +265,7 @@ void DrawButton(const ButtonMenuRec* menu, ButtonRec* b, int /*highlight*/) {
     // The colours stay as the callback and the after-draw hook left them.
     RestoreTextState(saved, TEXT_STATE_FONT | TEXT_STATE_FIXED_WIDTH | TEXT_STATE_CURSOR |
                                 TEXT_STATE_BACK);
+    VfxSetDrawOwner(previousOwner);
 }
 
 // --- Making buttons ------------------------------------------------------------------------------
@@ -571,11 +596,24 @@ static void PressFeedback(int16_t id) {
     DrawButton(menu, pressed, 0);
 }
 
+// When a poll last took a click or handed out a choice (the frame count then), and whether no
+// poll for a choice has come since: the harness looks for the next button only once the screen
+// has shown what it made of it and waits for input again (a box over the screen does not).
+static uint64_t gChoiceFrame = 0;
+static bool gChoicePending = false;
+
+static void NoteChoice() {
+    gChoiceFrame = VfxPresentCount();
+    gChoicePending = true;
+}
+
 int16_t PollMenus(int consume) {
+    const bool tookClick = gPendingClick != 0;
     if (gPendingClick) {
         ButtonRec* b = HitButton(gPendingClickX, gPendingClickY, nullptr);
         if (b) gClickedButtonId = b->commandId;
         gPendingClick = 0;
+        NoteChoice();
     }
     FollowMouse();
     if (consume != 1) return MENU_NONE;
@@ -591,7 +629,12 @@ int16_t PollMenus(int consume) {
         result = FindHotkeyButton(gLastKey);
         if (result != MENU_NONE) gLastKey = 0;
     }
-    if (result != MENU_NONE) PressFeedback(result);
+    if (result != MENU_NONE) {
+        PressFeedback(result);
+        NoteChoice();
+    } else if (!tookClick) {
+        gChoicePending = false;
+    }
     return result;
 }
 
@@ -608,22 +651,106 @@ int16_t FindHotkeyButton(int key) {
     return id;
 }
 
-// Centre of the first button of the active menus with this id, in frame coordinates, when a click
-// there would choose it (a button covered by another one is not offered).
-static bool LocateButton(int id, int* centreX, int* centreY) {
-    if (id <= 0) return false;
-    bool found = false;
-    ForEachActiveButton([&](ButtonMenuRec* m, ButtonRec* b) {
-        if (b->commandId != id || b->x1 <= b->x0 || b->y1 <= b->y0) return false;
-        int dx, dy;
-        PaneOffset(m, &dx, &dy);
-        const int x = dx + (b->x0 + b->x1 - 1) / 2, y = dy + (b->y0 + b->y1 - 1) / 2;
-        if (HitTestMenus(x, y) != id) return false;
-        *centreX = x;
-        *centreY = y;
-        found = true;
+// The active button that drew the pixels of this owner; null when none did.
+static const ButtonRec* ActiveButtonOfTag(uint32_t tag) {
+    const ButtonRec* found = nullptr;
+    if (tag == 0) return nullptr;
+    ForEachActiveButton([&](ButtonMenuRec*, ButtonRec* b) {
+        if (b->drawTag != tag) return false;
+        found = b;
         return true;
     });
+    return found;
+}
+
+// What another active button covering (x, y) in the frame is called in a message.
+static std::string CoveringButton(const uint32_t* owners, int width, int x, int y, int16_t id) {
+    const ButtonRec* over = ActiveButtonOfTag(owners[size_t(y) * size_t(width) + size_t(x)]);
+    if (!over || over->commandId == id) return "";
+    return over->commandId > 0 ? "button " + std::to_string(over->commandId)
+                               : "the label \"" + std::string(over->caption) + "\"";
+}
+
+// Whether a person sees button b of menu m in the frame presented last and a click on its centre
+// chooses it; the centre in frame coordinates, or the reason it cannot be clicked.
+static bool ButtonShows(const ButtonMenuRec* m, const ButtonRec* b, int* centreX, int* centreY,
+                        std::string* why) {
+    int dx, dy;
+    PaneOffset(m, &dx, &dy);
+    const int x0 = dx + b->x0, y0 = dy + b->y0, x1 = dx + b->x1, y1 = dy + b->y1;
+    const int x = (x0 + x1 - 1) / 2, y = (y0 + y1 - 1) / 2;
+    const std::string at = "(" + std::to_string(x0) + "," + std::to_string(y0) + ")-(" +
+                           std::to_string(x1) + "," + std::to_string(y1) + ")";
+    int width = 0, height = 0;
+    const uint32_t* owners = VfxPresentedOwners(&width, &height);
+    if (owners && (x < 0 || y < 0 || x >= width || y >= height)) {
+        *why = "is outside the screen: its rectangle " + at + " has its centre off the " +
+               std::to_string(width) + " x " + std::to_string(height) + " frame";
+        return false;
+    }
+    const int16_t hit = HitTestMenus(x, y);
+    if (hit != b->commandId) {
+        *why = hit > 0 ? "is covered by button " + std::to_string(hit) + " at its centre"
+                       : "takes no click at its centre";
+        return false;
+    }
+    if (owners) {
+        const std::string cover = CoveringButton(owners, width, x, y, b->commandId);
+        if (!cover.empty()) {
+            *why = "is covered by " + cover + " drawn over its centre";
+            return false;
+        }
+        if (HasFace(b)) {
+            // Most of it must show: what a person sees of a button drawn over is a stray corner.
+            int64_t shown = 0;
+            for (int py = std::max(y0, 0); py < std::min(y1, height); ++py)
+                for (int px = std::max(x0, 0); px < std::min(x1, width); ++px)
+                    shown += owners[size_t(py) * size_t(width) + size_t(px)] == b->drawTag;
+            const int64_t area = int64_t(x1 - x0) * int64_t(y1 - y0);
+            if (shown * 2 < area) {
+                if (!b->drawn)
+                    *why = "is not drawn: nothing of its rectangle " + at + " lies on its pane";
+                else if (shown == 0)
+                    *why = "is not drawn in the frame: something was drawn over all of " + at +
+                           ", or it was never presented";
+                else
+                    *why = "is covered: only " + std::to_string(shown) + " of the " +
+                           std::to_string(area) + " pixels of " + at + " show";
+                return false;
+            }
+        }
+    }
+    *centreX = x;
+    *centreY = y;
+    return true;
+}
+
+// The harness's locator: the first button of the active menus with this id that shows; else why
+// the first one with the id does not.
+static bool LocateButton(int id, int* centreX, int* centreY, std::string* why) {
+    if (id <= 0) {
+        *why = "cannot be chosen: only ids above 0 are";
+        return false;
+    }
+    // A person looks for the next button once the screen has shown what it made of the last
+    // click or choice: until then the button found may be one of the screen it is leaving.
+    if (gPendingClick || gChoicePending || VfxPresentCount() <= gChoiceFrame) {
+        *why = "is not looked for: the screen has not shown what it made of the last click yet";
+        return false;
+    }
+    bool found = false, seen = false;
+    ForEachActiveButton([&](ButtonMenuRec* m, ButtonRec* b) {
+        if (b->commandId != id || b->x1 <= b->x0 || b->y1 <= b->y0) return false;
+        std::string reason;
+        if (ButtonShows(m, b, centreX, centreY, &reason)) {
+            found = true;
+            return true;
+        }
+        if (!seen) *why = reason;
+        seen = true;
+        return false;
+    });
+    if (!found && !seen) *why = "is on no open menu";
     return found;
 }
 

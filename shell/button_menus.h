@@ -40,6 +40,8 @@ struct ButtonRec {
     const uint8_t* font;
     int16_t captionOffsetX, captionOffsetY; // caption inside a picture button when not centred
     MenuHook drawCallback;                  // run just before drawing: a colour scheme
+    uint32_t drawTag; // owner of the pixels it draws (VfxSetDrawOwner), unique to this button
+    uint8_t drawn;    // something of it was drawn on its pane's window
 };
 
 // A screen's menu; screens own the record (a static one per screen). A record that was never

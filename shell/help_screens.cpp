@@ -185,12 +185,14 @@ void RunPagerScreen(PagerScreenRec* screen, bool formation) {
     bool redraw = true;
     int32_t next = TEXT_PAGE_NO_FILE;
     for (;;) {
-        SalPumpMessages();
-        Sleep(5);
+        // Drawn before the input is served: a redraw opens the menu again, which drops
+        // the key and the click waiting.
         if (redraw) {
             next = DrawPagerScreen(*screen, formation, &history);
             redraw = false;
         }
+        SalPumpMessages();
+        Sleep(5);
         SetTextFont(gTextFont);
         const int16_t id = PollMenus(1);
         UpdateStatusLine(0, 0);

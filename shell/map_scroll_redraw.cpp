@@ -130,6 +130,8 @@ bool RepaintMapViewAfterScroll(int side, void (*paint)(int)) {
                     &gKept.pixels[size_t(y - shiftY) * size_t(w) + size_t(x0 - shiftX)],
                     size_t(x1 - x0));
     }
+    const VfxPaneRec& p = gPaneClips[PANE_SLOT_MAP];
+    VfxNoteWindowDrawn(p.window, p.left, p.top, p.left + w, p.top + h);
     const int32_t built = gZoomBuildCount;
     const int far = 1 << 14;
     if (stripX > 0) {

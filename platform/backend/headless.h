@@ -17,7 +17,10 @@ void Reset();
 // Waiting steps hold the queue until their condition holds; a wait that sees more than the pump
 // cap of polls fails: the failure is printed naming the step (and its script line) and the
 // process exits with code 97 through backend::Exit.
-void WaitForButton(int id); // until the locator finds button id
+// A button step waits until the button with this command id shows in the frame presented last as
+// a person sees it: on an open menu, drawn, not covered by another button or a pane drawn over
+// it, its centre on the screen. Its failure names the button and what was wrong with it.
+void WaitForButton(int id); // until the button shows
 void ClickButton(int id);   // waits for it, then moves there and left-clicks its centre
 void Click(int x, int y, int button = 0); // 0 left, 1 right, 2 middle; frame coordinates
 void Move(int x, int y);
@@ -43,9 +46,10 @@ bool LoadScriptText(const std::string& text, std::string* error);
 // Polls a wait may take before it fails.
 void SetPumpCap(int polls);
 
-// The screen toolkit tells the harness where buttons are: returns true with the centre of the
-// visible, enabled button with this command id in frame coordinates.
-using ButtonLocator = bool (*)(int id, int* centreX, int* centreY);
+// The screen toolkit tells the harness where buttons are: true with the centre, in frame
+// coordinates, of the button with this command id as it shows in the frame presented last; false
+// with the reason a person could not click it.
+using ButtonLocator = bool (*)(int id, int* centreX, int* centreY, std::string* why);
 void SetButtonLocator(ButtonLocator locator);
 
 // --- Captured output --------------------------------------------------------------------------

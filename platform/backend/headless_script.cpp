@@ -42,6 +42,7 @@ struct ScriptStateRec {
     bool boundary;        // one "nothing waiting" owed after a step's last message
     int pumpCap = DEFAULT_PUMP_CAP;
     headless::ButtonLocator locator;
+    std::string buttonWhy;         // why the head button step's button did not show, last poll
     std::string environmentScript; // the KORVAN_SCRIPT file, while its steps run
     int idlePolls;                 // polls since that script's last step
 };
@@ -80,8 +81,14 @@ void CountWaitPoll(const StepRec& s) {
     if (++gScript.polls <= gScript.pumpCap) return;
     std::string where = s.scriptLine > 0 ? "script line " + std::to_string(s.scriptLine)
                                          : "step " + std::to_string(gScript.stepNumber);
-    std::fprintf(stderr, "headless: %s (%s) still waiting after %d polls\n", where.c_str(),
-                 DescribeStep(s).c_str(), gScript.pumpCap);
+    const bool button = s.kind == StepKind::WaitButton || s.kind == StepKind::ClickButton;
+    if (button)
+        std::fprintf(stderr, "headless: %s (%s): button %d %s; still so after %d polls\n",
+                     where.c_str(), DescribeStep(s).c_str(), s.a, gScript.buttonWhy.c_str(),
+                     gScript.pumpCap);
+    else
+        std::fprintf(stderr, "headless: %s (%s) still waiting after %d polls\n", where.c_str(),
+                     DescribeStep(s).c_str(), gScript.pumpCap);
     gScript.steps.clear();
     gScript.phase = 0;
     gScript.started = false;
@@ -106,6 +113,7 @@ void PopStep() {
     gScript.started = false;
     gScript.polls = 0;
     gScript.idlePolls = 0;
+    gScript.buttonWhy.clear();
 }
 
 backend::InputEvent Message(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -164,7 +172,8 @@ bool HeadReady(StepRec& s) {
     case StepKind::ClickButton: {
         if (gScript.started) return true; // a click-button already found its button
         int x = 0, y = 0;
-        if (gScript.locator == nullptr || !gScript.locator(s.a, &x, &y)) {
+        gScript.buttonWhy = "is on no open menu";
+        if (gScript.locator == nullptr || !gScript.locator(s.a, &x, &y, &gScript.buttonWhy)) {
             CountWaitPoll(s);
             return false;
         }

@@ -3,7 +3,11 @@
 // depending on the toolkit.
 #pragma once
 
-// True with the centre of the visible, enabled button with this command id, in frame coordinates.
-using ButtonLocator = bool (*)(int id, int* centreX, int* centreY);
+#include <string>
+
+// True with the centre, in frame coordinates, of the button with this command id as a person sees
+// it in the frame presented last; false with the reason when it is on no open menu, not drawn,
+// covered or outside the screen.
+using ButtonLocator = bool (*)(int id, int* centreX, int* centreY, std::string* why);
 // Replaces the locator (nullptr: none). One locator at a time.
 void SetButtonLocator(ButtonLocator locator);

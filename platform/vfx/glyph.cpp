@@ -115,9 +115,12 @@ void VfxDrawGlyph(VfxPane pane, int x, int y, const void* font, int character,
     for (int64_t r = r0; r < r1; ++r) {
         const uint8_t* from = g.bitmap + r * g.width;
         uint8_t* line = t.surface.pixels + (top + r) * t.surface.pitch;
+        uint32_t* owners = VfxOwnerRow(t.surface, top + r);
         for (int64_t c = c0; c < c1; ++c) {
             uint8_t v = colourTable ? colourTable[from[c]] : from[c];
-            if (v != 255) line[left + c] = v;
+            if (v == 255) continue;
+            line[left + c] = v;
+            if (owners) owners[left + c] = gVfxDrawOwner;
         }
     }
 }

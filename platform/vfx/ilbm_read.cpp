@@ -168,6 +168,7 @@ void VfxDrawIlbm(VfxPane pane, const void* image) {
         const uint8_t* from = pixels.data() + (y - t.originY) * m.width + (x0 - t.originX);
         if (x1 > x0)
             std::memcpy(t.surface.pixels + y * t.surface.pitch + x0, from, size_t(x1 - x0));
+        VfxOwnRun(t.surface, x0, y, x1 - x0);
     }
 }
 

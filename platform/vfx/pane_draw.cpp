@@ -15,9 +15,16 @@ constexpr int64_t LINE_DIRECT_STEPS = int64_t(1) << 16;
 // Radii above this lie far outside any window and are not drawn.
 constexpr int ELLIPSE_MAX_RADIUS = 1 << 14;
 
+// A pixel known to lie in the clip, with its owner.
+static inline void Put(const VfxTargetRec& t, int64_t wx, int64_t wy, uint8_t c) {
+    const size_t at = size_t(wy) * size_t(t.surface.pitch) + size_t(wx);
+    t.surface.pixels[at] = c;
+    if (t.surface.owners) t.surface.owners[at] = gVfxDrawOwner;
+}
+
 static inline void Plot(const VfxTargetRec& t, int64_t wx, int64_t wy, uint8_t c) {
     if (wx < t.x0 || wx >= t.x1 || wy < t.y0 || wy >= t.y1) return;
-    t.surface.pixels[size_t(wy) * size_t(t.surface.pitch) + size_t(wx)] = c;
+    Put(t, wx, wy, c);
 }
 
 void VfxCopyPane(VfxPane source, int sx, int sy, VfxPane target, int tx, int ty, int transparent) {
@@ -40,25 +47,46 @@ void VfxCopyPane(VfxPane source, int sx, int sy, VfxPane target, int tx, int ty,
 
     const uint8_t* from = s.surface.pixels + srcY * s.surface.pitch + srcX;
     uint8_t* to = t.surface.pixels + dstY * t.surface.pitch + dstX;
+    // The owners go with the pixels; a source that keeps none gives the current owner.
+    const uint32_t* fromOwners =
+        s.surface.owners ? s.surface.owners + srcY * s.surface.pitch + srcX : nullptr;
+    uint32_t* toOwners =
+        t.surface.owners ? t.surface.owners + dstY * t.surface.pitch + dstX : nullptr;
     // Overlapping areas of one window go through a copy so no pixel is read after it was written.
     std::vector<uint8_t> staged;
+    std::vector<uint32_t> stagedOwners;
     int fromPitch = s.surface.pitch;
     if (source->window == target->window) {
         staged.resize(size_t(w) * size_t(h));
         for (int64_t y = 0; y < h; ++y)
             std::memcpy(&staged[size_t(y * w)], from + y * fromPitch, size_t(w));
         from = staged.data();
+        if (fromOwners && toOwners) {
+            stagedOwners.resize(size_t(w) * size_t(h));
+            for (int64_t y = 0; y < h; ++y)
+                std::memcpy(&stagedOwners[size_t(y * w)], fromOwners + y * fromPitch,
+                            size_t(w) * sizeof(uint32_t));
+            fromOwners = stagedOwners.data();
+        }
         fromPitch = int(w);
     }
     for (int64_t y = 0; y < h; ++y) {
         const uint8_t* a = from + y * fromPitch;
         uint8_t* b = to + y * t.surface.pitch;
+        const uint32_t* ao = fromOwners ? fromOwners + y * fromPitch : nullptr;
+        uint32_t* bo = toOwners ? toOwners + y * t.surface.pitch : nullptr;
         if (transparent < 0 || transparent > 255) {
             std::memcpy(b, a, size_t(w));
+            if (bo && ao)
+                std::memcpy(bo, ao, size_t(w) * sizeof(uint32_t));
+            else if (bo)
+                std::fill_n(bo, size_t(w), gVfxDrawOwner);
             continue;
         }
         for (int64_t x = 0; x < w; ++x) {
-            if (a[x] != transparent) b[x] = a[x];
+            if (a[x] == transparent) continue;
+            b[x] = a[x];
+            if (bo) bo[x] = ao ? ao[x] : gVfxDrawOwner;
         }
     }
 }
@@ -71,6 +99,7 @@ void VfxWipePane(VfxPane pane, int colour) {
     for (int y = t.y0; y < t.y1; ++y) {
         std::memset(t.surface.pixels + size_t(y) * t.surface.pitch + t.x0, colour & 0xFF,
                     size_t(t.x1 - t.x0));
+        VfxOwnRun(t.surface, t.x0, y, t.x1 - t.x0);
     }
 }
 
@@ -129,6 +158,7 @@ void VfxDrawLine(VfxPane pane, int x0, int y0, int x1, int y1, int, int colour) 
         int64_t l = std::max<int64_t>(std::min(ax, bx), t.x0);
         int64_t r = std::min<int64_t>(std::max(ax, bx), t.x1 - 1);
         std::memset(t.surface.pixels + size_t(ay) * t.surface.pitch + l, c, size_t(r - l + 1));
+        VfxOwnRun(t.surface, l, ay, r - l + 1);
         return;
     }
     if (std::max(std::llabs(bx - ax), std::llabs(by - ay)) > LINE_DIRECT_STEPS &&
@@ -145,11 +175,13 @@ void VfxDrawLine(VfxPane pane, int x0, int y0, int x1, int y1, int, int colour) 
         uint8_t* p =
             t.surface.pixels + size_t(std::min(ay, by)) * size_t(t.surface.pitch) + size_t(ax);
         for (int64_t n = -dy; n >= 0; --n, p += t.surface.pitch) *p = c;
+        for (int64_t y = std::min(ay, by), n = -dy; n >= 0; --n, ++y)
+            VfxOwnRun(t.surface, ax, y, 1);
         return;
     }
     for (;;) {
         if (inside)
-            t.surface.pixels[size_t(ay) * size_t(t.surface.pitch) + size_t(ax)] = c;
+            Put(t, ax, ay, c);
         else
             Plot(t, ax, ay, c);
         if (ax == bx && ay == by) break;

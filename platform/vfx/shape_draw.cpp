@@ -49,6 +49,7 @@ static void DrawRows(const VfxTargetRec& t, const VfxShapeRec& s, int64_t left, 
                 to += run[0];
                 const int count = run[1];
                 CopyRun(to, run + 2, size_t(count));
+                VfxOwnRun(t.surface, left + (to - line), top + y, count);
                 to += count;
                 run += 2 + count;
             }
@@ -63,6 +64,7 @@ static void DrawRows(const VfxTargetRec& t, const VfxShapeRec& s, int64_t left, 
         if (wy < t.y0) continue;
         if (wy >= t.y1) break;
         uint8_t* line = t.surface.pixels + wy * t.surface.pitch;
+        uint32_t* owners = VfxOwnerRow(t.surface, wy);
         int64_t x = left;
         for (const uint8_t* end = row; run < end;) {
             x += run[0];
@@ -72,12 +74,15 @@ static void DrawRows(const VfxTargetRec& t, const VfxShapeRec& s, int64_t left, 
             int64_t a = std::max<int64_t>(x, t.x0), b = std::min<int64_t>(x + count, t.x1);
             if (!table && s.opaque && a < b) {
                 CopyRun(line + a, px + (a - x), size_t(b - a));
+                VfxOwnRun(t.surface, a, wy, b - a);
                 a = b;
             }
             for (int64_t wx = a; wx < b; ++wx) {
                 uint8_t v = px[wx - x];
                 if (table) v = table[v];
-                if (v != 255) line[wx] = v;
+                if (v == 255) continue;
+                line[wx] = v;
+                if (owners) owners[wx] = gVfxDrawOwner;
             }
             x += count;
         }
@@ -225,13 +230,16 @@ static void DrawTurned(const VfxTargetRec& t, const VfxShapeRec& s, const uint8_
             const uint8_t* source =
                 bitmap ? bitmap + size_t(v) * size_t(s.width) : CachedRow(&rows, int(v));
             uint8_t* line = t.surface.pixels + wy * t.surface.pitch;
+            uint32_t* owners = VfxOwnerRow(t.surface, wy);
             for (int64_t wx = x0; wx < x1; ++wx) {
                 const int64_t u = columns[size_t(wx - x0)];
                 if (u < 0) continue;
                 uint8_t c = source[u];
                 if (c == 255) continue;
                 if (colours) c = colours[c];
-                if (c != 255) line[wx] = c;
+                if (c == 255) continue;
+                line[wx] = c;
+                if (owners) owners[wx] = gVfxDrawOwner;
             }
         }
         return;
@@ -278,6 +286,7 @@ static void DrawTurned(const VfxTargetRec& t, const VfxShapeRec& s, const uint8_
         while (first < end && !inside(first, rowU, rowV)) ++first;
         while (end > first && !inside(end - 1, rowU, rowV)) --end;
         uint8_t* line = t.surface.pixels + wy * t.surface.pitch + x0;
+        uint32_t* owners = t.surface.owners ? VfxOwnerRow(t.surface, wy) + x0 : nullptr;
         const double* terms = columnTerms.data() + 2 * first;
         for (int64_t k = first; k < end; ++k, terms += 2) {
             // floor(u) lies in [0, width) exactly when u does, and truncates to itself there.
@@ -285,7 +294,9 @@ static void DrawTurned(const VfxTargetRec& t, const VfxShapeRec& s, const uint8_
             uint8_t c = bitmap ? bitmap[v * size_t(s.width) + u] : CachedRow(&rows, int(v))[u];
             if (c == 255) continue;
             if (colours) c = colours[c];
-            if (c != 255) line[k] = c;
+            if (c == 255) continue;
+            line[k] = c;
+            if (owners) owners[k] = gVfxDrawOwner;
         }
     }
 }
@@ -321,7 +332,8 @@ void VfxDrawShapeTransformed(VfxPane pane, const void* table, int n, int x, int 
         if (w > 0 && h > 0 && w * h <= double(TURNED_SHAPE_MAX_BYTES)) {
             static std::vector<uint8_t> canvas;
             canvas.assign(size_t(w) * size_t(h), 255);
-            VfxTargetRec c{{canvas.data(), int(w), int(h), int(w)}, 0, 0, 0, 0, int(w), int(h)};
+            VfxTargetRec c{
+                {canvas.data(), int(w), int(h), int(w), nullptr}, 0, 0, 0, 0, int(w), int(h)};
             DrawTurned(c, s, bitmap, -left, -top, sine, cosine, kx, ky, nullptr);
             if (const VfxShapeRec* kept =
                     VfxKeepTurnedShape(table, n, s, rotation, xScale, yScale, canvas.data(), int(w),

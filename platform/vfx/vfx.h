@@ -40,6 +40,8 @@ void VfxDestroyPane(VfxPane pane);
 int VfxLockWindow(VfxWindow window, int mode);
 // show 1 presents the window through the current palette.
 int VfxUnlockWindow(VfxWindow window, int show);
+// Windows presented since start.
+uint64_t VfxPresentCount();
 
 // A clip rectangle of one window (window coordinates, right and bottom exclusive) that every
 // drawing into that window keeps to besides its pane, so a part of a picture can be drawn again
@@ -107,6 +109,23 @@ int VfxSetDisplayMode(int width, int height, int bits, int windowed, int flags);
 // The title the display mode gives the backend window; until one is set the window keeps the
 // title it has (the main window's, from the system layer).
 void VfxSetDisplayTitle(const char* title);
+
+// Who drew each pixel, for the script harness. Under the headless backend every window keeps,
+// beside each pixel, the owner that was current when the pixel was last written (0 when none was);
+// a copy between panes carries the source's owners. The screen toolkit makes a button the owner
+// while it draws it, so the harness can tell a button a person sees from one that was never drawn
+// or that something was drawn over. Under SDL2 no owners are kept and these calls do nothing.
+uint32_t VfxSetDrawOwner(uint32_t owner); // returns the owner it replaces
+// Stamps the pane's area [x0, x1) x [y0, y1) (pane coordinates, clipped as drawing is) with the
+// current owner, without changing its pixels; returns the pixels of the area that lie on the
+// window within the clip (also when no owners are kept).
+int64_t VfxClaimPaneArea(VfxPane pane, int x0, int y0, int x1, int y1);
+// For code that writes a window's pixels directly (VfxWindowPixels): stamps the window area
+// [x0, x1) x [y0, y1) with the current owner.
+void VfxNoteWindowDrawn(VfxWindow window, int x0, int y0, int x1, int y1);
+// The owners of the window presented last, as they stand (width a row); null when no window was
+// presented or none are kept.
+const uint32_t* VfxPresentedOwners(int* width, int* height);
 
 // Direct access for the layer's own tools and tests: the window's pixels (pitch bytes a row).
 uint8_t* VfxWindowPixels(VfxWindow window, int* width, int* height, int* pitch);

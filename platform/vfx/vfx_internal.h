@@ -17,7 +17,22 @@ struct VfxSurfaceRec {
     int width;
     int height;
     int pitch;
+    uint32_t* owners; // who drew each pixel (same pitch); null when the window keeps none
 };
+
+// The owner every write stamps beside its pixels (VfxSetDrawOwner).
+extern uint32_t gVfxDrawOwner;
+
+// The owners of a row of the surface, null when it keeps none.
+inline uint32_t* VfxOwnerRow(const VfxSurfaceRec& s, int64_t y) {
+    return s.owners ? s.owners + size_t(y) * size_t(s.pitch) : nullptr;
+}
+// Stamps n pixels of a row from x on with the current owner.
+inline void VfxOwnRun(const VfxSurfaceRec& s, int64_t x, int64_t y, int64_t n) {
+    if (!s.owners || n <= 0) return;
+    uint32_t* o = s.owners + size_t(y) * size_t(s.pitch) + size_t(x);
+    for (int64_t k = 0; k < n; ++k) o[k] = gVfxDrawOwner;
+}
 
 // A pane resolved for drawing: the window's surface, the window position of the pane's (0, 0),
 // and the clip rectangle (pane within window) in window coordinates, right and bottom exclusive.

@@ -21,6 +21,7 @@ struct WindowRec {
     int width;
     int height;
     std::vector<uint8_t> pixels;
+    std::vector<uint32_t> owners; // kept under the headless backend only
 };
 
 WindowRec gWindows[MAX_WINDOWS];
@@ -29,13 +30,18 @@ bool gPaneUsed[MAX_PANES];
 uint8_t gPalette[768];
 std::string gDisplayTitle; // empty: the backend keeps the title the window has
 VfxClipRec gDrawClip{};    // window 0: none
+VfxWindow gPresentedWindow = 0;
+uint64_t gPresentCount = 0;
 
 } // namespace
+
+uint32_t gVfxDrawOwner = 0;
 
 bool VfxFindSurface(VfxWindow window, VfxSurfaceRec* out) {
     if (window <= 0 || window >= MAX_WINDOWS || !gWindows[window].used) return false;
     WindowRec& w = gWindows[window];
-    *out = {w.pixels.data(), w.width, w.height, w.width};
+    *out = {w.pixels.data(), w.width, w.height, w.width,
+            w.owners.empty() ? nullptr : w.owners.data()};
     return true;
 }
 
@@ -79,6 +85,11 @@ VfxWindow VfxCreateWindow(int width, int height) {
         gWindows[h].width = width;
         gWindows[h].height = height;
         gWindows[h].pixels.assign(size_t(width) * size_t(height), 0);
+        // Only the script harness asks who drew a pixel; people's runs keep no owners.
+        if (backend::Current() == backend::Kind::Headless)
+            gWindows[h].owners.assign(size_t(width) * size_t(height), 0);
+        else
+            gWindows[h].owners.clear();
         return h;
     }
     return 0;
@@ -88,6 +99,8 @@ void VfxDestroyWindow(VfxWindow window) {
     if (window <= 0 || window >= MAX_WINDOWS) return;
     gWindows[window].used = false;
     std::vector<uint8_t>().swap(gWindows[window].pixels);
+    std::vector<uint32_t>().swap(gWindows[window].owners);
+    if (gPresentedWindow == window) gPresentedWindow = 0;
 }
 
 // Surfaces need no preparation beyond creation; the call stays for the game's sequence.
@@ -122,8 +135,50 @@ int VfxLockWindow(VfxWindow window, int) {
 int VfxUnlockWindow(VfxWindow window, int show) {
     VfxSurfaceRec s;
     if (!VfxFindSurface(window, &s)) return 0;
-    if (show) backend::Present(s.pixels, s.width, s.height, s.pitch, gPalette);
+    if (show) {
+        backend::Present(s.pixels, s.width, s.height, s.pitch, gPalette);
+        gPresentedWindow = window;
+        ++gPresentCount;
+    }
     return 1;
+}
+
+uint32_t VfxSetDrawOwner(uint32_t owner) {
+    const uint32_t old = gVfxDrawOwner;
+    gVfxDrawOwner = owner;
+    return old;
+}
+
+int64_t VfxClaimPaneArea(VfxPane pane, int x0, int y0, int x1, int y1) {
+    VfxTargetRec t;
+    if (!VfxResolvePane(pane, &t)) return 0;
+    const int64_t l = std::max<int64_t>(t.x0, t.originX + x0);
+    const int64_t r = std::min<int64_t>(t.x1, t.originX + x1);
+    const int64_t top = std::max<int64_t>(t.y0, t.originY + y0);
+    const int64_t bottom = std::min<int64_t>(t.y1, t.originY + y1);
+    if (l >= r || top >= bottom) return 0;
+    for (int64_t y = top; y < bottom; ++y) VfxOwnRun(t.surface, l, y, r - l);
+    return (r - l) * (bottom - top);
+}
+
+void VfxNoteWindowDrawn(VfxWindow window, int x0, int y0, int x1, int y1) {
+    VfxSurfaceRec s;
+    if (!VfxFindSurface(window, &s) || !s.owners) return;
+    x0 = std::max(x0, 0), y0 = std::max(y0, 0);
+    x1 = std::min(x1, s.width), y1 = std::min(y1, s.height);
+    for (int y = y0; y < y1; ++y) VfxOwnRun(s, x0, y, x1 - x0);
+}
+
+uint64_t VfxPresentCount() {
+    return gPresentCount;
+}
+
+const uint32_t* VfxPresentedOwners(int* width, int* height) {
+    VfxSurfaceRec s;
+    if (!VfxFindSurface(gPresentedWindow, &s) || !s.owners) return nullptr;
+    *width = s.width;
+    *height = s.height;
+    return s.owners;
 }
 
 void VfxSetPaletteEntry(int index, const uint8_t* rgb, int) {

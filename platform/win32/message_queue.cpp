@@ -40,6 +40,10 @@ namespace win32 {
 void GatherMessages() {
     if (gGathering) return; // a hook or a timer that pumps again does not gather twice
     gGathering = true;
+    // A test's exit hook throws out of a failed script wait: the next pump gathers again.
+    struct EndGathering {
+        ~EndGathering() { gGathering = false; }
+    } end;
     gLastGatherTime = backend::TicksMs();
     if (HWND target = InputWindow()) {
         backend::InputEvent e;
@@ -54,7 +58,6 @@ void GatherMessages() {
     }
     PostDueTimers(gLastGatherTime);
     if (gPumpHook != nullptr) gPumpHook();
-    gGathering = false;
 }
 
 BOOL TakeQueuedMessage(MSG* msg, HWND window, UINT filterMin, UINT filterMax, UINT removeFlag) {

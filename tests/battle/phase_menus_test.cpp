@@ -76,7 +76,7 @@ protected:
     static void EndOrdersTurns(int phases) {
         for (int i = 0; i < phases; ++i) {
             headless::ClickButton(ORDER_CMD_END_TURN);
-            headless::WaitPresents(1);
+            headless::WaitPresents(5); // the question is up: a key before it would be lost
             headless::Key('Y', 'y');
         }
     }
@@ -138,6 +138,34 @@ TEST_F(PhaseMenuTest, StartTurnSavesSlotZeroAndEndsThePhase) {
     EndOrdersTurns(1);
     EXPECT_TRUE(RunOrdersPhaseMenu(0));
     EXPECT_TRUE(std::filesystem::exists(Saved("qvsv000.cmt"))) << "the orders screen at once";
+}
+
+// The battle's screens leave the message bar as the text pane; every menu opened from there is
+// drawn on the full screen, where a person clicks its buttons (pictures to look at: the orders
+// menu's save list and the deployment menu's).
+TEST_F(PhaseMenuTest, MenusOpenedFromTheMessageBarAreDrawnOnTheFullScreen) {
+    gScenario.turn = 1;
+    gControlMode = CONTROL_BOTH_HUMAN;
+    gCurrentTextPane = PANE_SLOT_MESSAGE;
+    headless::ClickButton(ORDERS_SAVE_GAME);
+    headless::WaitForButton(MENU_ESCAPE);
+    headless::Shot(Shot("orders_save_list.png").c_str());
+    headless::ClickButton(MENU_ESCAPE);
+    headless::ClickButton(ORDERS_QUIT);
+    EXPECT_TRUE(RunOrdersPhaseMenu(0));
+    EXPECT_EQ(headless::PendingSteps(), 0);
+
+    gCurrentTextPane = PANE_SLOT_MESSAGE;
+    headless::WaitForButton(DEPLOY_MISSION);
+    headless::Shot(Shot("deploy_menu_from_bar.png").c_str());
+    headless::ClickButton(DEPLOY_QUIT);
+    EXPECT_TRUE(RunDeployPhaseMenu(1));
+    EXPECT_EQ(headless::PendingSteps(), 0);
+
+    gCurrentTextPane = PANE_SLOT_MESSAGE;
+    headless::ClickButton(SECURITY_CONTINUE);
+    RunSecurityMenu(0);
+    EXPECT_EQ(headless::PendingSteps(), 0);
 }
 
 TEST_F(PhaseMenuTest, ExitGameAsksAndEndsAtTurn99) {

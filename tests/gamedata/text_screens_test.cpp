@@ -28,10 +28,6 @@ using TextScreenTest = ListScreenTest;
 } // namespace
 
 TEST_F(TextScreenTest, TheResultTextGoesOnWithTrueAndLeavesWithEscFalse) {
-    // The kit's texts lie in a folder the program writes, which private folders leave out.
-    for (const char* name : {"scendrw.txt", "scendv.txt"})
-        std::filesystem::copy_file(SharedGameFolder() + "/scenarios/" + name,
-                                   Path(std::string("scenarios/") + name));
     headless::WaitForButton(ID_GO_ON);
     headless::Shot(TestShotPath("result_text.png").c_str());
     headless::ClickButton(ID_GO_ON);

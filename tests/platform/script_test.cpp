@@ -161,8 +161,11 @@ TEST_F(ScriptTest, ScriptWaitFailureNamesTheScriptLine) {
 int gLocatorCalls = 0;
 
 // Button 4 appears on the third look, centred at (120, 45).
-bool LateButtonLocator(int id, int* x, int* y) {
-    if (id != 4 || ++gLocatorCalls < 3) return false;
+bool LateButtonLocator(int id, int* x, int* y, std::string* why) {
+    if (id != 4 || ++gLocatorCalls < 3) {
+        *why = "is not drawn yet";
+        return false;
+    }
     *x = 120;
     *y = 45;
     return true;

@@ -300,6 +300,8 @@ TEST_F(CommandScreensTest, AGameSavedAtTheReportShowsTheSameFiguresWhenLoaded) {
     EndedBattle();
     gScenario.turn = 99;
     auto answerReport = [] {
+        // The mouse rests off the buttons in both runs, so no hover help differs between them.
+        headless::Move(0, 0);
         headless::ClickButton(REPORT_ID_CONTINUE);
         headless::WaitForButton(TEXT_SCREEN_GO_ON);
         headless::ClickButton(TEXT_SCREEN_GO_ON);

@@ -417,10 +417,10 @@ TEST_F(ToolkitMenusTest, TheHeadlessHarnessClicksVisibleButtonsById) {
     headless::ClickButton(3);
     EXPECT_EQ(PollUntilChosen(), 3);
     headless::WaitForButton(2);
-    for (int i = 0; i < 10; i++) Pump();
+    EXPECT_EQ(PollUntilChosen(10), MENU_NONE);
     EXPECT_EQ(headless::PendingSteps(), 1) << "a covered button is not found";
     ActivateMenu(&menu);
-    Pump();
+    PollUntilChosen(2);
     EXPECT_EQ(headless::PendingSteps(), 0) << "uncovered, it is";
     headless::ClickButton(2);
     EXPECT_EQ(PollUntilChosen(), 2);

@@ -262,4 +262,96 @@ TEST_F(ToolkitScreenTest, ButtonsShowHoverAndToggleAndEveryChoiceClicks) {
     ASSERT_TRUE(headless::WriteLastFramePng(TestShotPath("toolkit-looks.png").c_str()));
 }
 
+// The harness presses a button only where a person sees it: a button that is not drawn, is drawn
+// over, lies under another menu's button or off the screen fails its step with a message naming
+// the step and the button, and nothing is clicked.
+TEST_F(ToolkitScreenTest, AButtonAPersonCannotSeeIsNeverPressed) {
+    struct Case {
+        const char* what;
+        int16_t id;
+        void (*spoil)(ButtonMenuRec* extra, int* slot);
+        const char* why;
+    } cases[] = {
+        {"a pane drawn over it", 2,
+         [](ButtonMenuRec*, int*) {
+             VfxPaneRec over = {gDrawWindow, 30, 60, 300, 120};
+             VfxWipePane(&over, 12);
+         },
+         "is not drawn in the frame"},
+        {"half of it drawn over", ID_RECT,
+         [](ButtonMenuRec*, int*) {
+             VfxPaneRec over = {gDrawWindow, 200, 170, 239, 182};
+             VfxWipePane(&over, 12);
+         },
+         "is covered: only 280 of the 800 pixels"},
+        {"another menu's button over it", ID_RECT,
+         [](ButtonMenuRec* extra, int* slot) {
+             *slot = AllocPaneSlot(190, 160, 300, 200);
+             gCurrentTextPane = *slot;
+             OpenMenu(extra, 0, 0, -1, "");
+             AddMenuTextAt(70, 4, 12, extra, "Over the rectangle");
+             LinkMenu(extra);
+             gCurrentTextPane = PANE_SLOT_FULL;
+         },
+         "is covered by button 70"},
+        {"off the screen", 71,
+         [](ButtonMenuRec* extra, int* slot) {
+             *slot = AllocPaneSlot(0, 400, 640, 480);
+             gCurrentTextPane = *slot;
+             OpenMenu(extra, 0, 0, -1, "");
+             AddMenuTextAt(71, 256, 144, extra, "START TURN");
+             LinkMenu(extra);
+             gCurrentTextPane = PANE_SLOT_FULL;
+         },
+         "is outside the screen: its rectangle (256,544)"},
+        {"outside its own pane", 72,
+         [](ButtonMenuRec* extra, int* slot) {
+             *slot = AllocPaneSlot(0, 0, 100, 20);
+             gCurrentTextPane = *slot;
+             OpenMenu(extra, 0, 0, -1, "");
+             AddMenuTextAt(72, 300, 250, extra, "Lost");
+             LinkMenu(extra);
+             gCurrentTextPane = PANE_SLOT_FULL;
+         },
+         "is not drawn: nothing of its rectangle"},
+        {"a menu that is closed", 4, [](ButtonMenuRec*, int*) { ClearActiveMenus(); },
+         "is on no open menu"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Build();
+        ButtonMenuRec extra;
+        int slot = -1;
+        c.spoil(&extra, &slot);
+        PresentScreen();
+        presses = 0;
+        headless::SetPumpCap(40);
+        // Through a script, so the message names its line.
+        ASSERT_TRUE(headless::LoadScriptText(
+            "# the button\nclick-button " + std::to_string(c.id) + "\n", nullptr));
+        testing::internal::CaptureStderr();
+        int code = 0;
+        try {
+            Run();
+        } catch (const headless::ExitCalled& exit) {
+            code = exit.code;
+        }
+        const std::string message = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, 97);
+        const std::string id = std::to_string(c.id);
+        EXPECT_NE(
+            message.find("script line 2 (click-button " + id + "): button " + id + " " + c.why),
+            std::string::npos)
+            << message;
+        EXPECT_EQ(presses, 0) << "nothing was chosen";
+        CloseMenu(&extra);
+        if (slot >= 0) FreePaneSlot(slot);
+        CloseMenu(&popup);
+        CloseMenu(&screen);
+        if (popupSlot >= 0) FreePaneSlot(popupSlot);
+        popupSlot = -1;
+        headless::SetPumpCap(20000);
+    }
+}
+
 } // namespace
