@@ -287,8 +287,9 @@ void AddButtons(DeployStateRec&, const DeployButtonRec* first, const DeployButto
     }
 }
 
+// At (x, y) itself: a text button placed behind the last one would leave the screen.
 void AddCaptionButton(int16_t id, int x, int y, const char* caption, int key, const char* help) {
-    AddTextButton(&gDeployMenu, x, y, id, caption);
+    AddMenuTextAt(id, x, y, &gDeployMenu, "%s", caption);
     if (ButtonRec* b = FindButton(&gDeployMenu, id)) b->hotkey = key;
     SetButtonHelp(id, "%s", help);
 }
