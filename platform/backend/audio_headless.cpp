@@ -27,7 +27,8 @@ namespace backend::detail {
 
 bool HeadlessPlaySound(int channel, const char* path, int volumeCentibels) {
     if (gNoDevice) {
-        if (!gNoDeviceSaid) std::fprintf(stderr, "korvan: no sound: no audio device\n");
+        if (!gNoDeviceSaid)
+            std::fprintf(stderr, "korvan: no sound: no audio device; the game plays silently\n");
         gNoDeviceSaid = true;
         return false;
     }

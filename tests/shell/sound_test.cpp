@@ -119,7 +119,7 @@ TEST_F(SoundTest, WithoutASoundDeviceEverySoundIsSilentUnderOneLine) {
     UpdateMusic();
     SalPumpMessages();
     const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(err, "korvan: no sound: no audio device\n");
+    EXPECT_EQ(err, "korvan: no sound: no audio device; the game plays silently\n");
     EXPECT_TRUE(headless::SoundLog().empty());
     EXPECT_EQ(gMusicChannel, -1);
     for (int ch = 0; ch < SOUND_CHANNELS; ch++)
