@@ -1,12 +1,15 @@
 // Speed of the artillery and air rules on the largest map with 2 x 300 units, waits and animation
 // off: a bombardment phase of 20 batteries firing 6 volleys of 6 shells, and a dive attack flown
-// across the map while 300 enemies watch it at every spotting update.
+// across the map while 300 enemies watch it at every spotting update. Every iteration starts from
+// the same battle (what the last one destroyed put back, the random source seeded again), and the
+// preferences, who plays and the weapon cache go back to a fresh process's at the end.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <cstring>
 
+#include "bench/bench_state.h"
 #include "combat/air_strikes.h"
 #include "combat/bombardment_phase.h"
 #include "gamedata/map_access.h"
@@ -78,14 +81,27 @@ void ArmBatteries() {
     }
 }
 
+// What ArtilleryMap set that is not a saved table, back as a fresh process has it.
+void ForgetArtilleryMap() {
+    std::memset(gPref, 0, sizeof gPref);
+    std::memset(gWeaponCache, 0, sizeof gWeaponCache);
+    gControlMode = 0;
+    gUnitCount = 0;
+    gWaitsEnabled = 1;
+}
+
 void BM_BombardmentPhase(benchmark::State& state) {
     ArtilleryMap();
+    const GameStateCopy start;
     for (auto _ : state) {
         state.PauseTiming();
+        start.Restore();
+        SeedRandom(23);
         ArmBatteries();
         state.ResumeTiming();
         RunBombardmentPhase(0);
     }
+    ForgetArtilleryMap();
 }
 BENCHMARK(BM_BombardmentPhase)->Unit(benchmark::kMillisecond);
 
@@ -112,12 +128,16 @@ void ReadyFighter() {
 
 void BM_DiveAttackAcrossTheMap(benchmark::State& state) {
     ArtilleryMap();
+    const GameStateCopy start;
     for (auto _ : state) {
         state.PauseTiming();
+        start.Restore();
+        SeedRandom(23);
         ReadyFighter();
         state.ResumeTiming();
         FlyDiveAttack(0);
     }
+    ForgetArtilleryMap();
 }
 BENCHMARK(BM_DiveAttackAcrossTheMap)->Unit(benchmark::kMillisecond);
 

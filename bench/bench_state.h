@@ -7,9 +7,11 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "gamedata/game_state.h"
 #include "gamedata/map_access.h"
+#include "gamedata/save_block_table.h"
 #include "platform/paths/paths.h"
 #include "tests/shell/map_fixture.h"
 
@@ -71,3 +73,30 @@ inline void ClearGameTables() {
     std::memset(gForm, 0, sizeof gForm);
     std::memset(gMapText, 0, sizeof gMapText);
 }
+
+// Every table a save holds (the units, the map objects, the map's planes, the scenario...), the
+// sight lists and the map flags as they were when the copy was made, put back by Restore: what a
+// benchmark's iteration destroys (units killed, craters dug, smoke laid) comes back before the
+// next.
+struct GameStateCopy {
+    GameStateCopy() {
+        for (const GameStateBlockRec& row : gGameStateBlocks)
+            if (row.data) Keep(row.data, static_cast<size_t>(row.size));
+        Keep(gLosList, sizeof gLosList);
+        Keep(gMapFlags, sizeof gMapFlags);
+    }
+    void Restore() const {
+        for (const KeptRec& k : kept) std::memcpy(k.table, k.bytes.data(), k.bytes.size());
+    }
+
+private:
+    struct KeptRec {
+        void* table;
+        std::vector<uint8_t> bytes;
+    };
+    void Keep(void* table, size_t size) {
+        const uint8_t* from = static_cast<const uint8_t*>(table);
+        kept.push_back({table, std::vector<uint8_t>(from, from + size)});
+    }
+    std::vector<KeptRec> kept;
+};

@@ -1,7 +1,10 @@
 // Speed of the computer's turn: RunComputerTurn of one side in a battle of two computer sides
 // of 300 units each on a generated 160 x 200 map, bought from the kit's pick lists and deployed
-// by the computer, with the waits off. The counter "longest_pump_gap_ms" is the longest real
-// time the turn went without serving the window messages.
+// by the computer, with the waits off: its first turn, and a turn in the middle of the battle
+// after both sides have played and ended several turns. The counter "longest_pump_gap_ms" is the
+// longest real time the turn went without serving the window messages. Every call sets the game
+// up as a fresh process has it, so that what an earlier benchmark left (preferences, who plays,
+// the weapon cache) does not change the battle.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +15,7 @@
 
 #include "ai/ai_objectives.h"
 #include "ai/computer_player.h"
+#include "battle/end_of_turn.h"
 #include "battle/start_lines.h"
 #include "bench/bench_state.h"
 #include "gamedata/game_state.h"
@@ -26,6 +30,7 @@
 #include "shell/random.h"
 #include "shell/text_output.h"
 #include "tests/ai/computer_sides.h"
+#include "tests/fixtures/game_tables.h"
 
 namespace {
 
@@ -68,6 +73,9 @@ struct BattleCopy {
 // Buys both sides with points enough for 300 units each (units past 300 are dropped) and
 // deploys them; false when the kit's files are missing.
 bool SetUpBattle() {
+    ResetGameTables();
+    ResetTypeCaches();
+    std::memset(gPref, 0, sizeof gPref);
     ClearGameTables();
     ResetGeneratorState();
     ResetBattleRegions();
@@ -99,16 +107,15 @@ bool SetUpBattle() {
     return gUnitCount > 0;
 }
 
-void BM_ComputerTurn(benchmark::State& state) {
-    BenchFolder folder("computer-turn", true);
-    if (!folder.Ready() || !SetUpBattle()) {
-        state.SkipWithError("no game folder");
-        return;
-    }
+double MsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Times RunComputerTurn(0) from the battle as it stands, restored before every iteration.
+void TimeTurns(benchmark::State& state) {
     int units = 0;
     for (int i = 0; i < MAX_UNITS; ++i) units += gUnit[i].inUse && gLoc[i].x >= 0;
     const BattleCopy start;
-    gWaitsEnabled = 0;
     gLongestGapMs = 0;
     gSalPumpHook = TimePump;
     for (auto _ : state) {
@@ -123,9 +130,43 @@ void BM_ComputerTurn(benchmark::State& state) {
     gSalPumpHook = nullptr;
     state.counters["longest_pump_gap_ms"] = gLongestGapMs;
     state.counters["units_on_map"] = units;
+}
+
+// The battle set up, played on through `played` whole turns of both sides, each ended, and then
+// side 0's next turn timed. "slowest_turn_ms" is the longest of the computer turns played on the
+// way (once, in the setting up).
+void BenchTurnAfter(benchmark::State& state, const char* tag, int played) {
+    BenchFolder folder(tag, true);
+    if (!folder.Ready() || !SetUpBattle()) {
+        state.SkipWithError("no game folder");
+        return;
+    }
+    gWaitsEnabled = 0;
+    SeedRandom(9);
+    double slowest = 0;
+    for (int turn = 0; turn < played; ++turn) {
+        for (int side = 0; side < 2; ++side) {
+            const Clock::time_point begun = Clock::now();
+            RunComputerTurn(side);
+            slowest = std::max(slowest, MsSince(begun));
+            RunEndOfTurn(side);
+        }
+        ++gScenario.turn;
+    }
+    TimeTurns(state);
+    if (played > 0) state.counters["slowest_turn_ms"] = slowest;
     gOobLoaded = -1;
     ClearGameTables();
 }
+
+void BM_ComputerTurn(benchmark::State& state) {
+    BenchTurnAfter(state, "computer-turn", 0);
+}
 BENCHMARK(BM_ComputerTurn)->Unit(benchmark::kMillisecond);
+
+void BM_ComputerTurnMidBattle(benchmark::State& state) {
+    BenchTurnAfter(state, "computer-turn-mid", 5);
+}
+BENCHMARK(BM_ComputerTurnMidBattle)->Unit(benchmark::kMillisecond);
 
 } // namespace

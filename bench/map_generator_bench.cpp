@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "bench/bench_state.h"
 #include "maps/battle_regions.h"
 #include "maps/generator_state.h"
@@ -55,6 +57,45 @@ void GeneratorArgs(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_GenerateMap)->Apply(GeneratorArgs)->Unit(benchmark::kMillisecond);
+
+// 100 seeds of each region and month above at the largest size, each generation timed on its own:
+// the slowest seed ("max_ms") beside the mean ("mean_ms"). Target: the slowest under 50 ms.
+void BM_GenerateMapSeeds(benchmark::State& state) {
+    ClearGameTables();
+    gRandomClockReseedEnabled = 0;
+    const int region = static_cast<int>(state.range(0)), month = static_cast<int>(state.range(1));
+    double longest = 0, total = 0;
+    int slowestSeed = 0, maps = 0;
+    for (auto _ : state) {
+        for (uint32_t seed = 1; seed <= 100; ++seed) {
+            const auto start = std::chrono::steady_clock::now();
+            GenerateOnce(region, month, MAP_MAX_X, MAP_MAX_Y, seed);
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count();
+            benchmark::DoNotOptimize(gBlock[HexIndex(10, 10)].height);
+            total += ms;
+            ++maps;
+            if (ms > longest) longest = ms, slowestSeed = static_cast<int>(seed);
+        }
+    }
+    state.counters["max_ms"] = longest;
+    state.counters["mean_ms"] = maps ? total / maps : 0;
+    state.counters["slowest_seed"] = slowestSeed;
+    ClearGameTables();
+    ResetGeneratorState();
+    gRandomClockReseedEnabled = 1;
+}
+
+BENCHMARK(BM_GenerateMapSeeds)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        b->ArgNames({"region", "month"});
+        for (int region : {0, 3, 4, 42, 56, 62, 136}) b->Args({region, 6});
+        b->Args({15, 1});
+        b->Args({42, 1});
+    })
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // One small map, so the test run's single pass covers the generator.
 void BM_GenerateSmallMap(benchmark::State& state) {

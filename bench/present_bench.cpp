@@ -1,8 +1,11 @@
 // Speed of presenting a frame the way the game does on a desktop: the drawing page copied to the
 // display page, converted through the palette, uploaded and scaled letterboxed into a window 1, 2
 // or 3 times the frame's size, through SDL's software renderer on its dummy video driver (asked
-// for explicitly, so no display is opened). Each frame differs from the last by a pixel, as a
-// frame of a scrolling map does, so nothing may be skipped.
+// for explicitly, so no display is opened), and handed to the window system (the dummy driver's
+// window surface update). Each frame differs from the last in a pixel of every eighth row, all
+// across the frame, so that no part of the comparison with the frame shown or of the
+// conversion may be skipped. Beside them, a plain palette loop over a frame of the same size, the
+// yardstick of a present at 1x.
 
 #include <benchmark/benchmark.h>
 
@@ -52,7 +55,8 @@ struct PresentScene {
     PresentScene& operator=(const PresentScene&) = delete;
 
     void Present(int frame) {
-        pixels[frame % (kWidth * kHeight)] ^= 0x55;
+        for (int y = frame % 8; y < kHeight; y += 8)
+            pixels[y * kWidth + (frame * 13 + y * 7) % kWidth] ^= 0x55;
         VfxCopyPane(pagePane, 0, 0, displayPane, 0, 0, -1);
         int width, height, pitch;
         const uint8_t* shown = VfxWindowPixels(display, &width, &height, &pitch);
@@ -89,5 +93,23 @@ void BM_ScaleFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ScaleFrame)->ArgName("scale")->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
+
+// The least a present at 1x can cost: every pixel of the frame through the palette, one plain
+// loop.
+void BM_PlainPaletteLoop(benchmark::State& state) {
+    std::vector<uint8_t> frame(size_t(kWidth) * kHeight);
+    for (size_t i = 0; i < frame.size(); ++i) frame[i] = uint8_t(i * 7 / 5);
+    uint32_t colours[256];
+    for (int i = 0; i < 256; ++i) colours[i] = 0xFF000000u | uint32_t(i * 0x010203);
+    std::vector<uint32_t> out(frame.size());
+    for (auto _ : state) {
+        const uint8_t* from = frame.data();
+        uint32_t* to = out.data();
+        for (size_t i = 0; i < frame.size(); ++i) to[i] = colours[from[i]];
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PlainPaletteLoop)->Unit(benchmark::kMillisecond);
 
 } // namespace

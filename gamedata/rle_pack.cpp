@@ -6,35 +6,76 @@
 
 namespace {
 
-// One chunk starting at p: its scanned length k, and the run of equal bytes it ends with.
+// One chunk starting at p: its scanned length k (what the capacity test counts), and the run of
+// equal bytes it ends with. A chunk is either a run of three or more equal bytes starting at p, up
+// to 127 of them (k one more when a different byte follows within the chunk's reach), or the
+// literal bytes before the first such run that starts within the chunk's 127 bytes (k reaching to
+// that run's third byte), or, with no such run, up to 127 literal bytes.
 struct ChunkRec {
     int32_t k;
     int32_t runStart;
     int32_t run;
 };
 
-ChunkRec ScanChunk(const uint8_t* data, int32_t n, int32_t p) {
-    ChunkRec c{0, p, 0};
-    uint8_t v = 0;
-    for (int32_t q = p; q < n; ++q) {
-        const uint8_t b = data[q];
-        if (c.run > 0 && b != v && c.run >= RLE_MIN_RUN) {
-            ++c.k; // the different byte after a run is scanned but belongs to the next chunk
-            break;
-        }
-        ++c.k;
-        if (c.run == 0 || b == v) {
-            if (c.run == 0) c.runStart = q;
-            ++c.run;
-        } else {
-            c.run = 1;
-            c.runStart = q;
-        }
-        v = b;
-        if (c.run == RLE_MIN_RUN && c.runStart > p) break;
-        if (c.k >= RLE_MAX_CHUNK) break;
+uint64_t Load64(const uint8_t* at) {
+    uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+// The index of the lowest zero byte of a word that has one (bytes in memory order: the machine
+// is little-endian).
+int LowestZeroByte(uint64_t word) {
+    constexpr uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    // Exact for the lowest zero byte; a borrow can only mark bytes above it.
+    return __builtin_ctzll((word - ones) & ~word & highs) >> 3;
+}
+
+// How many bytes from p on equal data[p], at most limit (p < n, limit <= n - p).
+int32_t RunLength(const uint8_t* data, int32_t p, int32_t limit) {
+    const uint8_t v = data[p];
+    const uint64_t pattern = 0x0101010101010101ull * v;
+    int32_t m = 1;
+    while (m + 8 <= limit) {
+        const uint64_t differ = Load64(data + p + m) ^ pattern;
+        if (differ != 0) return m + (__builtin_ctzll(differ) >> 3);
+        m += 8;
     }
-    return c;
+    while (m < limit && data[p + m] == v) ++m;
+    return m;
+}
+
+// The first q in from..last where data[q], data[q + 1] and data[q + 2] are equal, -1 none
+// (last + 2 < n).
+int32_t FirstTriple(const uint8_t* data, int32_t n, int32_t from, int32_t last) {
+    int32_t q = from;
+    // Eight starts at a time while the three words they read lie inside the data.
+    for (; q + 8 <= last + 1 && q + 10 <= n; q += 8) {
+        const uint64_t x = Load64(data + q), y = Load64(data + q + 1), z = Load64(data + q + 2);
+        const uint64_t unequal = (x ^ y) | (y ^ z);
+        constexpr uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+        if (((unequal - ones) & ~unequal & highs) != 0) return q + LowestZeroByte(unequal);
+    }
+    for (; q <= last; ++q)
+        if (data[q] == data[q + 1] && data[q + 1] == data[q + 2]) return q;
+    return -1;
+}
+
+ChunkRec ScanChunk(const uint8_t* data, int32_t n, int32_t p) {
+    if (p + RLE_MIN_RUN <= n && data[p] == data[p + 1] && data[p + 1] == data[p + 2]) {
+        const int32_t reach = n - p < RLE_MAX_CHUNK ? n - p : RLE_MAX_CHUNK;
+        const int32_t run = RunLength(data, p, reach);
+        // The different byte after the run is scanned too when the chunk could still grow.
+        return {run < reach ? run + 1 : run, p, run};
+    }
+    // A run of three counts when its third byte is within the chunk's 127.
+    const int32_t last = p + RLE_MAX_CHUNK - RLE_MIN_RUN < n - RLE_MIN_RUN
+                             ? p + RLE_MAX_CHUNK - RLE_MIN_RUN
+                             : n - RLE_MIN_RUN;
+    const int32_t q = FirstTriple(data, n, p + 1, last);
+    if (q >= 0) return {q + RLE_MIN_RUN - p, q, RLE_MIN_RUN};
+    const int32_t k = n - p < RLE_MAX_CHUNK ? n - p : RLE_MAX_CHUNK;
+    return {k, p, 0};
 }
 
 } // namespace

@@ -264,7 +264,10 @@ int WriteSaveFile(int kind, int slot, int second, const int32_t* list) {
     int32_t blocks[SAVE_BLOCK_ROWS];
     std::memcpy(blocks, list ? list : gFullSaveBlockList, sizeof blocks);
 
-    std::vector<uint8_t> image;
+    // The file is put together in memory kept from one save to the next, so a save touches no
+    // fresh pages.
+    static std::vector<uint8_t> image;
+    image.clear();
     image.reserve(1 << 20);
     uint8_t header[SAVE_HEADER_BYTES] = {};
     std::memcpy(header, SAVE_HEADER_TEXT, sizeof SAVE_HEADER_TEXT - 1);

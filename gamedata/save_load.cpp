@@ -37,10 +37,18 @@ constexpr int kPrefsFromFile[] = {
     PREF_MAP_HEIGHT,  PREF_POINT0,      PREF_POINT1};
 static_assert(sizeof kPrefsFromFile / sizeof kPrefsFromFile[0] == 28);
 
-struct LoadRec {
-    const char* name;
+// The file's bytes and its staged blocks' bytes, kept from one load to the next: a load reuses
+// the memory the last one used instead of asking for megabytes afresh and touching every page.
+struct LoadBuffersRec {
     std::vector<uint8_t> image;
     std::vector<uint8_t> blockBytes[SAVE_MAX_BLOCK_ID + 1];
+};
+LoadBuffersRec gKeptLoadBuffers;
+
+struct LoadRec {
+    const char* name;
+    std::vector<uint8_t>& image = gKeptLoadBuffers.image;
+    std::vector<uint8_t> (&blockBytes)[SAVE_MAX_BLOCK_ID + 1] = gKeptLoadBuffers.blockBytes;
     int order[SAVE_BLOCK_ROWS]; // ids in the order the file first gives them
     int orderCount = 0;
     StagedGameRec staged{};
@@ -216,7 +224,7 @@ bool TakeRecorderBuffers(LoadRec& load) {
     for (int ch = 0; ch < 2; ++ch) {
         if (!load.stagedId[SAVE_BLOCK_REC_BUFFER_0 + ch]) continue;
         uint8_t*& buffer = load.recorderBuffer[ch];
-        buffer = static_cast<uint8_t*>(GameHeapAlloc(REC_CHANNEL_BYTES));
+        buffer = static_cast<uint8_t*>(GameHeapAllocZeroed(1, REC_CHANNEL_BYTES));
         for (int k = 0; !buffer && k < REC_CHANNEL_COUNT; ++k) {
             if (lent[k] || !gRecChannel[k].open || !gRecChannelBuffer[k] ||
                 GameHeapPayloadCapacity(gRecChannelBuffer[k]) < (size_t)REC_CHANNEL_BYTES)
@@ -254,8 +262,12 @@ void ApplyStagedBlocks(LoadRec& load, int kind) {
         const std::vector<uint8_t>& bytes = load.blockBytes[id];
         if (IsRecorderBlock(id)) {
             const int ch = id - SAVE_BLOCK_REC_BUFFER_0;
-            std::memset(load.recorderBuffer[ch], 0, REC_CHANNEL_BYTES);
+            // The channel's bytes, then zeros to its capacity: a new buffer came zeroed, one
+            // taken over from a current channel is cleared.
             std::memcpy(load.recorderBuffer[ch], bytes.data(), bytes.size());
+            if (load.lentBy[ch] >= 0)
+                std::memset(load.recorderBuffer[ch] + bytes.size(), 0,
+                            REC_CHANNEL_BYTES - bytes.size());
             row.data = load.recorderBuffer[ch];
             continue;
         }

@@ -356,7 +356,7 @@ bool MeasureWaterAhead(int16_t dir, int16_t x, int16_t y) {
         SetHexGround(x, y, static_cast<int16_t>(gGroundType + 1));
         h->height = 4;
         h->obstacleHeight = 0;
-        BuildHexEdges();
+        UpdateHexEdges();
     }
     return score > 22;
 }

@@ -3,6 +3,8 @@
 // out-of-memory routine that the resource cache installs to evict files.
 #include "shell/game_heap.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 
@@ -18,6 +20,11 @@ int16_t gHeapOomLimit = 1;
 
 // The first block starts here so that block + 12 lands on a 16-byte boundary of the arena.
 static constexpr int32_t FIRST_BLOCK = 4;
+
+// No block has reached this arena offset yet: past the block header that may stand there, up to
+// the arena's last byte (a guard), the arena is as zeroed as it came from the kernel, and a zeroed
+// block there needs no clearing (nor touching).
+static int32_t gHeapPristineFrom = FIRST_BLOCK;
 
 static GameHeapBlockRec* BlockAt(int32_t offset) {
     return reinterpret_cast<GameHeapBlockRec*>(gHeapArena + offset);
@@ -104,10 +111,13 @@ bool InitGameHeap(int32_t size) {
     if (size < HEAP_BLOCK_ALIGN * 2) return false;
     size_t bytes =
         ((size_t)size + FIRST_BLOCK + HEAP_BLOCK_ALIGN - 1) / HEAP_BLOCK_ALIGN * HEAP_BLOCK_ALIGN;
-    gHeapArena = static_cast<uint8_t*>(std::aligned_alloc(HEAP_BLOCK_ALIGN, bytes));
+    // An arena this large comes zeroed from the kernel, a page at a time as it is first touched:
+    // zeroing it here would fault in all of it at start-up.
+    static_assert(alignof(std::max_align_t) % HEAP_BLOCK_ALIGN == 0);
+    gHeapArena = static_cast<uint8_t*>(std::calloc(bytes, 1));
     if (!gHeapArena) return false;
-    std::memset(gHeapArena, 0, bytes);
     gHeapArenaSize = size;
+    gHeapPristineFrom = FIRST_BLOCK;
     gHeapFreeList = gHeapUsedList = -1;
     GameHeapBlockRec* whole = BlockAt(FIRST_BLOCK);
     whole->size = size;
@@ -158,6 +168,7 @@ void* GameHeapAlloc(uint32_t n) {
         PushHeapBlock(rest, &gHeapFreeList);
         GuardOf(rest) = HEAP_GUARD_FREE;
     }
+    if (found + b->size > gHeapPristineFrom) gHeapPristineFrom = found + b->size;
     GuardOf(found) = HEAP_GUARD_USED;
     UnlinkHeapBlock(found, &gHeapFreeList);
     PushHeapBlock(found, &gHeapUsedList);
@@ -172,9 +183,11 @@ void* GameHeapAlloc(uint32_t n) {
 
 void* GameHeapAllocZeroed(uint32_t count, uint32_t size) {
     uint64_t bytes = (uint64_t)count * size;
-    if (bytes > UINT32_MAX) return nullptr;
-    void* p = GameHeapAlloc((uint32_t)bytes);
-    if (p) std::memset(p, 0, (size_t)bytes);
+    if (bytes > UINT32_MAX || !gHeapReady) return nullptr;
+    const uint8_t* zeroed = gHeapArena + gHeapPristineFrom + sizeof(GameHeapBlockRec);
+    uint8_t* p = static_cast<uint8_t*>(GameHeapAlloc((uint32_t)bytes));
+    // Only the part below the arena no block had reached before is cleared.
+    if (p && p < zeroed) std::memset(p, 0, std::min((size_t)bytes, (size_t)(zeroed - p)));
     return p;
 }
 

@@ -4,6 +4,8 @@
 #include "shell/hex_edges.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstring>
 
 #include "gamedata/map_access.h"
 #include "maps/ground_types.h"
@@ -82,10 +84,130 @@ static void BuildEdgesOfHex(int16_t x, int16_t y) {
     edge->count = count;
 }
 
+// The edge key of every hex of the map as the last build read it, NO_EDGE_KEY where its ground
+// draws no edges.
+constexpr int32_t NO_EDGE_KEY = INT32_MIN;
+static int32_t gHexEdgeKey[MAP_HEX_COUNT];
+
+static int32_t HexEdgeKey(int index) {
+    const GroundTypeRec& g = GroundTypeRow(gTerId[index]);
+    return g.edgeClass < 0 ? NO_EDGE_KEY : EdgeKey(g);
+}
+
+// Whether a neighbour of (x, y) off the border has a higher key than key, as BuildEdgesOfHex
+// finds its candidates (the steps of StepHexInDirection, the border as IsHexOnMapBorder sees it).
+static bool HasHigherNeighbour(int x, int y, int32_t key, int w, int h) {
+    const int p = y & 1;
+    const int nx[6] = {x + 1, x + p, x + p - 1, x - 1, x + p - 1, x + p};
+    const int ny[6] = {y, y + 1, y + 1, y, y - 1, y - 1};
+    for (int d = 0; d < 6; ++d) {
+        if (nx[d] <= 0 || ny[d] <= 0 || nx[d] >= w - 1 || ny[d] >= h - 1) continue;
+        if (gHexEdgeKey[HexIndex(nx[d], ny[d])] > key) return true;
+    }
+    return false;
+}
+
+// A hex whose own ground draws no edges, or that no higher neighbour spills over, gets no tiles
+// and keeps its height and flags: only the others are worked out in full.
+static void BuildEdgesAt(int16_t x, int16_t y, int w, int h) {
+    const int index = HexIndex(x, y);
+    const int32_t key = gHexEdgeKey[index];
+    if (key == NO_EDGE_KEY || !HasHigherNeighbour(x, y, key, w, h))
+        gEdge[index].count = 0;
+    else
+        BuildEdgesOfHex(x, y);
+}
+
+// What the tables held when the edges were last built, for UpdateHexEdges: the ground types, the
+// hex records (whose height and slope flag a build writes) and the edges, of a map of w x h.
+// After a build every hex is as a build leaves it, so only a hex whose own record or edges
+// changed since, or whose ground or a neighbour's ground changed, can come out otherwise.
+struct EdgeBuildRec {
+    bool valid;
+    int w, h;
+    int16_t ground[MAP_HEX_COUNT];
+    HexRec block[MAP_HEX_COUNT];
+    EdgeRec edge[MAP_HEX_COUNT];
+    uint8_t marked[MAP_HEX_COUNT];
+    int32_t list[MAP_HEX_COUNT]; // the hexes marked for this update
+};
+static EdgeBuildRec gEdgeBuild;
+
+static void KeepBuiltColumn(int x, int h) {
+    const int at = HexIndex(x, 0);
+    std::memcpy(gEdgeBuild.ground + at, gTerId + at, sizeof(int16_t) * h);
+    std::memcpy(gEdgeBuild.block + at, gBlock + at, sizeof(HexRec) * h);
+    std::memcpy(gEdgeBuild.edge + at, gEdge + at, sizeof(EdgeRec) * h);
+}
+
 void BuildHexEdges() {
     const int w = MapWidth(), h = MapHeight();
+    for (int x = 0; x < w; ++x) {
+        for (int y = 0; y < h; ++y) gHexEdgeKey[HexIndex(x, y)] = HexEdgeKey(HexIndex(x, y));
+    }
     for (int16_t x = 0; x < w; ++x) {
-        for (int16_t y = 0; y < h; ++y) BuildEdgesOfHex(x, y);
+        for (int16_t y = 0; y < h; ++y) BuildEdgesAt(x, y, w, h);
+    }
+    for (int x = 0; x < w; ++x) KeepBuiltColumn(x, h);
+    gEdgeBuild.valid = true;
+    gEdgeBuild.w = w;
+    gEdgeBuild.h = h;
+}
+
+static bool SameBytes(const void* a, const void* b, size_t n) {
+    return std::memcmp(a, b, n) == 0;
+}
+
+void UpdateHexEdges() {
+    EdgeBuildRec& built = gEdgeBuild;
+    const int w = MapWidth(), h = MapHeight();
+    if (!built.valid || built.w != w || built.h != h) {
+        BuildHexEdges();
+        return;
+    }
+    int count = 0;
+    const auto mark = [&built, &count, w, h](int x, int y) {
+        if (x < 0 || y < 0 || x >= w || y >= h) return;
+        const int index = HexIndex(x, y);
+        if (built.marked[index]) return;
+        built.marked[index] = 1;
+        built.list[count++] = index;
+    };
+    for (int x = 0; x < w; ++x) {
+        const int at = HexIndex(x, 0);
+        const bool sameGround = SameBytes(gTerId + at, built.ground + at, sizeof(int16_t) * h);
+        if (sameGround && SameBytes(gBlock + at, built.block + at, sizeof(HexRec) * h) &&
+            SameBytes(gEdge + at, built.edge + at, sizeof(EdgeRec) * h))
+            continue;
+        for (int y = 0; y < h; ++y) {
+            const int index = at + y;
+            if (gTerId[index] != built.ground[index]) {
+                // Its neighbours read its ground: every one of them, and the hex itself.
+                gHexEdgeKey[index] = HexEdgeKey(index);
+                mark(x, y);
+                for (int16_t d = 0; d < 6; ++d) {
+                    int16_t nx, ny;
+                    StepHexInDirection(d, 1, static_cast<int16_t>(x), static_cast<int16_t>(y), &nx,
+                                       &ny);
+                    mark(nx, ny);
+                }
+            } else if (!SameBytes(&gBlock[index], &built.block[index], sizeof(HexRec)) ||
+                       !SameBytes(&gEdge[index], &built.edge[index], sizeof(EdgeRec))) {
+                mark(x, y);
+            }
+        }
+    }
+    for (int k = 0; k < count; ++k) {
+        const int index = built.list[k];
+        BuildEdgesAt(static_cast<int16_t>(index / MAP_COLUMN_STRIDE),
+                     static_cast<int16_t>(index % MAP_COLUMN_STRIDE), w, h);
+    }
+    for (int k = 0; k < count; ++k) {
+        const int index = built.list[k];
+        built.ground[index] = gTerId[index];
+        built.block[index] = gBlock[index];
+        built.edge[index] = gEdge[index];
+        built.marked[index] = 0;
     }
 }
 

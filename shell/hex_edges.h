@@ -12,6 +12,10 @@ extern const uint8_t EDGE_FRAME_MASKS[EDGE_FRAME_COUNT];
 // Rebuilds gEdge of every hex of the map from gTerId; the lower side of a step between levels
 // becomes a slope (height level * 10 - 5 and HEX_SLOPE).
 void BuildHexEdges();
+// The same result as BuildHexEdges, working out again only the hexes that can come out otherwise
+// than at the last build: those whose ground, hex record or edges changed since, and the
+// neighbours of those whose ground changed. A whole build when the map's size changed.
+void UpdateHexEdges();
 
 // Paints the edge tiles of the view cells in 16 passes by the ground level of the hex, so higher
 // ground is painted over lower.

@@ -45,6 +45,10 @@ void ScaleFrameNearest(const uint8_t* pixels, int width, int height, int pitch,
                        const uint32_t* colours, uint32_t* out, int outW, int outH,
                        int outPitchBytes);
 
+// True when an OpenGL renderer string (GL_RENDERER) names one that draws on the processor
+// (Mesa's llvmpipe, softpipe or swrast), though SDL reports it accelerated.
+bool IsSoftwareGlRenderer(const char* glRenderer);
+
 // --- Headless ------------------------------------------------------------------------------------
 uint32_t HeadlessTicksMs();
 uint64_t HeadlessPerfCounter();

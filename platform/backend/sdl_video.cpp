@@ -20,6 +20,7 @@ struct SdlVideoRec {
     SDL_Window* window;
     SDL_Renderer* renderer; // null when the window surface is drawn into directly
     SDL_Texture* texture;
+    bool softwareRenderer; // the renderer draws on the processor: frames come to it scaled
     int textureWidth, textureHeight;
     int frameWidth, frameHeight; // of the last frame, or the window's size before one
     bool haveFrame;
@@ -115,10 +116,26 @@ void RedrawSurface() {
     }
 }
 
+// The renderer string of the OpenGL context current on this thread (an OpenGL renderer's, just
+// after it is made), or null.
+const char* CurrentGlRendererName() {
+    if (SDL_GL_GetCurrentContext() == nullptr) return nullptr;
+    using GetStringFn = const unsigned char* (*)(unsigned);
+    constexpr unsigned GL_RENDERER_NAME = 0x1F01; // GL_RENDERER
+    const auto getString = reinterpret_cast<GetStringFn>(SDL_GL_GetProcAddress("glGetString"));
+    if (getString == nullptr) return nullptr;
+    return reinterpret_cast<const char*>(getString(GL_RENDERER_NAME));
+}
+
+// A renderer that draws on the processor: SDL's own, one that does not claim a GPU, or an OpenGL
+// one whose driver is a software rasterizer.
 bool IsSoftwareRenderer(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0 ||
-           (info.flags & SDL_RENDERER_ACCELERATED) == 0;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0 ||
+        (info.flags & SDL_RENDERER_ACCELERATED) == 0)
+        return true;
+    return info.name != nullptr && std::strncmp(info.name, "opengl", 6) == 0 &&
+           backend::detail::IsSoftwareGlRenderer(CurrentGlRendererName());
 }
 
 void ApplyIcon() {
@@ -197,7 +214,7 @@ Uint32 FramePixelFormat() {
 // it is shown at (the renderer then only copies it); a GPU renderer scales the frame-sized
 // texture itself. False when no texture can be had.
 bool UploadFrame(const uint8_t* pixels, int width, int height, int pitch, const uint8_t* palette) {
-    const bool software = IsSoftwareRenderer(gVideo.renderer);
+    const bool software = gVideo.softwareRenderer;
     int textureW = width, textureH = height;
     if (software) {
         int outW = 0, outH = 0;
@@ -268,10 +285,15 @@ bool SdlOpenWindow(const char* title, int width, int height, bool fullscreen) {
         if (gVideo.renderer != nullptr && IsSoftwareRenderer(gVideo.renderer)) {
             SDL_DestroyRenderer(gVideo.renderer);
             gVideo.renderer = nullptr;
+            // SDL would put the window surface itself behind an OpenGL texture, through the same
+            // renderer; the system's own framebuffer is asked for instead (decided by SDL at the
+            // first window surface of the process; the environment may still say otherwise).
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
             // A surface of another pixel size keeps the renderer.
             if (DirectSurface() == nullptr)
                 gVideo.renderer = SDL_CreateRenderer(gVideo.window, -1, SDL_RENDERER_SOFTWARE);
         }
+        gVideo.softwareRenderer = gVideo.renderer != nullptr && IsSoftwareRenderer(gVideo.renderer);
         if (gVideo.renderer == nullptr && DirectSurface() == nullptr) {
             SDL_DestroyWindow(gVideo.window);
             gVideo.window = nullptr;

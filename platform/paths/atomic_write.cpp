@@ -42,6 +42,8 @@ bool WriteAll(int fd, const unsigned char* data, size_t bytes) {
     return true;
 }
 
+bool gWriteSync = true;
+
 void SyncFolder(const std::string& dir) {
     int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd < 0) return;
@@ -160,7 +162,7 @@ bool WriteFileAtomic(const char* gamePath, const void* data, size_t bytes) {
     if (fchmod(fd, mode) != 0 || InjectedFault(WRITE_STEP_WRITE) ||
         !WriteAll(fd, (const unsigned char*)data, bytes))
         fail(WRITE_STEP_WRITE);
-    else if (InjectedFault(WRITE_STEP_SYNC) || fsync(fd) != 0)
+    else if (InjectedFault(WRITE_STEP_SYNC) || (gWriteSync && fsync(fd) != 0))
         fail(WRITE_STEP_SYNC);
     if (close(fd) != 0) fail(WRITE_STEP_WRITE);
     if (failed == WRITE_STEP_NONE &&
@@ -170,8 +172,24 @@ bool WriteFileAtomic(const char* gamePath, const void* data, size_t bytes) {
         unlink(temp.c_str());
         return StepFault(failed, error);
     }
-    SyncFolder(dir);
+    if (gWriteSync) SyncFolder(dir);
     return true;
+}
+
+void SetWriteSync(bool on) {
+    gWriteSync = on;
+}
+
+bool SyncGameFile(const char* gamePath) {
+    std::string target;
+    if (gamePath == nullptr || !ResolveGamePath(gamePath, &target)) return false;
+    const int fd = open(target.c_str(), O_RDONLY);
+    if (fd < 0) return false;
+    const bool ok = fsync(fd) == 0;
+    close(fd);
+    const size_t slash = target.rfind('/');
+    SyncFolder(slash == std::string::npos ? "." : target.substr(0, slash));
+    return ok;
 }
 
 } // namespace paths

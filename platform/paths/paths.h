@@ -57,6 +57,13 @@ ReadFileResult ReadWholeRealFile(const char* realPath, std::vector<uint8_t>* byt
 // complete; on failure the old file is unchanged and no temporary file is left.
 // A folder (an existing one, or a path ending in a separator) is refused.
 bool WriteFileAtomic(const char* gamePath, const void* data, size_t bytes);
+// Whether WriteFileAtomic waits for the disk before it returns (the new file's bytes flushed
+// before the rename, its folder after): on unless switched off. Only the benchmarks switch it
+// off, to time a write and its sync (SyncGameFile) apart.
+void SetWriteSync(bool on);
+// Flushes a game file and then its folder to disk as a synced WriteFileAtomic does; false when the
+// file cannot be opened or flushed.
+bool SyncGameFile(const char* gamePath);
 // Why the last WriteFileAtomic that failed did, in a player's words ("the disk is full", "the
 // new file could not be flushed to disk (Input/output error)"); "" after a write that worked.
 const char* LastWriteFault();

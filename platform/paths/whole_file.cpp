@@ -7,11 +7,15 @@
 
 namespace paths {
 
+// The bytes are read over what the vector holds, resized to the file's length: a buffer a caller
+// keeps from one read to the next is then filled without being zeroed first.
 ReadFileResult ReadWholeRealFile(const char* realPath, std::vector<uint8_t>* bytes, size_t limit,
                                  int64_t* size) {
-    bytes->clear();
     FILE* f = realPath ? std::fopen(realPath, "rb") : nullptr;
-    if (f == nullptr) return READ_FILE_CANNOT_OPEN;
+    if (f == nullptr) {
+        bytes->clear();
+        return READ_FILE_CANNOT_OPEN;
+    }
     ReadFileResult result = READ_FILE_FAILED;
     const long length = std::fseek(f, 0, SEEK_END) == 0 ? std::ftell(f) : -1;
     if (length >= 0) {
@@ -22,19 +26,20 @@ ReadFileResult ReadWholeRealFile(const char* realPath, std::vector<uint8_t>* byt
             bytes->resize((size_t)length);
             if (std::fread(bytes->data(), 1, bytes->size(), f) == bytes->size())
                 result = READ_FILE_OK;
-            else
-                bytes->clear();
         }
     }
     std::fclose(f);
+    if (result != READ_FILE_OK) bytes->clear();
     return result;
 }
 
 ReadFileResult ReadWholeFile(const char* gamePath, std::vector<uint8_t>* bytes, size_t limit,
                              int64_t* size) {
-    bytes->clear();
     std::string real;
-    if (gamePath == nullptr || !ResolveGamePath(gamePath, &real)) return READ_FILE_CANNOT_OPEN;
+    if (gamePath == nullptr || !ResolveGamePath(gamePath, &real)) {
+        bytes->clear();
+        return READ_FILE_CANNOT_OPEN;
+    }
     return ReadWholeRealFile(real.c_str(), bytes, limit, size);
 }
 

@@ -195,4 +195,24 @@ TEST(Letterbox, KeepsTheAspectAndMapsPointsBack) {
     EXPECT_EQ(y, 479);
 }
 
+// Mesa's processor renderers report themselves accelerated; only their renderer strings tell.
+TEST(SoftwareGlRenderer, MesaProcessorRenderersAreKnownByName) {
+    const struct {
+        const char* name;
+        bool software;
+    } cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Software Rasterizer", true},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", false},
+        {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0)", false},
+        {"", false},
+        {nullptr, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(backend::detail::IsSoftwareGlRenderer(c.name), c.software)
+            << (c.name ? c.name : "(none)");
+}
+
 } // namespace

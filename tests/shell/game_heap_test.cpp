@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <vector>
 
 #include "shell/game_heap.h"
@@ -125,6 +126,31 @@ TEST(GameHeapLifeTest, TooLargeRequestsAndNoHeapGiveNull) {
     for (int i = 0; i < 100; i++) EXPECT_EQ(z[i], 0);
     ReleaseGameHeap();
     EXPECT_EQ(gHeapReady, 0);
+}
+
+// A zeroed block is all zeros wherever it lands: on blocks used and freed (their bytes and the
+// headers of merged blocks left inside), across the edge of the arena no block had reached, and
+// in the arena beyond, which the heap leaves as the system zeroed it.
+TEST(GameHeapLifeTest, ZeroedBlocksAreZeroOnUsedAndUnusedArena) {
+    ASSERT_TRUE(InitGameHeap(1 << 20));
+    std::mt19937 random(5);
+    std::vector<uint8_t*> held;
+    for (int round = 0; round < 400; ++round) {
+        if (!held.empty() && random() % 3 == 0) {
+            const size_t k = random() % held.size();
+            GameHeapFree(held[k]);
+            held.erase(held.begin() + static_cast<long>(k));
+            continue;
+        }
+        const uint32_t n = 1 + random() % 20000;
+        auto* z = static_cast<uint8_t*>(GameHeapAllocZeroed(1, n));
+        if (!z) continue;
+        for (uint32_t i = 0; i < n; ++i) ASSERT_EQ(z[i], 0) << "round " << round << " byte " << i;
+        std::memset(z, 0xA5, n); // used, as the game would
+        held.push_back(z);
+    }
+    EXPECT_TRUE(CheckGameHeap());
+    ReleaseGameHeap();
 }
 
 // --- The cache under memory pressure

@@ -234,4 +234,48 @@ TEST_F(SdlSmoke, WithoutAGpuTheFrameIsScaledIntoTheWindowSurface) {
     ASSERT_TRUE(backend::OpenWindow("smoke", 320, 240, false));
 }
 
+// The display's OpenGL renderer string, from a context of a hidden window of our own; empty
+// when there is no OpenGL.
+std::string DisplayGlRenderer() {
+    SDL_Window* probe =
+        SDL_CreateWindow("probe", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (probe == nullptr) return "";
+    std::string name;
+    if (SDL_GLContext context = SDL_GL_CreateContext(probe)) {
+        using GetStringFn = const unsigned char* (*)(unsigned);
+        const auto getString = reinterpret_cast<GetStringFn>(SDL_GL_GetProcAddress("glGetString"));
+        if (getString != nullptr && getString(0x1F01) != nullptr)
+            name = reinterpret_cast<const char*>(getString(0x1F01));
+        SDL_GL_DeleteContext(context);
+    }
+    SDL_DestroyWindow(probe);
+    return name;
+}
+
+// Where the only OpenGL is Mesa's processor renderer (as on the virtual display), the game does
+// not draw through it: the frames go into the window surface.
+TEST_F(SdlSmoke, AProcessorOpenGlIsPassedOverForTheWindowSurface) {
+    backend::CloseWindow();
+    const std::string gl = DisplayGlRenderer();
+    if (!backend::detail::IsSoftwareGlRenderer(gl.c_str()))
+        GTEST_SKIP() << "the display's OpenGL is \"" << gl << "\"";
+    ASSERT_TRUE(backend::OpenWindow("surface", 640, 400, false));
+    EXPECT_EQ(SDL_GetRenderer(Window()), nullptr) << gl;
+    std::vector<uint8_t> pixels(320 * 200, 1), palette(768, 0);
+    palette[5] = 255; // 1 blue
+    const uint64_t uploads = backend::detail::SdlUploadCount();
+    backend::Present(pixels.data(), 320, 200, 320, palette.data());
+    EXPECT_EQ(backend::detail::SdlUploadCount(), uploads + 1);
+    SDL_Surface* surface = SDL_GetWindowSurface(Window());
+    ASSERT_NE(surface, nullptr);
+    SDL_LockSurface(surface);
+    const Uint32 value = static_cast<const Uint32*>(surface->pixels)[0];
+    SDL_UnlockSurface(surface);
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(value, surface->format, &r, &g, &b);
+    EXPECT_EQ((r << 16) | (g << 8) | b, 0x0000FF);
+    backend::CloseWindow();
+    ASSERT_TRUE(backend::OpenWindow("smoke", 320, 240, false));
+}
+
 } // namespace
