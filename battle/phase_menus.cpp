@@ -72,9 +72,10 @@ bool ButtonShown(const PhaseButtonRec& b, MenuKind kind) {
     return !(kind == MenuKind::Deploy && b.id == DEPLOY_AUTO && gCampNum == 3);
 }
 
-void DrawSceneColumn(int row, int x) {
+// Pictures are placed in screen coordinates: (dx, dy) puts the column on the centred panel.
+void DrawSceneColumn(int row, int x, int dx, int dy) {
     static constexpr int kY[3] = {95, 195, 295};
-    for (int k = 0; k < 3; ++k) ShowPicturePanel(gPhaseMenuPictures[row][k], x, kY[k]);
+    for (int k = 0; k < 3; ++k) ShowPicturePanel(gPhaseMenuPictures[row][k], x + dx, kY[k] + dy);
 }
 
 void BuildScreen(MenuKind kind, int side) {
@@ -123,8 +124,8 @@ void BuildScreen(MenuKind kind, int side) {
     for (int tries = 0; second == first && tries < 100; ++tries)
         second = RandomBelow(PHASE_MENU_PICTURE_ROWS);
     if (second == first) second = (first + 1) % PHASE_MENU_PICTURE_ROWS;
-    DrawSceneColumn(first, 50);
-    DrawSceneColumn(second, 430);
+    DrawSceneColumn(first, 50, dx, dy);
+    DrawSceneColumn(second, 430, dx, dy);
     gCurrentTextPane = PANE_SLOT_FULL;
     if (SideHasPassword(side)) {
         char stars[PASSWORD_MAX_CHARS + 1] = {};

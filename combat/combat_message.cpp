@@ -8,16 +8,19 @@
 #include "shell/pane_slots.h"
 #include "shell/text_output.h"
 
+// On the pane's own black: a line printed where an earlier one stands (a second casualty of one
+// volley) covers it, its trailing blanks included, instead of being drawn through it.
 static void PrintIn(int ink, int x, int y, const char* format, va_list args) {
     char line[160];
     std::vsnprintf(line, sizeof line, format, args);
     const TextStateRec saved = SaveTextState();
     gCurrentTextPane = PANE_SLOT_MESSAGE;
-    gTextBackColour = -1;
+    gTextBackColour = PALETTE_BLACK;
     gColourTables[0][FONT_PIXEL_INK] = static_cast<uint8_t>(ink);
     PrintStringAt(x, y, line);
     PumpAndPresent();
     RestoreTextState(saved, TEXT_STATE_INK);
+    gTextBackColour = -1; // as the callers found it after a message before
 }
 
 void ShowCombatMessage(int x, int y, const char* format, ...) {

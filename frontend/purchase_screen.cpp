@@ -159,14 +159,17 @@ bool RepairOffered() {
     return gAllowed < limit;
 }
 
+static constexpr int POINTS_LINE_Y = 126;
+
 void PrintTexts(const PurchaseScreenRec& s) {
     const int side = s.side;
+    // The points line sits a line above the experience line, which it would cover at 135.
     SetTextInk(PALETTE_ALERT);
     if (gCamp > 1)
-        PrintTextAt(340, 135, " %s  SUPPORT POINTS %d    \n", NationName(gScenario.nation[side]),
-                    PointsLeft());
+        PrintTextAt(340, POINTS_LINE_Y, " %s  SUPPORT POINTS %d    \n",
+                    NationName(gScenario.nation[side]), PointsLeft());
     else
-        PrintTextAt(340, 135, " %s  POINTS %d     \n", NationName(gScenario.nation[side]),
+        PrintTextAt(340, POINTS_LINE_Y, " %s  POINTS %d     \n", NationName(gScenario.nation[side]),
                     PointsLeft());
     SetTextInk(PALETTE_TEXT);
     PrintTextAt(260, 149, "FORCE VALUE %d", SumSideUnitCost(side, 0));

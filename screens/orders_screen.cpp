@@ -163,7 +163,7 @@ void Select(OrdersStateRec& s, int16_t unit) {
 void AddFurtherButtons(const OrdersStateRec& s) {
     AddPictureButtonHotkey(&gOrdersMenu, ORDER_CMD_BAIL_OUT, 777, 777, gScreenShapes, 275, '@',
                            "%s", "");
-    AddTextButton(&gOrdersMenu, 2, 385, ORDER_CMD_RALLY_HEX, "Rally Hex");
+    AddMenuTextAt(ORDER_CMD_RALLY_HEX, 2, 385, &gOrdersMenu, "%s", "Rally Hex");
     if (ButtonRec* b = FindButton(&gOrdersMenu, ORDER_CMD_RALLY_HEX)) b->hotkey = '^';
     SetButtonHelp(ORDER_CMD_RALLY_HEX, "%s", "Set Formation Rally Point hex [^]");
     const int frame = ReplayButtonFrame(s.side);
@@ -216,8 +216,9 @@ void FullRedraw(OrdersStateRec& s) {
                                gScreenShapes, b.frame, b.key, "%s", "");
         SetButtonHelp(b.id, "%s", b.help);
     }
-    AddTextButton(&gOrdersMenu, 2, 355, ORDER_CMD_PREFERENCES, "Preferences");
-    AddTextButton(&gOrdersMenu, 2, 370, ORDER_CMD_UNIT_VIEW, "Unit View");
+    // Each at its own place, not behind the last button.
+    AddMenuTextAt(ORDER_CMD_PREFERENCES, 2, 355, &gOrdersMenu, "%s", "Preferences");
+    AddMenuTextAt(ORDER_CMD_UNIT_VIEW, 2, 370, &gOrdersMenu, "%s", "Unit View");
     if (ButtonRec* b = FindButton(&gOrdersMenu, ORDER_CMD_UNIT_VIEW)) b->hotkey = '}';
     SetButtonHelp(ORDER_CMD_PREFERENCES, "Go to the preferences menu");
     SetButtonHelp(ORDER_CMD_UNIT_VIEW, "Show all hexes visible to unit (in all directions) [}]");

@@ -92,18 +92,27 @@ int SoundVolume(int music) {
     return (pref >= 0 && pref <= 3) ? base - (4 - pref) * SOUND_VOLUME_STEP : base;
 }
 
-// A listed file that cannot be played is named once on stderr, then stays silent.
+// A listed file that cannot be played is named once on stderr, then stays silent. The first 32
+// names are told; past them one line says that more stay silent, and no more lines follow.
 static void ReportUnplayable(const char* name, const char* why) {
-    static char reported[32][64];
+    constexpr int NAMES_TOLD = 32;
+    static char reported[NAMES_TOLD][64];
     static int count = 0;
-    for (int k = 0; k < count; k++)
+    for (int k = 0; k < count && k < NAMES_TOLD; k++)
         if (std::strncmp(reported[k], name, sizeof reported[k] - 1) == 0) return;
-    if (count < 32) std::snprintf(reported[count++], sizeof reported[0], "%s", name);
+    if (count > NAMES_TOLD) return;
+    if (count == NAMES_TOLD) {
+        std::fprintf(stderr, "korvan: more sounds cannot be played; they stay silent\n");
+        count++;
+        return;
+    }
+    std::snprintf(reported[count++], sizeof reported[0], "%s", name);
     std::fprintf(stderr, "korvan: the sound \"%s\" %s; it stays silent\n", name, why);
 }
 
+// Without a sound device (said once by the sound backend) every sound is silent and unnamed.
 void PlaySoundFile(const char* name, int music) {
-    if (!gComInitialised || !name) return;
+    if (!gComInitialised || !name || media::SoundDeviceMissing()) return;
     if (music) gMusicChannel = -1;
     int ch = FindFreeSoundChannel();
     if (ch < 0) return;
@@ -122,7 +131,7 @@ void PlaySoundFile(const char* name, int music) {
     if (!media::Play(ch, path, SoundVolume(music), gMainWindow)) {
         gSoundChannels[ch] = {SOUND_CHANNEL_FREE, 0};
         if (music) gMusicChannel = -1;
-        ReportUnplayable(name, "cannot be played");
+        if (!media::SoundDeviceMissing()) ReportUnplayable(name, "cannot be played");
     }
 }
 

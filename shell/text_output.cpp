@@ -3,6 +3,8 @@
 // gTextBuffer; glyphs are clipped to their pane by the drawing library.
 #include "shell/text_output.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +16,7 @@
 #include "shell/pane_slots.h"
 #include "shell/startup_layout.h"
 #include "shell/startup_settings.h"
+#include "shell/text_layout_check.h"
 
 int32_t gCurrentTextPane = 5;
 int16_t gTextCursorX = 0, gTextCursorY = 0;
@@ -39,10 +42,11 @@ int32_t FontHeight(const uint8_t* font) {
     return h >= 0 && h <= FONT_MAX_HEIGHT ? h : 0;
 }
 
-void DrawGlyphText(VfxPane pane, int x, int y, const uint8_t* colours, const char* text) {
-    if (gTextDrawHook) gTextDrawHook(pane, x, y, colours, text);
-    gTextCursorY = (int16_t)y;
-    if (!text) return;
+// Lays the text out from (x, y) as DrawGlyphText draws it: glyph(cellX, glyphX, y, width, c) for
+// each character drawn (a cell of the glyph's width at cellX, the glyph itself at glyphX), a line
+// feed moving to the left margin one font height down. Returns where the text ends.
+template <typename GlyphFn>
+static void LayOutGlyphs(int* x, int* y, const char* text, GlyphFn glyph) {
     const int wide = gFixedWidthText ? VfxGlyphWidth(gCurrentFont, 'W') : 0;
     const int height = FontHeight(gCurrentFont);
     for (const char* c = text; *c; c++) {
@@ -50,18 +54,48 @@ void DrawGlyphText(VfxPane pane, int x, int y, const uint8_t* colours, const cha
         if (b >= 32) {
             int g = VfxGlyphWidth(gCurrentFont, b);
             int offset = (gFixedWidthText && g < wide) ? (wide - g) / 2 : 0;
-            if (gTextBackColour >= 0)
-                for (int r = 0; r < height; r++)
-                    VfxDrawLine(pane, x, y + r, x + g - 1, y + r, 0, gTextBackColour);
-            VfxDrawGlyph(pane, x + offset, y, gCurrentFont, b, colours);
-            x += gFixedWidthText ? wide : g;
+            glyph(*x, *x + offset, *y, g, (int)b);
+            *x += gFixedWidthText ? wide : g;
         } else if (b == 10) {
-            y += height;
-            gTextCursorY = (int16_t)y;
-            x = gTextLeftMargin;
-            gTextCursorX = (int16_t)x;
+            *y += height;
+            *x = gTextLeftMargin;
         }
     }
+}
+
+// Hands the text's ink and background boxes to the fit check before the text is drawn.
+static void CheckTextFits(VfxPane pane, int x, int y, const uint8_t* colours, const char* text,
+                          bool continued) {
+    TextBoxRec ink = {INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN}, back = ink;
+    const int height = FontHeight(gCurrentFont);
+    LayOutGlyphs(&x, &y, text, [&](int cellX, int glyphX, int top, int width, int c) {
+        back = {std::min(back.x0, cellX), std::min(back.y0, top), std::max(back.x1, cellX + width),
+                std::max(back.y1, top + height)};
+        int x0, y0, x1, y1;
+        if (!VfxGlyphInkBox(gCurrentFont, c, colours, &x0, &y0, &x1, &y1)) return;
+        ink = {std::min(ink.x0, glyphX + x0), std::min(ink.y0, top + y0),
+               std::max(ink.x1, glyphX + x1), std::max(ink.y1, top + y1)};
+    });
+    if (gTextBackColour < 0) back = {0, 0, 0, 0};
+    CheckTextBeforeDraw(pane, ink, back, text, continued);
+}
+
+void DrawGlyphText(VfxPane pane, int x, int y, const uint8_t* colours, const char* text) {
+    if (gTextDrawHook) gTextDrawHook(pane, x, y, colours, text);
+    const bool continued = x == gTextCursorX && y == gTextCursorY;
+    gTextCursorY = (int16_t)y;
+    if (!text) return;
+    const bool checked = TextLayoutCheckOn();
+    if (checked) CheckTextFits(pane, x, y, colours, text, continued);
+    const int height = FontHeight(gCurrentFont);
+    LayOutGlyphs(&x, &y, text, [&](int cellX, int glyphX, int top, int width, int c) {
+        if (gTextBackColour >= 0)
+            for (int r = 0; r < height; r++)
+                VfxDrawLine(pane, cellX, top + r, cellX + width - 1, top + r, 0, gTextBackColour);
+        VfxDrawGlyph(pane, glyphX, top, gCurrentFont, c, colours);
+    });
+    if (checked) NoteTextDrawn();
+    gTextCursorY = (int16_t)y;
     gTextCursorX = (int16_t)x;
 }
 

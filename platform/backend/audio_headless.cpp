@@ -17,12 +17,21 @@ struct HeadlessChannelRec {
 
 HeadlessChannelRec gHeadlessChannels[backend::detail::AUDIO_CHANNEL_COUNT];
 std::vector<std::string> gSoundLog;
+// Set by headless::SetNoSoundDevice; the first play then fails and says so, as the mixer does.
+bool gNoDevice = false;
+bool gNoDeviceSaid = false;
 
 } // namespace
 
 namespace backend::detail {
 
 bool HeadlessPlaySound(int channel, const char* path, int volumeCentibels) {
+    if (gNoDevice) {
+        if (!gNoDeviceSaid)
+            std::fprintf(stderr, "korvan: no sound: no audio device; the game plays silently\n");
+        gNoDeviceSaid = true;
+        return false;
+    }
     // A file that cannot be opened cannot be played; the content is not decoded.
     FILE* file = std::fopen(path, "rb");
     if (file == nullptr) return false;
@@ -47,9 +56,14 @@ bool HeadlessTakeSoundFinished(int channel) {
     return ended;
 }
 
+bool HeadlessSoundDeviceMissing() {
+    return gNoDeviceSaid;
+}
+
 void ResetHeadlessAudio() {
     for (HeadlessChannelRec& rec : gHeadlessChannels) rec = {false, 0};
     gSoundLog.clear();
+    gNoDevice = gNoDeviceSaid = false;
 }
 
 } // namespace backend::detail
@@ -58,6 +72,10 @@ namespace headless {
 
 const std::vector<std::string>& SoundLog() {
     return gSoundLog;
+}
+
+void SetNoSoundDevice(bool missing) {
+    gNoDevice = missing;
 }
 
 int SoundVolume(int channel) {

@@ -18,11 +18,13 @@ bool SdlPlaySound(int channel, const char* path, int volumeCentibels);
 void SdlStopSound(int channel);
 void SdlSetSoundVolume(int channel, int volumeCentibels);
 bool SdlTakeSoundFinished(int channel);
+bool SdlSoundDeviceMissing();
 
 bool HeadlessPlaySound(int channel, const char* path, int volumeCentibels);
 void HeadlessStopSound(int channel);
 void HeadlessSetSoundVolume(int channel, int volumeCentibels);
 bool HeadlessTakeSoundFinished(int channel);
+bool HeadlessSoundDeviceMissing();
 // Silences every headless channel and empties the sound log (headless::Reset calls it).
 void ResetHeadlessAudio();
 

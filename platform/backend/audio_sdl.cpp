@@ -4,9 +4,13 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "platform/backend/audio_internal.h"
 
@@ -23,18 +27,52 @@ void OnChannelFinished(int channel) {
     if (backend::detail::IsAudioChannel(channel)) gEnded[channel].store(true);
 }
 
+// Keeps stderr shut while the audio libraries look for a device: the sound library of the
+// system writes a page of complaints there when it finds none, and the game says it in one line.
+class QuietStderr {
+public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved = dup(STDERR_FILENO);
+        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+    }
+    ~QuietStderr() {
+        if (saved < 0) return;
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved = -1;
+};
+
+// Opens the mixer on the first sound; false with the reason.
+bool OpenMixer(std::string* why) {
+    const QuietStderr quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        *why = SDL_GetError();
+        return false;
+    }
+    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3 | MIX_INIT_FLAC); // WAV needs no decoder library
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        *why = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
+}
+
 // Without an audio device (a server, CI) sound stays off for the run; that is said once.
 bool MixerReady() {
     if (gMixerState == MixerState::Closed) {
         gMixerState = MixerState::Failed;
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            std::fprintf(stderr, "korvan: no sound: %s\n", SDL_GetError());
-            return false;
-        }
-        Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3 | MIX_INIT_FLAC); // WAV needs no decoder library
-        if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-            std::fprintf(stderr, "korvan: no sound: %s\n", Mix_GetError());
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        std::string why;
+        if (!OpenMixer(&why)) {
+            std::fprintf(stderr, "korvan: no sound: %s; the game plays silently\n", why.c_str());
             return false;
         }
         Mix_AllocateChannels(backend::detail::AUDIO_CHANNEL_COUNT);
@@ -95,6 +133,10 @@ bool SdlTakeSoundFinished(int channel) {
         gChunks[channel] = nullptr;
     }
     return true;
+}
+
+bool SdlSoundDeviceMissing() {
+    return gMixerState == MixerState::Failed;
 }
 
 } // namespace backend::detail

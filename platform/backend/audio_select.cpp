@@ -37,4 +37,8 @@ bool TakeSoundFinished(int channel) {
                       : detail::SdlTakeSoundFinished(channel);
 }
 
+bool SoundDeviceMissing() {
+    return Headless() ? detail::HeadlessSoundDeviceMissing() : detail::SdlSoundDeviceMissing();
+}
+
 } // namespace backend

@@ -80,6 +80,9 @@ void StopSound(int channel);
 void SetSoundVolume(int channel, int volumeCentibels);
 // True once after the channel's sound ended by itself (polled by the pump).
 bool TakeSoundFinished(int channel);
+// True once a play found no sound device: every play fails from then on, and the backend has said
+// so in one line on stderr.
+bool SoundDeviceMissing();
 
 // --- Picture -------------------------------------------------------------------------------------
 // Shows a picture file full screen until a key of Enter, Esc or Space, a mouse click, or until

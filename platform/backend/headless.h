@@ -38,7 +38,8 @@ int PendingSteps();
 // move X Y, key VK [CHAR], type TEXT, wait-presents N, shot FILE.png, quit); blank lines and
 // lines starting with # are skipped. VK is a number (decimal, or hexadecimal after 0x) or a
 // name: ESC, RETURN (ENTER), BACK, TAB, SPACE, LEFT, UP, RIGHT, DOWN, PRIOR (PGUP), NEXT (PGDN),
-// HOME, END, INSERT, DELETE, SHIFT, CONTROL, PAUSE, F1..F12, or one letter. CHAR is one character
+// HOME, END, INSERT, DELETE, SHIFT, CONTROL, PAUSE, PLUS, MINUS, F1..F12, one letter, or one
+// punctuation mark (the key that types it: "+" is PLUS). CHAR is one character
 // taken as itself, or a number of two or more digits ("08" for Backspace). BUTTON is 0/left,
 // 1/right or 2/middle. TEXT is the rest of the line. Nothing is queued when a line is bad; the
 // message names the line.
@@ -69,6 +70,8 @@ void ClearLogs();
 const std::vector<std::string>& SoundLog();
 // The volume (1/100 dB) a channel was last given by PlaySound or SetSoundVolume; 0 after Reset.
 int SoundVolume(int channel);
+// Plays as a machine without a sound device until Reset: every sound fails, the first says so.
+void SetNoSoundDevice(bool missing);
 // Free lines other modules log for tests (the message pane writes its lines here).
 void LogLine(const std::string& line);
 const std::vector<std::string>& Lines();

@@ -225,12 +225,13 @@ struct KeyNameRec {
 };
 
 constexpr KeyNameRec KEY_NAMES[] = {
-    {"ESC", VK_ESCAPE},  {"ESCAPE", VK_ESCAPE},   {"RETURN", VK_RETURN}, {"ENTER", VK_RETURN},
-    {"BACK", VK_BACK},   {"BACKSPACE", VK_BACK},  {"TAB", VK_TAB},       {"SPACE", VK_SPACE},
-    {"LEFT", VK_LEFT},   {"UP", VK_UP},           {"RIGHT", VK_RIGHT},   {"DOWN", VK_DOWN},
-    {"PRIOR", VK_PRIOR}, {"PGUP", VK_PRIOR},      {"NEXT", VK_NEXT},     {"PGDN", VK_NEXT},
-    {"HOME", VK_HOME},   {"END", VK_END},         {"INSERT", VK_INSERT}, {"DELETE", VK_DELETE},
-    {"SHIFT", VK_SHIFT}, {"CONTROL", VK_CONTROL}, {"CTRL", VK_CONTROL},  {"PAUSE", VK_PAUSE},
+    {"ESC", VK_ESCAPE},    {"ESCAPE", VK_ESCAPE},   {"RETURN", VK_RETURN}, {"ENTER", VK_RETURN},
+    {"BACK", VK_BACK},     {"BACKSPACE", VK_BACK},  {"TAB", VK_TAB},       {"SPACE", VK_SPACE},
+    {"LEFT", VK_LEFT},     {"UP", VK_UP},           {"RIGHT", VK_RIGHT},   {"DOWN", VK_DOWN},
+    {"PRIOR", VK_PRIOR},   {"PGUP", VK_PRIOR},      {"NEXT", VK_NEXT},     {"PGDN", VK_NEXT},
+    {"HOME", VK_HOME},     {"END", VK_END},         {"INSERT", VK_INSERT}, {"DELETE", VK_DELETE},
+    {"SHIFT", VK_SHIFT},   {"CONTROL", VK_CONTROL}, {"CTRL", VK_CONTROL},  {"PAUSE", VK_PAUSE},
+    {"PLUS", VK_OEM_PLUS}, {"MINUS", VK_OEM_MINUS},
 };
 
 bool EqualNoCase(const std::string& a, const char* b) {
@@ -253,7 +254,10 @@ bool ParseInt(const std::string& word, long lo, long hi, int* out) {
     return true;
 }
 
-// A virtual key by number or by name: the names above, F1..F12, or one letter or digit.
+int VirtualKeyOfChar(unsigned char c);
+
+// A virtual key by number or by name: the names above, F1..F12, one letter, or one punctuation
+// mark as the key that types it ("+" is the key of "=").
 bool ParseVirtualKey(const std::string& word, int* vk) {
     for (const KeyNameRec& k : KEY_NAMES)
         if (EqualNoCase(word, k.name)) {
@@ -270,6 +274,10 @@ bool ParseVirtualKey(const std::string& word, int* vk) {
     if (word.size() == 1 && std::isalpha((unsigned char)word[0])) {
         *vk = std::toupper((unsigned char)word[0]);
         return true;
+    }
+    if (word.size() == 1 && std::ispunct((unsigned char)word[0])) {
+        *vk = VirtualKeyOfChar((unsigned char)word[0]);
+        return *vk != 0;
     }
     return ParseInt(word, 0, 255, vk);
 }
@@ -296,7 +304,8 @@ bool ParseButton(const std::string& word, int* button) {
     return true;
 }
 
-// The key that types a character, as Windows names it on a US keyboard.
+// The key that types a character, as Windows names it on a US keyboard (shifted marks by the key
+// they share: "+" is the key of "=", "_" the key of "-").
 int VirtualKeyOfChar(unsigned char c) {
     static constexpr struct {
         char c;
@@ -304,7 +313,8 @@ int VirtualKeyOfChar(unsigned char c) {
     } punctuation[] = {{';', VK_OEM_1},     {'=', VK_OEM_PLUS},   {',', VK_OEM_COMMA},
                        {'-', VK_OEM_MINUS}, {'.', VK_OEM_PERIOD}, {'/', VK_OEM_2},
                        {'`', VK_OEM_3},     {'[', VK_OEM_4},      {'\\', VK_OEM_5},
-                       {']', VK_OEM_6},     {'\'', VK_OEM_7}};
+                       {']', VK_OEM_6},     {'\'', VK_OEM_7},     {'+', VK_OEM_PLUS},
+                       {'_', VK_OEM_MINUS}};
     if (std::isalpha(c)) return std::toupper(c);
     if (std::isdigit(c) || c == ' ') return c;
     if (c == '\n' || c == '\r') return VK_RETURN;

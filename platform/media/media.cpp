@@ -70,6 +70,10 @@ bool TakeEvent(int channel, long* code) {
     return true;
 }
 
+bool SoundDeviceMissing() {
+    return backend::SoundDeviceMissing();
+}
+
 void PostFinishedEvents() {
     for (int channel = 0; channel < SOUND_CHANNEL_COUNT; ++channel) {
         SoundChannelRec& rec = gMediaChannels[channel];

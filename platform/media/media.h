@@ -20,6 +20,8 @@ bool IsPlaying(int channel);
 bool TakeEvent(int channel, long* code);
 // Called by the message pump: posts the finished notifications of channels whose sound ended.
 void PostFinishedEvents();
+// True once a play found no sound device (said once on stderr); nothing can play from then on.
+bool SoundDeviceMissing();
 
 // Shows a picture (a game path) full screen for at most maxMs, ended early by Enter, Esc, Space
 // or a mouse click. Returns false when it cannot be shown.

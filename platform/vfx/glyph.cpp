@@ -82,6 +82,28 @@ int VfxGlyphWidth(const void* font, int character) {
     return FindGlyph(font, character, &g) ? g.width : 0;
 }
 
+bool VfxGlyphInkBox(const void* font, int character, const uint8_t* colourTable, int* x0, int* y0,
+                    int* x1, int* y1) {
+    GlyphRec g;
+    if (!FindGlyph(font, character, &g) || !g.bitmap) return false;
+    int left = g.width, top = g.height, right = 0, bottom = 0;
+    for (int r = 0; r < g.height; ++r)
+        for (int c = 0; c < g.width; ++c) {
+            const uint8_t v = g.bitmap[r * g.width + c];
+            if ((colourTable ? colourTable[v] : v) == 255) continue;
+            left = std::min(left, c);
+            right = std::max(right, c + 1);
+            top = std::min(top, r);
+            bottom = std::max(bottom, r + 1);
+        }
+    if (left >= right) return false;
+    *x0 = left;
+    *y0 = top;
+    *x1 = right;
+    *y1 = bottom;
+    return true;
+}
+
 void VfxDrawGlyph(VfxPane pane, int x, int y, const void* font, int character,
                   const uint8_t* colourTable) {
     GlyphRec g;

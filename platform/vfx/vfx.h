@@ -69,6 +69,10 @@ void VfxDrawEllipse(VfxPane pane, int cx, int cy, int rx, int ry, int colour); /
 void VfxDrawGlyph(VfxPane pane, int x, int y, const void* font, int character,
                   const uint8_t* colourTable);
 int VfxGlyphWidth(const void* font, int character);
+// The box of the pixels the glyph draws through the colour table (x0, y0 inclusive, x1, y1
+// exclusive, glyph coordinates); false when it draws none.
+bool VfxGlyphInkBox(const void* font, int character, const uint8_t* colourTable, int* x0, int* y0,
+                    int* x1, int* y1);
 // 1 when the header and every glyph lie inside the image: a font this refuses draws nothing.
 int VfxCheckFont(const void* font);
 

@@ -48,7 +48,8 @@ int RunExample(const PrivateGameFolder& game, std::vector<char>* save, std::stri
                                 "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
                                 "-u KORVAN_START_DIR KORVAN_BACKEND=headless KORVAN_SCRIPT='" +
                                 script +
-                                "' KORVAN_SEED=77 KORVAN_END_SAVE=5 ASAN_OPTIONS=detect_leaks=0 "
+                                "' KORVAN_SEED=77 KORVAN_END_SAVE=5 KORVAN_CHECK_TEXTS=1 "
+                                "ASAN_OPTIONS=detect_leaks=0 "
                                 "timeout 500 '" +
                                 binary + "' > output.txt 2>&1";
     const int status = std::system(command.c_str());
@@ -70,6 +71,8 @@ TEST(ComputerBattleScript, PlaysAQuickBattleToItsEndAndOneSeedGivesOneSave) {
     for (int run = 0; run < 2; ++run) {
         std::string output;
         ASSERT_EQ(RunExample(*games[run], &saves[run], &output), 0) << output;
+        EXPECT_EQ(output.find("korvan: texts:"), std::string::npos) << "a text does not fit\n"
+                                                                    << output;
         ASSERT_FALSE(saves[run].empty()) << "KORVAN_END_SAVE writes its slot when the battle ends";
     }
     EXPECT_EQ(saves[0], saves[1]);

@@ -101,16 +101,31 @@ TEST_F(KorvanStartTest, BattleLeadsToTheSetUpWhoseExitReturnsToTheMenu) {
 
 // The script that README gives for ./scripts/play: BATTLE, the set-up's CONTINUE, an infantry
 // formation bought, DONE, HUMAN DEPLOY, "a", "e" and "q" on the deployment screen, QUIT DEPLOY,
-// START TURN, and the orders screen of the first turn.
+// START TURN, and the orders screen of the first turn; at 640 x 480 and at 1024 x 768, with every
+// text fitting its place (KORVAN_CHECK_TEXTS names each one that does not).
 TEST_F(KorvanStartTest, AQuickBattleRunsThroughPurchaseAndDeploymentToTheFirstOrdersPhase) {
     if (!game) GTEST_SKIP() << "needs the kit's game folder";
     std::ifstream in(std::string(KORVAN_SOURCE_DIR) + "/scripts/first-orders-phase.txt");
     std::stringstream script;
     script << in.rdbuf();
     ASSERT_FALSE(script.str().empty());
-    EXPECT_EQ(Run(script.str(), "KORVAN_SEED=5"), 0) << output;
-    for (const char* shot : {"purchase.png", "deployment.png", "orders.png"})
-        EXPECT_TRUE(fs::exists(folder + "/" + shot)) << shot;
+    const std::string settingsPath = folder + "/game data/vantorgame.ini";
+    std::stringstream kitSettings;
+    kitSettings << std::ifstream(settingsPath).rdbuf();
+    for (const char* width : {"640", "1024"}) {
+        SCOPED_TRACE(width);
+        std::string settings = kitSettings.str();
+        const size_t at = settings.find("ScreenWidth=");
+        ASSERT_NE(at, std::string::npos);
+        settings.replace(at, settings.find('\n', at) - at, std::string("ScreenWidth=") + width);
+        std::ofstream(settingsPath) << settings;
+        EXPECT_EQ(Run(script.str(), "KORVAN_SEED=5 KORVAN_CHECK_TEXTS=1"), 0) << output;
+        EXPECT_EQ(output.find("korvan: texts:"), std::string::npos) << output;
+        for (const char* shot : {"purchase.png", "deployment.png", "orders.png"}) {
+            EXPECT_TRUE(fs::exists(folder + "/" + shot)) << shot;
+            fs::remove(folder + "/" + shot);
+        }
+    }
 }
 
 TEST_F(KorvanStartTest, MissingStartUpFilesEndWithTheirCodes) {

@@ -18,6 +18,7 @@
 #include "platform/win32/win32.h"
 #include "shell/button_menus.h"
 #include "tests/fixtures/test_files.h"
+#include "tests/fixtures/text_fit.h"
 #include "tests/frontend/menu_fixture.h"
 
 namespace fs = std::filesystem;
@@ -342,8 +343,10 @@ TEST_F(MainMenuTest, ThePreferencesScreenSetsTheMapSizeAndKeepsItInTheFile) {
     }
     headless::Shot(TestShotPath("preferences-map-size.png").c_str());
     headless::ClickButton(PREF_SCREEN_EXIT);
+    TextFitCheck fit;
     RunPreferencesScreen(1, 1);
     EXPECT_EQ(headless::PendingSteps(), 0);
+    fit.Expect("the preferences screen");
     const int width = gPref[PREF_MAP_WIDTH], height = gPref[PREF_MAP_HEIGHT];
     EXPECT_GT(width, 50);
     EXPECT_LT(height, 30);

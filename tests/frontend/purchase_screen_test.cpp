@@ -25,6 +25,7 @@
 #include "tests/fixtures/game_tables.h"
 #include "tests/fixtures/kit_folder.h"
 #include "tests/fixtures/test_files.h"
+#include "tests/fixtures/text_fit.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ protected:
 } // namespace
 
 TEST_F(PurchaseScreenTest, AUsForceOf1985BoughtThroughBothScreens) {
+    TextFitCheck fit;
     BuyHqFormation(0);
     ASSERT_EQ(CountSideUnits(0), 1);
     const int16_t hq = FindFirstUnitOfSide(0);
@@ -99,6 +101,7 @@ TEST_F(PurchaseScreenTest, AUsForceOf1985BoughtThroughBothScreens) {
     headless::ClickButton(DONE);
     EXPECT_TRUE(RunPurchaseScreen(0));
     EXPECT_EQ(headless::PendingSteps(), 0);
+    fit.Expect("the purchase screens");
 
     EXPECT_GT(CountSideUnits(0), 2);
     EXPECT_GE(CountSideFormations(0), 3);

@@ -52,6 +52,7 @@
 #include "tests/fixtures/kit_folder.h"
 #include "tests/fixtures/recorder_channels.h"
 #include "tests/fixtures/test_files.h"
+#include "tests/fixtures/text_fit.h"
 
 namespace {
 
@@ -151,6 +152,7 @@ protected:
 } // namespace
 
 TEST_F(OrdersScreenTest, SelectMoveLookAndEndTheTurn) {
+    TextFitCheck fit;
     int tx, ty, mx, my, ex, ey;
     HexPoint(20, 15, &tx, &ty);
     HexPoint(21, 15, &mx, &my);
@@ -175,6 +177,7 @@ TEST_F(OrdersScreenTest, SelectMoveLookAndEndTheTurn) {
     gOrdersConfirmed = 0;
     RunOrdersScreen(0);
     EXPECT_EQ(headless::PendingSteps(), 0);
+    fit.Expect("the orders screen");
     EXPECT_EQ(gOrdersConfirmed, 1);
     EXPECT_EQ(gOrdersPhaseDone, 1);
     EXPECT_TRUE(Printed("SHOTS: "));

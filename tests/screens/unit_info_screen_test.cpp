@@ -24,6 +24,7 @@
 #include "tests/fixtures/game_tables.h"
 #include "tests/fixtures/kit_folder.h"
 #include "tests/fixtures/test_files.h"
+#include "tests/fixtures/text_fit.h"
 
 namespace {
 
@@ -133,6 +134,7 @@ TEST_F(UnitInfoScreenTest, RenamesSwitchesAWeaponOffClimbsAndLands) {
     gUnit[0].ammo[0][AMMO_HE] = 8;
     gUnit[0].name[15] = 'Q'; // the name's last byte is not the typed text's
 
+    TextFitCheck fit;
     headless::ClickButton(UNIT_INFO_RENAME_UNIT);
     headless::WaitPresents(1);
     headless::Type("Ace %s 100%");
@@ -149,6 +151,7 @@ TEST_F(UnitInfoScreenTest, RenamesSwitchesAWeaponOffClimbsAndLands) {
     headless::ClickButton(UNIT_INFO_CONTINUE);
     EXPECT_TRUE(RunUnitInfoScreen(0));
     EXPECT_EQ(headless::PendingSteps(), 0);
+    fit.Expect("the unit information screen");
     EXPECT_STREQ(std::string(gUnit[0].name, 15).c_str(), "Ace %s 100%");
     EXPECT_EQ(gUnit[0].name[15], 'Q');
     EXPECT_EQ(int{gUnit[0].slotPresent[0]}, 0);
@@ -234,8 +237,10 @@ TEST_F(UnitInfoScreenTest, TheDataPanelShowsAnOwnUnitAndWaitsForAKey) {
     headless::WaitPresents(1);
     headless::Shot(TestShotPath("unit_data_panel.png").c_str());
     headless::Key('A', 'a');
+    TextFitCheck fit;
     DrawUnitDataPanel(0);
     EXPECT_EQ(headless::PendingSteps(), 0);
+    fit.Expect("the unit data panel");
     EXPECT_TRUE(PanelShows("Strike 1"));
     EXPECT_TRUE(PanelShows("WEAPON"));
     EXPECT_TRUE(PanelShows("Cannon"));

@@ -104,6 +104,28 @@ TEST_F(SoundTest, AFileThatCannotPlayIsSilentAndNamedOnce) {
     EXPECT_NE(err.find("gone.wav"), std::string::npos);
 }
 
+// Without a sound device the effects and the music are silent, and only the backend's one line
+// reaches stderr, however many sounds the game asks for.
+TEST_F(SoundTest, WithoutASoundDeviceEverySoundIsSilentUnderOneLine) {
+    WriteReal("game data/sounds/sounds.ini",
+              "[soundeffects]\nsound002=boom.wav\nsound004=bang.wav\nsound005=gone.wav\n"
+              "[soundtracks]\ntrack01=one.wav\n");
+    for (const char* f : {"boom.wav", "bang.wav", "one.wav"})
+        WriteReal(std::string("game data/sounds/") + f, "RIFF");
+    headless::SetNoSoundDevice(true);
+    testing::internal::CaptureStderr();
+    for (int k = 0; k < 3; k++)
+        for (int n : {2, 4, 5}) PlaySoundEffect((int16_t)n);
+    UpdateMusic();
+    SalPumpMessages();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "korvan: no sound: no audio device; the game plays silently\n");
+    EXPECT_TRUE(headless::SoundLog().empty());
+    EXPECT_EQ(gMusicChannel, -1);
+    for (int ch = 0; ch < SOUND_CHANNELS; ch++)
+        EXPECT_EQ(gSoundChannels[ch].state, SOUND_CHANNEL_FREE) << ch;
+}
+
 TEST_F(SoundTest, EachKindOfUnitMakesItsMovementSound) {
     const struct {
         int unitClass, size, speed, moveClass, sound;

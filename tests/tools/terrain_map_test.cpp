@@ -178,8 +178,8 @@ TEST_F(TerrainMapTest, UnitsTakeTheirPicturesFromTheIconTable) {
 // purpose, KORVAN_PRINT_FRAME_HASHES=1 prints the new hashes to put here.
 TEST_F(TerrainMapTest, FramesAtEveryZoomLevelStayPixelForPixelTheSame) {
     static constexpr uint64_t kFrameHashes[ZOOM_LEVELS] = {
-        0x2691df76f66d84c0ull, 0xb16ffba217868db7ull, 0x60b83cb33015dafeull,
-        0x45da67ab79255b9eull, 0x92999e038fa29043ull, 0x1225fad108d8fad0ull};
+        0x9ceee98722c6a6d1ull, 0xc4221fac64ceec65ull, 0x06dd06754948ceccull,
+        0x1c71e3b7916ce22eull, 0xe644c0aeb78d05dfull, 0x842814df385779beull};
     PaintBattlefield();
     for (int u = 0; u < 36; ++u) PlaceFramedUnit(u, 2 + u % 9, 1 + u / 9 * 2 + u % 2);
     static const int kIcons[] = {100, 133, 166};

@@ -1,6 +1,7 @@
 // The eight fonts of "game data/fonts/", rasterised from DejaVu at sizes that suit the 640 by
 // 480 screen: small labels, the map's unit labels, the text font and its large form, headings
-// and the quote fonts of the end screens.
+// and the quote fonts of the end screens. The text font and its large form are condensed to four
+// fifths of their width: the screens place their labels and figures for glyphs that narrow.
 #include <string>
 
 #include "tools/datakit/glyph_raster.h"
@@ -12,14 +13,14 @@ struct KitFontFileRec {
 };
 
 static constexpr KitFontFileRec kFonts[] = {
-    {"font1.dat", {"DejaVuSans.ttf", 8, true}},          // small labels and button captions
-    {"font2.dat", {"DejaVuSans-Bold.ttf", 8, true}},     // unit labels on the map
-    {"qvfont1.dat", {"DejaVuSans-Bold.ttf", 11, true}},  // headings and big captions
-    {"qvfont4.dat", {"DejaVuSans.ttf", 10, true}},       // the text font
-    {"qvfont6.dat", {"DejaVuSansMono.ttf", 10, true}},   // tables of figures
-    {"qvfont7.dat", {"DejaVuSerif.ttf", 12, true}},      // quotations
-    {"qvfont8.dat", {"DejaVuSerif-Bold.ttf", 13, true}}, // their sources
-    {"qvfont9.dat", {"DejaVuSans.ttf", 13, true}},       // the large text font
+    {"font1.dat", {"DejaVuSans.ttf", 8, true, 6}},        // small labels and button captions
+    {"font2.dat", {"DejaVuSans-Bold.ttf", 7, true}},      // unit labels on the map and lists
+    {"qvfont1.dat", {"DejaVuSans-Bold.ttf", 11, true}},   // headings and big captions
+    {"qvfont4.dat", {"DejaVuSans.ttf", 10, true, 7}},     // the text font
+    {"qvfont6.dat", {"DejaVuSansMono.ttf", 10, true, 8}}, // tables of figures
+    {"qvfont7.dat", {"DejaVuSerif.ttf", 12, true}},       // quotations
+    {"qvfont8.dat", {"DejaVuSerif-Bold.ttf", 13, true}},  // their sources
+    {"qvfont9.dat", {"DejaVuSans.ttf", 13, true, 11}},    // the large text font
 };
 
 KitFontSpec KitFontSpecOf(const char* fontFile) {

@@ -21,7 +21,7 @@ struct FaceRec {
     }
 };
 
-static bool OpenFace(const char* file, int pixelSize, FaceRec* rec) {
+static bool OpenFace(const char* file, int pixelSize, FaceRec* rec, int pixelWidth = 0) {
     const std::string path = std::string(KIT_FONT_DIR) + file;
     if (FT_Init_FreeType(&rec->library) != 0) {
         KitFail("FreeType cannot start");
@@ -31,7 +31,7 @@ static bool OpenFace(const char* file, int pixelSize, FaceRec* rec) {
         KitFail("font " + path + " is missing (install fonts-dejavu-core)");
         return false;
     }
-    if (FT_Set_Pixel_Sizes(rec->face, 0, FT_UInt(pixelSize)) != 0) {
+    if (FT_Set_Pixel_Sizes(rec->face, FT_UInt(pixelWidth), FT_UInt(pixelSize)) != 0) {
         KitFail("font " + path + " cannot be set to " + std::to_string(pixelSize) + " pixels");
         return false;
     }
@@ -52,7 +52,7 @@ static bool MonoBit(const FT_Bitmap& b, int x, int y) {
 
 bool RasteriseGlyphSet(const KitFontSpec& spec, KitGlyphSet* set) {
     FaceRec rec;
-    if (!OpenFace(spec.file, spec.pixelSize, &rec)) return false;
+    if (!OpenFace(spec.file, spec.pixelSize, &rec, spec.pixelWidth)) return false;
     // The line is as tall as the ASCII glyphs reach; taller accented capitals are clipped.
     int ascent = 0;
     int descent = 0;
@@ -98,6 +98,14 @@ bool RasteriseGlyphSet(const KitFontSpec& spec, KitGlyphSet* set) {
                 }
             }
         }
+    }
+    // The blank is as wide as a figure: screens line texts up by leading and trailing blanks
+    // ("      : Amphibious" after "Speed"), counting a blank as a character's width.
+    KitGlyphRec& blank = set->glyphs[' '];
+    const int figure = set->glyphs['0'].advance;
+    if (blank.advance > 0 && figure > blank.advance) {
+        blank.advance = figure;
+        blank.pixels.assign(size_t(figure) * set->height, uint8_t(set->background));
     }
     return true;
 }

@@ -11,9 +11,10 @@
 constexpr const char* KIT_FONT_DIR = "/usr/share/fonts/truetype/dejavu/";
 
 struct KitFontSpec {
-    const char* file; // in KIT_FONT_DIR, e.g. "DejaVuSans.ttf"
-    int pixelSize;    // FreeType's pixel size (the em)
-    bool shadow;      // a dark outline pixel below and right of every ink pixel
+    const char* file;   // in KIT_FONT_DIR, e.g. "DejaVuSans.ttf"
+    int pixelSize;      // FreeType's pixel size (the em)
+    bool shadow;        // a dark outline pixel below and right of every ink pixel
+    int pixelWidth = 0; // the em's width when narrower than pixelSize (a condensed face); 0 same
 };
 
 struct KitGlyphRec {

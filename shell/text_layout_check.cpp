@@ -1,0 +1,179 @@
+// The text fit check: the texts whole on each window, kept with the pixels they left, so that a
+// later text can tell a text it runs into from one already drawn over.
+#include "shell/text_layout_check.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+
+namespace {
+
+struct LiveTextRec {
+    VfxWindow window;
+    TextBoxRec box; // window coordinates, the part drawn
+    std::string text;
+    int x, y; // where the ink starts, for the messages
+    std::vector<uint8_t> pixels;
+};
+
+constexpr size_t LIVE_TEXTS_BEFORE_PRUNING = 512;
+// A text's ink may reach this many rows into the line above or below it (descenders and the
+// shadow do); texts that share more rows are on one line and keep this many columns apart.
+constexpr int ROWS_SHARED_MOST = 2;
+constexpr int COLUMNS_APART_LEAST = 2;
+
+bool gOn = false;
+bool gToStderr = false;
+std::vector<LiveTextRec> gLive;
+std::vector<std::string> gFaults;
+std::set<std::string> gFaultsSeen;
+bool gPending = false;
+LiveTextRec gPendingText;
+
+bool Empty(const TextBoxRec& b) {
+    return b.x0 >= b.x1 || b.y0 >= b.y1;
+}
+
+TextBoxRec Intersect(const TextBoxRec& a, const TextBoxRec& b) {
+    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
+bool Inside(const TextBoxRec& inner, const TextBoxRec& outer) {
+    return inner.x0 >= outer.x0 && inner.y0 >= outer.y0 && inner.x1 <= outer.x1 &&
+           inner.y1 <= outer.y1;
+}
+
+TextBoxRec Moved(const TextBoxRec& b, int dx, int dy) {
+    return {b.x0 + dx, b.y0 + dy, b.x1 + dx, b.y1 + dy};
+}
+
+// The window's pixels in the box (which lies inside the window).
+std::vector<uint8_t> PixelsOf(VfxWindow window, const TextBoxRec& box) {
+    int width = 0, height = 0, pitch = 0;
+    const uint8_t* pixels = VfxWindowPixels(window, &width, &height, &pitch);
+    std::vector<uint8_t> out;
+    if (!pixels) return out;
+    for (int y = box.y0; y < box.y1; ++y)
+        out.insert(out.end(), pixels + y * pitch + box.x0, pixels + y * pitch + box.x1);
+    return out;
+}
+
+bool Whole(const LiveTextRec& t) {
+    return PixelsOf(t.window, t.box) == t.pixels;
+}
+
+void Fault(const std::string& message) {
+    if (!gFaultsSeen.insert(message).second) return;
+    gFaults.push_back(message);
+    if (gToStderr) std::fprintf(stderr, "korvan: texts: %s\n", message.c_str());
+}
+
+std::string Trimmed(const std::string& text) {
+    const size_t end = text.find_last_not_of(" \n");
+    return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+}
+
+std::string Quoted(const std::string& text, int x, int y) {
+    std::string shown;
+    for (char c : text) shown += (c == '\n') ? ' ' : c;
+    return "\"" + shown + "\" at " + std::to_string(x) + "," + std::to_string(y);
+}
+
+// Whether two texts' ink boxes crowd each other by the rule above.
+bool Crowded(const TextBoxRec& a, const TextBoxRec& b) {
+    const int rowsShared = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+    if (rowsShared <= ROWS_SHARED_MOST) return false;
+    const int gap = std::max(a.x0, b.x0) - std::min(a.x1, b.x1);
+    return gap < COLUMNS_APART_LEAST;
+}
+
+} // namespace
+
+void StartTextLayoutCheck(bool toStderr) {
+    gOn = true;
+    gToStderr = toStderr;
+    gLive.clear();
+    gFaults.clear();
+    gFaultsSeen.clear();
+    gPending = false;
+}
+
+void StopTextLayoutCheck() {
+    gOn = false;
+    gLive.clear();
+    gPending = false;
+}
+
+bool TextLayoutCheckOn() {
+    return gOn;
+}
+
+const std::vector<std::string>& TextLayoutFaults() {
+    return gFaults;
+}
+
+void CheckTextBeforeDraw(VfxPane pane, const TextBoxRec& ink, const TextBoxRec& back,
+                         const char* text, bool continued) {
+    gPending = false;
+    if (!gOn || !pane || !text || Empty(ink)) return;
+    int width = 0, height = 0, pitch = 0;
+    if (!VfxWindowPixels(pane->window, &width, &height, &pitch)) return;
+    const TextBoxRec paneBox = Intersect({pane->left, pane->top, pane->right + 1, pane->bottom + 1},
+                                         {0, 0, width, height});
+    const TextBoxRec inkBox = Moved(ink, pane->left, pane->top);
+    const TextBoxRec backBox = Moved(back, pane->left, pane->top);
+    if (!Inside(inkBox, paneBox))
+        Fault(Quoted(text, inkBox.x0, inkBox.y0) + " runs past the edge of its pane " +
+              std::to_string(paneBox.x0) + "," + std::to_string(paneBox.y0) + "-" +
+              std::to_string(paneBox.x1 - 1) + "," + std::to_string(paneBox.y1 - 1));
+    // Only what the draw clip lets through is drawn; a redraw of a strip draws a text in part.
+    TextBoxRec drawn = Intersect(inkBox, paneBox);
+    const VfxClipRec clip = VfxSetDrawClip({0, 0, 0, 0, 0});
+    VfxSetDrawClip(clip);
+    if (clip.window == pane->window) drawn = Intersect(drawn, {clip.x0, clip.y0, clip.x1, clip.y1});
+    if (Empty(drawn)) return;
+
+    if (gLive.size() > LIVE_TEXTS_BEFORE_PRUNING)
+        gLive.erase(std::remove_if(gLive.begin(), gLive.end(),
+                                   [](const LiveTextRec& t) { return !Whole(t); }),
+                    gLive.end());
+    for (size_t k = 0; k < gLive.size();) {
+        const LiveTextRec& old = gLive[k];
+        // Text printed on at the cursor is the same text as the one it follows.
+        const bool followed = continued && k + 1 == gLive.size();
+        if (old.window != pane->window || !Crowded(old.box, drawn)) {
+            ++k;
+            continue;
+        }
+        // Drawn over since: gone, even should the same pixels come back.
+        if (!Whole(old)) {
+            gLive.erase(gLive.begin() + (long)k);
+            continue;
+        }
+        // The same text, or one that goes on from it, drawn again where it stands replaces it.
+        const bool again =
+            old.x == inkBox.x0 && old.y == inkBox.y0 &&
+            std::string(text).compare(0, Trimmed(old.text).size(), Trimmed(old.text)) == 0;
+        const bool replaced = again || (!Empty(back) && Inside(old.box, backBox));
+        if (followed && !replaced) {
+            ++k;
+            continue;
+        }
+        if (!replaced)
+            Fault(Quoted(text, inkBox.x0, inkBox.y0) + " runs into " +
+                  Quoted(old.text, old.x, old.y));
+        if (replaced || !Empty(Intersect(old.box, drawn)))
+            gLive.erase(gLive.begin() + (long)k);
+        else
+            ++k;
+    }
+    gPendingText = {pane->window, drawn, text, inkBox.x0, inkBox.y0, {}};
+    gPending = true;
+}
+
+void NoteTextDrawn() {
+    if (!gOn || !gPending) return;
+    gPending = false;
+    gPendingText.pixels = PixelsOf(gPendingText.window, gPendingText.box);
+    gLive.push_back(std::move(gPendingText));
+}
