@@ -130,10 +130,10 @@ TEST_F(MapToolsTest, StateHoldsLabelsFlagsAndObjects) {
     Hex(2, 2).mark = 1;
     UndoMapEdit();
     EXPECT_STREQ(gMapText[3], "Hill 112");
-    EXPECT_EQ(Hex(4, 4).label, 3);
+    EXPECT_EQ(+Hex(4, 4).label, 3);
     EXPECT_EQ(gBeach, 1);
-    EXPECT_EQ(gLoc[1500].x, 4);
-    EXPECT_EQ(Hex(2, 2).mark, 0);
+    EXPECT_EQ(+gLoc[1500].x, 4);
+    EXPECT_EQ(+Hex(2, 2).mark, 0);
 }
 
 TEST_F(MapToolsTest, UserSnapshotSavedAndRestored) {
