@@ -80,6 +80,33 @@ TEST_F(MapToolsTest, TwelveStatesKeptOldestDropped) {
     for (const UndoSlotRec& slot : gUndoRing) EXPECT_EQ(slot.valid, 1);
 }
 
+// A change after undos drops the states after the one the map is at; a reset ring starts empty
+// whatever its slots still hold.
+TEST_F(MapToolsTest, DroppedAndResetStatesAreGone) {
+    PushUndoSlot();
+    PushUndoSlot();
+    Terrain(5, 5) = 1;
+    PushUndoSlot();
+    Terrain(5, 5) = 2;
+    UndoMapEdit();
+    UndoMapEdit();
+    PushUndoSlot();
+    EXPECT_EQ(gUndoCount, 1);
+    int valid = 0;
+    for (const UndoSlotRec& slot : gUndoRing) valid += slot.valid;
+    EXPECT_EQ(valid, 1);
+
+    ResetUndoRing();
+    for (int n = 0; n < UNDO_SLOTS; ++n) {
+        Terrain(6, 6) = static_cast<uint16_t>(n);
+        PushUndoSlot();
+    }
+    ASSERT_EQ(gUndoWriteIndex, 0);
+    ResetUndoRing();
+    PushUndoSlot();
+    EXPECT_EQ(gUndoCount, 1) << "the map is kept although an old slot holds the same map";
+}
+
 TEST_F(MapToolsTest, UndoNoticesNameTheSlot) {
     PushUndoSlot();
     PushUndoSlot();
