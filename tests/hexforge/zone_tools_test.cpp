@@ -8,6 +8,9 @@
 #include "apps/hexforge/hex_clearing.h"
 #include "apps/hexforge/map_selection.h"
 #include "apps/hexforge/paste_buffer.h"
+#include "maps/ground_tiles.h"
+#include "maps/ground_types.h"
+#include "shell/random.h"
 #include "tests/hexforge/map_tools_fixture.h"
 
 namespace {
@@ -96,6 +99,34 @@ TEST_F(MapToolsTest, CopyFromBottomRightFirstHoldsTopLeft) {
     EXPECT_EQ(gPasteBuffer.sourceRowOdd, 1);
     EXPECT_TRUE(Shown("Y hex was ODD - can only paste to an ODD Y hex\n"));
     EXPECT_EQ(Terrain(4, 3), 500) << "a copy leaves the map";
+}
+
+// Emptying the buffer makes all 160 x 200 of its hexes plain ground, one tile draw each.
+TEST_F(MapToolsTest, ClearPasteBufferMakesEveryHexPlainGround) {
+    gGroundType = 1;
+    for (int i : {HexIndex(0, 0), HexIndex(MAP_MAX_X - 1, MAP_MAX_Y - 1)}) {
+        gPasteBuffer.terrain[i] = gPasteBuffer.road[i] = 77;
+        gPasteBuffer.terId[i] = gPasteBuffer.smoke[i] = 77;
+        gPasteBuffer.hex[i].height = 77;
+    }
+    gPasteBuffer.full = gPasteBuffer.sourceRowOdd = 1;
+    SeedRandom(11);
+    ClearPasteBuffer();
+    const int16_t next = RandomBelow(1000);
+    SeedRandom(11);
+    for (int n = 0; n < MAP_HEX_COUNT; ++n) GroundTypeTile(1);
+    EXPECT_EQ(RandomBelow(1000), next) << "one draw per hex of the whole table";
+    for (int i : {HexIndex(0, 0), HexIndex(MAP_MAX_X - 1, MAP_MAX_Y - 1)}) {
+        EXPECT_EQ(gPasteBuffer.terId[i], 1);
+        EXPECT_EQ((gPasteBuffer.terrain[i] - 31) / 250, GroundTypeRow(1).tileFile);
+        EXPECT_EQ(gPasteBuffer.road[i], TILE_NONE);
+        EXPECT_EQ(gPasteBuffer.smoke[i], -1);
+        EXPECT_EQ(+gPasteBuffer.hex[i].height, 0);
+    }
+    EXPECT_EQ(gPasteBuffer.width, -1);
+    EXPECT_EQ(gPasteBuffer.height, -1);
+    EXPECT_EQ(gPasteBuffer.full, 0);
+    EXPECT_EQ(gPasteBuffer.sourceRowOdd, 0);
 }
 
 TEST_F(MapToolsTest, CopyWithoutCompleteZoneChangesNothing) {
