@@ -180,14 +180,20 @@ TEST_F(MapToolsTest, PasteAtEdgesIsClipped) {
         for (int y = 2; y <= 5; ++y) Terrain(x, y) = static_cast<uint16_t>(600 + x * 10 + y);
     SelectZone(2, 2, 5, 5);
     ASSERT_EQ(CopySelectionToPasteBuffer(0), 1);
+    gBlock[HexIndex(17, 20)].flags = HEX_HOLE;
+    PlaceObject(9000, 17, 20);
     const uint16_t beyondBottom = gTerrain[HexIndex(17, 20)];
-    const uint16_t beyondRight = gTerrain[HexIndex(20, 17)];
-    PasteBufferAt(16, 16);
-    EXPECT_EQ(Terrain(16, 16), 622);
-    EXPECT_EQ(Terrain(18, 17), 643);
+    const uint16_t beyondRight = gTerrain[HexIndex(20, 18)];
+    gBlock[HexIndex(20, 19)].flags = HEX_HOLE;
+    PasteBufferAt(17, 18);
+    EXPECT_EQ(Terrain(17, 18), 622);
+    EXPECT_EQ(Terrain(18, 18), 632);
     EXPECT_EQ(gTerrain[HexIndex(17, 20)], beyondBottom);
-    EXPECT_EQ(gTerrain[HexIndex(20, 17)], beyondRight);
-    EXPECT_EQ(gTerId[HexIndex(20, 17)], 1);
+    EXPECT_EQ(gTerrain[HexIndex(20, 18)], beyondRight);
+    EXPECT_EQ(gTerId[HexIndex(20, 18)], 1);
+    EXPECT_EQ(+gBlock[HexIndex(20, 19)].flags, HEX_HOLE);
+    EXPECT_EQ(+gBlock[HexIndex(17, 20)].flags, HEX_HOLE);
+    EXPECT_EQ(+gLoc[9000].y, 20);
 }
 
 // A pasted hex loses its crater and the damage objects on it, also where the copied hex had a
@@ -228,6 +234,7 @@ TEST_F(MapToolsTest, CutLeavesPlainGroundAndNoDamage) {
     EXPECT_EQ(gRoad[HexIndex(6, 6)], TILE_NONE);
     EXPECT_EQ(+Hex(6, 6).height, 0);
     EXPECT_EQ(+Hex(6, 6).label, 0);
+    EXPECT_EQ(+Hex(6, 6).mark, 0);
     EXPECT_EQ(gTerId[HexIndex(6, 6)], 1);
     EXPECT_EQ((Terrain(6, 6) - 31) / 250, GroundTypeRow(1).tileFile);
     EXPECT_TRUE(OffMap(2500));
@@ -254,6 +261,8 @@ const DamageCase kDamageCases[] = {
     {"FirstDamageObject", 5, 5, 1201, 1450, 1, false, false},
     {"WreckKept", 5, 5, 1200, 1450, 0, true, true},
     {"UnitKept", 5, 5, 999, 1450, 0, true, true},
+    {"LeftColumn", 0, 5, 6500, 1448, 1, false, false},
+    {"TopRow", 5, 0, 6500, 1448, 1, false, false},
     {"OffMapRight", 20, 5, -1, 0, 0, true, true},
     {"OffMapLeft", -1, 5, -1, 0, 0, true, true},
 };
@@ -293,8 +302,10 @@ TEST_F(MapToolsTest, ClearHexTerrainMakesPlainGround) {
     gSmoke[i] = 7;
     gTerId[i] = 30;
     Hex(4, 6) = HexRec{25, 12, 110, 1, HEX_ROUGH, {}, 50, 2};
-    PlaceObject(7000, 4, 6);
+    PlaceObject(7000, 8, 8);
     ClearHexTerrain(4, 6);
+    EXPECT_EQ(+gLoc[7000].x, 8);
+    ClearHexTerrain(8, 8);
     EXPECT_EQ(gRiver[i], TILE_NONE);
     EXPECT_EQ(gPaved[i], TILE_NONE);
     EXPECT_EQ(gField[i], TILE_NONE);
@@ -376,14 +387,17 @@ TEST_F(MapToolsTest, RemoveAllMapDamageKeepsUnits) {
     PlaceObject(1000, 20, 20);
     PlaceObject(1200, 40, 190);
     PlaceObject(31999, 70, 120);
+    gLoc[31999].stackIndex = 3;
     gLoc[6000].x = 5; // half off the map: both coordinates go
+    gLoc[6001].x = 0;
     RemoveAllMapDamage();
     EXPECT_EQ(+Hex(50, 150).flags, 0u);
     EXPECT_EQ(+Hex(99, 199).flags & HEX_HOLE, 0u);
     EXPECT_EQ(+gLoc[0].x, 10);
     EXPECT_EQ(+gLoc[999].y, 180);
-    for (int k : {1000, 1200, 31999, 6000}) EXPECT_TRUE(OffMap(k)) << k;
+    for (int k : {1000, 1200, 31999, 6000, 6001}) EXPECT_TRUE(OffMap(k)) << k;
     EXPECT_EQ(+gLoc[31999].stackCount, 1);
+    EXPECT_EQ(+gLoc[31999].stackIndex, 0);
     ASSERT_GE(gToolTexts.size(), 3u);
     const size_t n = gToolTexts.size();
     EXPECT_EQ(gToolTexts[n - 1], "Task completed!");
