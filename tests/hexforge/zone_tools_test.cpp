@@ -49,6 +49,7 @@ TEST_P(SelectionCornerTest, ZoneAndMarks) {
     SetSelectionCorner();
     EXPECT_EQ(gSelection.zoneComplete, c.complete);
     EXPECT_EQ(MarkedHexes(), c.marked);
+    EXPECT_EQ(gSelection.anchorSet, 1) << "selection mode stays on";
 }
 
 INSTANTIATE_TEST_SUITE_P(Corners, SelectionCornerTest, ::testing::ValuesIn(kCornerCases),
@@ -75,7 +76,18 @@ TEST_F(MapToolsTest, WholeMapAndReset) {
     EXPECT_EQ(MarkedHexes(), 0);
     EXPECT_EQ(gSelection.anchorSet, 0);
     EXPECT_EQ(gSelection.anchorX, -1);
+    EXPECT_EQ(gSelection.anchorY, -1);
+    EXPECT_EQ(gSelection.cornerX, -1);
+    EXPECT_EQ(gSelection.cornerY, -1);
     EXPECT_EQ(gSelection.zoneComplete, 0);
+    // A new first corner forgets the old opposite one.
+    gSelection.anchorSet = 1;
+    SelectWholeMap();
+    PutCursor(4, 4);
+    SetSelectionAnchor();
+    EXPECT_EQ(gSelection.cornerX, -1);
+    EXPECT_EQ(gSelection.cornerY, -1);
+    EXPECT_EQ(MarkedHexes(), 1);
 }
 
 // A zone whose corners were set bottom-right first is put in order; the buffer holds it from its
@@ -329,12 +341,18 @@ TEST_F(MapToolsTest, ClearSelectionTerrainKeepsLabelsAndMarks) {
         for (int y = 3; y <= 6; ++y) {
             Hex(x, y).height = 40;
             Hex(x, y).flags = HEX_ROUGH;
+            Hex(x, y).obstacleHeight = Hex(x, y).density = 30;
+            Hex(x, y).smoke = 60;
+            gSmoke[HexIndex(x, y)] = 4;
             gRoad[HexIndex(x, y)] = 5;
         }
     Hex(4, 4).label = 9;
     Hex(7, 7).height = 40;
-    PlaceObject(3000, 5, 5);
-    PlaceObject(3001, 7, 7);
+    // Objects on the zone's corners go; those one hex outside each side stay.
+    PlaceObject(3000, 3, 3);
+    PlaceObject(3002, 6, 6);
+    const int outside[][2] = {{2, 3}, {7, 6}, {3, 2}, {6, 7}};
+    for (int n = 0; n < 4; ++n) PlaceObject(3010 + n, outside[n][0], outside[n][1]);
     PlaceTestUnit(1, 5, 5);
     SelectZone(6, 6, 3, 3);
     ClearSelectionTerrain();
@@ -345,6 +363,10 @@ TEST_F(MapToolsTest, ClearSelectionTerrainKeepsLabelsAndMarks) {
             ASSERT_LE(+Hex(x, y).height, 2);
             heights[Hex(x, y).height] = true;
             EXPECT_EQ(+Hex(x, y).flags, 0u);
+            EXPECT_EQ(+Hex(x, y).obstacleHeight, 0);
+            EXPECT_EQ(+Hex(x, y).density, 0);
+            EXPECT_EQ(+Hex(x, y).smoke, 0);
+            EXPECT_EQ(gSmoke[HexIndex(x, y)], -1);
             EXPECT_EQ(gRoad[HexIndex(x, y)], TILE_NONE);
             EXPECT_EQ(+Hex(x, y).mark, 1);
         }
@@ -353,7 +375,8 @@ TEST_F(MapToolsTest, ClearSelectionTerrainKeepsLabelsAndMarks) {
     EXPECT_EQ(+Hex(7, 7).height, 40);
     EXPECT_EQ(gRoad[HexIndex(7, 6)], TILE_NONE);
     EXPECT_TRUE(OffMap(3000));
-    EXPECT_EQ(+gLoc[3001].x, 7);
+    EXPECT_TRUE(OffMap(3002));
+    for (int n = 0; n < 4; ++n) EXPECT_EQ(+gLoc[3010 + n].x, outside[n][0]) << n;
     EXPECT_EQ(+gLoc[1].x, 5);
 }
 
