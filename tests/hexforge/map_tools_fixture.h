@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "apps/hexforge/map_selection.h"
@@ -17,9 +18,12 @@
 #include "tests/fixtures/game_tables.h"
 
 inline std::vector<std::string> gToolTexts;
+inline std::vector<std::pair<int, int>> gToolTextPlaces; // (x, y) of each text
 
-inline void CollectToolText(VfxPane, int, int, const uint8_t*, const char* text) {
-    if (text) gToolTexts.emplace_back(text);
+inline void CollectToolText(VfxPane, int x, int y, const uint8_t*, const char* text) {
+    if (!text) return;
+    gToolTexts.emplace_back(text);
+    gToolTextPlaces.emplace_back(x, y);
 }
 
 class MapToolsTest : public ::testing::Test {
@@ -32,6 +36,7 @@ protected:
         gTextDrawHook = CollectToolText;
         gWaitsEnabled = 0;
         gToolTexts.clear();
+        gToolTextPlaces.clear();
         ResetGameTables();
         MakeTestMap();
         ResetUndoRing();
@@ -49,6 +54,7 @@ protected:
         gCursorX = savedCursorX;
         gCursorY = savedCursorY;
         gToolTexts.clear();
+        gToolTextPlaces.clear();
         ResetGameTables();
         MakeTestMap();
     }

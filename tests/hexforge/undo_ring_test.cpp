@@ -119,6 +119,8 @@ TEST_F(MapToolsTest, UndoNoticesNameTheSlot) {
     const std::vector<std::string> expected = {"At Undo point 2\n", "At Undo point 1\n",
                                                "Advance to Redo point 2\n"};
     EXPECT_EQ(gToolTexts, expected);
+    // Notices at (3, 3) of the message bar.
+    for (const auto& place : gToolTextPlaces) EXPECT_EQ(place, std::make_pair(3, 3));
 }
 
 // A state taken at another map size brings its size back and repaints the border of that size.

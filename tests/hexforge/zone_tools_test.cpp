@@ -174,8 +174,13 @@ TEST_P(PasteParityTest, LandingRow) {
     SelectZone(2, c.sourceRow, 3, c.sourceRow + 1);
     ASSERT_EQ(CopySelectionToPasteBuffer(0), 1);
     gToolTexts.clear();
+    // The hexes just right of and below the pasted 2 x 2 stay as they are.
+    Terrain(12, c.landsOn) = 555;
+    Terrain(10, c.landsOn + 2) = 556;
     PasteBufferAt(10, static_cast<int16_t>(c.targetRow));
     EXPECT_EQ(Terrain(10, c.landsOn), 700);
+    EXPECT_EQ(Terrain(12, c.landsOn), 555);
+    EXPECT_EQ(Terrain(10, c.landsOn + 2), 556);
     if (c.landsOn != c.targetRow) {
         EXPECT_EQ(Terrain(10, c.targetRow), 31);
     }
@@ -220,6 +225,8 @@ TEST_F(MapToolsTest, PasteClearsCratersAndDamageObjects) {
     PlaceObject(31999, 10, 10);
     PlaceObject(1200, 10, 11);
     PlaceObject(1301, 12, 10);
+    PlaceObject(1302, 10, 12);
+    Hex(10, 12).flags = HEX_HOLE;
     PlaceTestUnit(5, 10, 10);
     PasteBufferAt(10, 10);
     EXPECT_EQ(+Hex(10, 10).flags & HEX_HOLE, 0u);
@@ -228,6 +235,8 @@ TEST_F(MapToolsTest, PasteClearsCratersAndDamageObjects) {
     EXPECT_TRUE(OffMap(31999));
     EXPECT_EQ(+gLoc[1200].x, 10);
     EXPECT_EQ(+gLoc[1301].x, 12);
+    EXPECT_EQ(+gLoc[1302].y, 12);
+    EXPECT_EQ(+Hex(10, 12).flags, HEX_HOLE);
     EXPECT_EQ(+gLoc[5].x, 10);
 }
 
@@ -422,11 +431,16 @@ TEST_F(MapToolsTest, RemoveAllMapDamageKeepsUnits) {
     EXPECT_EQ(+gLoc[31999].stackCount, 1);
     EXPECT_EQ(+gLoc[31999].stackIndex, 0);
     ASSERT_GE(gToolTexts.size(), 3u);
+    // 20,000 hexes and 3,100 object counts, at most one line a 30 ms frame.
+    EXPECT_LT(gToolTexts.size(), 1000u);
     const size_t n = gToolTexts.size();
     EXPECT_EQ(gToolTexts[n - 1], "Task completed!");
     EXPECT_EQ(gToolTexts[n - 2], "Checking for surplus trenches 30990 of 31000");
     EXPECT_TRUE(Shown("Checking hex 099,199"));
     EXPECT_EQ(gToolTexts[0], "Checking hex 000,000");
+    // Progress lines at (2, 2) of the message bar.
+    EXPECT_EQ(gToolTextPlaces[0], std::make_pair(2, 2));
+    EXPECT_EQ(gToolTextPlaces[n - 1], std::make_pair(2, 2));
 }
 
 } // namespace
