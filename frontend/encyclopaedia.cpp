@@ -250,8 +250,8 @@ void RunEncyclopaedia() {
     int count = 0, base = 0, limit = ENC_PAGE_ROWS;
     bool buildList = true, build = true, panel = true;
     for (;;) {
-        SalPumpMessages();
-        Sleep(5);
+        // Built before the input is served: a rebuild opens the menu again, which drops the key
+        // and the click waiting.
         if (buildList) {
             count = BuildEncyclopaediaList(nation, list);
             base = 0;
@@ -260,9 +260,11 @@ void RunEncyclopaedia() {
         }
         if (build) BuildScreen(nation, list, count, base, limit, panel);
         build = panel = false;
+        SalPumpMessages();
+        Sleep(5);
         const int16_t id = PollMenus(1);
         UpdateStatusLine(15, 0);
-        if (id == ID_EXIT) break;
+        if (id == ID_EXIT || id == MENU_ESCAPE) break;
         const int entry = id - ID_ROW + base;
         if (id >= ID_ROW && id < ID_ROW + ENC_PAGE_ROWS && entry < count && list[entry] >= 0) {
             CloseMenu(&gEncMenu);

@@ -126,7 +126,8 @@ static void BuildEligibility(int side) {
         if (!u.airborne && u.smokeAmmo > 0) gCanSmoke[i] = 1;
         for (int s = 0; s < 4; ++s) {
             const int16_t w = u.weapon[s];
-            if (w <= 0 || w >= WEAPON_CACHE_SIZE) continue;
+            // A weapon-cache index: 0 is the first weapon cached, -1 none.
+            if (w < 0 || w >= WEAPON_CACHE_SIZE) continue;
             const uint8_t wc = gWeaponCache[w].weaponClass;
             if ((!u.airborne || u.damage == 0) && u.ammo[s][AMMO_HE] > 0 && BombardWeaponClass(wc))
                 gCanBombard[i] = 1;

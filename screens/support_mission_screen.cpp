@@ -126,13 +126,16 @@ void Draw(const SupportStateRec& s) {
     OpenMenu(&gSupportMenu, 14, 395, -1, "");
     gTextBackColour = -1;
     gColourTables[0][FONT_PIXEL_INK] = PALETTE_HEADING;
-    PrintTextAt(6, 24, s.bombard ? "Spotting unit is %s%d> %.15s" : "Firing unit is %s%d> %.15s",
+    // In the bombard menu the unit and the mode head the column, above the list's first row
+    // (y 30); in hex picking the unit's line goes under the buttons.
+    PrintTextAt(6, s.bombard ? 16 : 24,
+                s.bombard ? "Spotting unit is %s%d> %.15s" : "Firing unit is %s%d> %.15s",
                 GetFormationLetter(u.formation), u.formSlot, u.name);
     if (s.bombard) {
         gColourTables[0][FONT_PIXEL_INK] = PALETTE_ALERT;
-        PrintTextAt(6, 36, "%s", PageTitle(s.page));
-        if (ListRows(s) == 0) PrintTextAt(6, 50, "%s", EmptyListText(s.page));
-        if (PlottingDisabled(side)) PrintTextAt(6, 70, "(PLOTTING DISABLED DUE TO MISSION TYPE)");
+        PrintTextAt(228, 2, "%s", PageTitle(s.page));
+        if (ListRows(s) == 0) PrintTextAt(60, 50, "%s", EmptyListText(s.page));
+        if (PlottingDisabled(side)) PrintTextAt(24, 70, "(PLOTTING DISABLED DUE TO MISSION TYPE)");
         ResetTextColours();
         AddPicture(SUPPORT_ID_ZOOM_IN, 14, 401, 300, '+', "Zoom the Map\n");
         AddPicture(SUPPORT_ID_ZOOM_OUT, 46, 401, 305, '-', "Unzoom the Map\n");
@@ -349,7 +352,10 @@ int16_t RunSupportMissionScreen(int16_t unit, int mode) {
     CloseMenu(&gSupportMenu);
     gTargetRangeCheck = 1;
     if (s.bombard && gPanes[PANE_SLOT_SIDEBAR]) {
+        // The layout resets the side column but not the map's slot, which the menu narrowed.
         ComputeScreenLayout(0);
+        const LayoutRectRec& map = gLayoutRects[0];
+        SetPaneSlotRect(PANE_SLOT_MAP, map.x0, map.y0, map.x1, map.y1);
         SetZoomLevel(gZoomLevel); // a zoom in the menu sized the view to the narrowed map
     }
     if (s.bombard) CentreViewOnHex(s.currentX, s.currentY, 0, gLoc[unit].side);

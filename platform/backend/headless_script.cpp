@@ -181,6 +181,9 @@ bool HeadReady(StepRec& s) {
         s.b = x;
         s.c = y;
         if (s.kind == StepKind::ClickButton) {
+            // Where a person would click, for checks that replay a script with a real mouse.
+            if (const char* log = std::getenv("KORVAN_CLICK_LOG"); log && *log == '1')
+                std::fprintf(stderr, "headless: click-button %d at %d %d\n", s.a, x, y);
             // From here the step is an ordinary left click on the centre.
             s.a = x;
             s.b = y;

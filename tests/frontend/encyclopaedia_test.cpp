@@ -189,3 +189,16 @@ TEST_F(EncyclopaediaTest, HoverShowsTheRowsPictureAndPanelAndSortReordersTheList
     gEncSortMode = 0;
     gEncDateFilter = 0;
 }
+
+// Esc leaves the sort screen and then the encyclopaedia itself, as their EXIT buttons do.
+TEST_F(EncyclopaediaTest, EscLeavesTheSortScreenAndTheEncyclopaedia) {
+    gScenario.nation[0] = 12;
+    headless::ClickButton(204);
+    headless::WaitForButton(9999);
+    headless::Key(0x1B, 0x1B);
+    headless::WaitForButton(204);
+    headless::Key(0x1B, 0x1B);
+    RunEncyclopaedia();
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    EXPECT_EQ(+gEncyclopaediaMode, 0);
+}

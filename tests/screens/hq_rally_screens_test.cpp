@@ -406,3 +406,15 @@ TEST(RallyCompany, TheCompanyItsPlatoonsAndTheFormation) {
     EXPECT_EQ(SpreadRallyHexToCompany(MAX_FORMATIONS), 0);
     ResetGameTables();
 }
+
+// Esc leaves the rally screen as its EXIT button does.
+TEST_F(HqRallyScreensTest, EscLeavesTheRallyScreen) {
+    Formation(0, 0, 1, -1, "Able");
+    Tank(0, 20, 15);
+    ComputeScreenLayout(1);
+    headless::WaitForButton(RALLY_ID_EXIT);
+    headless::Key(0x1B, 0x1B);
+    int16_t unit = 0;
+    RunRallyPointScreen(&unit);
+    EXPECT_EQ(headless::PendingSteps(), 0);
+}

@@ -15,7 +15,10 @@
 #include "ai/ai_objectives.h"
 #include "ai/computer_player.h"
 #include "battle/battle_driver.h"
+#include "battle/command_control.h"
 #include "battle/unit_queries.h"
+#include "battle/update_morale_state.h"
+#include "combat/spotting_range.h"
 #include "combat/update_unit_spotting.h"
 #include "frontend/init_bought_unit.h"
 #include "gamedata/oob_file.h"
@@ -26,10 +29,12 @@
 #include "gamedata/unit_classes.h"
 #include "platform/backend/headless.h"
 #include "platform/paths/paths.h"
+#include "screens/fire_mission_list.h"
 #include "screens/orders_commands.h"
 #include "screens/orders_screen.h"
 #include "screens/support_mission_screen.h"
 #include "shell/animation.h"
+#include "shell/button_menus.h"
 #include "shell/map_drawing.h"
 #include "shell/map_view.h"
 #include "shell/object_location.h"
@@ -604,4 +609,103 @@ TEST_F(OrdersScreenTest, OrdersLeftWithoutAHexOrATarget) {
     OrderAreaFire(0, 0);
     EXPECT_TRUE(Printed("Not available if off map! .."));
     EXPECT_EQ(int{u.target}, 1);
+}
+
+namespace {
+
+// Pixels of the map pane's right 200 columns in the last frame that are not black.
+int64_t LitPixelsInTheMapsRightPart() {
+    int w = 0, h = 0;
+    const std::vector<uint8_t>& frame = headless::LastFrame(&w, &h);
+    const PaneRectRec& map = gPaneRects[PANE_SLOT_MAP];
+    int64_t lit = 0;
+    for (int y = map.y0; y < std::min<int>(map.y1, h); ++y)
+        for (int x = std::max(map.x1 - 200, 0); x < std::min<int>(map.x1, w); ++x)
+            lit += frame[size_t(y) * size_t(w) + size_t(x)] != PALETTE_BLACK;
+    return lit;
+}
+
+} // namespace
+
+// The bombard menu narrows the map for its column, and the zoom used there is sized to it: once
+// it is left, the view has the map's whole width again in this turn, after the turn ends and in
+// the computer's turn, and the map's right part is drawn.
+TEST_F(OrdersScreenTest, TheMapIsWholeAgainAfterTheBombardMenu) {
+    gUnit[0].radio = 1; // it may call for fire
+    gPref[PREF_SPOTTER] = 0;
+    ComputeScreenLayout(1);
+    SetZoomLevel(ZOOM_NORMAL);
+    const PaneRectRec pane = gPaneRects[PANE_SLOT_MAP];
+    const int16_t width = gViewWidth, height = gViewHeight;
+    headless::WaitForButton(ORDER_CMD_END_TURN);
+    headless::ClickButton(ORDER_CMD_SUPPORT);
+    headless::ClickButton(SUPPORT_ID_ZOOM_OUT);
+    headless::ClickButton(SUPPORT_ID_ZOOM_OUT);
+    headless::ClickButton(SUPPORT_ID_ZOOM_IN);
+    headless::ClickButton(SUPPORT_ID_ZOOM_IN);
+    headless::WaitForButton(SUPPORT_ID_EXIT);
+    headless::Shot(TestShotPath("bombard_menu.png").c_str());
+    headless::ClickButton(SUPPORT_ID_EXIT);
+    headless::WaitForButton(ORDER_CMD_END_TURN);
+    headless::WaitPresents(3);
+    headless::Shot(TestShotPath("orders_after_bombard.png").c_str());
+    headless::Key('Q', 'q');
+    headless::WaitPresents(1);
+    headless::Key('Y', 'y');
+    RunOrdersScreen(0);
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    EXPECT_GT(LitPixelsInTheMapsRightPart(), 0) << "the map's right part is drawn after the menu";
+    EXPECT_EQ(gZoomLevel, ZOOM_NORMAL);
+    EXPECT_EQ(gPaneRects[PANE_SLOT_MAP].x1, pane.x1);
+    EXPECT_EQ(gViewWidth, width);
+    EXPECT_EQ(gViewHeight, height);
+
+    gControlMode = CONTROL_P2_COMPUTER;
+    gScenario.mission[1] = MISSION_ASSAULT;
+    RunComputerTurn(1);
+    EXPECT_EQ(gViewWidth, width) << "in the computer's turn";
+    EXPECT_GT(LitPixelsInTheMapsRightPart(), 0);
+    headless::WriteLastFramePng(TestShotPath("computer_after_bombard.png").c_str());
+}
+
+// The bombard menu at turn 3 with two off-map batteries in contact and one out of it: its title
+// and spotting line lie above the rows, both batteries given the mission show their B pressed,
+// and the one out of contact is not offered.
+TEST_F(OrdersScreenTest, TheBombardMenuPressesTheBOfEveryBatteryGivenTheMission) {
+    gScenario.turn = 3;
+    gScenario.mission[0] = MISSION_ASSAULT;
+    gScenario.mission[1] = MISSION_DEFEND;
+    gUnit[0].radio = 1;
+    gPref[PREF_SPOTTER] = 0;
+    int16_t battery[3];
+    for (int16_t& b : battery) {
+        b = KitUnit(0, 155, 5, 5);
+        ASSERT_GE(b, 0) << "the kit's nation has off-map artillery";
+        RemoveObjectFromMap(b);
+        gUnit[b].chqLink = CHQ_IN_CONTACT;
+    }
+    gUnit[battery[2]].chqLink = CHQ_OUT_OF_CONTACT;
+    gUnit[0].missionX = 24; // the hex the tank spots for
+    gUnit[0].missionY = 12;
+    ComputeScreenLayout(1);
+    for (int k = 0; k < 2; ++k) headless::ClickButton(MISSION_CMD_BOMBARD + battery[k]);
+    headless::WaitForButton(SUPPORT_ID_EXIT);
+    headless::Shot(TestShotPath("bombard_batteries.png").c_str());
+    headless::ClickButton(SUPPORT_ID_EXIT);
+    EXPECT_EQ(RunSupportMissionScreen(0, SUPPORT_MODE_BOMBARD), SUPPORT_MISSION_LEFT);
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    for (int k = 0; k < 2; ++k) EXPECT_EQ(int{gUnit[battery[k]].target}, TARGET_BOMBARD);
+    // The list as the menu builds it again.
+    ButtonMenuRec list{};
+    gCurrentTextPane = PANE_SLOT_SIDEBAR;
+    OpenMenu(&list, 0, 0, -1, "");
+    EXPECT_EQ(RunFireMissionList(&list, 0, false, -1, 0), 2);
+    for (int k = 0; k < 2; ++k) {
+        const ButtonRec* b = FindButton(&list, MISSION_CMD_BOMBARD + battery[k]);
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(b->state & BUTTON_PRESSED) << "battery " << k;
+    }
+    EXPECT_EQ(FindButton(&list, MISSION_CMD_GOTO + battery[2]), nullptr) << "out of contact";
+    CloseMenu(&list);
+    EXPECT_NE(int{gUnit[battery[2]].target}, TARGET_BOMBARD);
 }
