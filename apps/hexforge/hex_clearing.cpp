@@ -55,18 +55,7 @@ uint8_t ClearHexDamage(int16_t x, int16_t y) {
 }
 
 void ResetHexToPlainGround(int16_t x, int16_t y) {
-    if (!HexOnMap(x, y)) return;
-    const int i = HexIndex(x, y);
-    gTerrain[i] = GroundTypeTile(gGroundType);
-    gTerId[i] = gGroundType;
-    gRiver[i] = gRoad[i] = gPaved[i] = gField[i] = TILE_NONE;
-    gSmoke[i] = -1;
-    HexRec& hex = gBlock[i];
-    hex.height = hex.obstacleHeight = hex.density = 0;
-    hex.smoke = 0;
-    hex.mark = 0;
-    hex.label = 0;
-    hex.flags = 0;
+    if (HexOnMap(x, y)) ResetHexGround(HexIndex(x, y));
 }
 
 void ClearHexTerrain(int16_t x, int16_t y) {
