@@ -13,6 +13,7 @@
 #include "ai/fire_plans.h"
 #include "ai/mission_approach.h"
 #include "ai/mission_orders.h"
+#include "combat/combat_classes.h"
 #include "gamedata/game_state.h"
 #include "gamedata/map_access.h"
 #include "platform/vfx/vfx.h"
@@ -79,7 +80,7 @@ bool DrawOpeningHex(int cx, int cy, int* outX, int* outY) {
 bool TakesOpeningMission(int16_t k, int side, int x, int y) {
     const UnitRec& u = gUnit[k];
     const bool arm = HasLoadedArmWeapon(k);
-    if (Is(u.unitClass, {44, 214, 215, 223}) && gBeach != 1 && !arm) return false;
+    if (IsStrafingClass(u.unitClass) && gBeach != 1 && !arm) return false;
     const bool firer = Is(u.unitClass, {5, 10, 31, 44, 137, 151, 152, 155, 156, 200, 201, 202, 210,
                                         211, 214, 215, 223, 236, 255});
     if (!firer && !arm) return false;

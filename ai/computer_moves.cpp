@@ -20,6 +20,7 @@
 #include "battle/unit_queries.h"
 #include "battle/update_morale_state.h"
 #include "combat/armour_hit.h"
+#include "combat/combat_classes.h"
 #include "combat/fire_order.h"
 #include "combat/soft_target_shot.h"
 #include "combat/spotting_range.h"
@@ -297,7 +298,7 @@ int16_t ChooseSideObjectiveHex(int side) {
                                               gLoc[j].x, gLoc[j].y);
                     if (d > 19) continue;
                     s += d - e.cost - 20;
-                    if (Is(e.unitClass, {8, 16, 22, 29, 30, 128, 181})) s -= 100;
+                    if (IsAntiAircraftFirerClass(e.unitClass)) s -= 100;
                 }
             }
             if (s > best) {
@@ -539,8 +540,8 @@ bool RunAiUnitMove(int16_t unit) {
         dT = UnitDistance(unit, t);
         const int tc = Category(t);
         const bool infantry = cat == UNIT_CATEGORY_INFANTRY;
-        if (tc == UNIT_CATEGORY_ARMOUR && !Is(gUnit[t].unitClass, {44, 223, 214}) &&
-            mt != MOVE_FOOT && dT < 3 * u.fireControl + 10 && ArmourShot(unit, t, dT))
+        if (tc == UNIT_CATEGORY_ARMOUR && !IsAirFirerClass(gUnit[t].unitClass) && mt != MOVE_FOOT &&
+            dT < 3 * u.fireControl + 10 && ArmourShot(unit, t, dT))
             return false;
         if ((!infantry && dT < 4 && tc > 3) || (infantry && dT < 4 && tc >= 3)) {
             AreaFire(unit);

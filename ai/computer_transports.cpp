@@ -61,19 +61,13 @@ bool Step(int16_t unit, int x, int y, uint8_t force) {
            0;
 }
 
-// Boards the passenger and tells of it.
+// Boards the passenger and tells of it; a refused boarding is not announced.
 void Board(int16_t carrier, int16_t passenger) {
-    TryLoadIntoCarrier(carrier, passenger);
+    if (TryLoadIntoCarrier(carrier, passenger) < 0) return;
     char text[64];
     std::snprintf(text, sizeof text, "%.15s loads onto %.15s", gUnit[passenger].name,
                   gUnit[carrier].name);
     ShowComputerMoveText(carrier, 16, 12, text);
-}
-
-bool IsCarrierClass(int c) {
-    return Is(c, {23,  24,  25,  26,  27,  28,  32,  33,  34,  41,  42,  47,  53,
-                  60,  61,  120, 121, 122, 123, 124, 125, 126, 127, 136, 138, 167,
-                  183, 204, 205, 217, 219, 220, 237, 238, 239, 245, 251});
 }
 
 bool NeverBoards(int c) {
@@ -98,6 +92,12 @@ void FaceEnemyEdge(int16_t unit) {
 }
 
 } // namespace
+
+bool IsCarrierClass(int c) {
+    return c >= 0 && c < UNIT_CLASS_COUNT &&
+           UnitClassHas(static_cast<uint8_t>(c), CLASS_FLAG_TRANSPORT) &&
+           !UnitClassHas(static_cast<uint8_t>(c), CLASS_FLAG_MOTORCYCLE);
+}
 
 void ShowComputerMoveText(int16_t unit, int x, int y, const char* text) {
     if (gControlMode != CONTROL_BOTH_COMPUTER) return;
@@ -174,6 +174,8 @@ void AiMoveUnit(int16_t unit) {
         u.aiOrdered = 1;
         return;
     }
+    // The pair rules fetch a partner that walks: one already aboard has been fetched.
+    if (P.carrier >= 0) return;
     CountSpottedEnemies(p);
     const int A = TargetUnit(p) ? UnitDistance(P.target, p) : 999;
     const bool infantryP = Category(p) == UNIT_CATEGORY_INFANTRY;
@@ -327,9 +329,10 @@ int16_t AiLoadOntoBarge(int16_t unit) {
         if (i == u.aiBargeLink) d = std::min(d, 2);
         if (c.unitClass == UNIT_CLASS_BARGE_CARRIER) d += 25;
         if (!Carries(i) && d < 2) {
-            TryLoadIntoCarrier(i, unit);
+            // The caller tests whether the unit is carried; only a boarding is announced.
+            const bool boarded = TryLoadIntoCarrier(i, unit) >= 0;
             u.aiBoardedBarge = 1;
-            if (gControlMode == CONTROL_BOTH_COMPUTER) {
+            if (boarded && gControlMode == CONTROL_BOTH_COMPUTER) {
                 char text[64];
                 std::snprintf(text, sizeof text, "%.15s loads onto BARGE !!!", u.name);
                 ShowComputerMoveText(-1, 8, 8, text);

@@ -22,6 +22,8 @@ int16_t AiLoadOntoBarge(int16_t unit);
 void AiMoveTransportHelicopter(int16_t unit);
 // A helicopter of class 53 or 204 with a strong gun or an anti-tank missile.
 bool IsArmedHelicopter(int16_t unit);
+// The classes that take infantry on board: the class table's transports but the motorcycles.
+bool IsCarrierClass(int unitClass);
 // Pairs the side's carriers with its infantry (UnitRec.aiUnit) for an Assault or Advance.
 void PairCarriersWithInfantry(int side);
 // The distance to the nearest mine, obstacle or charge nearer the unit's objective than it is

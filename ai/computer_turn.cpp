@@ -26,7 +26,9 @@
 #include "battle/movement.h"
 #include "battle/reinforcements.h"
 #include "battle/update_morale_state.h"
+#include "combat/best_hit_chance.h"
 #include "combat/close_assault.h"
+#include "combat/combat_classes.h"
 #include "combat/fire_order.h"
 #include "combat/hit_chance.h"
 #include "combat/resolve_he_effect.h"
@@ -66,11 +68,6 @@ constexpr int SPOT_RETRIES = 15;
 constexpr int SHOT_LIMIT = 10;
 
 using unit_facts::Category;
-
-// The aircraft that take no part in the main passes either.
-bool IsStrikeAircraftClass(int c) {
-    return Is(c, {44, 223, 214, 215});
-}
 
 // The last direct-fire score of this computer turn: armour that shoots from where it stands
 // fires only after a score above 0.
@@ -217,7 +214,7 @@ bool MainPassHolds(int16_t i, int pass, int N, int V) {
     if (cat == UNIT_CATEGORY_GUN && gHexOccupancy[HexIndex(gLoc[i].x, gLoc[i].y)] < 2) return true;
     if (cat == UNIT_CATEGORY_CARRIER && N < 4) return true;
     if ((c == 54 && N < 2) || c == 137 || (c == 245 && N < 11)) return true;
-    if (Is(c, {45, 143, 147, 164, 235, 242, 249}) && N < 6) return true;
+    if (IsSniperClass(static_cast<uint8_t>(c)) && N < 6) return true;
     if (Is(c, {4, 29, 144, 149, 193, 194, 254}) && N < 6) return true;
     if (Is(c, {176, 177}) && N < 9) return true;
     if (Is(c, {19, 52, 129}) && (N < 20 || pass > 6)) return true;
@@ -351,13 +348,13 @@ bool MainPassUnit(int16_t i, int pass, int16_t* lastMover) {
         }
         int shots = GetShotsAvailable(i, 0, 0);
         int D = TargetIsUnit(i) ? UnitDistance(i, u.target) : 222;
-        if (s < 30 && gLoc[i].hidden) {
-            shots = 0;
-            s = -1;
-        }
+        // A hidden unit keeps its cover for anything but a good shot.
+        if (s < 30 && gLoc[i].hidden) u.target = -1;
+        if (TargetIsUnit(i) && gUnit[u.target].men == 0) u.target = -1;
         if (!TargetIsUnit(i)) {
             shots = 0;
             s = -1;
+            D = 222;
         }
         N = NearestEnemyDistance(i);
         const int cat = Category(i);
@@ -385,10 +382,21 @@ bool MainPassUnit(int16_t i, int pass, int16_t* lastMover) {
         if (s >= 5 && shots > 0 && pass % 2 == 0 && TargetIsUnit(i) && Steady(i)) {
             Fire(i);
             ++counter;
+            // Further shots while the unit's own chance of a hit, ranged in by then, stays good.
+            const auto rangedChance = [i, &u] {
+                if (!TargetIsUnit(i)) return 0;
+                const uint8_t ranging = u.rangingShots;
+                u.rangingShots = ranging == 255 || ranging < 3 ? 3 : ranging;
+                const int chance = GetBestHitChance(i, u.target);
+                u.rangingShots = ranging;
+                return chance;
+            };
+            s = rangedChance();
             while (Steady(i) && GetShotsAvailable(i, 0, 0) > 1 && s >= 20 && TargetIsUnit(i) &&
                    Steady(u.target) && counter < SHOT_LIMIT && u.suppression < 20 && gFireDone) {
                 Fire(i);
                 ++counter;
+                s = rangedChance();
             }
             // Shots left: the loop looks for a target again.
             if (gFireDone && GetShotsAvailable(i, 0, 0) > 1 && Steady(i) && counter < SHOT_LIMIT)
@@ -448,7 +456,7 @@ void RecordComputerFrame() {
 void TransportPass() {
     for (int16_t i = 0; i < LastUnit(); ++i) {
         const UnitRec& u = gUnit[i];
-        if (!ActsThisTurn(i) || IsStrikeAircraftClass(u.unitClass)) continue;
+        if (!ActsThisTurn(i) || IsStrafingClass(u.unitClass)) continue;
         const int cat = Category(i);
         if (cat == UNIT_CATEGORY_CARRIER || cat == UNIT_CATEGORY_SOFT || u.unitClass == 32 ||
             u.unitClass == 11)
@@ -463,7 +471,7 @@ void MainPasses() {
         int acted = 0;
         for (int16_t i = 0; i < LastUnit(); ++i) {
             RefreshComputerTurnView(i, gCurrentSide, gScenario.mission[gCurrentSide & 1]);
-            if (!ActsThisTurn(i) || IsStrikeAircraftClass(gUnit[i].unitClass)) continue;
+            if (!ActsThisTurn(i) || IsStrafingClass(gUnit[i].unitClass)) continue;
             HandleComputerTurnKeys();
             HandleComputerTurnKeys();
             if (MainPassUnit(i, pass, &lastMover)) {
@@ -484,12 +492,11 @@ void PlanObserverFire(int side) {
     for (int16_t i = 0; i < LastUnit(); ++i) {
         const UnitRec& u = gUnit[i];
         if (!u.inUse || u.side != side || u.men == 0 || !OnMap(i) || u.reinfTurn ||
-            u.carrier >= 0 || !InComputerFormation(i) || IsStrikeAircraftClass(u.unitClass))
+            u.carrier >= 0 || !InComputerFormation(i) || IsStrafingClass(u.unitClass))
             continue;
         const FormationRec& f = gForm[u.formation];
         const bool hq = f.hqUnit == i || f.higherHq == i;
-        if (!hq && !Is(u.unitClass, {57, 63, 204, 229, 243}) && !(u.unitClass == 41 && gBeach == 1))
-            continue;
+        if (!hq && !IsObserverClass(u.unitClass) && !(u.unitClass == 41 && gBeach == 1)) continue;
         if (attack && RandomOneToN(4) == 1) {
             PlanArtilleryUnitFire(i);
             PlanAiSmoke(i);
@@ -527,7 +534,7 @@ bool InContact(int16_t unit, int N, int D, int V) {
     const int c = u.unitClass;
     const bool target = TargetIsUnit(unit);
     const auto in = [c](int lo, int hi) { return c >= lo && c <= hi; };
-    if (Is(c, {19, 29, 57}) || Is(c, {4, 144, 149, 176, 177, 193, 194, 254})) return target;
+    if (Is(c, {19, 29, 57}) || IsMachineGunTeamClass(static_cast<uint8_t>(c))) return target;
     if (c == 30) return target && u.target > 0;
     if (Is(c, {23, 24, 25, 217, 219, 220, 237, 238, 239}) || in(12, 15) || in(102, 109) ||
         in(32, 37) || c == 59 || in(120, 127) || Is(c, {159, 245, 251}))
@@ -568,8 +575,9 @@ void SetUpReactionTurns(int side) {
             if (R(99) > 70) {
                 const int a = R(4), b = R(2);
                 int v = static_cast<int>(a - b + ExtendedFraction(0.555) * gScenario.turnLimit);
-                // The delay is capped at three quarters of the battle.
-                if (v > ExtendedFraction(0.75) * gScenario.turnLimit)
+                // Any delay above 7.5 % of the battle becomes three quarters of it: all but the
+                // shortest battles hold such a formation until then.
+                if (v > ExtendedFraction(0.075) * gScenario.turnLimit)
                     v = TruncatedProduct(gScenario.turnLimit, 0.75);
                 f.reactionTurn = static_cast<uint8_t>(std::max(0, v));
             }

@@ -7,11 +7,13 @@
 
 #include "ai/ai_rolls.h"
 #include "ai/computer_deployment.h"
+#include "ai/computer_transports.h"
 #include "ai/hex_path.h"
 #include "ai/unit_facts.h"
 #include "battle/move_cost.h"
 #include "battle/movement.h"
 #include "battle/unit_queries.h"
+#include "combat/combat_classes.h"
 #include "combat/spotting_range.h"
 #include "frontend/purchase_class_sets.h"
 #include "gamedata/game_state.h"
@@ -36,7 +38,7 @@ constexpr int PLACE_TRIES = 50;
 using unit_facts::Category;
 
 bool AirDefence(int c) {
-    return Is(c, {8, 16, 22, 29, 30, 128, 181});
+    return IsAntiAircraftFirerClass(static_cast<uint8_t>(c));
 }
 
 bool Water(int x, int y) {
@@ -173,12 +175,12 @@ void PairCarrierWithPassengers(int16_t carrier, int) {
     UnitRec& c = gUnit[carrier];
     const int side = gLoc[carrier].side;
     const int cls = c.unitClass;
-    if (gBeach == 1 && !c.waterSpeed && !Is(cls, {60, 47, 53, 61, 204, 205})) return;
-    if (!Is(cls, {23,  24,  25,  26,  27,  28,  32,  33,  34,  41,  42,  47,  53,
-                  60,  61,  120, 121, 122, 123, 124, 125, 126, 127, 136, 138, 167,
-                  183, 204, 205, 217, 219, 220, 237, 238, 239, 245, 251}))
+    if (gBeach == 1 && !c.waterSpeed &&
+        !UnitClassHas(static_cast<uint8_t>(cls), CLASS_FLAG_AIR_TRANSPORT))
         return;
-    if (gWideRiver == 1 && !c.waterSpeed && !Is(cls, {60, 47, 53, 42, 41, 61, 34, 33, 204, 205}))
+    if (!IsCarrierClass(cls)) return;
+    if (gWideRiver == 1 && !c.waterSpeed &&
+        !UnitClassHas(static_cast<uint8_t>(cls), CLASS_FLAG_WATER_TRANSPORT))
         return;
     const bool setUp = gScenario.turn == 0;
     int best = 999;

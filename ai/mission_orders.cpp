@@ -9,9 +9,11 @@
 #include "ai/unit_facts.h"
 #include "battle/unit_queries.h"
 #include "combat/artillery_delay.h"
+#include "combat/combat_classes.h"
 #include "combat/combat_message.h"
 #include "combat/message_pause.h"
 #include "combat/spotting_range.h"
+#include "combat/weapon_classes.h"
 #include "gamedata/game_state.h"
 #include "gamedata/map_access.h"
 #include "gamedata/type_cache.h"
@@ -44,7 +46,7 @@ bool Steady(const UnitRec& u) {
 }
 
 bool IsStrikeAircraft(int c) {
-    return Is(c, {44, 214, 223});
+    return IsAirFirerClass(static_cast<uint8_t>(c));
 }
 
 // A mission on a hex outside the map (a smaller map was loaded after it) is dropped.
@@ -95,6 +97,15 @@ bool HasMineletWeapon(int16_t unit) {
     for (int s = 0; s < 4; ++s) {
         const WeaponRec* w = SlotWeapon(unit, s);
         if (w && w->weaponClass == WEAPON_CLASS_MINELETS) return true;
+    }
+    return false;
+}
+
+bool HasGuidedMissileWeapon(int16_t unit) {
+    if (!UnitIndexValid(unit)) return false;
+    for (int s = 0; s < 4; ++s) {
+        const WeaponRec* w = SlotWeapon(unit, s);
+        if (w && IsAtgmWeaponClass(w->weaponClass)) return true;
     }
     return false;
 }
@@ -188,8 +199,7 @@ void AssignSmokeMission(int16_t c, int16_t x, int16_t y) {
         if (gLoc[i].side != gLoc[c].side || u.carrier >= 0 || !InComputerFormation(i)) continue;
         const int d = DistanceToUnit(i, x, y);
         if (d > w->range) continue;
-        if (d < 20 && !u.offMap && !Is(u.unitClass, {5, 38, 133, 152, 153, 200, 201, 202, 255}))
-            continue;
+        if (d < 20 && !u.offMap && !IsMortarFirerClass(u.unitClass)) continue;
         if (u.hexesMoved > 0 && !u.offMap) continue;
         if (u.smokeAmmo == 0 || u.target == TARGET_SMOKE || u.target == TARGET_BOMBARD) continue;
         const bool same = u.missionX == x && u.missionY == y;
@@ -339,8 +349,8 @@ void PlanAiArtilleryTargets(int16_t s) {
     int air = 0;
     for (int16_t i = 0; i < LastUnit(); ++i) {
         const UnitRec& u = gUnit[i];
-        if (u.inUse && gLoc[i].side == side && Is(u.unitClass, {44, 214, 215, 223}) &&
-            u.target < 0 && u.damage == 0)
+        if (u.inUse && gLoc[i].side == side && IsStrafingClass(u.unitClass) && u.target < 0 &&
+            u.damage == 0)
             air += 20;
     }
     int64_t best = 0;

@@ -12,6 +12,8 @@ bool IsGunClass(int16_t unit);             // 9, 21, 130, 137, 139, 154, 184
 bool IsOffMapArtilleryClass(int16_t unit); // 10, 151, 155, 156
 // A slot with an anti-radiation weapon that still holds HE rounds.
 bool HasLoadedArmWeapon(int16_t unit);
+// A slot with a guided missile: ATGM, top-attack or dual-charge ATGM.
+bool HasGuidedMissileWeapon(int16_t unit);
 // A slot with a minelet weapon.
 bool HasMineletWeapon(int16_t unit);
 // Bomb and rocket rounds for an air mission: minelets and cluster rounds twice, weapons of reach

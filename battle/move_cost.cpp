@@ -14,6 +14,10 @@
 
 CostFromHexRec gCostFromHex = {0, 0, 0};
 
+void ResetMoveCostStatics() {
+    gCostFromHex = {0, 0, 0};
+}
+
 constexpr int16_t I = MOVE_COST_IMPASSABLE;
 constexpr int COST_ROWS = 15;
 

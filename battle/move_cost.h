@@ -17,6 +17,8 @@ struct CostFromHexRec {
     int16_t y;
 };
 extern CostFromHexRec gCostFromHex;
+// No planner's hex: a new battle starts from none (ResetBattleStatics calls it).
+void ResetMoveCostStatics();
 
 int16_t GetHexMoveCost(int16_t x, int16_t y, int16_t unit, uint8_t forMove);
 

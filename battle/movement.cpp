@@ -242,7 +242,9 @@ uint8_t MoveUnitOneHex(int16_t goalX, int16_t goalY, int16_t unit, int16_t mode,
                        uint8_t updateSpotting, uint8_t force, uint8_t reversing) {
     if (unit < 0 || unit >= MAX_UNITS) return 0;
     UnitRec& u = gUnit[unit];
-    if (!IsComputerSide(u.side)) force = 1;
+    // Only the side gControlMode names keeps its halted units still: a unit of a human side, and
+    // every unit of a battle between two computer sides, steps whatever the computer told it.
+    if (u.side != gControlMode) force = 1;
     if (u.aiOrdered == 1 && force != 1) return 0;
     if (!UnitClassHas(u.unitClass, CLASS_FLAG_STRIKE_AIRCRAFT)) {
         if (u.target == TARGET_BOMBARD || u.target == TARGET_SMOKE ||

@@ -12,6 +12,7 @@
 #include "shell/overview_map.h"
 #include "shell/random.h"
 #include "shell/recorder.h"
+#include "shell/text_output.h"
 #include "shell/waits.h"
 
 bool SurrenderToAdjacentEnemy(int16_t unit, int16_t captor, int chance) {
@@ -43,6 +44,9 @@ bool SurrenderToAdjacentEnemy(int16_t unit, int16_t captor, int chance) {
 
 void ResolveSurrenders(int side) {
     if (side < 0 || side > 1) return;
+    // The texts go to the recorder; the hooks that were in place before come back afterwards.
+    const TextDrawHook textHook = gTextDrawHook;
+    const PresentHook presentHook = gPresentHook;
     SetRecorderHooks(1);
     const bool broken = gMapFlags[MAPFLAG_SIDE0_BROKEN + side] == 1;
     for (int16_t u = 0; u < gUnitCount; ++u) {
@@ -64,5 +68,6 @@ void ResolveSurrenders(int side) {
             chance += 5;
         }
     }
-    SetRecorderHooks(0);
+    SetTextDrawHook(textHook);
+    SetPresentHook(presentHook);
 }

@@ -6,20 +6,8 @@
 #include <cstdint>
 
 #include "combat/combat_classes.h"
+#include "gamedata/unit_classes.h"
 
-// 55, 57, 63, 204, 229, 243: forward observers (HQ, FO vehicle, FO, light helicopter, para and
-// marine FO), whose missions answer faster.
-inline bool IsForwardObserverClass(int c) {
-    return InClassSet(c, {55, 57, 63, 204, 229, 243});
-}
-// The observers that may carry a laser designator (ew 15).
-inline bool IsLaserObserverClass(int c) {
-    return InClassSet(c, {57, 63, 204, 229, 243});
-}
-// Fighter-bombers, SEAD aircraft and COIN fighters: the dive attack.
-inline bool IsDiveAttackClass(int c) {
-    return InClassSet(c, {44, 214, 223});
-}
 // Level and COIN bombers: the bomb run.
 inline bool IsBombRunClass(int c) {
     return c == 62 || c == 253;
@@ -27,15 +15,12 @@ inline bool IsBombRunClass(int c) {
 constexpr int GUNSHIP_CLASS = 215;
 constexpr int LIGHT_AIRCRAFT_CLASS = 50;
 constexpr int GLIDER_CLASS = 47;
-// Gliders, paratroop transports and transport aircraft.
+// Gliders, paratroop transports and transport aircraft: the table's CLASS_FLAG_AIR_LANDING.
 inline bool IsAirLandingClass(int c) {
-    return c == 47 || c == 60 || c == 61;
+    return c >= 0 && c < UNIT_CLASS_COUNT &&
+           UnitClassHas(static_cast<uint8_t>(c), CLASS_FLAG_AIR_LANDING);
 }
 // Rocket launchers whose bombardment fires every rated volley (no extra mortar volley).
 inline bool IsSalvoRocketClass(int c) {
     return InClassSet(c, {31, 43, 137, 151, 236});
-}
-// The rocket launchers of the firing sound.
-inline bool IsBombardRocketClass(int c) {
-    return InClassSet(c, {31, 43, 137, 151, 236, 245});
 }

@@ -161,7 +161,7 @@ void ResolveBombardmentMission(int16_t u, int16_t slot, int16_t x, int16_t y) {
     const int16_t savedFastArt = gPref[PREF_FAST_ART];
     if (f.target == TARGET_HEX) gPref[PREF_FAST_ART] = 0;
     gBombardmentShot = 1;
-    const bool striker = IsAttackAircraftClass(f.unitClass);
+    const bool striker = IsStrikeAircraftClass(f.unitClass);
     const bool rockets = IsBombardRocketClass(f.unitClass);
     // Launch sound.
     if ((e > 3 && wr.range > 4 && gUnitClassMoveType[f.unitClass] == MOVE_AIR) ||
@@ -202,7 +202,7 @@ void ResolveBombardmentMission(int16_t u, int16_t slot, int16_t x, int16_t y) {
     if (striker) a = 0;
     // Observation: lasers and range finders.
     bool laser = false;
-    if (sr < SPOTTING_NONE && s >= 0 && s != u && IsLaserObserverClass(gUnit[s].unitClass)) {
+    if (sr < SPOTTING_NONE && s >= 0 && s != u && IsObserverClass(gUnit[s].unitClass)) {
         if (gUnit[s].ew == 15) {
             laser = true;
             a = 1;
@@ -214,7 +214,7 @@ void ResolveBombardmentMission(int16_t u, int16_t slot, int16_t x, int16_t y) {
                 if (laser) a = 0;
             }
         }
-    } else if (s >= 0 && IsLaserObserverClass(gUnit[s].unitClass) && gUnit[s].ew == 15) {
+    } else if (s >= 0 && IsObserverClass(gUnit[s].unitClass) && gUnit[s].ew == 15) {
         laser = true;
         a = std::min(a, 2);
     }

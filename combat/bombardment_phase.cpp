@@ -12,6 +12,7 @@
 #include "combat/weapon_classes.h"
 #include "gamedata/game_state.h"
 #include "gamedata/preferences.h"
+#include "gamedata/unit_classes.h"
 #include "platform/vfx/vfx.h"
 #include "shell/animate_shot.h"
 #include "shell/animation.h"
@@ -83,11 +84,11 @@ static void TakeProgrammeEntry(int16_t unit, int side) {
 
 static void FlyDueStrike(int16_t unit) {
     UnitRec& u = gUnit[unit];
-    if (u.target != TARGET_BOMBARD || !IsAttackAircraftClass(u.unitClass) || u.missionDelay >= 6)
+    if (u.target != TARGET_BOMBARD || !IsStrikeAircraftClass(u.unitClass) || u.missionDelay >= 6)
         return;
     u.missionDelay = 0;
     gAirLandingActive = 1;
-    if (IsDiveAttackClass(u.unitClass)) FlyDiveAttack(unit);
+    if (IsAirFirerClass(u.unitClass)) FlyDiveAttack(unit);
     if (IsBombRunClass(u.unitClass)) FlyBombRun(unit);
     if (u.unitClass == GUNSHIP_CLASS) FlyGunshipRun(unit);
     gAirLandingActive = 0;

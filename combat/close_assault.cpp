@@ -69,7 +69,7 @@ bool CheckSurrenderOrDisperse(int16_t unit, int16_t enemy, uint8_t checkSurrende
     UnitRec& u = gUnit[unit];
     if (enemy >= 0 && enemy < MAX_UNITS) {
         const UnitRec& e = gUnit[enemy];
-        if (e.airborne && (IsAttackAircraftClass(e.unitClass) || RandomOneToN(99) > 50))
+        if (e.airborne && (IsStrikeAircraftClass(e.unitClass) || RandomOneToN(99) > 50))
             return false;
         if (e.unitClass == UNIT_CLASS_DEMOLITION) return false;
     }

@@ -3,9 +3,8 @@
 
 #include <initializer_list>
 
-bool IsAttackAircraftClass(uint8_t c) {
-    return InClassSet(c, {44, 62, 214, 215, 223, 253});
-}
+#include "gamedata/unit_classes.h"
+
 bool IsStrikerClass(uint8_t c) {
     return InClassSet(c, {44, 62, 214, 223, 253});
 }
@@ -24,20 +23,20 @@ bool IsSniperClass(uint8_t c) {
 bool IsMachineGunClass(uint8_t c) {
     return InClassSet(c, {4, 7, 144, 149, 176, 177, 193, 194, 254});
 }
+bool IsMachineGunTeamClass(uint8_t c) {
+    return InClassSet(c, {4, 144, 149, 176, 177, 193, 194, 254});
+}
 bool IsRocketLauncherClass(uint8_t c) {
     return InClassSet(c, {137, 151, 236});
 }
-bool IsBomberClass(uint8_t c) {
-    return InClassSet(c, {44, 223, 253, 62, 214});
-}
 bool IsStrafingClass(uint8_t c) {
-    return InClassSet(c, {44, 223, 214, 215});
+    return UnitClassHas(c, CLASS_FLAG_STRIKE_AIRCRAFT);
 }
 bool IsMountedClass(uint8_t c) {
     return InClassSet(c, {3, 49, 187, 188});
 }
 bool IsMotorcycleClass(uint8_t c) {
-    return InClassSet(c, {49, 187, 188});
+    return UnitClassHas(c, CLASS_FLAG_MOTORCYCLE);
 }
 bool IsAntiAircraftFirerClass(uint8_t c) {
     return InClassSet(c, {8, 16, 22, 29, 30, 128, 181});
@@ -45,20 +44,23 @@ bool IsAntiAircraftFirerClass(uint8_t c) {
 bool IsInfantryAntiTankClass(uint8_t c) {
     return InClassSet(c, {2, 142, 146, 165, 244});
 }
+bool IsAntiTankTeamClass(uint8_t c) {
+    return InClassSet(c, {2, 3, 29, 142, 146, 165, 206, 207, 208, 209, 212, 213});
+}
 bool IsMortarFirerClass(uint8_t c) {
     return InClassSet(c, {5, 38, 133, 152, 153, 200, 201, 202, 255});
 }
 bool IsLargeSoftClass(uint8_t c) {
     return InClassSet(c, {49, 187, 188, 150, 182, 109, 0, 3});
 }
+bool IsMachineGunOrBunkerClass(uint8_t c) {
+    return InClassSet(c, {0, 4, 144, 149, 176, 177, 193, 194, 254});
+}
 bool IsBombardRocketClass(uint8_t c) {
     return InClassSet(c, {31, 43, 137, 151, 236, 245});
 }
 bool IsForwardObserverClass(uint8_t c) {
     return InClassSet(c, {55, 57, 63, 204, 229, 243});
-}
-bool IsLaserObserverClass(uint8_t c) {
-    return InClassSet(c, {57, 63, 204, 229, 243});
 }
 bool IsBombardmentImmuneClass(uint8_t c) {
     return InClassSet(c, {44, 47, 50, 60, 61, 62, 214, 223, 253});

@@ -11,18 +11,23 @@
 #include "battle/map_effects.h"
 #include "battle/movement.h"
 #include "battle/unit_queries.h"
+#include "combat/armour_hit.h"
 #include "combat/best_hit_chance.h"
 #include "combat/bombardment.h"
 #include "combat/can_weapon_engage.h"
 #include "combat/close_assault.h"
 #include "combat/combat_classes.h"
 #include "combat/combat_message.h"
+#include "combat/destroy_unit.h"
 #include "combat/detonate_explosives.h"
 #include "combat/fire_at_hex.h"
 #include "combat/fire_smoke.h"
 #include "combat/hard_target_shot.h"
+#include "combat/hit_chance.h"
+#include "combat/indirect_fire.h"
 #include "combat/message_pause.h"
 #include "combat/soft_target_shot.h"
+#include "combat/spotting.h"
 #include "combat/spotting_range.h"
 #include "combat/turn_to_face_hidden_firer.h"
 #include "combat/update_unit_spotting.h"
@@ -48,6 +53,17 @@ uint8_t gAreaFireOrder = 0;
 uint8_t gLaunchReaction = 0;
 uint8_t gChosenWeaponSlot = 0;
 uint8_t gSlotRoundSpent = 0;
+
+void ResetCombatStatics() {
+    gFireDone = 0;
+    gCurrentFirer = -1;
+    gFirerPanicStop = gAreaFireOrder = gLaunchReaction = gChosenWeaponSlot = gSlotRoundSpent = 0;
+    gShotAmmoKind = AMMO_HE;
+    gShotRange = 0;
+    gBurstNearMiss = gIndirectFire = gStandoffAttack = gEvading = 0;
+    gSpottingBusy = gDeploymentActive = gDestroyInProgress = gBombardmentShot = 0;
+    gHitChanceDisplay = 0;
+}
 
 constexpr uint8_t DEMOLITION_CLASS = 134;
 constexpr uint8_t ASSAULT_BOAT_CLASS = 42;

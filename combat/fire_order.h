@@ -50,4 +50,8 @@ extern uint8_t gChosenWeaponSlot; // weapon slot picked by the player, 1..4; 0 a
 extern uint8_t gSlotRoundSpent;   // the shot charged the slot its round this order
 
 // shots >= 0 gives every slot that many shots; below 0 each slot its available shots.
+// The fire's working flags back to their start (a new battle's set-up and every load call it
+// through ResetBattleStatics): no order, shot, burst or flight of the last battle is in progress,
+// and a hit chance asked before the first shot is asked of HE rounds.
+void ResetCombatStatics();
 int16_t FireUnitAtTarget(int16_t unit, int shots);

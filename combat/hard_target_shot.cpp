@@ -212,7 +212,7 @@ void FireAtHardTarget(int16_t f, int16_t s, int16_t t) {
         AddUnitStressLight(f);
     }
     // A bombing run: the aircraft moves one hex ahead before its first bomb.
-    const bool bombingRun = IsBomberClass(u.unitClass) && w.range < 2 && !gFireDone;
+    const bool bombingRun = IsStrikerClass(u.unitClass) && w.range < 2 && !gFireDone;
     if (bombingRun) {
         int16_t nx = gLoc[f].x, ny = gLoc[f].y;
         StepHexInDirection(gLoc[f].hullFacing, 1, gLoc[f].x, gLoc[f].y, &nx, &ny);

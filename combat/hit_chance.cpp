@@ -140,7 +140,7 @@ static int SizeLevel(int16_t unit, int16_t target, const WeaponRec& w, const Cha
     }
     if (k.tm == 0 && (flags & kStillCover)) level -= (k.R > 3 && !u.offBoard) ? 2 : 1;
     if (k.tm > 0 && (flags & (HEX_PAVED_ROAD | HEX_STONE_BRIDGE | HEX_MUD | HEX_SWAMP))) level += 1;
-    const bool mgFirer = InClassSet(u.unitClass, {0, 4, 144, 149, 176, 177, 193, 194, 254}) ||
+    const bool mgFirer = IsMachineGunOrBunkerClass(u.unitClass) ||
                          (w.weaponClass == WEAPON_CLASS_5 && w.warhead == 1);
     if (mgFirer && w.weaponClass != WEAPON_CLASS_SMALL_ARMS && k.tm > 1) level += 2;
     return level;
@@ -219,7 +219,7 @@ int16_t ComputeHitChance(int16_t unit, int16_t weapon, int16_t target, int16_t r
 
     ChanceWork k{};
     k.R = std::max<int>(range, 1);
-    k.fm = IsAttackAircraftClass(u.unitClass) ? 0 : u.hexesMoved;
+    k.fm = IsStrikeAircraftClass(u.unitClass) ? 0 : u.hexesMoved;
     k.moved = k.fm > 0;
     k.fc = u.fireControl % 100 + (k.moved ? 0 : 1);
     k.rf = u.rangeFinder;

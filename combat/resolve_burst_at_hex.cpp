@@ -84,8 +84,7 @@ static int RadiusFor(int16_t x, int16_t y, int16_t aim, int16_t firer, int16_t w
     }
     const int fromFirer = GetHexRange(gLoc[firer].x, gLoc[firer].y, x, y);
     if (F == 0 && fromFirer > 1) {
-        const bool mg = InClassSet(f.unitClass, {0, 4, 144, 149, 176, 177, 193, 194, 254}) &&
-                        wc == WEAPON_CLASS_3 && wh == 1;
+        const bool mg = IsMachineGunOrBunkerClass(f.unitClass) && wc == WEAPON_CLASS_3 && wh == 1;
         const bool lobbed = wc == WEAPON_CLASS_3 && (wh == 2 || wh == 3) &&
                             (f.unitClass == 7 || (kind == AMMO_HE && w.range > 20 &&
                                                   w.accuracy > 10 && w.kill[AMMO_HE] > 9));

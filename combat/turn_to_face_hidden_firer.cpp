@@ -7,6 +7,7 @@
 #include "combat/spotting_range.h"
 #include "combat/turn_to_face_attacker.h"
 #include "gamedata/game_state.h"
+#include "gamedata/unit_classes.h"
 #include "shell/random.h"
 
 void TurnToFaceHiddenFirer(int16_t t, int16_t f) {
@@ -14,7 +15,7 @@ void TurnToFaceHiddenFirer(int16_t t, int16_t f) {
         return;
     UnitRec& u = gUnit[t];
     if (u.status > UNIT_STATUS_RETREATING) return;
-    if (InClassSet(gUnit[f].unitClass, {44, 223, 215, 214, 62, 253}) || u.unitClass == 0) return;
+    if (IsStrikeAircraftClass(gUnit[f].unitClass) || u.unitClass == 0) return;
     if (u.isVehicle || u.airborne || u.landingState != 0) return;
     if (u.status > UNIT_STATUS_PINNED && RandomBelow(99) > 10) return;
     if (RandomBelow(99) > 50) return;

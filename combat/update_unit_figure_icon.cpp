@@ -40,7 +40,7 @@ void UpdateUnitFigureIcon(int16_t unit) {
     o.turretFacing = 0;
     if (InClassSet(c, {2, 29, 142, 146, 165, 206, 207, 208, 209, 212, 213, 244}))
         o.sprite = static_cast<int16_t>(base + 42);
-    else if (InClassSet(c, {4, 7, 144, 149, 176, 177, 193, 194, 254}))
+    else if (IsMachineGunClass(c))
         o.sprite = static_cast<int16_t>(base + 60);
     else if (c == 3 || c == 150)
         o.sprite = static_cast<int16_t>(base + 57 - 3 * std::min(n / 4, 2));

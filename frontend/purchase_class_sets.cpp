@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "gamedata/game_state.h"
+#include "gamedata/unit_classes.h"
 
 namespace {
 
@@ -19,7 +20,6 @@ constexpr ClassMask MakeMask(std::initializer_list<int> classes) {
 
 // clang-format off
 constexpr ClassMask kArtillery = MakeMask({5, 9, 10, 21, 31, 38, 43, 56, 130, 133, 137, 139, 151, 152, 153, 154, 155, 156, 184, 196, 200, 201, 202, 210, 211, 236, 245, 252, 255});
-constexpr ClassMask kFlying = MakeMask({44, 47, 50, 53, 60, 61, 62, 203, 204, 205, 214, 215, 221, 222, 223, 253});
 constexpr ClassMask kAirStrike = MakeMask({44, 50, 62, 203, 214, 215, 221, 222, 223, 253});
 constexpr ClassMask kOffMapSupport = MakeMask({10, 31, 44, 50, 155, 156, 210, 211, 214, 215, 223});
 constexpr ClassMask kBeachOffMapArtillery = MakeMask({10, 155, 156, 210, 211});
@@ -34,8 +34,9 @@ constexpr ClassMask kNeverCore = MakeMask({0, 41, 42, 43, 44, 46, 47, 50, 60, 61
 bool IsArtilleryClass(uint8_t c) {
     return kArtillery[c];
 }
+// The flying classes are the class table's: movement type air.
 bool IsAircraftOrHeloClass(uint8_t c) {
-    return kFlying[c];
+    return IsAirClass(c);
 }
 bool IsAirStrikeClass(uint8_t c) {
     return kAirStrike[c];

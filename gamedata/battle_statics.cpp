@@ -4,11 +4,13 @@
 #include "ai/ai_objectives.h"
 #include "ai/computer_deployment.h"
 #include "ai/mission_orders.h"
+#include "battle/move_cost.h"
 #include "battle/movement.h"
 #include "battle/retreat.h"
 #include "battle/unit_queries.h"
 #include "combat/bombardment.h"
 #include "combat/bombardment_phase.h"
+#include "combat/fire_order.h"
 #include "combat/fire_smoke.h"
 #include "gamedata/save_container.h"
 #include "shell/recorder.h"
@@ -25,6 +27,8 @@ void ResetBattleStatics() {
     gMoveUndo.unit = -1;
     gMoveInterrupted = 0;
     gRetreatPhase = 0;
+    ResetMoveCostStatics();
+    ResetCombatStatics();
 }
 
 void CloseBattleRecorder() {

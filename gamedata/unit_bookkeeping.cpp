@@ -91,6 +91,9 @@ int16_t AllocateUnit(int side) {
         u.typeCache = -1;
         for (int s = 0; s < 4; ++s) u.secondWeapon[s] = -1;
         u.loadLink = u.carrier = u.target = u.crewLink = u.leader = -1;
+        // No transport partner and no spotter: 0 would name unit 0, which the computer's
+        // pairing would keep as a partner and the bombardment would take as the observer.
+        u.aiUnit = u.missionCaller = -1;
         u.side = static_cast<uint8_t>(side);
         return static_cast<int16_t>(i);
     }

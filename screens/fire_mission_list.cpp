@@ -43,7 +43,7 @@ int16_t GetMaxTargetPoints(int16_t side) {
     }
     for (int i = 0; i < MAX_UNITS; ++i) {
         const UnitRec& u = gUnit[i];
-        if (!u.inUse || u.side != side || !IsLaserObserverClass(u.unitClass)) continue;
+        if (!u.inUse || u.side != side || !IsObserverClass(u.unitClass)) continue;
         if (!same) n += 1;
         if (gScenario.year >= 70) n += 1;
         if (u.ew == 15) n += 2;

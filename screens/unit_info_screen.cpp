@@ -3,6 +3,7 @@
 // altitude orders are routines of their own so that tests reach them without the screen.
 #include "screens/unit_info_screen.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -367,7 +368,9 @@ void Rename(char* name, const char* prompt) {
     InputTextAtCursor(PANE_SLOT_TEXT_WINDOW, typed, 1, NAME_INPUT + 1);
     RestoreTextState(saved);
     if (typed[0] == 0) return;
-    std::strncpy(name, typed, 15);
+    // The first 15 bytes: the typed characters, zeros after them.
+    std::memset(name, 0, 15);
+    std::memcpy(name, typed, std::min<size_t>(std::strlen(typed), 15));
 }
 
 int BadgeFrame(uint8_t experience) {

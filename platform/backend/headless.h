@@ -16,7 +16,9 @@ void Reset();
 // --- Steps (consumed in order from backend::PollInput) ---------------------------------------
 // Waiting steps hold the queue until their condition holds; a wait that sees more than the pump
 // cap of polls fails: the failure is printed naming the step (and its script line) and the
-// process exits with code 97 through backend::Exit.
+// process exits with code 97 through backend::Exit. So does a program that goes on polling for
+// input past the cap after the last step a test queued (a screen waiting for a click that will
+// never come): every wait of a test is bounded by the polls, never by the clock.
 // A button step waits until the button with this command id shows in the frame presented last as
 // a person sees it: on an open menu, drawn, not covered by another button or a pane drawn over
 // it, its centre on the screen. Its failure names the button and what was wrong with it.

@@ -45,12 +45,15 @@ struct ScriptStateRec {
     std::string buttonWhy;         // why the head button step's button did not show, last poll
     std::string environmentScript; // the KORVAN_SCRIPT file, while its steps run
     int idlePolls;                 // polls since that script's last step
+    bool stepsGiven;               // a test queued steps since the last reset
 };
 
 ScriptStateRec gScript;
 
 void Queue(StepRec step) {
     gScript.steps.push_back(std::move(step));
+    gScript.stepsGiven = true;
+    gScript.idlePolls = 0;
 }
 
 std::string DescribeStep(const StepRec& s) {
@@ -96,13 +99,22 @@ void CountWaitPoll(const StepRec& s) {
     backend::Exit(WAIT_FAILURE_EXIT);
 }
 
-// A program run by a KORVAN_SCRIPT file that goes on polling long after the script's last step
-// would never end by itself: it fails like a wait.
+// A program run by a KORVAN_SCRIPT file, or a screen a test drives, that goes on polling long
+// after the last step would never end by itself (a screen waits for a player that will not come):
+// it fails like a wait, naming the script or the step that was last.
 void CountPollAfterScript() {
     if (++gScript.idlePolls <= gScript.pumpCap) return;
-    std::fprintf(stderr, "headless: script %s ended without quit; still running after %d polls\n",
-                 gScript.environmentScript.c_str(), gScript.pumpCap);
+    if (!gScript.environmentScript.empty())
+        std::fprintf(stderr,
+                     "headless: script %s ended without quit; still running after %d polls\n",
+                     gScript.environmentScript.c_str(), gScript.pumpCap);
+    else
+        std::fprintf(stderr,
+                     "headless: the steps ran out at step %d and the program still polls for "
+                     "input after %d polls\n",
+                     gScript.stepNumber - 1, gScript.pumpCap);
     gScript.environmentScript.clear();
+    gScript.stepsGiven = false;
     backend::Exit(WAIT_FAILURE_EXIT);
 }
 
@@ -401,7 +413,7 @@ bool HeadlessPollInput(InputEvent* out) {
         }
         return true;
     }
-    if (!gScript.environmentScript.empty()) CountPollAfterScript();
+    if (!gScript.environmentScript.empty() || gScript.stepsGiven) CountPollAfterScript();
     return false;
 }
 

@@ -18,7 +18,7 @@ static void PutBe16(std::vector<uint8_t>& out, uint32_t v) {
 }
 
 static void PutTag(std::vector<uint8_t>& out, const char* tag) {
-    out.insert(out.end(), tag, tag + 4);
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(tag[i]));
 }
 
 // ByteRun1: a control byte n of 0..127 copies n + 1 literal bytes, -1..-127 repeats the next byte

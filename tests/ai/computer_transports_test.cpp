@@ -60,6 +60,32 @@ TEST_F(ComputerTransports, APairOnOneHexBoardsAndPartsWhenTheEnemyIsNear) {
     EXPECT_EQ(+gLoc[0].y, 10);
 }
 
+// Only a boarding that happened is announced: a partner already aboard is not boarded again, and a
+// carrier too small for its partner takes nobody and says nothing.
+TEST_F(ComputerTransports, ARefusedBoardingIsNotAnnounced) {
+    gScenario.turn = 1;
+    Rifles(0, 10, 10);
+    Carrier(1, 10, 10);
+    gUnit[0].aiUnit = 1;
+    gUnit[1].aiUnit = 0;
+    PutAboard(0, 1);
+    gLoc[0].x = gLoc[0].y = -1;
+    AiMoveUnit(1);
+    EXPECT_EQ(+gUnit[0].carrier, 1);
+    EXPECT_FALSE(Printed("loads onto")) << "already aboard";
+
+    gUnit[1].loadLink = gUnit[0].carrier = -1;
+    gLoc[0].x = gLoc[0].y = 10;
+    gUnit[1].carryCapacity = 5; // the ten riflemen do not fit
+    AiMoveUnit(1);
+    EXPECT_LT(+gUnit[0].carrier, 0);
+    EXPECT_FALSE(Printed("loads onto"));
+    gUnit[1].carryCapacity = 12;
+    AiMoveUnit(1);
+    EXPECT_EQ(+gUnit[0].carrier, 1);
+    EXPECT_TRUE(Printed("Unit 0 loads onto Unit 1"));
+}
+
 TEST_F(ComputerTransports, NoPartnerOrAnAirPartnerDoesNothing) {
     Rifles(0, 10, 10);
     Carrier(1, 10, 10, HELICOPTER);

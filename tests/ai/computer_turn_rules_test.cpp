@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 
+#include "ai/ai_objectives.h"
 #include "ai/computer_deployment.h"
 #include "ai/computer_player.h"
 #include "ai/computer_turn.h"
@@ -46,6 +48,8 @@ protected:
         gForm[0].side = 1;
         gForm[0].hqUnit = gForm[0].higherHq = -1;
         gFormCon[0] = CONTROL_COMPUTER;
+        // The sides' objective hexes are chosen: the turns draw nothing for them.
+        gAiObjectiveX[0] = gAiObjectiveX[1] = gAiObjectiveY[0] = gAiObjectiveY[1] = 10;
         std::memset(&gWeaponCache[CHARGE_WEAPON], 0, sizeof(WeaponRec));
     }
     // A unit of the computer's formation 0.
@@ -387,5 +391,63 @@ TEST_F(ComputerTurnRules, OpeningFireTakesAFartherHelicopterItsWeaponsReachButNo
         RunFirePasses(c.closing);
         EXPECT_EQ(+u.target, c.target);
         EXPECT_EQ(+u.shotsThisTurn, 0);
+    }
+}
+
+// The fire loop: a hidden unit gives up a poor shot (its score below 30) and with it its target; in
+// the open it fires at the same enemy.
+TEST_F(ComputerTurnRules, AHiddenUnitKeepsItsCoverForAPoorShot) {
+    for (const bool hidden : {true, false}) {
+        SCOPED_TRACE(hidden ? "hidden" : "in the open");
+        Fresh();
+        gPref[PREF_HIT0] = gPref[PREF_HIT0 + 1] = 100;
+        UnitRec& u = Armed(0, RIFLES, WEAPON_CLASS_SMALL_ARMS);
+        u.speed = 0;
+        u.leavesWreck = 1; // crewed: rifles 3 hexes off score 5
+        gLoc[0].hidden = hidden;
+        Enemy(1, 13, 10, RIFLES);
+        gLosList[0][1] = 1;
+        SeedRandom(3);
+        RunComputerTurn(1);
+        if (hidden) {
+            EXPECT_EQ(+gUnit[0].target, -1);
+            EXPECT_EQ(+gUnit[0].hasFired, 0);
+        } else {
+            EXPECT_EQ(+gUnit[0].target, 1);
+            EXPECT_NE(+gUnit[0].hasFired, 0);
+        }
+    }
+}
+
+// Reaction turns on turn 1 by mission: attackers free, defenders held until released, a delaying
+// formation held, or on a roll above 70 of 99 until three quarters of the battle (any delay
+// above 7.5 % of it becomes that); a formation that never reacts (98) keeps its turn.
+TEST_F(ComputerTurnRules, ReactionTurnsOnTurnOneFollowTheMission) {
+    struct Case {
+        int mission, limit;
+        std::set<int> turns;
+    };
+    const Case cases[] = {{MISSION_ASSAULT, 20, {0}},
+                          {MISSION_ADVANCE, 20, {0}},
+                          {MISSION_DEFEND, 20, {REACTION_TURN_AI}},
+                          {MISSION_DELAY, 20, {REACTION_TURN_AI, 15}},
+                          {MISSION_DELAY, 0, {REACTION_TURN_AI, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mission " << c.mission << ", limit " << c.limit);
+        std::set<int> seen;
+        for (uint32_t seed = 1; seed <= 40; ++seed) {
+            Fresh();
+            gScenario.mission[1] = static_cast<uint8_t>(c.mission);
+            gScenario.turnLimit = static_cast<uint8_t>(c.limit);
+            gForm[0].reactionTurn = 0;
+            gForm[1].inUse = 1;
+            gForm[1].side = 1;
+            gForm[1].reactionTurn = REACTION_TURN_NEVER;
+            SeedRandom(seed * 7919);
+            SetUpReactionTurns(1);
+            seen.insert(gForm[0].reactionTurn);
+            EXPECT_EQ(+gForm[1].reactionTurn, REACTION_TURN_NEVER);
+        }
+        EXPECT_EQ(seen, c.turns);
     }
 }

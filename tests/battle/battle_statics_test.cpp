@@ -1,19 +1,25 @@
 // The working values a battle keeps outside the saved tables (the last bombardment and smoke
 // hexes, the impact queue, the computer's objective hexes and artillery rows, a move to undo, a
-// stop request) are left behind by one battle: a new battle's set-up and a loaded game start from
-// none of them.
+// stop request, a planner's hex, the last shot's rounds and the fire's flags) are left behind by
+// one battle: a new battle's set-up and a loaded game start from none of them.
 #include <gtest/gtest.h>
 
 #include "ai/ai_objectives.h"
 #include "ai/computer_deployment.h"
 #include "ai/mission_orders.h"
 #include "battle/battle_driver.h"
+#include "battle/move_cost.h"
 #include "battle/movement.h"
 #include "battle/retreat.h"
 #include "battle/unit_queries.h"
+#include "combat/best_hit_chance.h"
 #include "combat/bombardment.h"
 #include "combat/bombardment_phase.h"
+#include "combat/fire_order.h"
 #include "combat/fire_smoke.h"
+#include "combat/hard_target_shot.h"
+#include "combat/hit_chance.h"
+#include "combat/indirect_fire.h"
 #include "frontend/battle_setup_screen.h"
 #include "gamedata/battle_statics.h"
 #include "shell/recorder.h"
@@ -41,6 +47,10 @@ void LeaveBattleValues() {
     gMoveUndo.unit = 17;
     gMoveInterrupted = 1;
     gRetreatPhase = 1;
+    gCostFromHex = {1, 12, 30}; // a planner's hex, as a test or a failed plan leaves it
+    gShotAmmoKind = AMMO_HEAT;  // the last shot's rounds
+    gIndirectFire = gStandoffAttack = gEvading = 1;
+    gChosenWeaponSlot = 3;
 }
 
 // Every value at its start, as when the game starts.
@@ -61,6 +71,10 @@ void ExpectStartValues() {
     EXPECT_EQ(gMoveUndo.unit, -1);
     EXPECT_EQ(+gMoveInterrupted, 0);
     EXPECT_EQ(+gRetreatPhase, 0);
+    EXPECT_EQ(+gCostFromHex.set, 0);
+    EXPECT_EQ(+gShotAmmoKind, AMMO_HE);
+    EXPECT_EQ(gIndirectFire + gStandoffAttack + gEvading, 0);
+    EXPECT_EQ(+gChosenWeaponSlot, 0);
 }
 
 // The values as the quick battle set-up screen opens; the player then leaves the set-up.

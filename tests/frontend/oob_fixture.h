@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 
@@ -54,8 +55,9 @@ protected:
         gOobBuffer[offset + 1] = static_cast<uint8_t>((value >> 8) & 0xFF);
     }
     static void Name(int base, int index, const char* name) {
-        std::strncpy(reinterpret_cast<char*>(&gOobBuffer[base + index * OOB_NAME_LENGTH]), name,
-                     OOB_NAME_LENGTH);
+        uint8_t* field = &gOobBuffer[base + index * OOB_NAME_LENGTH];
+        std::memset(field, 0, OOB_NAME_LENGTH);
+        std::memcpy(field, name, std::min<size_t>(std::strlen(name), OOB_NAME_LENGTH));
     }
     void Type(const TestTypeRec& t, int nation = kNation) {
         const int k = t.index;

@@ -3,6 +3,7 @@
 // damaged files already named) and both type caches.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -28,8 +29,9 @@ struct OobImage {
         bytes[base + 2 * index + 1] = static_cast<uint8_t>((value >> 8) & 0xFF);
     }
     void Name(int base, int index, const char* name) {
-        std::strncpy(reinterpret_cast<char*>(&bytes[base + index * OOB_NAME_LENGTH]), name,
-                     OOB_NAME_LENGTH);
+        uint8_t* field = &bytes[base + index * OOB_NAME_LENGTH];
+        std::memset(field, 0, OOB_NAME_LENGTH);
+        std::memcpy(field, name, std::min<size_t>(std::strlen(name), OOB_NAME_LENGTH));
     }
     // A unit type of the class with a name, one weapon in slot 0 (0 none) and its HE/AP rounds.
     void Type(int t, uint8_t unitClass, const char* name, uint8_t weapon = 0, uint8_t he = 0,

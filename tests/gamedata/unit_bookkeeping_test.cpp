@@ -40,6 +40,7 @@ protected:
     // An in-use unit of the side in the formation.
     static int16_t MakeUnit(int side, int formation = 0, int typeIndex = 0) {
         int16_t u = AllocateTestUnit(side);
+        if (u < 0) return u;
         gUnit[u].formation = static_cast<int16_t>(formation);
         gUnit[u].oobNation = NATION;
         gUnit[u].oobIndex = static_cast<int16_t>(typeIndex);
@@ -73,10 +74,10 @@ TEST_F(UnitBookkeepingTest, AllocationTakesTheFirstFreeRecordAndClearsIt) {
     EXPECT_EQ(u.men, 0);
     EXPECT_EQ(u.side, 1);
     EXPECT_EQ(u.inUse, 0);
-    for (int link :
-         {int(u.typeCache), int(u.loadLink), int(u.carrier), int(u.target), int(u.crewLink),
-          int(u.leader), int(u.secondWeapon[0]), int(u.secondWeapon[3])})
-        EXPECT_EQ(link, -1);
+    for (int link : {int(u.typeCache), int(u.loadLink), int(u.carrier), int(u.target),
+                     int(u.crewLink), int(u.leader), int(u.secondWeapon[0]), int(u.secondWeapon[3]),
+                     int(u.aiUnit), int(u.missionCaller)})
+        EXPECT_EQ(link, -1) << "no transport partner and no spotter: 0 would name unit 0";
 }
 
 TEST_F(UnitBookkeepingTest, ASideIsRefusedAtFiveHundredUnitsAndTheTableWhenFull) {

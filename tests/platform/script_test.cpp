@@ -204,6 +204,31 @@ TEST_F(ScriptTest, ShotWritesTheLastFrame) {
     EXPECT_EQ(headless::PendingSteps(), 0);
 }
 
+// A screen a test drives that goes on waiting for input after the test's last step would poll
+// for ever: past the cap it fails like a wait. With no steps given at all (a battle of two
+// computer sides) polling is never counted.
+TEST_F(ScriptTest, PollingOnPastTheCapAfterTheLastStepFails) {
+    headless::SetPumpCap(3);
+    backend::InputEvent e;
+    for (int poll = 0; poll < 10; ++poll) EXPECT_FALSE(backend::PollInput(&e)) << poll;
+    headless::Key('A', 'a');
+    DrainInput();
+    for (int poll = 2; poll <= 3; ++poll) EXPECT_FALSE(backend::PollInput(&e)) << poll;
+    testing::internal::CaptureStderr();
+    try {
+        backend::PollInput(&e);
+        ADD_FAILURE() << "polling after the last step did not fail";
+    } catch (const headless::ExitCalled& exit) {
+        EXPECT_EQ(exit.code, 97);
+    }
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("steps ran out at step 1"),
+              std::string::npos);
+    // A new step starts the count again.
+    headless::Key('B', 'b');
+    DrainInput();
+    for (int poll = 2; poll <= 3; ++poll) EXPECT_FALSE(backend::PollInput(&e)) << poll;
+}
+
 // KORVAN_SCRIPT as Init reads it: a good file queues its steps and the run fails once it polls
 // on long after them without a quit; a bad file ends the run at once naming the line.
 TEST_F(ScriptTest, EnvironmentScriptRunsAndMustEndTheProgram) {

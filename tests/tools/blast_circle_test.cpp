@@ -39,6 +39,9 @@ struct BlastCircleTest : GameDisplayTest {
     }
     void TearDown() override {
         gBlastCircleMode = 0;
+        // The climate, the season and the map would stay behind for the tests after this one
+        // (the duel's woods among them).
+        ResetGameTables();
         GameDisplayTest::TearDown();
     }
     // Pixels of the colour in the map pane of the last frame.

@@ -27,6 +27,7 @@ static std::map<std::string, std::vector<uint8_t>> Snapshot(const std::string& r
 TEST(GameFolder, TwoRunsGiveTheSameBytes) {
     const std::string second = MakeTempFolder("kit2");
     ASSERT_FALSE(second.empty());
+    ResetKitFailure(); // a test of bad sources before this one reported its own failures
     WriteGameFolder(KitOutput{second, KitDefaultDataDir()});
     auto a = Snapshot(SharedGameFolder());
     auto b = Snapshot(second);

@@ -95,6 +95,8 @@ TEST(KitMusic, APhraseIsRepeatedToTheLengthAndBadLinesAreLeftOut) {
     EXPECT_TRUE(SynthesiseMusic("track 12 x.wav 120 10\nC4:1\n").empty());
     EXPECT_TRUE(SynthesiseMusic("C4:1\n").empty());
     testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(KitFailed());
+    ResetKitFailure();
 }
 
 } // namespace

@@ -33,6 +33,10 @@ bool KitFailed() {
     return gKitFailed;
 }
 
+void ResetKitFailure() {
+    gKitFailed = false;
+}
+
 void MakeKitFolder(const KitOutput& out, const std::string& relPath) {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(out.root) / relPath, ec);

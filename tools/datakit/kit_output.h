@@ -36,3 +36,5 @@ std::vector<uint8_t> ReadFileBytes(const std::string& path);
 // Reports a failure of the kit; KitFailed tells main whether any happened.
 void KitFail(const std::string& message);
 bool KitFailed();
+// No failure reported yet: a run of the kit that follows another in one process starts clean.
+void ResetKitFailure();

@@ -273,7 +273,9 @@ std::vector<int16_t> SynthesiseEffect(const std::string& recipe, double size, ui
 std::vector<uint8_t> EncodeWav(const std::vector<int16_t>& samples) {
     std::vector<uint8_t> b;
     const uint32_t dataBytes = uint32_t(samples.size() * 2);
-    auto tag = [&b](const char* t) { b.insert(b.end(), t, t + 4); };
+    auto tag = [&b](const char* t) {
+        for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(t[i]));
+    };
     tag("RIFF");
     PutLe32(&b, 36 + dataBytes);
     tag("WAVE");
