@@ -27,7 +27,7 @@ inline void Battery(int u, int side) {
     b.men = 6;
     b.weapon[0] = kGun;
     b.ammo[0][AMMO_HE] = 40;
-    std::snprintf(b.name, sizeof b.name, "Battery %d", u);
+    std::snprintf(b.name, sizeof b.name, "Battery %d", static_cast<int16_t>(u));
 }
 
 inline void Squad(int u, int x, int y, int side, uint8_t status) {
