@@ -233,16 +233,10 @@ static int HalfDown(int v) {
     return v >= 0 ? v / 2 : -((1 - v) / 2);
 }
 
-// A label that would not lie wholly inside the map pane (its hex at or past the view's edge) is
-// left out rather than shown cut.
 static void PrintLabelCentredOn(int x, int y, const char* text) {
     std::snprintf(gTextBuffer, TEXT_BUFFER_SIZE, "%s", text);
-    const int width = TextPixelWidth(gTextBuffer), height = FontHeight(gCurrentFont);
-    const int left = HalfDown(2 * x - width), top = HalfDown(2 * y - height);
-    const PaneRectRec& pane = gPaneRects[PANE_SLOT_MAP];
-    if (left < 0 || top < 0 || left + width > pane.x1 - pane.x0 || top + height > pane.y1 - pane.y0)
-        return;
-    PrintStringAt(left, top, gTextBuffer);
+    PrintStringAt(HalfDown(2 * x - TextPixelWidth(gTextBuffer)),
+                  HalfDown(2 * y - FontHeight(gCurrentFont)), gTextBuffer);
 }
 
 // The label colour of a unit relative to the selected formation, or 0 when it gets no label.
