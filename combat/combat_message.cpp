@@ -8,8 +8,19 @@
 #include "shell/pane_slots.h"
 #include "shell/text_output.h"
 
+// Wipes the line from x to the pane's right edge to the pane's black, so that nothing of a longer
+// line printed there before shows past the end of the next one.
+static void ClearRestOfLine(int x, int y) {
+    VfxPane pane = gPanes[PANE_SLOT_MESSAGE];
+    const PaneRectRec& r = gPaneRects[PANE_SLOT_MESSAGE];
+    const int right = r.x1 - r.x0 - 1;
+    if (!pane || x > right) return;
+    for (int row = y; row < y + FontHeight(gCurrentFont); ++row)
+        VfxDrawLine(pane, x, row, right, row, 0, PALETTE_BLACK);
+}
+
 // On the pane's own black: a line printed where an earlier one stands (a second casualty of one
-// volley) covers it, its trailing blanks included, instead of being drawn through it.
+// volley) covers it to the end of the line, instead of being drawn through it.
 static void PrintIn(int ink, int x, int y, const char* format, va_list args) {
     char line[160];
     std::vsnprintf(line, sizeof line, format, args);
@@ -17,6 +28,7 @@ static void PrintIn(int ink, int x, int y, const char* format, va_list args) {
     gCurrentTextPane = PANE_SLOT_MESSAGE;
     gTextBackColour = PALETTE_BLACK;
     gColourTables[0][FONT_PIXEL_INK] = static_cast<uint8_t>(ink);
+    ClearRestOfLine(x, y);
     PrintStringAt(x, y, line);
     PumpAndPresent();
     RestoreTextState(saved, TEXT_STATE_INK);

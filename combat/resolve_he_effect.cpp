@@ -361,7 +361,7 @@ void ResolveHeEffect(int16_t unit, int16_t kill, int16_t warhead, int16_t streng
         cas >= u.men || (u.leavesWreck == 1 && strength >= 100 && RandomBelow(100) < warhead * 8);
     if (destroyed) {
         CarrierHitCasualties(unit, 50);
-        if (!Hidden(unit)) AddCombatLine(300, 22, " %.15s DESTROYED    ", u.name);
+        if (!Hidden(unit)) AddCombatLine(300, 24, " %.15s DESTROYED    ", u.name);
         const uint8_t moveType = gUnitClassMoveType[u.unitClass];
         if (moveType != MOVE_FOOT && moveType != MOVE_BOAT && !IsMotorcycleClass(u.unitClass)) {
             PlaceWreckFireMarker(unit, WRECK_BURNING, 3);
