@@ -12,6 +12,20 @@
 #include "shell/map_view.h"
 #include "shell/object_location.h"
 
+void ResetHexGround(int i) {
+    if (i < 0 || i >= MAP_HEX_COUNT) return;
+    gTerrain[i] = GroundTypeTile(gGroundType);
+    gTerId[i] = gGroundType;
+    gRiver[i] = gRoad[i] = gPaved[i] = gField[i] = TILE_NONE;
+    gSmoke[i] = -1;
+    HexRec& hex = gBlock[i];
+    hex.height = hex.obstacleHeight = hex.density = 0;
+    hex.mark = 0;
+    hex.flags = 0;
+    hex.smoke = 0;
+    hex.label = 0;
+}
+
 void ResetWholeMap() {
     for (int n = LOC_WRECK_FIRST; n < MAX_MAP_OBJECTS; ++n) {
         RemoveObjectFromMap(static_cast<int16_t>(n));
@@ -19,17 +33,8 @@ void ResetWholeMap() {
     for (int x = 0; x < MAP_MAX_X; ++x) {
         for (int y = 0; y < MAP_MAX_Y; ++y) {
             const int i = HexIndex(x, y);
-            gTerrain[i] = GroundTypeTile(gGroundType);
-            gTerId[i] = gGroundType;
-            gRiver[i] = gRoad[i] = gPaved[i] = gField[i] = TILE_NONE;
+            ResetHexGround(i);
             gTownMask[i] = gMine[i] = gWire[i] = gMineDetect[i] = gDragon[i] = 0;
-            gSmoke[i] = -1;
-            HexRec& hex = gBlock[i];
-            hex.height = hex.obstacleHeight = hex.density = 0;
-            hex.mark = 0;
-            hex.flags = 0;
-            hex.smoke = 0;
-            hex.label = 0;
         }
     }
     // No edges or labels are left from an earlier map, on or off this map's size.

@@ -3,6 +3,9 @@
 // editors and the campaign drivers reset the map through these too.
 #pragma once
 
+// Hex i of the per-hex tables as plain ground of gGroundType (one tile draw): no features, smoke,
+// height, cover, highlight, label or flags. The mine, wire and town planes are left alone.
+void ResetHexGround(int i);
 // Takes every map object but the units off the map and makes all 160 x 200 hexes plain ground of
 // gGroundType at height 0 with no features, edges or map labels; then ResetMapBorder and a full
 // redraw request.

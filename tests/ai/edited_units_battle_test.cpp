@@ -76,7 +76,8 @@ TEST_F(EditedUnitsBattle, UnitsEditedToTheLimitsFightATwoTurnBattleToItsEnd) {
     EXPECT_EQ(+gScenario.battlePhase, BATTLE_PHASE_OVER);
     int kept = 0;
     for (const UnitRec& u : gUnit) {
-        if (!u.inUse || !u.changed) continue;
+        // A crew that bailed out copies its vehicle's record but takes its own type's data.
+        if (!u.inUse || !u.changed || u.unitClass == 54) continue;
         ++kept;
         EXPECT_LE(+u.era[0], ERA_BLOCKS_MAX);
         EXPECT_EQ(+u.armour[ARMOUR_ROW_FRONT_HULL][AMMO_HEAT], 255);

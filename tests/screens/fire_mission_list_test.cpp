@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/weapon_classes.h"
 #include "gamedata/data_paths.h"
 #include "gamedata/type_cache.h"
 #include "screens/air_mission_pages.h"
@@ -138,6 +139,37 @@ TEST_F(FireMissionList, EligibilityOfTheSidesUnits) {
         RunFireMissionList(nullptr, 0, false, -1, 0);
         EXPECT_EQ(gCanBombard[1] == 1, c.bombard) << c.what;
         EXPECT_EQ(gCanSmoke[1] == 1, c.smoke) << c.what;
+    }
+}
+
+// A battery with armour-piercing rounds offers a cluster bombard; minelets only from turn 3 and
+// only from the two minelet-laying classes.
+TEST_F(FireMissionList, ClusterBombardByWeaponClassUnitClassAndTurn) {
+    const struct {
+        uint8_t weaponClass;
+        int unitClass, turn;
+        bool cluster;
+    } cases[] = {
+        {3, 10, 3, true},
+        {WEAPON_CLASS_SMALL_ARMS, 10, 3, false},
+        {WEAPON_CLASS_MINELETS, 210, 3, true},
+        {WEAPON_CLASS_MINELETS, 211, 3, true},
+        {WEAPON_CLASS_MINELETS, 10, 3, false},
+        {WEAPON_CLASS_MINELETS, 212, 3, false},
+        {WEAPON_CLASS_MINELETS, 210, 2, false},
+    };
+    for (const auto& c : cases) {
+        ResetGameTables();
+        SetMapSize(40, 40);
+        gScenario.turn = static_cast<decltype(gScenario.turn)>(c.turn);
+        PlaceTestUnit(0, 20, 20, 0, 63);
+        gUnit[0].missionX = gUnit[0].missionY = 20;
+        gWeaponCache[1].weaponClass = c.weaponClass;
+        Battery(1, c.unitClass).ammo[0][AMMO_AP] = 10;
+        RunFireMissionList(nullptr, 0, false, -1, 0);
+        EXPECT_EQ(gCanCluster[1] == 1, c.cluster)
+            << "weapon class " << int(c.weaponClass) << ", unit class " << c.unitClass << ", turn "
+            << c.turn;
     }
 }
 

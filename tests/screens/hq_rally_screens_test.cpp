@@ -498,6 +498,7 @@ TEST_F(HqRallyScreensTest, EscLeavesTheRallyScreen) {
     Tank(0, 20, 15);
     ComputeScreenLayout(1);
     headless::WaitForButton(RALLY_ID_EXIT);
+    headless::WaitPresents(2); // past the view's centring on the HQ
     headless::Key(0x1B, 0x1B);
     int16_t unit = 0;
     RunRallyPointScreen(&unit);

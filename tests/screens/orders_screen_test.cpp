@@ -845,3 +845,38 @@ TEST_F(OrdersScreenTest, TheBombardMenuPressesTheBOfEveryBatteryGivenTheMission)
     CloseMenu(&list);
     EXPECT_NE(int{gUnit[battery[2]].target}, TARGET_BOMBARD);
 }
+
+// The bombard menu says plotting is disabled before turn 2, for a delaying or defending side
+// and when both sides have one mission; the scenario editor always plots.
+TEST_F(OrdersScreenTest, TheBombardMenuSaysWhenPlottingIsDisabled) {
+    static bool said;
+    SetTextDrawHook([](VfxPane, int, int, const uint8_t*, const char* text) {
+        if (std::strstr(text, "(PLOTTING DISABLED DUE TO MISSION TYPE)")) said = true;
+    });
+    const struct {
+        int turn, own, other, scenario;
+        bool disabled;
+    } cases[] = {
+        {3, MISSION_ASSAULT, MISSION_DEFEND, 0, false},
+        {1, MISSION_ASSAULT, MISSION_DEFEND, 0, true},
+        {2, MISSION_ASSAULT, MISSION_DEFEND, 0, false},
+        {3, MISSION_DEFEND, MISSION_ASSAULT, 0, true},
+        {3, MISSION_DELAY, MISSION_ASSAULT, 0, true},
+        {3, MISSION_ASSAULT, MISSION_ASSAULT, 0, true},
+        {1, MISSION_DEFEND, MISSION_ASSAULT, 1, false},
+    };
+    ComputeScreenLayout(1);
+    for (const auto& c : cases) {
+        gScenario.turn = static_cast<decltype(gScenario.turn)>(c.turn);
+        gScenario.mission[0] = static_cast<uint8_t>(c.own);
+        gScenario.mission[1] = static_cast<uint8_t>(c.other);
+        gMapFlags[MAPFLAG_SCENARIO] = static_cast<uint8_t>(c.scenario);
+        said = false;
+        headless::ClickButton(SUPPORT_ID_EXIT);
+        RunSupportMissionScreen(0, SUPPORT_MODE_BOMBARD);
+        EXPECT_EQ(said, c.disabled) << "turn " << c.turn << ", missions " << c.own << "/" << c.other
+                                    << ", scenario " << c.scenario;
+    }
+    gMapFlags[MAPFLAG_SCENARIO] = 0;
+    SetTextDrawHook(nullptr);
+}
