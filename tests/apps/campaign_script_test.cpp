@@ -66,10 +66,13 @@ struct CampaignPartRec {
     const char* script;
     int seed;
 };
+// One seed a part (renewed when a rule changes a battle's draws on purpose): with these the second
+// part's battles 1 and 2 leave the campaign going on to battle 3's rebuild, and the third part
+// plays battles 3 to 5 to the final screen.
 constexpr CampaignPartRec kParts[] = {
     {"campaign-1-setup.txt", 11},
     {"campaign-2-battles.txt", 16},
-    {"campaign-3-finish.txt", 999999},
+    {"campaign-3-finish.txt", 1},
 };
 
 // Loads a saved-game slot of the folder through every check of a saved game.

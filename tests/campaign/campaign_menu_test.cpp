@@ -11,7 +11,6 @@
 #include "campaign/long_campaign.h"
 #include "campaign/user_campaign.h"
 #include "frontend/main_menu.h"
-#include "gamedata/pbem_scramble.h"
 #include "gamedata/save_container.h"
 #include "gamedata/save_lists.h"
 #include "platform/backend/headless.h"
@@ -19,6 +18,7 @@
 #include "shell/button_menus.h"
 #include "shell/text_output.h"
 #include "tests/campaign/campaign_fixture.h"
+#include "tests/fixtures/pbem_passwords.h"
 #include "tests/fixtures/temp_folder.h"
 #include "tests/fixtures/test_files.h"
 #include "tests/frontend/menu_fixture.h"
@@ -179,17 +179,20 @@ TEST(CampaignGameCheck, ACampaignGameWithoutADriverToGoOnIsRefused) {
         }
     }
     // A campaign battle file may not carry an e-mail game's password: an e-mail game's file with
-    // one, unscrambled, in the campaign battle's place.
+    // one in the campaign battle's place.
     ResetGameTables();
     MakeTestMap();
-    gEmail.password[1][0] = 'x';
+    GiveTestPassword(1);
     ASSERT_EQ(WriteSaveFile(SAVE_KIND_PBEM, 2, 0, gPbemSaveBlockList), 1) << gSaveFault;
     char pbem[SAVE_FILE_NAME_SIZE], battle[SAVE_FILE_NAME_SIZE];
     MakeSaveFileName(pbem, SAVE_KIND_PBEM, 2, 0);
     MakeSaveFileName(battle, SAVE_KIND_CAMPAIGN_BATTLE, 2, 3);
     std::vector<uint8_t> bytes;
     ASSERT_EQ(paths::ReadWholeFile(pbem, &bytes, paths::READ_FILE_NO_LIMIT), paths::READ_FILE_OK);
-    ScramblePbemBytes(bytes.data(), bytes.size(), 2);
+    // Written plain (player 1 has no password); without the e-mail file's seal, its last block,
+    // which no campaign file has.
+    ASSERT_GT(bytes.size(), static_cast<size_t>(SAVE_BLOCK_HEAD_BYTES + PBEM_SEAL_BYTES));
+    bytes.resize(bytes.size() - SAVE_BLOCK_HEAD_BYTES - PBEM_SEAL_BYTES);
     ASSERT_TRUE(paths::WriteFileAtomic(battle, bytes.data(), bytes.size()));
     ResetGameTables();
     EXPECT_EQ(ReadSaveFile(SAVE_KIND_CAMPAIGN_BATTLE, 2, 3, nullptr), 0);
