@@ -164,12 +164,20 @@ bool MakeKitScenario(const KitScenarioRec& k) {
     return CountSideUnits(0) > 0 && CountSideUnits(1) > 0;
 }
 
-// The special-battle texts of the campaigns, from data/campaign.
+// The special-battle texts of the campaigns, from data/campaign, under the names the game reads
+// them by (the kind's two digits).
 void WriteSpecialBattleTexts(const KitOutput& out) {
-    for (const char* name : {"spec01.txt", "spec02.txt", "spec99.txt"}) {
+    static const struct {
+        const char* source;
+        const char* game;
+    } kTexts[] = {
+        {"campaign/special-battle-forced.txt", "scenarios/spec01.txt"},
+        {"campaign/special-battle-attack-at-once.txt", "scenarios/spec02.txt"},
+        {"campaign/special-battle-force-lost.txt", "scenarios/spec99.txt"},
+    };
+    for (const auto& t : kTexts) {
         std::string text;
-        if (ReadKitSource(out, std::string("campaign/") + name, &text))
-            WriteKitText(out, std::string("scenarios/") + name, text);
+        if (ReadKitSource(out, t.source, &text)) WriteKitText(out, t.game, text);
     }
 }
 
