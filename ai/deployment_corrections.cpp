@@ -10,6 +10,7 @@
 #include "ai/computer_transports.h"
 #include "ai/hex_path.h"
 #include "ai/unit_facts.h"
+#include "battle/dig_in.h"
 #include "battle/move_cost.h"
 #include "battle/movement.h"
 #include "battle/unit_queries.h"
@@ -21,7 +22,6 @@
 #include "gamedata/transport_loading.h"
 #include "gamedata/unit_bookkeeping.h"
 #include "gamedata/unit_classes.h"
-#include "screens/deployment_screen.h"
 #include "shell/hex_geometry.h"
 #include "shell/object_location.h"
 

@@ -3,9 +3,9 @@
 // dig-in by mission and turn.
 #include <gtest/gtest.h>
 
+#include "battle/dig_in.h"
 #include "gamedata/game_state.h"
 #include "gamedata/map_access.h"
-#include "screens/deployment_screen.h"
 #include "screens/deployment_zone.h"
 #include "screens/formation_placement.h"
 #include "screens/obstacle_building.h"
