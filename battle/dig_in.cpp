@@ -18,13 +18,13 @@ constexpr uint32_t NO_DIG_FLAGS =
 bool DigsIn(const UnitRec& u, int x, int y, int side) {
     const uint8_t c = gUnitClassCategory[u.unitClass];
     const int m = gUnitClassMoveType[u.unitClass];
-    if (gBlock[HexIndex(x, y)].flags & NO_DIG_FLAGS) return false;
+    if (HexAt(x, y)->flags & NO_DIG_FLAGS) return false;
     if (m == MOVE_AIR || m == MOVE_BARGE || u.carrier >= 0) return false;
     if (u.unitClass == UNIT_CLASS_LANDING_BARGE || u.unitClass == 42 ||
         u.unitClass == UNIT_CLASS_DEMOLITION)
         return false;
     if (u.reinfTurn != 0 || u.status == UNIT_STATUS_DESTROYED) return false;
-    if (gTerId[HexIndex(x, y)] == GROUND_NO_DIG || u.offMapSupport == 1) return false;
+    if (GetHexPlane(gTerId, x, y) == GROUND_NO_DIG || u.offMapSupport == 1) return false;
     if (gScenario.mission[side] == MISSION_ASSAULT)
         return c == UNIT_CATEGORY_GUN || c == UNIT_CATEGORY_INFANTRY ||
                c == UNIT_CATEGORY_SUPPORT || c == UNIT_CATEGORY_OFFMAP;
@@ -39,14 +39,14 @@ void DigInSideUnits(int side) {
         return;
     for (int o = LOC_FOXHOLE_FIRST; o <= LOC_FOXHOLE_LAST; ++o) {
         const MapObjectRec& f = gLoc[o];
-        if (f.side != side || f.x < 0 || f.y < 0 || f.x >= gMaxX || f.y >= gMaxY) continue;
-        gBlock[HexIndex(f.x, f.y)].flags &= ~(HEX_MARKER | HEX_VEHICLE_PIT);
+        if (f.side != side || !HexOnMap(f.x, f.y)) continue;
+        HexAt(f.x, f.y)->flags &= ~(HEX_MARKER | HEX_VEHICLE_PIT);
     }
     for (int i = 0; i < MAX_UNITS; ++i) {
         UnitRec& u = gUnit[i];
         if (!u.inUse || u.side != side) continue;
         const int x = gLoc[i].x, y = gLoc[i].y;
-        if (x < 0 || y < 0 || x >= gMaxX || y >= gMaxY) continue; // off the map: nothing to dig
+        if (!HexOnMap(x, y)) continue; // off the map: nothing to dig
         if (!DigsIn(u, x, y, side)) {
             u.dugIn = 0;
             continue;
@@ -63,10 +63,10 @@ void DigInSideUnits(int side) {
         const uint8_t c = gUnitClassCategory[u.unitClass];
         if (c == UNIT_CATEGORY_INFANTRY || c == UNIT_CATEGORY_SUPPORT) {
             f.sprite = static_cast<int16_t>(FOXHOLE_PICTURE + RandomBelow(3));
-            gBlock[HexIndex(x, y)].flags |= HEX_MARKER;
+            HexAt(x, y)->flags |= HEX_MARKER;
         } else {
             f.sprite = static_cast<int16_t>(EMPLACEMENT_PICTURE + RandomBelow(4));
-            gBlock[HexIndex(x, y)].flags |= HEX_VEHICLE_PIT;
+            HexAt(x, y)->flags |= HEX_VEHICLE_PIT;
         }
         f.hullFacing = 5;
         f.turretSprite = -1;

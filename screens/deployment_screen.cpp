@@ -732,8 +732,8 @@ void TurnUnit(DeployStateRec& s) {
 bool RefusedByWater(const DeployStateRec& s) {
     const int16_t u = s.unit;
     const int x = gCursorX, y = gCursorY;
-    if (gTerId[HexIndex(x, y)] != GROUND_WATER || s.landing) return false;
-    if (gBlock[HexIndex(x, y)].flags & (HEX_WOOD_BRIDGE | HEX_STONE_BRIDGE)) return false;
+    if (GetHexPlane(gTerId, x, y) != GROUND_WATER || s.landing) return false;
+    if (HexAt(x, y)->flags & (HEX_WOOD_BRIDGE | HEX_STONE_BRIDGE)) return false;
     const int m = gUnitClassMoveType[gUnit[u].unitClass];
     if (m == MOVE_BARGE || m == MOVE_BOAT || m == MOVE_AMPHIB || m == MOVE_AIR) return false;
     if (gUnit[u].waterSpeed != 0) return false;
@@ -815,7 +815,7 @@ void RunDeploymentScreen(int side) {
         gCursorX = gLoc[s.unit].x;
         gCursorY = gLoc[s.unit].y;
     }
-    if (gCursorX < 0 || gCursorX >= gMaxX || gCursorY < 0 || gCursorY >= gMaxY) {
+    if (!HexOnMap(gCursorX, gCursorY)) {
         gCursorX = static_cast<int16_t>(gMaxX / 2);
         gCursorY = static_cast<int16_t>(gMaxY / 2);
     }
