@@ -79,8 +79,6 @@ void AreaFire(int16_t unit) {
     if (gFireDone) UpdateUnitSpotting(unit, 2, 0);
 }
 
-void FaceHex(int16_t unit, int x, int y);
-
 bool WaypointMove(int16_t unit, int f) {
     const int x = gLoc[unit].x, y = gLoc[unit].y;
     const WaypointRec w = gWay[f][0];
@@ -110,30 +108,13 @@ bool WaypointMove(int16_t unit, int f) {
     return moved > 0;
 }
 
-// Hull (and, but for infantry, turret) turned toward the hex.
-void FaceHex(int16_t unit, int x, int y) {
-    const int16_t ux = gLoc[unit].x, uy = gLoc[unit].y;
-    const int16_t tx = static_cast<int16_t>(x), ty = static_cast<int16_t>(y);
-    const int16_t d = GetHexDirection(ux, uy, tx, ty);
-    const int16_t a = HexBearing(ux, uy, tx, ty);
-    gLoc[unit].hullFacing = d;
-    gUnit[unit].hullAngle = a;
-    gUnit[unit].turretAngle = a;
-    if (Category(unit) != UNIT_CATEGORY_INFANTRY) gLoc[unit].turretFacing = d;
-}
-
-bool UsableSlot(int16_t unit, int s) {
-    const UnitRec& u = gUnit[unit];
-    return IsWeaponIndex(u.weapon[s]) && u.slotPresent[s] && !u.slotDisabled[s];
-}
-
 } // namespace
 
 int16_t ChooseBestWeaponVsTarget(int16_t unit, int range, int16_t target) {
     int16_t best = -1;
     int most = 0;
     for (int16_t s = 0; s < WEAPON_SLOTS; ++s) {
-        if (!UsableSlot(unit, s)) continue;
+        if (!IsSlotUsable(unit, s)) continue;
         const int16_t w = gUnit[unit].weapon[s];
         const int16_t kind = ChooseAmmoForTarget(unit, s, target, nullptr, -1);
         if (kind < 0 || kind >= 4 || gWeaponCache[w].range < range) continue;

@@ -34,6 +34,18 @@ bool IsHexInFacingArc(int16_t unit, int16_t x, int16_t y) {
     return AngleDifference(HexBearing(gLoc[unit].x, gLoc[unit].y, x, y), facing) <= 45;
 }
 
+void FaceHex(int16_t unit, int x, int y) {
+    const int16_t ux = gLoc[unit].x, uy = gLoc[unit].y;
+    const int16_t tx = static_cast<int16_t>(x), ty = static_cast<int16_t>(y);
+    const int16_t d = GetHexDirection(ux, uy, tx, ty);
+    const int16_t a = HexBearing(ux, uy, tx, ty);
+    gLoc[unit].hullFacing = d;
+    gUnit[unit].hullAngle = a;
+    gUnit[unit].turretAngle = a;
+    if (gUnitClassCategory[gUnit[unit].unitClass] != UNIT_CATEGORY_INFANTRY)
+        gLoc[unit].turretFacing = d;
+}
+
 bool IsWaterHex(int16_t x, int16_t y) {
     return (HexAt(x, y)->flags & HEX_WATER) != 0;
 }

@@ -10,6 +10,7 @@
 #include "ai/ai_react_bombard_hex.h"
 #include "battle/carrier_hit_casualties.h"
 #include "battle/map_effects.h"
+#include "battle/move_cost.h"
 #include "battle/movement.h"
 #include "battle/update_morale_state.h"
 #include "combat/combat_classes.h"
@@ -58,10 +59,6 @@ static bool IsObserverAssaultClass(uint8_t c) {
 
 static void Reveal(int16_t unit, int below) {
     if (RandomBelow(10) < below) gLoc[unit].hidden = 0;
-}
-
-static bool IsComputerSide(int side) {
-    return gControlMode == side || gControlMode == CONTROL_BOTH_COMPUTER;
 }
 
 bool CheckSurrenderOrDisperse(int16_t unit, int16_t enemy, uint8_t checkSurrender) {

@@ -9,6 +9,7 @@
 
 #include "ai/ai_react_bombard_hex.h"
 #include "battle/map_effects.h"
+#include "battle/move_cost.h"
 #include "battle/movement.h"
 #include "battle/unit_queries.h"
 #include "combat/armour_hit.h"
@@ -182,12 +183,6 @@ static bool IsDirectSmokeInfantry(uint8_t c) {
     default:
         return false;
     }
-}
-
-static bool IsComputerSide(int side) {
-    return (side == 0 && gControlMode == CONTROL_P1_COMPUTER) ||
-           (side == 1 && gControlMode == CONTROL_P2_COMPUTER) ||
-           gControlMode == CONTROL_BOTH_COMPUTER;
 }
 
 // A hidden firer may be revealed by its launch or its flash.
