@@ -587,12 +587,7 @@ void Command(DeployStateRec& s, int16_t id) {
         break;
     case CMD_FIRE_RANGE:
         if (u < 0) break;
-        RunFireRangeScreen(u);
-        if (gFormationOrderMode)
-            for (int16_t i = 0; i < gUnitCount; ++i)
-                if (gUnit[i].inUse && gUnit[i].side == s.side &&
-                    gUnit[i].formation == gUnit[u].formation)
-                    gUnit[i].fireRange = gUnit[u].fireRange;
+        RunMapScreenFireRange(u, s.side);
         break;
     case CMD_HELP:
     case CMD_MAP_HELP:
@@ -720,12 +715,7 @@ void TurnUnit(DeployStateRec& s) {
         s.lastY = gCursorY;
         return;
     }
-    const int16_t d = GetHexDirection(gLoc[u].x, gLoc[u].y, gCursorX, gCursorY);
-    const int16_t b = HexBearing(gLoc[u].x, gLoc[u].y, gCursorX, gCursorY);
-    gLoc[u].hullFacing = d;
-    if (gUnitClassCategory[gUnit[u].unitClass] != UNIT_CATEGORY_INFANTRY) gLoc[u].turretFacing = d;
-    gUnit[u].hullAngle = b;
-    gUnit[u].turretAngle = b;
+    FaceHex(u, gCursorX, gCursorY);
     MarkArcVisibleHexes(u);
 }
 

@@ -41,6 +41,7 @@
 #include "screens/hq_menu.h"
 #include "screens/load_screen.h"
 #include "screens/map_screen_state.h"
+#include "screens/map_side_screen.h"
 #include "screens/op_fire_filter_screen.h"
 #include "screens/orders_commands.h"
 #include "screens/rally_point_screen.h"
@@ -352,12 +353,7 @@ void Command(OrdersStateRec& s, int16_t id) {
     }
     case ORDER_CMD_FIRE_RANGE:
         if (u < 0) break;
-        RunFireRangeScreen(u);
-        if (gFormationOrderMode)
-            for (int16_t i = 0; i < gUnitCount; ++i)
-                if (gUnit[i].inUse && gUnit[i].side == s.side &&
-                    gUnit[i].formation == gUnit[u].formation)
-                    gUnit[i].fireRange = gUnit[u].fireRange;
+        RunMapScreenFireRange(u, s.side);
         break;
     case ORDER_CMD_FIRE:
         if (u < 0 || !gActingUnitCanFire || !ReadyOrPinned(u)) {
@@ -377,11 +373,7 @@ void Command(OrdersStateRec& s, int16_t id) {
         break;
     case ORDER_CMD_ZOOM_IN:
     case ORDER_CMD_ZOOM_OUT:
-        if (id == ORDER_CMD_ZOOM_IN && gZoomLevel < 5)
-            SetZoomLevel(static_cast<int16_t>(gZoomLevel + 1));
-        if (id == ORDER_CMD_ZOOM_OUT && gZoomLevel > 0)
-            SetZoomLevel(static_cast<int16_t>(gZoomLevel - 1));
-        CentreViewOnHex(gCursorX, gCursorY, 0, s.side);
+        StepMapZoom(id == ORDER_CMD_ZOOM_IN ? 1 : -1, s.side);
         DrawOverviewMap(s.side, 1);
         break;
     case ORDER_CMD_CLEAR_VIEW:
