@@ -417,9 +417,9 @@ void AiChargeEnemy(int16_t unit) {
         u.aiOrdered || u.speed == 0 || Category(unit) != UNIT_CATEGORY_INFANTRY)
         return;
     const int N = NearestEnemyDistance(unit);
-    const int V = CountSpottedEnemies(unit);
+    int16_t c = -1; // the nearest enemy the unit sees
+    const int V = CountSpottedEnemies(unit, &c);
     if (N > 98 || V < 1) return;
-    const int16_t c = gCurrentFirer;
     if (c < 0 || c >= MAX_UNITS) return;
     int cShots = GetShotsAvailable(c, 0, 0);
     if (Category(c) == UNIT_CATEGORY_GUN || Is(gUnit[c].unitClass, {16, 30})) cShots = 0;

@@ -294,8 +294,8 @@ bool MainPassUnit(int16_t i, int pass, int16_t* lastMover) {
     const bool attack = mission < 2;
     const bool computer = IsComputerControlledSide(gCurrentSide);
     int N = NearestEnemyDistance(i);
-    const int V = CountSpottedEnemies(i);
-    const int16_t seen = V > 0 ? gCurrentFirer : -1;
+    int16_t seen = -1; // the nearest enemy the unit sees
+    const int V = CountSpottedEnemies(i, &seen);
     const int D0 = TargetIsUnit(i) ? UnitDistance(i, u.target) : 222;
     if (TargetIsUnit(i) &&
         (gLosList[i][u.target] == 0 || gUnit[u.target].status > UNIT_STATUS_RETREATING)) {
@@ -337,7 +337,6 @@ bool MainPassUnit(int16_t i, int pass, int16_t* lastMover) {
     // The fire loop.
     int counter = 0;
     for (;;) {
-        CountSpottedEnemies(i);
         int s = ChooseDirectFireTarget(i, pass);
         gLastDirectFireScore = s;
         if (TargetIsUnit(i) && s >= 0 && GetSpottingRange(i, u.target, 0) > 98 &&
