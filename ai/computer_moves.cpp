@@ -29,6 +29,7 @@
 #include "combat/weapon_slots.h"
 #include "gamedata/game_state.h"
 #include "gamedata/map_access.h"
+#include "gamedata/oob_layout.h"
 #include "gamedata/transport_loading.h"
 #include "gamedata/unit_classes.h"
 #include "screens/op_fire_filter.h"
@@ -48,7 +49,6 @@ using unit_facts::Category;
 using unit_facts::HomeEdge;
 using unit_facts::MoveType;
 
-constexpr int CREW_OOB_INDEX = 249;
 constexpr int VICTORY_HEXES = 21;
 
 int EffectiveLimit() {
@@ -471,7 +471,7 @@ bool RunAiUnitMove(int16_t unit) {
     if ((u.speed == 0 && u.waterSpeed == 0) || u.target >= TARGET_BOMBARD) return false;
     const int E = HomeEdge(unit);
     const int cat = Category(unit), mt = MoveType(unit), cls = u.unitClass;
-    const bool crew = u.oobIndex == CREW_OOB_INDEX;
+    const bool crew = u.oobIndex == OOB_TYPE_CREW;
     const bool clear = IsRowClearToObjective(unit);
     const int x = gLoc[unit].x, y = gLoc[unit].y;
     const bool onWater = (HexAt(x, y)->flags & HEX_WATER) != 0;
