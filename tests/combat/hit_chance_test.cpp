@@ -67,6 +67,17 @@ const ChanceCase kCases[] = {
     {"a green target", [] { Target().experience = 59; }, 5, 24},
     {"a veteran target", [] { Target().experience = 91; }, 5, 12},
     {"a crowd of 16 men", [] { Target().men = 16; }, 5, 17},
+    {"a target that moved 2 hexes", [] { Target().hexesMoved = 2; }, 5, 16},
+    {"a target of an observer class", [] { Target().unitClass = 249; }, 5, 12},
+    {"a firer that moved 1 hex with a range finder",
+     [] {
+         Firer().hexesMoved = 1;
+         Firer().rangeFinder = 2;
+     },
+     5, 12},
+    {"just beyond the range finder's reach", [] { Firer().rangeFinder = 1; }, 20, 5},
+    {"a weak gun at 28", [] { MakeWeapon(GUN, WEAPON_CLASS_3, 2, 3, 40); }, 28, 5},
+    {"a weak gun at 29", [] { MakeWeapon(GUN, WEAPON_CLASS_3, 2, 3, 40); }, 29, 5},
     {"a firer that moved 2 hexes", [] { Firer().hexesMoved = 2; }, 5, 12},
     {"a suppressed firer", [] { Firer().suppression = 10; }, 5, 9},
     {"an experienced firer", [] { Firer().experience = 99; }, 5, 21},
@@ -107,6 +118,24 @@ const ChanceCase kCases[] = {
          Target().hexesMoved = 4;
      },
      5, 6},
+    {"a helicopter flying high",
+     [] {
+         MakeWeapon(GUN, WEAPON_CLASS_AAA, 2, 30, 20);
+         Target().unitClass = HELICOPTER;
+         Target().airborne = 1;
+         Target().heliAltitude = 2;
+     },
+     5, 6},
+    {"a moving helicopter in visibility 31",
+     [] {
+         MakeWeapon(GUN, WEAPON_CLASS_AAA, 2, 30, 20);
+         Target().unitClass = HELICOPTER;
+         Target().airborne = 1;
+         Target().heliAltitude = 1;
+         Target().hexesMoved = 4;
+         gScenario.visibility = 31;
+     },
+     5, 12},
     {"a landed helicopter",
      [] {
          Target().unitClass = HELICOPTER;
@@ -117,6 +146,14 @@ const ChanceCase kCases[] = {
      [] { MakeWeapon(GUN, WEAPON_CLASS_SMALL_ARMS, 1, 10, 3).kill[AMMO_HE] = 5; }, 2, 39},
     {"long small arms far off",
      [] { MakeWeapon(GUN, WEAPON_CLASS_SMALL_ARMS, 1, 10, 12).kill[AMMO_HE] = 3; }, 9, 12},
+    {"long small arms at 5",
+     [] { MakeWeapon(GUN, WEAPON_CLASS_SMALL_ARMS, 1, 10, 12).kill[AMMO_HE] = 3; }, 5, 20},
+    {"long small arms at 6",
+     [] { MakeWeapon(GUN, WEAPON_CLASS_SMALL_ARMS, 1, 10, 12).kill[AMMO_HE] = 3; }, 6, 14},
+    {"long small arms at 10",
+     [] { MakeWeapon(GUN, WEAPON_CLASS_SMALL_ARMS, 1, 10, 12).kill[AMMO_HE] = 3; }, 10, 11},
+    {"long small arms at 11",
+     [] { MakeWeapon(GUN, WEAPON_CLASS_SMALL_ARMS, 1, 10, 12).kill[AMMO_HE] = 3; }, 11, 8},
     {"a machine gun at men in a wood",
      [] {
          Firer().unitClass = MG_TEAM;
@@ -148,6 +185,32 @@ const ChanceCase kCases[] = {
          TankTarget();
      },
      6, 17},
+    {"a hidden ATGM crew at a still tank",
+     [] {
+         MakeWeapon(GUN, WEAPON_CLASS_ATGM, 3, 40, 30).minRange = 2;
+         TankTarget();
+         gLoc[0].hidden = 1;
+     },
+     8, 99},
+    {"an ATGM far off at a tank that moved 6",
+     [] {
+         MakeWeapon(GUN, WEAPON_CLASS_ATGM, 3, 40, 40);
+         TankTarget();
+         Target().hexesMoved = 6;
+     },
+     25, 40},
+    {"a blast at men who moved 1 hex",
+     [] {
+         MakeWeapon(GUN, WEAPON_CLASS_3, 6, 2, 20);
+         Target().hexesMoved = 1;
+     },
+     8, 22},
+    {"a light class-5 weapon at men in a wood",
+     [] {
+         MakeWeapon(GUN, WEAPON_CLASS_5, 1, 10, 20);
+         TargetHexHas(HEX_TREES);
+     },
+     5, 10},
     {"a firer in water",
      [] {
          HexAt(gLoc[0].x, gLoc[0].y)->flags |= HEX_WATER;
@@ -156,6 +219,15 @@ const ChanceCase kCases[] = {
      5, 3},
     {"a target on water far off", [] { TargetHexHas(HEX_WATER); }, 12, 6},
     {"poor visibility", [] { gScenario.visibility = 6; }, 5, 12},
+    {"side 1's hit preference at half",
+     [] {
+         Firer().side = 1;
+         gLoc[0].side = 1;
+         Target().side = 0;
+         gLoc[1].side = 0;
+         gPref[PREF_HIT1] = 50;
+     },
+     5, 8},
     {"side 0's hit preference at half", [] { gPref[PREF_HIT0] = 50; }, 5, 8},
 };
 
@@ -172,6 +244,14 @@ TEST_F(HitChance, EachTermGivesItsChanceOnAScreen) {
         EXPECT_EQ(chance, c.chance);
         EXPECT_EQ(gRandomState, state) << "a screen's chance draws nothing";
     }
+}
+
+// A guided weapon of warhead 1 loses a fifth of its accuracy beyond 4 hexes and again beyond 8.
+TEST_F(HitChance, AGuidedLightWarheadLosesAccuracyBeyondFourAndEightHexes) {
+    MakeWeapon(GUN, WEAPON_CLASS_ATGM, 1, 10, 20);
+    const int cases[][2] = {{4, 50}, {5, 40}, {8, 40}, {9, 32}};
+    for (const auto& c : cases)
+        EXPECT_EQ(GetRangeAccuracy(GUN, static_cast<int16_t>(c[0])), c[1]) << c[0];
 }
 
 // In a battle the chance draws: the leadership roll, a guided crew's nerve, luck and the point
