@@ -29,6 +29,7 @@
 #include "combat/weapon_slots.h"
 #include "gamedata/game_state.h"
 #include "gamedata/map_access.h"
+#include "gamedata/oob_layout.h"
 #include "gamedata/transport_loading.h"
 #include "gamedata/unit_classes.h"
 #include "screens/op_fire_filter.h"
@@ -48,7 +49,6 @@ using unit_facts::Category;
 using unit_facts::HomeEdge;
 using unit_facts::MoveType;
 
-constexpr int CREW_OOB_INDEX = 249;
 constexpr int VICTORY_HEXES = 21;
 
 int EffectiveLimit() {
@@ -398,9 +398,9 @@ void AiChargeEnemy(int16_t unit) {
         u.aiOrdered || u.speed == 0 || Category(unit) != UNIT_CATEGORY_INFANTRY)
         return;
     const int N = NearestEnemyDistance(unit);
-    const int V = CountSpottedEnemies(unit);
+    int16_t c = -1; // the nearest enemy the unit sees
+    const int V = CountSpottedEnemies(unit, &c);
     if (N > 98 || V < 1) return;
-    const int16_t c = gCurrentFirer;
     if (c < 0 || c >= MAX_UNITS) return;
     int cShots = GetShotsAvailable(c, 0, 0);
     if (Category(c) == UNIT_CATEGORY_GUN || Is(gUnit[c].unitClass, {16, 30})) cShots = 0;
@@ -452,7 +452,7 @@ bool RunAiUnitMove(int16_t unit) {
     if ((u.speed == 0 && u.waterSpeed == 0) || u.target >= TARGET_BOMBARD) return false;
     const int E = HomeEdge(unit);
     const int cat = Category(unit), mt = MoveType(unit), cls = u.unitClass;
-    const bool crew = u.oobIndex == CREW_OOB_INDEX;
+    const bool crew = u.oobIndex == OOB_TYPE_CREW;
     const bool clear = IsRowClearToObjective(unit);
     const int x = gLoc[unit].x, y = gLoc[unit].y;
     const bool onWater = (HexAt(x, y)->flags & HEX_WATER) != 0;

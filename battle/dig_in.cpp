@@ -4,6 +4,7 @@
 #include "gamedata/game_state.h"
 #include "gamedata/map_access.h"
 #include "gamedata/unit_classes.h"
+#include "maps/ground_types.h"
 #include "shell/object_location.h"
 #include "shell/random.h"
 
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int16_t FOXHOLE_PICTURE = 1464;     // + 0..2: infantry and support weapons
 constexpr int16_t EMPLACEMENT_PICTURE = 1430; // + 0..3: everything else
-constexpr int16_t GROUND_NO_DIG = 431;
 constexpr uint32_t NO_DIG_FLAGS =
     HEX_STONE_BUILDING | HEX_WOOD_BUILDING | HEX_STREAM | HEX_WATER | HEX_SWAMP | HEX_TRENCH;
 
@@ -24,7 +24,7 @@ bool DigsIn(const UnitRec& u, int x, int y, int side) {
         u.unitClass == UNIT_CLASS_DEMOLITION)
         return false;
     if (u.reinfTurn != 0 || u.status == UNIT_STATUS_DESTROYED) return false;
-    if (GetHexPlane(gTerId, x, y) == GROUND_NO_DIG || u.offMapSupport == 1) return false;
+    if (GetHexPlane(gTerId, x, y) == GROUND_THICK_ICE || u.offMapSupport == 1) return false;
     if (gScenario.mission[side] == MISSION_ASSAULT)
         return c == UNIT_CATEGORY_GUN || c == UNIT_CATEGORY_INFANTRY ||
                c == UNIT_CATEGORY_SUPPORT || c == UNIT_CATEGORY_OFFMAP;

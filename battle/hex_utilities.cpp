@@ -6,10 +6,9 @@
 #include "gamedata/game_state.h"
 #include "gamedata/map_access.h"
 #include "gamedata/unit_classes.h"
+#include "maps/ground_types.h"
 #include "shell/fractions.h"
 #include "shell/hex_geometry.h"
-
-constexpr int16_t GROUND_FREEZING = 431;
 
 int16_t GetHexDirection(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
     for (int16_t d = 0; d < 6; ++d) {
@@ -60,7 +59,7 @@ void RemoveAllBridges() {
             if (hex.flags & HEX_WATER) {
                 gRoad[i] = gPaved[i] = TILE_NONE;
                 hex.flags = HEX_WATER;
-            } else if (gTerId[i] == GROUND_FREEZING) {
+            } else if (gTerId[i] == GROUND_THICK_ICE) {
                 gRoad[i] = gPaved[i] = TILE_NONE;
                 hex.flags = 0;
             }

@@ -33,6 +33,7 @@
 #include "gamedata/transport_loading.h"
 #include "gamedata/unit_bookkeeping.h"
 #include "gamedata/unit_classes.h"
+#include "maps/ground_types.h"
 #include "platform/sal/sal.h"
 #include "platform/win32/win32.h"
 #include "screens/assign_hq_screen.h"
@@ -83,7 +84,6 @@ void ResetCurrentFormation() {
 
 namespace {
 
-constexpr int16_t GROUND_WATER = 40;
 constexpr int16_t NO_CLICK = 222;
 
 // In the order they are added: of two buttons with one key the first added answers it.
@@ -518,7 +518,7 @@ void TurnUnit(DeployStateRec& s) {
 bool RefusedByWater(const DeployStateRec& s) {
     const int16_t u = s.unit;
     const int x = gCursorX, y = gCursorY;
-    if (GetHexPlane(gTerId, x, y) != GROUND_WATER || s.landing) return false;
+    if (GetHexPlane(gTerId, x, y) != GROUND_OPEN_WATER || s.landing) return false;
     if (HexAt(x, y)->flags & (HEX_WOOD_BRIDGE | HEX_STONE_BRIDGE)) return false;
     const int m = gUnitClassMoveType[gUnit[u].unitClass];
     if (m == MOVE_BARGE || m == MOVE_BOAT || m == MOVE_AMPHIB || m == MOVE_AIR) return false;
