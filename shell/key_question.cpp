@@ -14,6 +14,10 @@ int AskKeyInPane(int slot, int wipeColour, int x, int y, const char* question) {
     PrintTextAt(x, y, "%s", question);
     PumpAndPresent();
     RestoreTextState(saved);
+    return WaitForAnswerKey();
+}
+
+int WaitForAnswerKey() {
     gLastKey = 0;
     WaitForKeyOrClick();
     int key = gLastKey;

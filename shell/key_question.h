@@ -5,3 +5,5 @@
 // The question at (x, y) of the slot's pane, wiped to wipeColour first when the slot holds a
 // pane; the text state is put back before the wait. The key in lower case, 0 for a click.
 int AskKeyInPane(int slot, int wipeColour, int x, int y, const char* question);
+// The wait of such a question once it is shown: the key in lower case, 0 for a click.
+int WaitForAnswerKey();
