@@ -20,6 +20,7 @@
 #include "platform/win32/win32.h"
 #include "shell/button_menus.h"
 #include "shell/input.h"
+#include "shell/key_question.h"
 #include "shell/map_drawing.h"
 #include "shell/pane_slots.h"
 #include "shell/pictures.h"
@@ -242,14 +243,8 @@ int AskKey(const char* question) {
     RestoreTextState(saved);
     // Shown without serving the messages: the answer is the wait's.
     PresentScreen();
-    gLastKey = 0;
     ClearMouseClicks();
-    WaitForKeyOrClick();
-    int key = gLastKey;
-    gLastKey = 0;
-    ClearMouseClicks();
-    if (key >= 'A' && key <= 'Z') key += 'a' - 'A';
-    return key;
+    return WaitForAnswerKey();
 }
 
 int16_t AsLink(int32_t typed) {

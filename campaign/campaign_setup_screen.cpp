@@ -9,6 +9,7 @@
 #include "campaign/campaign_message.h"
 #include "campaign/user_campaign.h"
 #include "frontend/nation_flag_grid.h"
+#include "frontend/player_control_screen.h"
 #include "frontend/preferences_screen.h"
 #include "frontend/purchase_adjustments.h"
 #include "gamedata/data_paths.h"
@@ -227,8 +228,7 @@ void ResetCampaignSetup() {
     static constexpr int16_t kNations[4] = {11, 7, 12, 30};
     std::memcpy(gCampaignNations, kNations, sizeof kNations);
     gControlMode = CONTROL_P2_COMPUTER;
-    gComputerSide[0] = gCompBuy[0] = gCompDeploy[0] = 0;
-    gComputerSide[1] = gCompBuy[1] = gCompDeploy[1] = 1;
+    SetSideTwoComputer();
     gCorePurchase = 0;
     gScenario.locationChoice = CAMPAIGN_LOCATION_DEFAULT;
     gScenario.timedValue = 0;
@@ -364,10 +364,7 @@ uint8_t RunCampaignSetup() {
     CloseMenu(&gSetupMenu);
     ClearActiveMenus();
     gCurrentTextPane = PANE_SLOT_FULL;
-    gEmail.controlMode = gControlMode;
-    gEmail.computerSide[0] = gComputerSide[0];
-    gEmail.computerSide[1] = gComputerSide[1];
-    gEmail.controlsStored = 1;
+    StoreControlCopies();
     DrawBackground(PALETTE_BLACK);
     return static_cast<uint8_t>(result);
 }

@@ -10,6 +10,7 @@
 #include "shell/button_menus.h"
 #include "shell/input.h"
 #include "shell/map_drawing.h"
+#include "shell/menu_choice.h"
 #include "shell/pane_slots.h"
 #include "shell/pictures.h"
 #include "shell/random.h"
@@ -117,14 +118,5 @@ void ShowCampaignFinished(uint8_t final) {
     ClearActiveMenus();
     ActivateMenu(&gSummaryMenu);
     DrawSummary(final);
-    int16_t id = MENU_NONE;
-    while (id == MENU_NONE) {
-        SalPumpMessages();
-        Sleep(5);
-        id = PollMenus(1);
-        UpdateStatusLine(0, 0);
-        PresentScreen();
-    }
-    CloseMenu(&gSummaryMenu);
-    ClearMouseClicks();
+    WaitForMenuChoice(&gSummaryMenu);
 }

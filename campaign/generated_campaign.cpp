@@ -181,6 +181,8 @@ bool PrepareBattle() {
         gScenario.turnLimit + GetBattleLengthTurns(static_cast<int16_t>(gScenario.locationId)));
     const GeneratorLevelsRec levels = LoadRegionGenerator(gScenario.locationId);
     gScenario.wind = static_cast<uint8_t>(RandomBelow(6));
+    // The sides' map edges by the nation pair of this battle.
+    PickSideMapEdges();
     ResetMapBeforeGeneration();
     TraceBattleStep("GenerateRandomMap");
     GenerateRandomMap(levels);

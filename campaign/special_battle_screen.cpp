@@ -10,6 +10,7 @@
 #include "shell/button_menus.h"
 #include "shell/input.h"
 #include "shell/map_drawing.h"
+#include "shell/menu_choice.h"
 #include "shell/pane_slots.h"
 #include "shell/pictures.h"
 #include "shell/screen_layout.h"
@@ -75,15 +76,5 @@ int16_t ShowSpecialBattle(int16_t kind) {
     }
     StopPaletteCycling();
     DrawSpecialBattle(kind);
-    int16_t id = MENU_NONE;
-    while (id == MENU_NONE) {
-        SalPumpMessages();
-        Sleep(5);
-        id = PollMenus(1);
-        UpdateStatusLine(0, 0);
-        PresentScreen();
-    }
-    CloseMenu(&gSpecialMenu);
-    ClearMouseClicks();
-    return id;
+    return WaitForMenuChoice(&gSpecialMenu);
 }

@@ -28,6 +28,7 @@
 #include "campaign/user_campaign_text.h"
 #include "combat/experience.h"
 #include "combat/update_unit_figure_icon.h"
+#include "frontend/player_control_screen.h"
 #include "frontend/purchase_adjustments.h"
 #include "gamedata/game_state.h"
 #include "gamedata/preferences.h"
@@ -55,12 +56,8 @@ bool AskUserText(int campaign, int node, int kind, const char* caption, bool exi
 
 void SetControlBytes() {
     gControlMode = CONTROL_P2_COMPUTER;
-    gComputerSide[0] = gCompBuy[0] = gCompDeploy[0] = 0;
-    gComputerSide[1] = gCompBuy[1] = gCompDeploy[1] = 1;
-    gEmail.controlMode = gControlMode;
-    gEmail.computerSide[0] = 0;
-    gEmail.computerSide[1] = 1;
-    gEmail.controlsStored = 1;
+    SetSideTwoComputer();
+    StoreControlCopies();
 }
 
 void SetNodeDate(int node) {

@@ -162,15 +162,19 @@ static void PromoteLeaders(int side, bool special) {
     }
 }
 
-// The steps both progressions share: the side's core units, the leaders (every active one, or
-// only those of the side's units), then the side's formation leaders.
-static void ProgressSide(int side, int r, bool veteranFloor, bool everyLeader) {
+// The steps both progressions share: the side's core units, the leaders, then the side's
+// formation leaders. The single player's progression keeps the veteran floor, prices every core
+// unit anew and works every active leader; the per-side carry-over has no floor, prices only the
+// units that survived and works only the leaders of the side's units.
+static void ProgressSide(int side, int r, bool singlePlayer) {
     const bool special = gSpecialBattle == 1 || gSpecialBattle == 2;
     for (int16_t i = 0; i < MAX_UNITS; ++i) {
         UnitRec& u = gUnit[i];
         if (!u.inUse || u.side != side || !u.core) continue;
-        GainMorale(u, r, veteranFloor);
-        if (u.status < UNIT_STATUS_ABANDONED) GainExperience(i, special);
+        GainMorale(u, r, singlePlayer);
+        const bool survived = u.status < UNIT_STATUS_ABANDONED;
+        if (survived) GainExperience(i, special);
+        if (!survived && !singlePlayer) continue;
         CacheUnitType(i, -1, -1);
         const int16_t type = u.typeCache;
         if (type >= 0 && type < UNIT_TYPE_CACHE_SIZE)
@@ -179,7 +183,7 @@ static void ProgressSide(int side, int r, bool veteranFloor, bool everyLeader) {
     for (int16_t l = 0; l < MAX_LEADERS; ++l) {
         LeaderRec& L = gLeader[l];
         if (!L.active) continue;
-        if (!everyLeader && (L.unit < 0 || L.unit >= MAX_UNITS || gUnit[L.unit].side != side))
+        if (!singlePlayer && (L.unit < 0 || L.unit >= MAX_UNITS || gUnit[L.unit].side != side))
             continue;
         GainLeaderRatings(L, gLeadExp[l], r, special);
     }
@@ -192,7 +196,7 @@ void UpdateUnitsBetweenBattles() {
     const int r = std::clamp<int>(gScenario.battleResult[0], -2, 2);
     const int count = gScenario.resultCount[r + 2][0]; // a packed field: no reference
     gScenario.resultCount[r + 2][0] = static_cast<uint16_t>(std::min(count + 1, ACCOUNT_MAX));
-    ProgressSide(0, r, true, true);
+    ProgressSide(0, r, true);
     DrawBackground(0);
 }
 
@@ -200,6 +204,6 @@ void CarryOverExperience(int16_t side) {
     if (side != 0 && side != 1) return;
     ComputeScreenLayout(1);
     ResetUnitRangeFields();
-    ProgressSide(side, std::clamp<int>(gScenario.battleResult[side], -2, 2), false, false);
+    ProgressSide(side, std::clamp<int>(gScenario.battleResult[side], -2, 2), false);
     DrawBackground(0);
 }

@@ -13,6 +13,7 @@
 #include "frontend/battle_location.h"
 #include "frontend/battle_types.h"
 #include "frontend/nation_flag_grid.h"
+#include "frontend/player_control_screen.h"
 #include "frontend/preferences_screen.h"
 #include "gamedata/data_paths.h"
 #include "gamedata/game_state.h"
@@ -50,8 +51,7 @@ constexpr int ID_DEPLOY_P1 = 480, ID_DEPLOY_P2 = 482;
 constexpr int ID_MAP_RANDOM = 150, ID_MAP_CUSTOM = 151;
 constexpr int ID_TYPE_FIRST = 170;
 constexpr int ID_PREFERENCES = 197, ID_EXIT = 198, ID_CONTINUE = 199;
-constexpr int ID_MONTH_DOWN = 201, ID_MONTH_UP = 202, ID_MAP_SIZE = 209;
-constexpr int ID_DECADE_DOWN = 237, ID_DECADE_UP = 238, ID_YEAR_DOWN = 239, ID_YEAR_UP = 240;
+constexpr int ID_MAP_SIZE = 209;
 constexpr int ID_TIMED = 1401;
 constexpr int ID_VIS_UP = 1900, ID_VIS_DOWN = 1901, ID_WATER_UP = 1902, ID_WATER_DOWN = 1903;
 
@@ -86,7 +86,8 @@ void ToggleSideBit(int* index, uint8_t (&bytes)[2], int side) {
 }
 
 void DrawFrame(int frame, int x, int y) {
-    if (gScreenShapes) DrawShapeFrame(gPanes[PANE_SLOT_FULL], gScreenShapes, frame, x, y);
+    if (gScreenShapes && gPanes[PANE_SLOT_FULL])
+        DrawShapeFrame(gPanes[PANE_SLOT_FULL], gScreenShapes, frame, x, y);
 }
 
 void PrintDate(int x, int y) {
@@ -97,23 +98,13 @@ void PrintDate(int x, int y) {
         PrintTextAt(x, y, "%s 20%.2d", month, gScenario.year - 100);
 }
 
-void AddArrow(int id, int x, int y, bool up, const char* help) {
-    AddPictureButton(&gSetupMenu, id, x, y, gScreenShapes, up ? 275 : 280, "%s", "");
-    SetButtonHelp(id, "%s", help);
-}
-
 void BuildSetupScreen() {
     int dx, dy;
     DefineScreenPanes(&dx, &dy);
     gControlMode = static_cast<uint16_t>(ControlModeOfIndex(gSetup.playIndex));
     ActivateMenu(&gSetupMenu);
     LoadButtonShapes("Battle.shp");
-    ClearButtonHelp();
-    SetTextWindowRect(66 + dx, 4 + dy, 572 + dx, 20 + dy);
-    gCurrentTextPane = PANE_SLOT_FULL;
-    gTextBackColour = -1;
-    OpenMenu(&gSetupMenu, 110, 330, -1, "");
-    DrawFrame(0, 0, 0);
+    OpenSetupScreenMenu(&gSetupMenu, dx, dy);
     const char* name0 = NationName(gScenario.nation[0]);
     const char* name1 = NationName(gScenario.nation[1]);
 
@@ -214,12 +205,7 @@ void BuildSetupScreen() {
 
     DrawFrame(292, 443, 300);
     PrintDate(450, 304);
-    AddArrow(ID_MONTH_UP, 432, 302, true, "Next Month");
-    AddArrow(ID_MONTH_DOWN, 432, 314, false, "Previous Month");
-    AddArrow(ID_DECADE_UP, 551, 302, true, "Next Decade");
-    AddArrow(ID_DECADE_DOWN, 551, 314, false, "Previous Decade");
-    AddArrow(ID_YEAR_UP, 563, 302, true, "Next Year");
-    AddArrow(ID_YEAR_DOWN, 563, 314, false, "Previous Year");
+    AddSetupDateArrows(&gSetupMenu);
 
     const BattleTypeRec& type = kBattleTypes[gBattleType];
     PrintTextCentred(225, 251, 411, 261, "%s", type.caption);
@@ -237,6 +223,54 @@ void BuildSetupScreen() {
 }
 
 } // namespace
+
+void OpenSetupScreenMenu(ButtonMenuRec* menu, int dx, int dy) {
+    ClearButtonHelp();
+    SetTextWindowRect(66 + dx, 4 + dy, 572 + dx, 20 + dy);
+    gCurrentTextPane = PANE_SLOT_FULL;
+    gTextBackColour = -1;
+    OpenMenu(menu, 110, 330, -1, "");
+    DrawFrame(0, 0, 0);
+}
+
+void AddSetupDateArrows(ButtonMenuRec* menu) {
+    struct ArrowRec {
+        int id, x, y;
+        bool up;
+        const char* help;
+    };
+    static constexpr ArrowRec kArrows[6] = {
+        {SETUP_ID_MONTH_UP, 432, 302, true, "Next Month"},
+        {SETUP_ID_MONTH_DOWN, 432, 314, false, "Previous Month"},
+        {SETUP_ID_DECADE_UP, 551, 302, true, "Next Decade"},
+        {SETUP_ID_DECADE_DOWN, 551, 314, false, "Previous Decade"},
+        {SETUP_ID_YEAR_UP, 563, 302, true, "Next Year"},
+        {SETUP_ID_YEAR_DOWN, 563, 314, false, "Previous Year"},
+    };
+    for (const ArrowRec& a : kArrows) {
+        AddPictureButton(menu, a.id, a.x, a.y, gScreenShapes, a.up ? 275 : 280, "%s", "");
+        SetButtonHelp(a.id, "%s", a.help);
+    }
+}
+
+bool StepSetupDate(int id, bool wrap) {
+    switch (id) {
+    case SETUP_ID_MONTH_DOWN:
+    case SETUP_ID_MONTH_UP:
+        StepBattleMonth(id == SETUP_ID_MONTH_UP);
+        return true;
+    case SETUP_ID_DECADE_DOWN:
+    case SETUP_ID_DECADE_UP:
+    case SETUP_ID_YEAR_DOWN:
+    case SETUP_ID_YEAR_UP: {
+        const int step = id == SETUP_ID_DECADE_DOWN || id == SETUP_ID_DECADE_UP ? 10 : 1;
+        StepBattleYear(id == SETUP_ID_DECADE_UP || id == SETUP_ID_YEAR_UP ? step : -step, wrap);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
 
 int ControlModeOfIndex(int index) {
     return kControlTable[index & 3];
@@ -260,8 +294,7 @@ void ResetQuickBattleSetup() {
     gScenario.timedValue = 0;
     gUseLoadedMap = 0;
     gSetup = {2, 2, 2, 0};
-    gComputerSide[0] = gCompBuy[0] = gCompDeploy[0] = 0;
-    gComputerSide[1] = gCompBuy[1] = gCompDeploy[1] = 1;
+    SetSideTwoComputer();
     gControlMode = CONTROL_P2_COMPUTER;
     gPurchaseMode = 1;
     gMapFlags[MAPFLAG_RIVER_COURSE] = 0;
@@ -277,6 +310,7 @@ bool ActOnQuickBattleId(int id) {
         gScenario.nation[gSetup.choosingSide] = static_cast<uint8_t>(nation);
         return true;
     }
+    if (StepSetupDate(id, false)) return true;
     switch (id) {
     case ID_NATION_P1:
     case ID_NATION_P2:
@@ -304,18 +338,6 @@ bool ActOnQuickBattleId(int id) {
         RunPreferencesScreen(1, 1);
         DrawBackground(PALETTE_BLACK);
         return true;
-    case ID_MONTH_DOWN:
-    case ID_MONTH_UP:
-        StepBattleMonth(id == ID_MONTH_UP);
-        return true;
-    case ID_DECADE_DOWN:
-    case ID_DECADE_UP:
-    case ID_YEAR_DOWN:
-    case ID_YEAR_UP: {
-        const int step = id == ID_DECADE_DOWN || id == ID_DECADE_UP ? 10 : 1;
-        StepBattleYear(id == ID_DECADE_UP || id == ID_YEAR_UP ? step : -step, false);
-        return true;
-    }
     case ID_TIMED:
         StepTimedObjectives();
         return true;
@@ -349,10 +371,7 @@ bool ActOnQuickBattleId(int id) {
 void FinishQuickBattleSetup() {
     if (!SideAssaults()) gWaterCondition = WATER_NONE;
     gControlMode = static_cast<uint16_t>(ControlModeOfIndex(gSetup.playIndex));
-    gEmail.controlMode = gControlMode;
-    gEmail.computerSide[0] = gComputerSide[0];
-    gEmail.computerSide[1] = gComputerSide[1];
-    gEmail.controlsStored = 1;
+    StoreControlCopies();
     gTimedSetting = 0;
 }
 

@@ -18,6 +18,19 @@ extern uint8_t gWaterCondition; // WATER_*: offered only while one side assaults
 extern uint8_t gTimedSetting;   // the set-up screens' timed-objective value while they run
 extern int16_t gBattleType;     // 0..4, the picture's marked type
 
+// The date buttons of the quick battle and scenario editor set-up screens: their ids, the six
+// arrows beside the date box, and the step each gives.
+constexpr int SETUP_ID_MONTH_DOWN = 201, SETUP_ID_MONTH_UP = 202;
+constexpr int SETUP_ID_DECADE_DOWN = 237, SETUP_ID_DECADE_UP = 238;
+constexpr int SETUP_ID_YEAR_DOWN = 239, SETUP_ID_YEAR_UP = 240;
+void AddSetupDateArrows(ButtonMenuRec* menu);
+// Steps the battle date for one of those ids (wrap as StepBattleYear takes it); false for any
+// other id.
+bool StepSetupDate(int id, bool wrap);
+// What both set-up screens start from: the help cleared, the text line set from the layout's
+// offsets, the full pane current, the menu opened at (110, 330) over the screen's picture.
+void OpenSetupScreenMenu(ButtonMenuRec* menu, int dx, int dy);
+
 // The {2, 0, 1, 3} table from a control index (bit 0 player 1 computer, bit 1 player 2) to
 // gControlMode, and back (2 when no index gives the mode).
 int ControlModeOfIndex(int index);

@@ -83,13 +83,6 @@ void BuildControlScreen(int index) {
     PumpAndPresentPane(PANE_SLOT_FULL);
 }
 
-void StoreControlCopies() {
-    gEmail.controlMode = gControlMode;
-    gEmail.computerSide[0] = gComputerSide[0];
-    gEmail.computerSide[1] = gComputerSide[1];
-    gEmail.controlsStored = 1;
-}
-
 } // namespace
 
 void FinishPlayerControl(int mode) {
@@ -153,4 +146,16 @@ void RunPlayerControlScreen(int mode) {
     CloseMenu(&gControlMenu);
     StoreControlCopies();
     DrawBackground(PALETTE_BLACK);
+}
+
+void StoreControlCopies() {
+    gEmail.controlMode = gControlMode;
+    gEmail.computerSide[0] = gComputerSide[0];
+    gEmail.computerSide[1] = gComputerSide[1];
+    gEmail.controlsStored = 1;
+}
+
+void SetSideTwoComputer() {
+    gComputerSide[0] = gCompBuy[0] = gCompDeploy[0] = 0;
+    gComputerSide[1] = gCompBuy[1] = gCompDeploy[1] = 1;
 }

@@ -12,3 +12,9 @@ constexpr int PLAYER_CONTROL_SCENARIO = -11; // a scenario from the main menu: m
 void RunPlayerControlScreen(int mode);
 // What the screen does once Continue was pressed (the phase and PBEM choice of the control).
 void FinishPlayerControl(int mode);
+// The e-mail copies of the control (gControlMode and gComputerSide), marked as stored; every
+// screen that settles who plays ends with it.
+void StoreControlCopies();
+// Player 1 human and player 2 the computer in the turns, the purchase and the deployment (the
+// set-up screens' start; gControlMode is the caller's).
+void SetSideTwoComputer();

@@ -18,6 +18,7 @@
 #include "frontend/battle_setup_screen.h"
 #include "frontend/battle_types.h"
 #include "frontend/nation_flag_grid.h"
+#include "frontend/player_control_screen.h"
 #include "frontend/preferences_screen.h"
 #include "frontend/purchase_adjustments.h"
 #include "frontend/purchase_screen.h"
@@ -66,8 +67,7 @@ constexpr int ID_LOAD = 1500, ID_SAVE = 1501, ID_SEASON = 1600;
 constexpr int ID_VIS_UP = 1900, ID_VIS_DOWN = 1901, ID_LOCK = 1902, ID_SWAP = 1903,
               ID_TOURNEY = 1906;
 constexpr int ID_TYPE_FIRST = 170, ID_PREFERENCES = 197, ID_EXIT = 198, ID_NAME = 199,
-              ID_MONTH_DOWN = 201, ID_MONTH_UP = 202, ID_MAP_SIZE = 209, ID_DECADE_DOWN = 237,
-              ID_DECADE_UP = 238, ID_YEAR_DOWN = 239, ID_YEAR_UP = 240;
+              ID_MAP_SIZE = 209;
 constexpr int VISIBILITY_MAX = 90, PURCHASE_ALLOWANCE = 65000, MONEY_AFTER_PURCHASE = 100;
 constexpr int NATION_ISRAEL = 4, NATION_FRANCE = 6;
 constexpr int NAME_INPUT = 30;
@@ -240,12 +240,7 @@ void AddCommandButtons() {
     BigButton(ID_PREFERENCES, 440, 385, "PREFERENCES", "Go to the Preference Menu");
     BigButton(ID_EXIT, 440, 420, "EXIT", "Cancel this battle");
     SetTextFont(gFont1 ? gFont1 : gTextFont);
-    Arrow(ID_MONTH_UP, 432, 302, true, "Next Month");
-    Arrow(ID_MONTH_DOWN, 432, 314, false, "Previous Month");
-    Arrow(ID_DECADE_UP, 551, 302, true, "Next Decade");
-    Arrow(ID_DECADE_DOWN, 551, 314, false, "Previous Decade");
-    Arrow(ID_YEAR_UP, 563, 302, true, "Next Year");
-    Arrow(ID_YEAR_DOWN, 563, 314, false, "Previous Year");
+    AddSetupDateArrows(&gEditorSetupMenu);
     Arrow(ID_VIS_UP, 324, 312, true, "");
     Arrow(ID_VIS_DOWN, 324, 324, false, "");
     SetButtonHelp(ID_VIS_UP, "visibility is %d, press to increase", gScenario.visibility);
@@ -272,12 +267,7 @@ void Build() {
         ClearLocationOverrides();
         PickLocation();
     }
-    ClearButtonHelp();
-    SetTextWindowRect(66 + dx, 4 + dy, 572 + dx, 20 + dy);
-    gCurrentTextPane = PANE_SLOT_FULL;
-    gTextBackColour = -1;
-    OpenMenu(&gEditorSetupMenu, 110, 330, -1, "");
-    DrawFrame(0, 0, 0);
+    OpenSetupScreenMenu(&gEditorSetupMenu, dx, dy);
     UpdateStatusLine(0, 0);
     SetTextFont(gFont1 ? gFont1 : gTextFont);
     AddFlagButtons();
@@ -458,10 +448,7 @@ void LeaveSetup() {
     ClearMouseClicks();
     ClearActiveMenus();
     gCurrentTextPane = PANE_SLOT_FULL;
-    gEmail.controlMode = gControlMode;
-    gEmail.computerSide[0] = gComputerSide[0];
-    gEmail.computerSide[1] = gComputerSide[1];
-    gEmail.controlsStored = 1;
+    StoreControlCopies();
     gFixedHomeEdges = 0;
     gScenario.scenarioFlag = 0;
     gTimedSetting = 0;
@@ -493,8 +480,7 @@ void ResetScenarioEditorSetup() {
     gScenario.visibility = 70;
     gUseLoadedMap = 0;
     gControlMode = CONTROL_BOTH_COMPUTER;
-    gComputerSide[0] = gCompBuy[0] = gCompDeploy[0] = 0;
-    gComputerSide[1] = gCompBuy[1] = gCompDeploy[1] = 1;
+    SetSideTwoComputer();
     gCorePurchase = 0;
     gPurchaseMode = 1;
     gMapFlags[MAPFLAG_RIVER_COURSE] = 0;
@@ -544,6 +530,10 @@ bool ActOnScenarioEditorId(int id) {
         if (nation != NATION_ISRAEL && nation != NATION_FRANCE) gEd.pickLocation = true;
         return true;
     }
+    if (StepSetupDate(id, true)) {
+        gEd.pickLocation = true;
+        return true;
+    }
     if (id >= ID_TYPE_FIRST && id < ID_TYPE_FIRST + BATTLE_TYPES) {
         gEd.battleType = id - ID_TYPE_FIRST;
         SetBattleType(gEd.battleType);
@@ -554,20 +544,6 @@ bool ActOnScenarioEditorId(int id) {
     case ID_NATION_P2:
         gEd.player = id - ID_NATION_P1;
         return true;
-    case ID_MONTH_DOWN:
-    case ID_MONTH_UP:
-        StepBattleMonth(id == ID_MONTH_UP);
-        gEd.pickLocation = true;
-        return true;
-    case ID_DECADE_DOWN:
-    case ID_DECADE_UP:
-    case ID_YEAR_DOWN:
-    case ID_YEAR_UP: {
-        const int step = id == ID_DECADE_DOWN || id == ID_DECADE_UP ? 10 : 1;
-        StepBattleYear(id == ID_DECADE_UP || id == ID_YEAR_UP ? step : -step, true);
-        gEd.pickLocation = true;
-        return true;
-    }
     case ID_VIS_UP:
         if (gScenario.visibility < VISIBILITY_MAX) ++gScenario.visibility;
         return true;

@@ -126,7 +126,9 @@ void ApplyBuildingFootprints() {
     }
 }
 
+// Every caller has built the edges just before (the border reset does) and changed few hexes
+// since (water, footprints): only those are built again.
 void AddTerrainFeatureEdges() {
     ApplyBuildingFootprints();
-    BuildHexEdges();
+    UpdateHexEdges();
 }

@@ -22,6 +22,7 @@
 #include "shell/help_screens.h"
 #include "shell/hex_edges.h"
 #include "shell/input.h"
+#include "shell/key_question.h"
 #include "shell/map_drawing.h"
 #include "shell/map_view.h"
 #include "shell/palette_indices.h"
@@ -340,11 +341,5 @@ int AskOnMessageBar(const char* text, int x, int y, int colour) {
     PrintTextAt(x, y, "%s", text);
     PumpAndPresent();
     RestoreTextState(saved);
-    gLastKey = 0;
-    WaitForKeyOrClick();
-    int key = gLastKey;
-    gLastKey = 0;
-    ClearMouseClicks();
-    if (key >= 'A' && key <= 'Z') key += 'a' - 'A';
-    return key;
+    return WaitForAnswerKey();
 }

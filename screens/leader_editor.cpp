@@ -48,15 +48,7 @@ constexpr LeaderFieldRec kFields[] = {
 
 void Redraw(const LeaderRec& l) {
     int dx, dy;
-    DefineScreenPanes(&dx, &dy);
-    ClearActiveMenus();
-    CloseMenu(&gLeaderMenu);
-    gCurrentTextPane = PANE_SLOT_FULL;
-    gTextBackColour = -1;
-    LoadButtonShapes("BATTLE.SHP");
-    DrawBackgroundShape("BIGLCD2.SHP");
-    SetTextWindowRect(66 + dx, 4 + dy, 572 + dx, 20 + dy);
-    ClearButtonHelp();
+    OpenEditorFrame(&gLeaderMenu, &dx, &dy);
     SetTextInk(PALETTE_FIRE);
     PrintTextAt(60, 90, "%s %.15s\n\n", LeaderRankTitle(l.nation, l.rank), l.name);
     SetTextInk(PALETTE_LEADER_LABEL);
@@ -88,21 +80,6 @@ void Redraw(const LeaderRec& l) {
     SetTextFont(gTextFont);
     ResetTextColours();
     PumpAndPresentPane(PANE_SLOT_FULL);
-}
-
-void Rename(LeaderRec& l) {
-    const TextStateRec saved = SaveTextState();
-    gCurrentTextPane = PROMPT_SLOT;
-    if (gPanes[PROMPT_SLOT]) VfxWipePane(gPanes[PROMPT_SLOT], PALETTE_PROMPT_BACK);
-    char typed[16] = {};
-    gLastKey = 0;
-    const bool entered =
-        InputTextWithPrompt(PROMPT_SLOT, typed, "New Name >", 1, 16, 8, 3) && typed[0] != 0;
-    RestoreTextState(saved);
-    // An empty or cancelled line keeps the name.
-    if (!entered) return;
-    std::memset(l.name, 0, 15);
-    std::memcpy(l.name, typed, std::strlen(typed) < 15 ? std::strlen(typed) : 15);
 }
 
 // The number's low byte into the field (any rank byte is read through the bounded rank names);
@@ -140,7 +117,7 @@ void RunLeaderEditor(uint16_t leader) {
         if (id == ID_EXIT || id == MENU_ESCAPE) {
             going = false;
         } else if (id == ID_NAME) {
-            Rename(l);
+            AskEditorName(l.name, "New Name >", false, 8);
             redraw = true;
         } else {
             for (const LeaderFieldRec& f : kFields)

@@ -18,6 +18,7 @@
 #include "shell/button_menus.h"
 #include "shell/hex_geometry.h"
 #include "shell/input.h"
+#include "shell/key_question.h"
 #include "shell/map_drawing.h"
 #include "shell/map_view.h"
 #include "shell/object_location.h"
@@ -127,18 +128,8 @@ void PlaceObjective(int k) {
 }
 
 void ClearAll() {
-    const TextStateRec saved = SaveTextState();
-    gCurrentTextPane = PANE_SLOT_MESSAGE;
-    if (gPanes[PANE_SLOT_MESSAGE]) VfxWipePane(gPanes[PANE_SLOT_MESSAGE], PALETTE_BLACK);
-    PrintTextAt(5, 5, "Clear all Victory hexes (Y/N)?");
-    PumpAndPresent();
-    RestoreTextState(saved);
-    gLastKey = 0;
-    WaitForKeyOrClick();
-    const int key = gLastKey;
-    gLastKey = 0;
-    ClearMouseClicks();
-    const bool yes = key == 'y' || key == 'Y';
+    const bool yes = AskKeyInPane(PANE_SLOT_MESSAGE, PALETTE_BLACK, 5, 5,
+                                  "Clear all Victory hexes (Y/N)?") == 'y';
     int32_t value = -1, owner = 3;
     if (EditNumber(PANE_SLOT_MESSAGE,
                    "Enter a value for ALL Victory Hexes (0..250) (> 250 leaves unaltered) ",

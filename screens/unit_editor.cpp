@@ -20,6 +20,7 @@
 #include "screens/map_screen_state.h"
 #include "shell/button_menus.h"
 #include "shell/input.h"
+#include "shell/key_question.h"
 #include "shell/map_drawing.h"
 #include "shell/palette_indices.h"
 #include "shell/pane_slots.h"
@@ -206,15 +207,7 @@ void Redraw(int16_t unit) {
     DeriveSideStyles();
     SetUnitIconFrames(gLoc[unit].side, unit);
     UpdateUnitFigureIcon(unit);
-    DefineScreenPanes(&dx, &dy);
-    ClearActiveMenus();
-    CloseMenu(&gUnitEditorMenu);
-    gCurrentTextPane = PANE_SLOT_FULL;
-    gTextBackColour = -1;
-    LoadButtonShapes("BATTLE.SHP");
-    DrawBackgroundShape("BIGLCD2.SHP");
-    SetTextWindowRect(66 + dx, 4 + dy, 572 + dx, 20 + dy);
-    ClearButtonHelp();
+    OpenEditorFrame(&gUnitEditorMenu, &dx, &dy);
     ShowPicturePanel(gUnit[unit].picture, 115 + dx, 55 + dy);
     DrawListing(unit);
     SetTextInk(PALETTE_ALERT);
@@ -246,21 +239,6 @@ void Redraw(int16_t unit) {
 
 // --- Commands
 // -------------------------------------------------------------------------------------
-
-void Rename(char* name, const char* prompt) {
-    char typed[PROMPT_BUFFER_SIZE] = {};
-    std::snprintf(typed, 16, "%.15s", name);
-    const TextStateRec saved = SaveTextState();
-    gCurrentTextPane = PROMPT_SLOT;
-    if (gPanes[PROMPT_SLOT]) VfxWipePane(gPanes[PROMPT_SLOT], PALETTE_PROMPT_BACK);
-    gLastKey = 0;
-    const bool entered = InputTextWithPrompt(PROMPT_SLOT, typed, prompt, 0, 16, 3, 3);
-    RestoreTextState(saved);
-    // An empty or cancelled line keeps the name.
-    if (!entered || typed[0] == 0) return;
-    std::memset(name, 0, 15);
-    std::memcpy(name, typed, std::strlen(typed) < 15 ? std::strlen(typed) : 15);
-}
 
 // The weapon of one slot: the list and the number, again and again while the number asks for
 // another part of the list or names no weapon of the file.
@@ -346,18 +324,8 @@ void Cost(int16_t unit) {
 }
 
 bool AskClone() {
-    const TextStateRec saved = SaveTextState();
-    gCurrentTextPane = PROMPT_SLOT;
-    if (gPanes[PROMPT_SLOT]) VfxWipePane(gPanes[PROMPT_SLOT], PALETTE_PROMPT_BACK);
-    PrintTextAt(16, 1, "Update all unit hardware to these values Y/N? ");
-    PumpAndPresent();
-    RestoreTextState(saved);
-    gLastKey = 0;
-    WaitForKeyOrClick();
-    const int key = gLastKey;
-    gLastKey = 0;
-    ClearMouseClicks();
-    return key == 'y' || key == 'Y';
+    return AskKeyInPane(PROMPT_SLOT, PALETTE_PROMPT_BACK, 16, 1,
+                        "Update all unit hardware to these values Y/N? ") == 'y';
 }
 
 int16_t FormationLeader(int16_t unit) {
@@ -377,7 +345,7 @@ bool Command(int16_t unit, int16_t id) {
     UnitRec& u = gUnit[unit];
     switch (id) {
     case ID_NAME:
-        Rename(u.name, "New Name : ");
+        AskEditorName(u.name, "New Name : ", true, 3);
         break;
     case ID_SPEED:
         if (AskByte("New Speed : ", &u.speed)) AskByte("New Water Speed: ", &u.waterSpeed);
@@ -551,4 +519,32 @@ void RunUnitEditor(int16_t unit) {
     gMapInfoLine = 1;
     CloseMenu(&gUnitEditorMenu);
     ClearActiveMenus();
+}
+
+void OpenEditorFrame(ButtonMenuRec* menu, int* dx, int* dy) {
+    DefineScreenPanes(dx, dy);
+    ClearActiveMenus();
+    CloseMenu(menu);
+    gCurrentTextPane = PANE_SLOT_FULL;
+    gTextBackColour = -1;
+    LoadButtonShapes("BATTLE.SHP");
+    DrawBackgroundShape("BIGLCD2.SHP");
+    SetTextWindowRect(66 + *dx, 4 + *dy, 572 + *dx, 20 + *dy);
+    ClearButtonHelp();
+}
+
+void AskEditorName(char* name, const char* prompt, bool fromName, int x) {
+    char typed[PROMPT_BUFFER_SIZE] = {};
+    if (fromName) std::snprintf(typed, 16, "%.15s", name);
+    const TextStateRec saved = SaveTextState();
+    gCurrentTextPane = PROMPT_SLOT;
+    if (gPanes[PROMPT_SLOT]) VfxWipePane(gPanes[PROMPT_SLOT], PALETTE_PROMPT_BACK);
+    gLastKey = 0;
+    const bool entered =
+        InputTextWithPrompt(PROMPT_SLOT, typed, prompt, fromName ? 0 : 1, 16, x, 3);
+    RestoreTextState(saved);
+    // An empty or cancelled line keeps the name.
+    if (!entered || typed[0] == 0) return;
+    std::memset(name, 0, 15);
+    std::memcpy(name, typed, std::strlen(typed) < 15 ? std::strlen(typed) : 15);
 }

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+struct ButtonMenuRec;
+
 constexpr int ERA_BLOCKS_MAX = 20;
 
 // The EDIT UNIT DATA screen of the unit until Exit or Esc.
@@ -24,3 +26,10 @@ void CopyUnitDataToSameType(int16_t unit);
 void RunLeaderEditor(uint16_t leader);
 // The rank title of a leader: the nation's rank name, or "Rank n" for a rank the table lacks.
 const char* LeaderRankTitle(int nation, int rank);
+
+// What both editor screens start from: the panes defined (their offsets in dx, dy), the menus
+// closed, the battle button shapes and the framed background loaded, the text line set.
+void OpenEditorFrame(ButtonMenuRec* menu, int* dx, int* dy);
+// A new name of up to 15 characters into name (zero-filled behind), typed in the prompt line at
+// column x from an empty line or from the name as it stands; an empty or cancelled line keeps it.
+void AskEditorName(char* name, const char* prompt, bool fromName, int x);

@@ -71,7 +71,7 @@ struct CampaignPartRec {
 // plays battles 3 to 5 to the final screen.
 constexpr CampaignPartRec kParts[] = {
     {"campaign-1-setup.txt", 11},
-    {"campaign-2-battles.txt", 16},
+    {"campaign-2-battles.txt", 18},
     {"campaign-3-finish.txt", 1},
 };
 

@@ -31,6 +31,7 @@ struct PlayerPointsCase {
     int32_t base;           // the points before the draws
     bool assault;           // a RandomBelow(1000) + 3000 comes in before the RandomBelow(150)
     int32_t floor;          // the points are at least this after the draws
+    bool capped = false;    // the force passes its mission's cap: no points at all
 };
 
 } // namespace
@@ -52,8 +53,11 @@ TEST_F(CampaignPointsTest, PlayerOnesPointsFollowEachStepInOrder) {
         {"difficulty -2", 1000, V, L, -2, 0, 0, 0, 0, 0, 2200, false, 0},
         {"difficulty -1", 1000, V, L, -1, 0, 0, 0, 0, 0, 1850, false, 0},
         {"difficulty 2", 1000, V, L, 2, 0, 0, 0, 0, 0, 1500, false, 0},
-        {"defender at the cap", 25950, D, A, 0, 0, 0, 0, 0, 0, 0, false, 0},
+        // The floor alone passes 26000.
+        {"defender at the cap", 25950, D, A, 0, 0, 0, 0, 0, 0, 0, false, 0, true},
         {"delayer below the cap", 30000, L, V, 0, 0, 0, 0, 0, 0, 1500, false, 500},
+        {"delayer whose points pass the cap", 32000, L, V, 0, 0, 0, 0, 0, 0, 0, false, 0, true},
+        {"delayer over the cap", 32600, L, V, 0, 0, 0, 0, 0, 0, 0, false, 0, true},
     };
     for (const PlayerPointsCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -72,8 +76,8 @@ TEST_F(CampaignPointsTest, PlayerOnesPointsFollowEachStepInOrder) {
         int32_t want = c.base;
         if (c.assault) want += next.Below(1000) + 3000;
         want += next.Below(150);
-        if (c.force == 25950) want = 0; // the floor alone passes 26000
         if (want < c.floor) want = c.floor;
+        if (c.capped) want = 0;
         EXPECT_EQ(PlayerPoints(), want);
     }
 }
@@ -89,6 +93,9 @@ TEST_F(CampaignPointsTest, SideOnesPointsComeFromWhatPlayerOneNowHas) {
     const int A = MISSION_ASSAULT, V = MISSION_ADVANCE, L = MISSION_DELAY, D = MISSION_DEFEND;
     const Case cases[] = {
         {"meeting: the force, at least 150", 0, V, V, 0, 0, 150},
+        {"meeting: one below the floor", 149, V, V, 0, 0, 150},
+        {"meeting: at the floor", 150, V, V, 0, 0, 150},
+        {"meeting: one above the floor", 151, V, V, 0, 0, 151},
         {"meeting", 1000, V, V, 0, 0, 1000},
         {"defends: 36 % + 100 + 50", 1000, A, D, 0, 0, 510},
         {"delays: 50 % + 100", 1000, V, L, 0, 0, 600},

@@ -142,7 +142,12 @@ constexpr uint32_t SPECIAL_BATTLE_SEED = 26;
 } // namespace
 
 TEST_F(GeneratedCampaignTest, FiveBattlesInTheirOrderToTheFinalScreen) {
+    // Russia against any of its enemies here fights from the right edge, whatever came before.
+    gScenario.homeEdge[0] = 0;
+    gScenario.homeEdge[1] = 1;
     RunNewCampaign(FIVE_BATTLES_SEED);
+    EXPECT_EQ(+gScenario.homeEdge[0], 1) << "the map edges follow the nations";
+    EXPECT_EQ(+gScenario.homeEdge[1], 0);
     EXPECT_EQ(+gScenario.year, CAMPAIGN_FINISHED_YEAR);
     const std::vector<TraceRec> finished = CallsNamed("FinishBattle");
     ASSERT_EQ(finished.size(), 5u);

@@ -206,6 +206,8 @@ TEST_F(RefitTest, ARepairCostsHalfTheDamageAndMendsTheUnit) {
         {7, 100, 100, 4, 3},      {1, 100, 100, 1, 1}, {0, 100, 100, 0, 0},
         {300, 500, 100, 150, 50}, // the charge holds the damage to the type's cost first
         {9, 1, 100, 1, 0 + 1},    // a unit of cost 1 is charged 1
+        {8, 100, 100, 4, 4},      {8, 7, 100, 4, 3},   {20, 8, 100, 4, 4},
+        {5, 0, 100, 1, 1}, // a damaged unit of cost 0 shows and costs 1
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.damage);
@@ -239,6 +241,8 @@ TEST_F(RefitTest, FixAllRepairsInIndexOrderWhileThePointsLast) {
     EXPECT_EQ(+gUnit[1].damage, 8) << "4 points with 2 left: not repaired";
     EXPECT_EQ(+gUnit[2].damage, 0);
     EXPECT_EQ(gMoney, 0);
+    EXPECT_EQ(FixUnit(1), 0) << "no points: nothing charged, nothing mended";
+    EXPECT_EQ(+gUnit[1].damage, 8);
 }
 
 TEST_F(RefitTest, TheAwardByForceResultSpecialBattleDifficultyAndNode) {
@@ -281,4 +285,21 @@ TEST_F(RefitTest, TheAwardByForceResultSpecialBattleDifficultyAndNode) {
         AwardRebuildPoints(0);
         EXPECT_EQ(gMoney, c.want);
     }
+}
+
+TEST_F(RefitTest, TheLastSlotIsReloadedAndAnOffMapClassKeepsItsMark) {
+    MakeTypedUnit(0, 10); // off-map artillery
+    UnitRec& u = gUnit[0];
+    u.weapon[2] = -1;
+    u.weapon[3] = 3;
+    u.ammo[2][AMMO_HE] = 77;
+    u.ammo[3][AMMO_HE] = u.ammo[3][AMMO_AP] = 0;
+    u.hasFired = 1;
+    u.offMapSupport = 0;
+    RefitUnitFromType(0);
+    EXPECT_EQ(+u.ammo[3][AMMO_HE], 13) << "slot 3 is a slot like the others";
+    EXPECT_EQ(+u.ammo[3][AMMO_AP], 8);
+    EXPECT_EQ(+u.ammo[2][AMMO_HE], 77);
+    EXPECT_EQ(+u.hasFired, 0);
+    EXPECT_EQ(+u.offMapSupport, 1) << "the class's own mark";
 }

@@ -4,11 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "combat/experience.h"
+#include "gamedata/data_paths.h"
 #include "gamedata/game_state.h"
+#include "gamedata/oob_file.h"
+#include "gamedata/type_cache.h"
 #include "tests/battle/next_draws.h"
 #include "tests/fixtures/game_tables.h"
+#include "tests/fixtures/kit_folder.h"
 #include "tests/fixtures/random_draws.h"
 
 namespace {
@@ -166,4 +171,42 @@ TEST_F(CarryOverTest, OnlyTheSidesUnitsLeadersAndFormationsChange) {
     EXPECT_EQ(gFormCon[0], CONTROL_HUMAN) << "every formation to human command";
     EXPECT_EQ(+gScenario.resultCount[4][1], 0) << "no result counted";
     EXPECT_EQ(+gScenario.resultCount[4][0], 0);
+}
+
+TEST_F(CarryOverTest, OnlyTheSurvivorsArePricedAnewUnlikeInTheSinglePlayersProgression) {
+    const std::string oldRoot = paths::GameRoot();
+    paths::SetGameRoot(SharedGameFolder());
+    gOobLoaded = -1;
+    // The first priced type of the kit's Russian file.
+    int16_t index = -1;
+    for (int16_t i = 0; i < 60 && index < 0; ++i) {
+        Core(0, 0, 60, 60).oobNation = 11;
+        gUnit[0].oobIndex = i;
+        const int16_t slot = CacheUnitType(0, -1, -1);
+        if (slot >= 0 && gUnitTypeCache[slot].cost > 1) index = i;
+    }
+    ASSERT_GE(index, 0);
+    for (const int side : {1, 0}) {
+        SCOPED_TRACE(side);
+        ResetGameTables();
+        ResetTypeCaches();
+        for (int u = 0; u < 2; ++u) {
+            UnitRec& unit = Core(u, side, 60, 60);
+            unit.oobNation = 11;
+            unit.oobIndex = index;
+            unit.cost = 1;
+        }
+        gUnit[1].status = UNIT_STATUS_ABANDONED;
+        if (side == 1)
+            CarryOverExperience(1);
+        else
+            UpdateUnitsBetweenBattles();
+        EXPECT_NE(+gUnit[0].cost, 1) << "a survivor's value follows its quality";
+        if (side == 1)
+            EXPECT_EQ(+gUnit[1].cost, 1) << "the carry-over leaves a lost unit's value";
+        else
+            EXPECT_NE(+gUnit[1].cost, 1) << "side 0's progression prices every core unit";
+    }
+    paths::SetGameRoot(oldRoot);
+    gOobLoaded = -1;
 }
