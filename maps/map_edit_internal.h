@@ -25,5 +25,4 @@ void SetBaseGroundBySeason();
 void ShowOnMessageBar(const char* text);
 // "using Qv Vantor map location ID #%d -> %s \n" for the location on the message bar.
 void ShowLocationNotice(const char* lead);
-// The MAP GENERATOR screen with the copy of the requests around it.
-void OpenGeneratorWithRequests(MapEditStateRec& s);
+
