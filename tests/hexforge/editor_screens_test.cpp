@@ -244,3 +244,30 @@ TEST_P(HexforgeScreen, EditorSettingsTakeTheEditorsDefaultsAndLimits) {
     }
     ReadGameSettings();
 }
+
+// A zone marked with Mark and Set, copied and pasted through the screen's buttons: the copy lands
+// with its top-left hex at the cursor, and the paste can be undone.
+TEST_P(HexforgeScreen, ZoneCopiedAndPastedWithTheButtons) {
+    Key('r');
+    ClickHex(4, 4);
+    OwnPage();
+    Press(EDITOR_SELECT);
+    ClickHex(4, 4);
+    Press(EDITOR_MARK);
+    ClickHex(5, 5);
+    Press(EDITOR_SET);
+    Press(EDITOR_COPY);
+    ClickHex(12, 8);
+    Press(EDITOR_PASTE);
+    headless::WaitPresents(5); // the view centred on the cursor, then the question
+    Key('y');
+    Escape();
+    Run();
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    EXPECT_EQ(gPasteOffered, 1);
+    EXPECT_TRUE(TestHex(12, 8).flags & HEX_ROUGH);
+    EXPECT_FALSE(TestHex(13, 9).flags & HEX_ROUGH);
+    UndoMapEdit();
+    EXPECT_FALSE(TestHex(12, 8).flags & HEX_ROUGH);
+    EXPECT_TRUE(TestHex(4, 4).flags & HEX_ROUGH);
+}
