@@ -153,14 +153,7 @@ void RegionOrGenerator(MapEditStateRec& s, bool askToGenerate) {
     if (typed && id == REGION_FOR_GENERATOR) {
         OpenGeneratorWithRequests(s);
     } else if (typed && id >= 0 && !askToGenerate) {
-        BeforeMapChange(s);
-        gScenario.locationId = static_cast<uint16_t>(id > REGION_ID_MAX ? REGION_ID_MAX : id);
-        gUrbanisationRequest = 0;
-        ShowLocationNotice("using");
-        GenerateMapForRegion(1);
-        gShowMapText = 1;
-        s.rebuild = 1;
-        DelayMs(2000);
+        GenerateForRegion(s, id);
     } else if (typed && id >= 0) {
         gScenario.locationId = static_cast<uint16_t>(id > REGION_ID_MAX ? REGION_ID_MAX : id);
         gUrbanisationRequest = 0;

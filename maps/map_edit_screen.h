@@ -95,5 +95,7 @@ void RegenerateMapForRegion(MapEditStateRec& s);
 // The message bar wiped to colour, the text at (x, y), presented; waits for a key or click and
 // returns the key lower-cased (0 for a click), leaving no key pending.
 int AskOnMessageBar(const char* text, int x, int y, int colour);
+// The message bar wiped to colour, the text at (x, y), presented.
+void ShowTextOnMessageBar(const char* text, int x, int y, int colour);
 // The message bar wiped to colour 0.
 void WipeMessageBar(int colour = 0);

@@ -184,11 +184,7 @@ bool MayLeave() {
     PrintTextAt(2, 1, "%s", "Leave without saving? Y/N");
     PresentScreen();
     RestoreTextState(saved);
-    gLastKey = 0;
-    WaitForKeyOrClick();
-    const int key = gLastKey;
-    gLastKey = 0;
-    ClearMouseClicks();
+    const int key = TakeKeyOrClick();
     return key == 'y' || key == 'Y';
 }
 

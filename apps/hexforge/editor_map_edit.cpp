@@ -113,13 +113,7 @@ void AddTextButton(ButtonMenuRec* menu, const ColumnButtonRec& b, int y) {
 
 // The message bar wiped to colour, the text at (x, y), presented, then a wait.
 void SayOnBar(const char* text, int x, int y, int colour, uint32_t ms) {
-    const TextStateRec saved = SaveTextState();
-    WipeMessageBar(colour);
-    gCurrentTextPane = PANE_SLOT_MESSAGE;
-    gTextBackColour = -1;
-    PrintTextAt(x, y, "%s", text);
-    PumpAndPresent();
-    RestoreTextState(saved);
+    ShowTextOnMessageBar(text, x, y, colour);
     if (ms) DelayMs(ms);
 }
 
