@@ -81,6 +81,12 @@ TEST_P(HexforgeScreen, UndoStatesArePushedBeforeChangesOnly) {
         {"first line pick", [](HexforgeScreen* t) { t->Key('d'), t->ClickHex(6, 6); }, 0},
         {"erase answered no", [](HexforgeScreen* t) { t->Key('x'), t->Key('n'); }, 0},
         {"erase answered yes", [](HexforgeScreen* t) { t->Key('x'), t->Key('y'); }, 1},
+        {"fill from the second page",
+         [](HexforgeScreen* t) {
+             t->Press(MAP_EDIT_NEXT_PAGE);
+             t->Press(MAP_EDIT_FILL);
+         },
+         1},
         {"cut",
          [](HexforgeScreen* t) {
              t->OwnPage();
@@ -109,6 +115,7 @@ TEST_P(HexforgeScreen, UndoStatesArePushedBeforeChangesOnly) {
         Run();
         EXPECT_EQ(headless::PendingSteps(), 0);
         EXPECT_EQ(gUndoCount, 1 + c.pushes);
+        EXPECT_EQ(gEditorMapChanged, 1) << "the painted hex is an edit no save holds";
     }
 }
 
