@@ -1,9 +1,13 @@
 // Speed of the map editor's tools on a generated map of the largest size: a push of an undo state
 // (target under 1 ms), an undo (under 2 ms), a paste of a whole-map zone (160 x 200, under 50 ms)
-// and the removal of all damage with a few thousand objects on the map (under 50 ms).
+// and the removal of all damage with a few thousand objects on the map (under 50 ms); the quick
+// save of the map with its objects to slot 999 (under 30 ms).
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+
+#include "apps/hexforge/editor_map_edit.h"
 #include "apps/hexforge/hex_clearing.h"
 #include "apps/hexforge/map_selection.h"
 #include "apps/hexforge/paste_buffer.h"
@@ -108,5 +112,22 @@ void BM_RemoveAllMapDamage(benchmark::State& state) {
     EndToolBench();
 }
 BENCHMARK(BM_RemoveAllMapDamage)->Unit(benchmark::kMillisecond);
+
+// The file and its title, written into a folder of the benchmark's own.
+void BM_QuickSaveMap(benchmark::State& state) {
+    BenchFolder folder{"quicksave"};
+    if (!folder.Ready()) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    std::filesystem::create_directory(folder.root + "/maps");
+    StartToolBench();
+    for (auto _ : state) {
+        if (!WriteAutoSaveMap()) state.SkipWithError("the map was not written");
+        benchmark::DoNotOptimize(gEditorMapChanged);
+    }
+    EndToolBench();
+}
+BENCHMARK(BM_QuickSaveMap)->Unit(benchmark::kMillisecond);
 
 } // namespace

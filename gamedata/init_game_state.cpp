@@ -60,10 +60,11 @@ static void PrepareLedgerFile() {
 
 int InitGameState(int program) {
     const bool game = program != PROGRAM_PLOTSMITH;
-    std::memset(&gExtraBlock, 0, sizeof gExtraBlock);
+    const bool editor = program == PROGRAM_HEXFORGE;
+    if (!editor) std::memset(&gExtraBlock, 0, sizeof gExtraBlock);
     gPBEMMode = 0; // full PBEM security
     if (game && FLAGDebugFileOn) TruncateFile("debug.txt");
-    if (game) TruncateFile(PBEM_LOG_FILE);
+    if (game && !editor) TruncateFile(PBEM_LOG_FILE);
     ClearScenarioStartFields();
 
     if (game) {
@@ -113,13 +114,20 @@ int InitGameState(int program) {
     gOverviewDisabled = 0;
 
     ResetWholeMap();
-    RemoveUnitsOfSide(0);
-    RemoveUnitsOfSide(1);
-    ResetAllOpFireFilters();
+    if (!editor) {
+        RemoveUnitsOfSide(0);
+        RemoveUnitsOfSide(1);
+        ResetAllOpFireFilters();
+    }
     gBogDivisor = DEFAULT_BOG_DIVISOR;
 
-    if (game) PrepareLedgerFile();
-    ReadGameSettings();
+    if (game && !editor) PrepareLedgerFile();
+    if (editor) {
+        SetMapSizeFromPreferences(); // the width once more, just before the settings
+        ReadEditorSettings();
+    } else {
+        ReadGameSettings();
+    }
     // The settings file's debug switch, read with the display settings before the window opened.
     gCheatMode = FLAGCheatOn;
     gShowMapText = 1;

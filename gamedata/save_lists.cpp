@@ -293,15 +293,22 @@ NamedSave SaveUnderTitle(const TitleKindRec& titles, int slot, const char* promp
 
 } // namespace
 
-void RunSaveMapListScreen() {
+static bool gMapListSaved = false; // the SAVE MAP LIST under way wrote a map
+
+bool RunSaveMapListScreen() {
     const ListScreenRec screen = {
         "SAVE MAP LIST", 400, 975,    "PREVIOUS", 333,
         "NEXT",          470, "EXIT", 95,         ReadTitleOf<kMapTitles>,
     };
+    gMapListSaved = false;
     RunListScreen(screen, [](int slot) {
-        return SaveUnderTitle(kMapTitles, slot, "INPUT A NAME FOR YOUR MAP FILE\n", SAVE_KIND_MAP,
-                              gMapSaveBlockList, "Map %d", nullptr) == NamedSave::Saved;
+        const bool saved =
+            SaveUnderTitle(kMapTitles, slot, "INPUT A NAME FOR YOUR MAP FILE\n", SAVE_KIND_MAP,
+                           gMapSaveBlockList, "Map %d", nullptr) == NamedSave::Saved;
+        if (saved) gMapListSaved = true;
+        return saved;
     });
+    return gMapListSaved;
 }
 
 void RunScenarioSaveListScreen() {

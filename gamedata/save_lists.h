@@ -6,8 +6,9 @@
 // The SAVE GAME LIST (slots 0..999) or, with pbem, the PBEM GAME LIST (0..249); true when the
 // game was saved, false when the list was left without a save.
 bool RunSaveGameListScreen(int pbem);
-// The SAVE MAP LIST: a map under a typed title ("Map N" to start with in an empty slot).
-void RunSaveMapListScreen();
+// The SAVE MAP LIST: a map under a typed title ("Map N" to start with in an empty slot); true when
+// a map was written.
+bool RunSaveMapListScreen();
 // The SCENARIO SAVE LIST: the whole game state as a scenario under a typed title.
 void RunScenarioSaveListScreen();
 // The TOURNAMENT SCENARIO SAVE LIST: as the scenario list, once player 2 has set the initial

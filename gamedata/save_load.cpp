@@ -378,7 +378,12 @@ int ReadSaveFile(int kind, int slot, int second, const int32_t* list) {
     // Accounts of slots 500 up that the file does not hold read as zeros.
     const bool highAccounts = IsBlockIdInList(HIGH_EXP_BLOCK_ID, blocks);
     if (highAccounts) std::memset(gHighExpBlock, 0, sizeof gHighExpBlock);
+    // A map brings its own objects but never moves the units': loaded over a bought force (the
+    // map editor's saves hold the objects), the units stay where they stand.
+    static MapObjectRec keptUnitObjects[MAX_UNITS];
+    if (kind == SAVE_KIND_MAP) std::memcpy(keptUnitObjects, gLoc, sizeof keptUnitObjects);
     ApplyStagedBlocks(load, kind);
+    if (kind == SAVE_KIND_MAP) std::memcpy(gLoc, keptUnitObjects, sizeof keptUnitObjects);
     if (sealedKind) ApplyPbemSeal(seal);
     if (highAccounts) ApplyHighExperienceAccounts();
     if (load.staged.bytes[37]) NormaliseHomeEdges();

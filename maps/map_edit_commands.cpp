@@ -86,11 +86,7 @@ void StreamsToRivers(MapEditStateRec& s) {
                 "will convert the stream to swampland.");
     PumpAndPresent();
     RestoreTextState(saved);
-    gLastKey = 0;
-    WaitForKeyOrClick();
-    const int key = gLastKey;
-    gLastKey = 0;
-    ClearMouseClicks();
+    const int key = TakeKeyOrClick();
     if (key != 27) { // Esc leaves the streams as they are
         BeforeMapChange(s);
         ConvertStreamsToRivers(static_cast<int16_t>(key >= '0' && key <= '9' ? key - '0' + 1 : 2));
@@ -175,14 +171,7 @@ void RegionCode(MapEditStateRec& s) {
         WipeMessageBar();
         return;
     }
-    BeforeMapChange(s);
-    gScenario.locationId = static_cast<uint16_t>(id > REGION_ID_MAX ? REGION_ID_MAX : id);
-    gUrbanisationRequest = 0;
-    ShowLocationNotice("using");
-    GenerateMapForRegion(1);
-    gShowMapText = 1;
-    DelayMs(2000);
-    WipeMessageBar();
+    GenerateForRegion(s, id);
 }
 
 void Help() {
@@ -213,6 +202,17 @@ void OpenGeneratorWithRequests(MapEditStateRec& s) {
     RequestsFromEditCopy();
     RunMapGeneratorScreen(MapEditHooks().generatorTitle);
     EditCopyFromRequests();
+}
+
+void GenerateForRegion(MapEditStateRec& s, int32_t id) {
+    BeforeMapChange(s);
+    gScenario.locationId = static_cast<uint16_t>(id > REGION_ID_MAX ? REGION_ID_MAX : id);
+    gUrbanisationRequest = 0;
+    ShowLocationNotice("using");
+    GenerateMapForRegion(1);
+    gShowMapText = 1;
+    DelayMs(2000);
+    WipeMessageBar();
 }
 
 void RunMapEditCommand(MapEditStateRec& s, int16_t id) {
@@ -315,11 +315,15 @@ void WipeMessageBar(int colour) {
 }
 
 void ShowOnMessageBar(const char* text) {
+    ShowTextOnMessageBar(text, 3, 3, PALETTE_PROMPT_BACK);
+}
+
+void ShowTextOnMessageBar(const char* text, int x, int y, int colour) {
     const TextStateRec saved = SaveTextState();
-    WipeMessageBar(PALETTE_PROMPT_BACK);
+    WipeMessageBar(colour);
     gCurrentTextPane = PANE_SLOT_MESSAGE;
     gTextBackColour = -1;
-    PrintTextAt(3, 3, "%s", text);
+    PrintTextAt(x, y, "%s", text);
     PumpAndPresent();
     RestoreTextState(saved);
 }
@@ -334,12 +338,6 @@ void ShowLocationNotice(const char* lead) {
 }
 
 int AskOnMessageBar(const char* text, int x, int y, int colour) {
-    const TextStateRec saved = SaveTextState();
-    WipeMessageBar(colour);
-    gCurrentTextPane = PANE_SLOT_MESSAGE;
-    gTextBackColour = -1;
-    PrintTextAt(x, y, "%s", text);
-    PumpAndPresent();
-    RestoreTextState(saved);
+    ShowTextOnMessageBar(text, x, y, colour);
     return WaitForAnswerKey();
 }

@@ -23,7 +23,8 @@ void RunLineToolStep(MapEditStateRec& s);
 void SetBaseGroundBySeason();
 // The message bar wiped to colour 12 with text at (3, 3), presented.
 void ShowOnMessageBar(const char* text);
+// A region id from 0 up (250 at most) becomes the location and a new map is made for it at once,
+// with the notice for two seconds.
+void GenerateForRegion(MapEditStateRec& s, int32_t id);
 // "using Qv Vantor map location ID #%d -> %s \n" for the location on the message bar.
 void ShowLocationNotice(const char* lead);
-// The MAP GENERATOR screen with the copy of the requests around it.
-void OpenGeneratorWithRequests(MapEditStateRec& s);

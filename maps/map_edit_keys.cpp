@@ -141,8 +141,9 @@ void AssaultMapSwitch(MapEditStateRec& s, bool beach) {
     DelayMs(1000);
 }
 
-// "," : a new region (and a new map for it on request), or 500 for the MAP GENERATOR screen.
-void RegionOrGenerator(MapEditStateRec& s) {
+} // namespace
+
+void RegionOrGenerator(MapEditStateRec& s, bool askToGenerate) {
     char prompt[80];
     std::snprintf(prompt, sizeof prompt,
                   "Enter map region (0..%d) or 500 for the Map Generator: ", REGION_ID_MAX);
@@ -151,6 +152,8 @@ void RegionOrGenerator(MapEditStateRec& s) {
     const bool typed = EditNumber(PANE_SLOT_MESSAGE, prompt, &id);
     if (typed && id == REGION_FOR_GENERATOR) {
         OpenGeneratorWithRequests(s);
+    } else if (typed && id >= 0 && !askToGenerate) {
+        GenerateForRegion(s, id);
     } else if (typed && id >= 0) {
         gScenario.locationId = static_cast<uint16_t>(id > REGION_ID_MAX ? REGION_ID_MAX : id);
         gUrbanisationRequest = 0;
@@ -168,9 +171,7 @@ void RegionOrGenerator(MapEditStateRec& s) {
     WipeMessageBar();
 }
 
-// "=" : a new map of the current region. In the scenario editor the new map has no objectives
-// yet (the designer places them); a battle's map keeps those the generation placed.
-void Regenerate(MapEditStateRec& s) {
+void RegenerateMapForRegion(MapEditStateRec& s) {
     ShowLocationNotice("using");
     BeforeMapChange(s);
     RequestsFromEditCopy();
@@ -191,8 +192,6 @@ void Regenerate(MapEditStateRec& s) {
     DelayMs(1000);
     WipeMessageBar();
 }
-
-} // namespace
 
 void RunMapEditKey(MapEditStateRec& s, int key) {
     const bool scenarioKeys = !MapEditHooks().noScenarioKeys;
@@ -236,10 +235,10 @@ void RunMapEditKey(MapEditStateRec& s, int key) {
         if (scenarioKeys) AssaultMapSwitch(s, key == '$');
         break;
     case ',':
-        if (scenarioKeys) RegionOrGenerator(s);
+        if (scenarioKeys) RegionOrGenerator(s, true);
         break;
     case '=':
-        if (scenarioKeys) Regenerate(s);
+        if (scenarioKeys) RegenerateMapForRegion(s);
         break;
     case '|':
         if (scenarioKeys) {

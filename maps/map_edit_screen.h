@@ -81,8 +81,21 @@ void PaintMapEditHex(int16_t x, int16_t y, int16_t code);
 // For hooks that build their own column: adds button id of the game's table as the current page
 // shows it (nothing when the page does not show it).
 void AddMapEditButton(const MapEditStateRec& s, ButtonMenuRec* menu, int16_t id);
+// The MAP GENERATOR screen with the screen's copy of the requests around it (a change: the hook's
+// beforeChange runs first).
+void OpenGeneratorWithRequests(MapEditStateRec& s);
+// "," : "Enter map region (0..250) or 500 for the Map Generator: "; 500 opens the MAP GENERATOR
+// screen, a region from 0 up becomes the location and, after "Do you want to generate a new random
+// map?" (or at once without askToGenerate), a new map is made for it; Esc or a negative number
+// changes nothing.
+void RegionOrGenerator(MapEditStateRec& s, bool askToGenerate);
+// "=" : a new map of the current region. In the scenario editor the new map has no objectives
+// yet (the designer places them); a battle's map keeps those the generation placed.
+void RegenerateMapForRegion(MapEditStateRec& s);
 // The message bar wiped to colour, the text at (x, y), presented; waits for a key or click and
 // returns the key lower-cased (0 for a click), leaving no key pending.
 int AskOnMessageBar(const char* text, int x, int y, int colour);
+// The message bar wiped to colour, the text at (x, y), presented.
+void ShowTextOnMessageBar(const char* text, int x, int y, int colour);
 // The message bar wiped to colour 0.
 void WipeMessageBar(int colour = 0);

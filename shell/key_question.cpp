@@ -18,11 +18,7 @@ int AskKeyInPane(int slot, int wipeColour, int x, int y, const char* question) {
 }
 
 int WaitForAnswerKey() {
-    gLastKey = 0;
-    WaitForKeyOrClick();
-    int key = gLastKey;
-    gLastKey = 0;
-    ClearMouseClicks();
+    int key = TakeKeyOrClick();
     if (key >= 'A' && key <= 'Z') key += 'a' - 'A';
     return key;
 }

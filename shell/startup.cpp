@@ -32,7 +32,24 @@ uint8_t gComInitialised = 0;
 int32_t gLayerShutDown = 0;
 HCURSOR gCursorArrow = nullptr, gCursorGunsight = nullptr, gCursorHourglass = nullptr;
 
-static constexpr const char* GAME_TITLE = "The Vantor WorkShop's Korvan";
+static void InitKorvan() {
+    InitGameState();
+}
+
+static void RunKorvanMenu() {
+    RunMainMenu();
+}
+
+const ProgramRec kKorvanProgram = {"The Vantor WorkShop's Korvan",
+                                   "korvan",
+                                   1,
+                                   1,
+                                   ReadGameSettings,
+                                   InitKorvan,
+                                   RunKorvanMenu,
+                                   1,
+                                   nullptr};
+const ProgramRec* gProgram = &kKorvanProgram;
 
 static HCURSOR LoadCursorFile(const char* path) {
     return static_cast<HCURSOR>(LoadImageA(nullptr, path, IMAGE_CURSOR, 32, 32, LR_LOADFROMFILE));
@@ -57,19 +74,21 @@ static void RequireGameFolder() {
         return;
     char here[4096];
     if (!getcwd(here, sizeof here)) std::snprintf(here, sizeof here, ".");
+    const char* name = gProgram->name;
     std::fprintf(stderr,
-                 "korvan: cannot start (exit code %d): \"%s\" is not a game folder (it has no "
-                 "\"game data\" folder).\nRun korvan in the game folder the build writes "
-                 "(build/game); ./scripts/play builds it and starts the game there.\n",
-                 EXIT_NO_FONT, here);
+                 "%s: cannot start (exit code %d): \"%s\" is not a game folder (it has no "
+                 "\"game data\" folder).\nRun %s in the game folder the build writes "
+                 "(build/game); ./scripts/play %s builds it and starts %s there.\n",
+                 name, EXIT_NO_FONT, here, name, name, name);
     SalExit(EXIT_NO_FONT);
 }
 
-int WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
+int WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand, const ProgramRec& program) {
+    gProgram = &program;
     RequireGameFolder();
     gComInitialised = CoInitialize(nullptr) >= 0 ? 1 : 0;
     GetCurrentDirectoryA(GAME_ROOT_SIZE, gGameRoot);
-    ReadDisplaySettings();
+    ReadDisplaySettings(program.readGameSection);
 
     gFullScreenClientWidth = GetSystemMetrics(SM_CXFULLSCREEN);
     gFullScreenClientHeight = GetSystemMetrics(SM_CYFULLSCREEN);
@@ -86,7 +105,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     ComputeScreenLayout(0);
     CreateScreenSurfaces();
 
-    if (!SalStartup(instance, GAME_TITLE, 0, OnLayerExit)) return 0;
+    if (!SalStartup(instance, program.title, 0, OnLayerExit)) return 0;
     WNDCLASSEXA wc{};
     wc.cbSize = WNDCLASSEXA_GAME_SIZE;
     wc.style = CS_VREDRAW | CS_HREDRAW | CS_NOCLOSE;
@@ -95,13 +114,14 @@ int WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     wc.hIcon = static_cast<HICON>(LoadImageA(nullptr, "\\game data\\pictures\\interface\\small.ico",
                                              IMAGE_ICON, 32, 32, LR_LOADFROMFILE));
     wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-    wc.lpszClassName = GAME_TITLE;
+    wc.lpszClassName = program.title;
     gMainWindow = SalCreateMainWindow(&wc);
     if (!gMainWindow) {
         SalShutdown();
         return 0;
     }
-    if (ShowIntro) PlayIntroVideo(nullptr, "game data\\pictures\\interface\\splash.jpg");
+    if (program.showIntro && ShowIntro)
+        PlayIntroVideo(nullptr, "game data\\pictures\\interface\\splash.jpg");
     SalSetWindowProcedure(GameWindowProc);
     InitSoundChannels();
     RunGame(showCommand);
@@ -114,14 +134,18 @@ void RunGame(int) {
     SetDisplayMode(LaunchInFullScreen ? 1 : 0);
     SalSetOption(7, UseDXInWindows ? 1 : 0);
     SalApplyOptions();
-    InitGameState();
+    gProgram->init();
     SalPumpMessages();
-    Sleep(5);
+    if (gProgram->sleepAfterPump) Sleep(5);
     StartIdleTimer();
-    try {
-        RunMainMenu();
-    } catch (...) {
-        // Whatever leaves the main menu, the program still ends in order.
+    if (gProgram->catchAll) {
+        try {
+            gProgram->runMenu();
+        } catch (...) {
+            // Whatever leaves the main menu, the program still ends in order.
+        }
+    } else {
+        gProgram->runMenu();
     }
     StopIdleTimers();
     EndSession();
@@ -149,6 +173,7 @@ void ShutDownLayerOnce() {
 }
 
 void OnLayerExit() {
+    if (gLayerShutDown == 0 && gProgram->onWindowClosed) gProgram->onWindowClosed();
     if (gLayerShutDown == 0) ShutDownLayerOnce();
     SalExit(0);
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "gamedata/game_state.h"
 #include "platform/ini/ini.h"
 #include "settings/settings_keys.h"
 #include "shell/startup_layout.h"
@@ -47,7 +48,7 @@ static int32_t Setting(const ini::IniFile& file, const char* key) {
     return settings::ReadGameSetting(file, key, settings::SETTINGS_GAME);
 }
 
-void ReadDisplaySettings() {
+void ReadDisplaySettings(void (*readGameSection)()) {
     ini::IniFile file;
     ini::LoadIni(settings::SETTINGS_FILE_NAME, &file);
     UnitMoveDelay = (uint16_t)Setting(file, "UnitMoveDelay");
@@ -72,7 +73,7 @@ void ReadDisplaySettings() {
     FLAGDebugFileOn = (uint8_t)Setting(file, "FLAGDebugFileOn");
     FLAGCheatOn = (uint8_t)Setting(file, "FLAGCheatOn");
     UseLargeFont = (uint8_t)Setting(file, "UseLargeFont");
-    ReadGameSettings();
+    readGameSection();
 }
 
 void ReadGameSettings() {
@@ -92,4 +93,28 @@ void ReadGameSettings() {
     QvrPlayer1 = (uint8_t)Setting(file, "QvrPlayer1");
     QvrScenarioMonth = (uint8_t)Setting(file, "QvrScenarioMonth");
     QvrScenarioYear = (uint8_t)Setting(file, "QvrScenarioYear");
+}
+
+void ReadEditorSettings() {
+    ini::IniFile file;
+    ini::LoadIni(settings::SETTINGS_FILE_NAME, &file);
+    const auto editor = [&](const char* key) {
+        return settings::ReadGameSetting(file, key, settings::SETTINGS_EDITOR);
+    };
+    ScrollSensitivity = editor("ScrollSensitivity");
+    // The editor's own key for the delay of one scroll step.
+    ScrollSpeed = editor("gScrollSpeed");
+    QvrShotgunpercent = (int16_t)editor("QvrShotgunpercent");
+    QvrShowIDNos = (int16_t)editor("QvrShowIDNos");
+    QvrInterfaceClick = (int16_t)editor("QvrInterfaceClick");
+    QvrRangeCode = (int16_t)editor("QvrRangeCode");
+    QvrPlayer0 = (uint8_t)editor("QvrPlayer0");
+    QvrPlayer1 = (uint8_t)editor("QvrPlayer1");
+    QvrScenarioMonth = (uint8_t)editor("QvrScenarioMonth");
+    QvrScenarioYear = (uint8_t)editor("QvrScenarioYear");
+    // The editor has no battle set-up: the nations and the date go to the set-up block at once.
+    gScenario.nation[0] = QvrPlayer0;
+    gScenario.nation[1] = QvrPlayer1;
+    gScenario.month = QvrScenarioMonth;
+    gScenario.year = QvrScenarioYear;
 }

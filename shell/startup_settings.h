@@ -41,5 +41,9 @@ extern uint8_t QvrPlayer1;
 extern uint8_t QvrScenarioMonth;
 extern uint8_t QvrScenarioYear;
 
-void ReadDisplaySettings(); // "graphics", "screen", "debug", then ReadGameSettings
-void ReadGameSettings();    // "game": also restores the defaults of the next battle
+void ReadGameSettings(); // "game": also restores the defaults of the next battle
+// "graphics", "screen", "debug", then the "game" section by the program's reader.
+void ReadDisplaySettings(void (*readGameSection)() = ReadGameSettings);
+// "game" by the map editor's column: the nations of the two sides and the battle date are set
+// from it too.
+void ReadEditorSettings();

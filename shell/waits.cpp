@@ -49,3 +49,12 @@ void WaitForKeyOrClick() {
     ClearMouseClicks();
     PlayInterfaceClick();
 }
+
+int TakeKeyOrClick() {
+    gLastKey = 0;
+    WaitForKeyOrClick();
+    const int key = gLastKey;
+    gLastKey = 0;
+    ClearMouseClicks();
+    return key;
+}

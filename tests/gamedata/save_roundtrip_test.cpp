@@ -176,6 +176,25 @@ TEST_F(SaveRoundTripTest, AMapLoadTakesTheObjectsOfFreeUnitsOffTheMap) {
     EXPECT_EQ(int(gLoc[6].x), 2);
 }
 
+// A map saved with its objects (the map editor's quick save) and loaded over bought units: the
+// units' objects stay as they are, the others come from the file.
+TEST_F(SaveRoundTripTest, AMapWithObjectsLoadedOverBoughtUnitsKeepsTheUnitsObjects) {
+    PopulateGame(5);
+    gUnit[6].inUse = 1;
+    gLoc[6].x = gLoc[6].y = 2;
+    gLoc[1500].x = 9;
+    gLoc[1500].y = 8;
+    ASSERT_EQ(WriteSaveFile(SAVE_KIND_MAP, 2, 0, gMapLoadBlockList), 1);
+    gLoc[6].x = 7;
+    gLoc[6].y = 5;
+    gLoc[1500].x = gLoc[1500].y = -1;
+    ASSERT_EQ(ReadSaveFile(SAVE_KIND_MAP, 2, 0, gMapLoadBlockList), 1) << gSaveFault;
+    EXPECT_EQ(int(gLoc[6].x), 7);
+    EXPECT_EQ(int(gLoc[6].y), 5);
+    EXPECT_EQ(int(gLoc[1500].x), 9);
+    EXPECT_EQ(int(gLoc[1500].y), 8);
+}
+
 TEST_F(SaveRoundTripTest, HandMadeFilesThatLoad) {
     const char* name = "campaigns/C001s002.dat";
     struct Case {

@@ -1,0 +1,280 @@
+// hexforge's screens on a kit folder: the MAP EDIT suite with the editor's hooks, what the
+// editor's screen does besides (its undo pushes, its automatic save), its main menu and its
+// settings column.
+#include <filesystem>
+#include <fstream>
+
+#include "apps/hexforge/editor_main_menu.h"
+#include "apps/hexforge/editor_map_edit.h"
+#include "apps/hexforge/editor_program.h"
+#include "apps/hexforge/map_selection.h"
+#include "apps/hexforge/paste_buffer.h"
+#include "apps/hexforge/undo_ring.h"
+#include "gamedata/save_container.h"
+#include "gamedata/save_titles.h"
+#include "shell/input.h"
+#include "shell/object_location.h"
+#include "shell/startup_settings.h"
+#include "tests/maps/map_edit_suite.h"
+
+namespace {
+const MapEditSuiteParam kHexforge{"hexforge", &kEditorMapEditHooks, false, false};
+}
+
+INSTANTIATE_TEST_SUITE_P(Hexforge, MapEditSuite, ::testing::Values(kHexforge), MapEditSuiteName);
+
+// The editor's screen and menu on the suite's fixture, the editor's records put back afterwards.
+class HexforgeScreen : public MapEditSuite {
+public:
+    // For the steps of a table of cases.
+    using MapEditSuite::ClickHex;
+    using MapEditSuite::Key;
+    using MapEditSuite::Press;
+    // At 640 x 480 the editor's column is the third page.
+    void OwnPage() {
+        Press(MAP_EDIT_NEXT_PAGE);
+        Press(MAP_EDIT_NEXT_PAGE);
+    }
+
+protected:
+    void SetUp() override {
+        MapEditSuite::SetUp();
+        ResetEditorRecords();
+    }
+    void TearDown() override {
+        ResetEditorRecords();
+        gArrowLeft = 0;
+        MapEditSuite::TearDown();
+    }
+    static void ResetEditorRecords() {
+        ResetUndoRing();
+        ResetSelection();
+        gPasteBuffer.full = 0;
+        gPasteBuffer.width = gPasteBuffer.height = -1;
+        gPasteOffered = 0;
+        gEditorMapChanged = 0;
+    }
+    std::filesystem::path GameFile(const char* rel) const {
+        return std::filesystem::path(kit->root) / rel;
+    }
+};
+INSTANTIATE_TEST_SUITE_P(Hexforge, HexforgeScreen, ::testing::Values(kHexforge), MapEditSuiteName);
+
+// The ring gets a state before a change and only then: each case paints one hex first, so that a
+// push after it is a new state beside the one the screen kept when it opened.
+TEST_P(HexforgeScreen, UndoStatesArePushedBeforeChangesOnly) {
+    struct CaseRec {
+        const char* name;
+        void (*steps)(HexforgeScreen* t);
+        int pushes;
+    };
+    const CaseRec cases[] = {
+        {"painting click", [](HexforgeScreen* t) { t->Key('2'), t->ClickHex(6, 6); }, 1},
+        {"code-6 click",
+         [](HexforgeScreen* t) {
+             t->OwnPage();
+             t->Press(EDITOR_SELECT);
+             t->Press(EDITOR_STOP);
+             t->ClickHex(6, 6);
+         },
+         0},
+        {"first line pick", [](HexforgeScreen* t) { t->Key('d'), t->ClickHex(6, 6); }, 0},
+        {"erase answered no", [](HexforgeScreen* t) { t->Key('x'), t->Key('n'); }, 0},
+        {"erase answered yes", [](HexforgeScreen* t) { t->Key('x'), t->Key('y'); }, 1},
+        {"fill from the second page",
+         [](HexforgeScreen* t) {
+             t->Press(MAP_EDIT_NEXT_PAGE);
+             t->Press(MAP_EDIT_FILL);
+         },
+         1},
+        {"cut",
+         [](HexforgeScreen* t) {
+             t->OwnPage();
+             t->Press(EDITOR_SELECT);
+             t->Press(EDITOR_ALL);
+             t->Press(EDITOR_CUT);
+         },
+         1},
+        {"map loc cancelled",
+         [](HexforgeScreen* t) {
+             t->OwnPage();
+             t->Key(',');
+             headless::Key(VK_ESCAPE, 27);
+             headless::WaitPresents(3);
+         },
+         0},
+    };
+    for (const CaseRec& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetEditorRecords();
+        MakeTestMap(22, 20);
+        Key('r');
+        ClickHex(3, 3);
+        c.steps(this);
+        Escape();
+        Run();
+        EXPECT_EQ(headless::PendingSteps(), 0);
+        EXPECT_EQ(gUndoCount, 1 + c.pushes);
+        EXPECT_EQ(gEditorMapChanged, 1) << "the painted hex is an edit no save holds";
+    }
+}
+
+// Five quiet minutes on the virtual clock save slot 999 once, with its title and the map objects;
+// a QuickSave by hand does not move the next one; an arrow key pending skips it; a failed write
+// says so and writes no title.
+TEST_P(HexforgeScreen, AutomaticSaveRunsFiveQuietMinutesAfterTheLast) {
+    MapEditStateRec s;
+    kEditorMapEditHooks.entry(s);
+    SetObjectLocation(1500, 4, 5);
+    Sleep(AUTO_SAVE_INTERVAL_MS - 10);
+    EXPECT_EQ(kEditorMapEditHooks.preDispatch(s, MENU_NONE), MENU_NONE);
+    EXPECT_EQ(kEditorMapEditHooks.preDispatch(s, 12), 12) << "a command is carried out as it is";
+    Sleep(20);
+    ASSERT_EQ(kEditorMapEditHooks.preDispatch(s, MENU_NONE), EDITOR_QUICK_SAVE);
+    EXPECT_EQ(kEditorMapEditHooks.preDispatch(s, MENU_NONE), MENU_NONE) << "once";
+    gEditorMapChanged = 1;
+    EXPECT_TRUE(kEditorMapEditHooks.command(s, EDITOR_QUICK_SAVE));
+    EXPECT_EQ(gEditorMapChanged, 0);
+    EXPECT_TRUE(map_edit_suite::Printed("AUTO Saved Map to save slot 999"));
+    ASSERT_TRUE(std::filesystem::exists(GameFile("maps/qvmap999.dat")));
+    gMapComment[0] = 0;
+    ReadMapComment(AUTO_SAVE_MAP_SLOT);
+    EXPECT_STREQ(gMapComment, "AUTO-SAVE MAP 999");
+    SetObjectLocation(1500, -1, -1);
+    ASSERT_EQ(ReadSaveFile(SAVE_KIND_MAP, AUTO_SAVE_MAP_SLOT, 0, gMapLoadBlockList), 1)
+        << gSaveFault;
+    EXPECT_EQ(gLoc[1500].x, 4);
+    EXPECT_EQ(gLoc[1500].y, 5);
+
+    // A QuickSave by hand between: the next automatic one still comes five minutes after the last.
+    Sleep(AUTO_SAVE_INTERVAL_MS / 2);
+    kEditorMapEditHooks.command(s, EDITOR_QUICK_SAVE);
+    Sleep(AUTO_SAVE_INTERVAL_MS / 2);
+    EXPECT_EQ(kEditorMapEditHooks.preDispatch(s, MENU_NONE), EDITOR_QUICK_SAVE);
+
+    // Due with an arrow key pending: dropped, and the interval starts again.
+    Sleep(AUTO_SAVE_INTERVAL_MS);
+    gArrowLeft = 1;
+    EXPECT_EQ(kEditorMapEditHooks.preDispatch(s, MENU_NONE), MENU_NONE);
+    gArrowLeft = 0;
+    EXPECT_EQ(kEditorMapEditHooks.preDispatch(s, MENU_NONE), MENU_NONE);
+
+    // The maps folder cannot take the file: the failure is shown, never the success, and the old
+    // title stays.
+    std::filesystem::remove_all(GameFile("maps"));
+    std::ofstream(GameFile("maps")) << "not a folder";
+    map_edit_suite::Lines().clear();
+    gEditorMapChanged = 1;
+    EXPECT_FALSE(QuickSaveMap());
+    EXPECT_TRUE(map_edit_suite::Printed("AUTO Save to map save slot 999 - FAILED !!"));
+    EXPECT_FALSE(map_edit_suite::Printed("AUTO Saved Map"));
+    EXPECT_EQ(gEditorMapChanged, 1);
+    std::filesystem::remove(GameFile("maps"));
+    std::filesystem::create_directory(GameFile("maps"));
+}
+
+// Closing the window with edits no save holds writes slot 999; without edits nothing is written.
+TEST_P(HexforgeScreen, ClosingTheWindowSavesUnsavedEdits) {
+    SaveEditsOnWindowClose();
+    EXPECT_FALSE(std::filesystem::exists(GameFile("maps/qvmap999.dat")));
+    gEditorMapChanged = 1;
+    SaveEditsOnWindowClose();
+    EXPECT_TRUE(std::filesystem::exists(GameFile("maps/qvmap999.dat")));
+    EXPECT_EQ(gEditorMapChanged, 0);
+}
+
+// The main menu: the date arrows wrap the month and the years 46..120, the season button cycles
+// summer, desert, winter; EXIT leaves at once without edits and asks with them.
+TEST_P(HexforgeScreen, MainMenuStepsTheDateAndSeasonAndAsksBeforeLeavingEdits) {
+    gScenario.year = 50;
+    gScenario.month = 12;
+    headless::WaitForButton(EDITOR_MENU_EDIT);
+    headless::WaitPresents(2);
+    headless::Shot(TestShotPath("hexforge_menu.png").c_str());
+    for (int id : {EDITOR_MENU_DECADE_DOWN, EDITOR_MENU_MONTH_UP, EDITOR_MENU_SUMMER}) {
+        headless::ClickButton(id);
+        headless::WaitPresents(2);
+    }
+    headless::ClickButton(EDITOR_MENU_EXIT);
+    RunEditorMainMenu();
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    EXPECT_EQ(gScenario.year, 120);
+    EXPECT_EQ(gScenario.month, 1);
+    EXPECT_EQ(gSeason, SEASON_DESERT);
+
+    for (int id :
+         {EDITOR_MENU_YEAR_UP, EDITOR_MENU_MONTH_DOWN, EDITOR_MENU_SUMMER, EDITOR_MENU_DESERT}) {
+        headless::ClickButton(id);
+        headless::WaitPresents(2);
+    }
+    headless::ClickButton(EDITOR_MENU_EXIT);
+    RunEditorMainMenu();
+    EXPECT_EQ(gScenario.year, 46);
+    EXPECT_EQ(gScenario.month, 12);
+    EXPECT_EQ(gSeason, SEASON_WINTER) << "the menu starts in summer";
+
+    gEditorMapChanged = 1;
+    headless::ClickButton(EDITOR_MENU_EXIT);
+    headless::WaitPresents(2);
+    headless::Key('N', 'n');
+    headless::WaitPresents(2);
+    headless::ClickButton(EDITOR_MENU_YEAR_UP);
+    headless::WaitPresents(2);
+    headless::ClickButton(EDITOR_MENU_EXIT);
+    headless::WaitPresents(2);
+    headless::Key('Y', 'y');
+    RunEditorMainMenu();
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    EXPECT_EQ(gScenario.year, 47) << "'n' stayed in the menu";
+}
+
+// The editor's column of the settings file: a year of 45 starts at 49, a file of garbage gives
+// the defaults.
+TEST_P(HexforgeScreen, EditorSettingsTakeTheEditorsDefaultsAndLimits) {
+    struct CaseRec {
+        const char* text;
+        int month, year, nation0, nation1;
+    };
+    const CaseRec cases[] = {
+        {"[game]\nQvrScenarioYear=45\nQvrScenarioMonth=13\nQvrPlayer0=3\n", 12, 49, 3, 11},
+        {"[game]\nQvrScenarioYear=121\nQvrScenarioMonth=0\n", 1, 120, 7, 11},
+        {"\x01\x02garbage = = [[\n\xff\xfe", 5, 70, 7, 11},
+    };
+    for (const CaseRec& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::ofstream(GameFile("game data/VANTORGAME.INI"), std::ios::binary) << c.text;
+        ReadEditorSettings();
+        EXPECT_EQ(gScenario.month, c.month);
+        EXPECT_EQ(gScenario.year, c.year);
+        EXPECT_EQ(gScenario.nation[0], c.nation0);
+        EXPECT_EQ(gScenario.nation[1], c.nation1);
+    }
+    ReadGameSettings();
+}
+
+// A zone marked with Mark and Set, copied and pasted through the screen's buttons: the copy lands
+// with its top-left hex at the cursor, and the paste can be undone.
+TEST_P(HexforgeScreen, ZoneCopiedAndPastedWithTheButtons) {
+    Key('r');
+    ClickHex(4, 4);
+    OwnPage();
+    Press(EDITOR_SELECT);
+    ClickHex(4, 4);
+    Press(EDITOR_MARK);
+    ClickHex(5, 5);
+    Press(EDITOR_SET);
+    Press(EDITOR_COPY);
+    ClickHex(12, 8);
+    Press(EDITOR_PASTE);
+    headless::WaitPresents(5); // the view centred on the cursor, then the question
+    Key('y');
+    Escape();
+    Run();
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    EXPECT_EQ(gPasteOffered, 1);
+    EXPECT_TRUE(TestHex(12, 8).flags & HEX_ROUGH);
+    EXPECT_FALSE(TestHex(13, 9).flags & HEX_ROUGH);
+    UndoMapEdit();
+    EXPECT_FALSE(TestHex(12, 8).flags & HEX_ROUGH);
+    EXPECT_TRUE(TestHex(4, 4).flags & HEX_ROUGH);
+}
