@@ -66,6 +66,8 @@ constexpr PhaseButtonRec kDeployButtons[] = {
 };
 
 ButtonMenuRec gPhaseMenu;
+// The top row of the pictures either side of the buttons.
+constexpr int PHASE_MENU_PICTURE_TOP = 95;
 
 bool ButtonShown(const PhaseButtonRec& b, MenuKind kind) {
     if (b.onlyWithoutPasswords && IsPbemGameInProgress()) return false;
@@ -74,7 +76,7 @@ bool ButtonShown(const PhaseButtonRec& b, MenuKind kind) {
 
 // Pictures are placed in screen coordinates: (dx, dy) puts the column on the centred panel.
 void DrawSceneColumn(int row, int x, int dx, int dy) {
-    static constexpr int kY[3] = {95, 195, 295};
+    static constexpr int kY[3] = {PHASE_MENU_PICTURE_TOP, 195, 295};
     for (int k = 0; k < 3; ++k) ShowPicturePanel(gPhaseMenuPictures[row][k], x + dx, kY[k] + dy);
 }
 
@@ -97,7 +99,9 @@ void BuildScreen(MenuKind kind, int side) {
 
     gColourTables[0][FONT_PIXEL_INK] = PALETTE_TEXT;
     SetTextFont(gQvFont1 ? gQvFont1 : gTextFont);
-    PrintTextCentred(200, 60, 200 + 439, 60 + 70, "%s Player",
+    // Centred across the box from (200, 60) 439 wide, and in its height above the pictures' top
+    // row (the box reaches 35 rows into it: the title's lower rows lay under the right picture).
+    PrintTextCentred(200, 60, 200 + 439, PHASE_MENU_PICTURE_TOP, "%s Player",
                      NationName(gScenario.nation[side & 1]));
 
     if (LoadButtonShapes("Icon0095.shp")) {

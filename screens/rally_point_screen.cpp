@@ -154,9 +154,14 @@ void RunRallyPointScreen(int16_t* unit) {
     CentreOnUnit(*unit);
     bool redraw = gPanes[PANE_SLOT_SIDEBAR] != nullptr;
     for (bool done = !redraw; !done;) {
-        // Drawn before the input is served: a redraw opens the menu again, which drops
-        // the key and the click waiting.
-        if (redraw) Draw(hq, f);
+        // Drawn before the input is served. A redraw opens the menu again, which drops the
+        // key and the click waiting: those that came in meanwhile (while the view scrolled at
+        // the screen's edge, say) are kept for the poll below.
+        if (redraw) {
+            const PendingInputRec kept = KeepPendingInput();
+            Draw(hq, f);
+            PutBackPendingInput(kept);
+        }
         redraw = false;
         SalPumpMessages();
         Sleep(5);

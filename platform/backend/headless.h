@@ -34,9 +34,12 @@ void Quit();                    // posts WM_CLOSE to the program's window
 // Steps not yet consumed.
 int PendingSteps();
 
-// Script file or text: one step a line (wait-button ID, click-button ID, click X Y [BUTTON],
-// move X Y, key VK [CHAR], type TEXT, wait-presents N, shot FILE.png, quit); blank lines and
-// lines starting with # are skipped. VK is a number (decimal, or hexadecimal after 0x) or a
+// Script file or text: one step a line (wait-button ID [ID], click-button ID, click X Y [BUTTON],
+// move X Y, key VK [CHAR], type TEXT, wait-presents N, shot FILE.png, quit, repeat,
+// until-button ID); blank lines and lines starting with # are skipped. A wait-button of two ids
+// waits until either shows. The steps from repeat to until-button ID run once, then again for as
+// long as button ID does not show when the until-button is reached (at most 1000 rounds), so a
+// script can play on to a screen that comes after a number of turns it does not know. VK is a number (decimal, or hexadecimal after 0x) or a
 // name: ESC, RETURN (ENTER), BACK, TAB, SPACE, LEFT, UP, RIGHT, DOWN, PRIOR (PGUP), NEXT (PGDN),
 // HOME, END, INSERT, DELETE, SHIFT, CONTROL, PAUSE, PLUS, MINUS, F1..F12, one letter, or one
 // punctuation mark (the key that types it: "+" is PLUS). CHAR is one character

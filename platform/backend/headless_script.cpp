@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/backend/backend_internal.h"
@@ -22,15 +23,39 @@ namespace {
 
 constexpr int DEFAULT_PUMP_CAP = 20000;
 constexpr int WAIT_FAILURE_EXIT = 97;
+// Rounds a repeat may run before its until-button gives up.
+constexpr int REPEAT_ROUNDS_MOST = 1000;
 
-enum class StepKind { WaitButton, ClickButton, Click, Move, Key, WaitPresents, Shot, Quit };
+enum class StepKind {
+    WaitButton,
+    ClickButton,
+    Click,
+    Move,
+    Key,
+    WaitPresents,
+    Shot,
+    Quit,
+    UntilButton
+};
 
 struct StepRec {
+    StepRec(StepKind k, int a0, int b0, int c0, std::string t, int line)
+        : kind(k), a(a0), b(b0), c(c0), text(std::move(t)), scriptLine(line) {}
     StepKind kind;
-    int a, b, c; // button id or x, y, button; vk, ch; present count
+    int a, b, c; // button id or x, y, button; vk, ch; present count; until: id, rounds
     std::string text;
-    int scriptLine; // 0 when queued by code
+    int scriptLine;            // 0 when queued by code
+    int other = -1;            // wait-button: a second button that meets the wait as well
+    bool logged = false;       // a click made from a click-button, logged as that
+    std::vector<StepRec> body; // until-button: the steps it repeats
 };
+
+// The steps a person made, for KORVAN_CLICK_LOG=1 runs: a check that replays the run with a real
+// mouse and keyboard follows these lines (repeats already unrolled), not the script's.
+bool StepLogOn() {
+    const char* log = std::getenv("KORVAN_CLICK_LOG");
+    return log && *log == '1';
+}
 
 struct ScriptStateRec {
     std::deque<StepRec> steps;
@@ -59,7 +84,10 @@ void Queue(StepRec step) {
 std::string DescribeStep(const StepRec& s) {
     switch (s.kind) {
     case StepKind::WaitButton:
-        return "wait-button " + std::to_string(s.a);
+        return "wait-button " + std::to_string(s.a) +
+               (s.other >= 0 ? " " + std::to_string(s.other) : std::string());
+    case StepKind::UntilButton:
+        return "until-button " + std::to_string(s.a);
     case StepKind::ClickButton:
         return "click-button " + std::to_string(s.a);
     case StepKind::Click:
@@ -185,22 +213,33 @@ bool HeadReady(StepRec& s) {
         if (gScript.started) return true; // a click-button already found its button
         int x = 0, y = 0;
         gScript.buttonWhy = "is on no open menu";
+        int found = s.a;
         if (gScript.locator == nullptr || !gScript.locator(s.a, &x, &y, &gScript.buttonWhy)) {
-            CountWaitPoll(s);
-            return false;
+            std::string otherWhy = "is on no open menu";
+            if (s.other < 0 || gScript.locator == nullptr ||
+                !gScript.locator(s.other, &x, &y, &otherWhy)) {
+                if (s.other >= 0)
+                    gScript.buttonWhy += "; button " + std::to_string(s.other) + " " + otherWhy;
+                CountWaitPoll(s);
+                return false;
+            }
+            found = s.other;
         }
         gScript.started = true;
         s.b = x;
         s.c = y;
         if (s.kind == StepKind::ClickButton) {
             // Where a person would click, for checks that replay a script with a real mouse.
-            if (const char* log = std::getenv("KORVAN_CLICK_LOG"); log && *log == '1')
+            if (StepLogOn())
                 std::fprintf(stderr, "headless: click-button %d at %d %d\n", s.a, x, y);
             // From here the step is an ordinary left click on the centre.
             s.a = x;
             s.b = y;
             s.c = 0;
             s.kind = StepKind::Click;
+            s.logged = true;
+        } else if (StepLogOn()) {
+            std::fprintf(stderr, "headless: wait-button %d\n", found);
         }
         return true;
     }
@@ -209,12 +248,38 @@ bool HeadReady(StepRec& s) {
             gScript.started = true;
             gScript.presentBase = backend::PresentCount();
         }
-        if (backend::PresentCount() - gScript.presentBase >= uint64_t(s.a)) return true;
+        if (backend::PresentCount() - gScript.presentBase >= uint64_t(s.a)) {
+            if (StepLogOn()) std::fprintf(stderr, "headless: wait-presents %d\n", s.a);
+            return true;
+        }
         CountWaitPoll(s);
         return false;
     default:
         return true;
     }
+}
+
+// An until-button at the head: false when its button shows (the repeat is over); else its body
+// goes in front of it again. Past the most rounds it fails like a wait.
+bool RepeatAgain(StepRec& s) {
+    int x = 0, y = 0;
+    std::string why;
+    if (gScript.locator != nullptr && gScript.locator(s.a, &x, &y, &why)) return false;
+    if (++s.b > REPEAT_ROUNDS_MOST) {
+        std::string where = s.scriptLine > 0 ? "script line " + std::to_string(s.scriptLine)
+                                             : "step " + std::to_string(gScript.stepNumber);
+        std::fprintf(stderr, "headless: %s (%s): button %d still not drawn after %d rounds\n",
+                     where.c_str(), DescribeStep(s).c_str(), s.a, REPEAT_ROUNDS_MOST);
+        gScript.steps.clear();
+        gScript.phase = 0;
+        gScript.started = false;
+        backend::Exit(WAIT_FAILURE_EXIT);
+        return true; // nothing left to pop
+    }
+    const std::vector<StepRec> body = s.body; // s lives in the deque the body goes into
+    gScript.steps.insert(gScript.steps.begin(), body.begin(), body.end());
+    gScript.stepNumber -= int(body.size());
+    return true;
 }
 
 // --- Script text ---------------------------------------------------------------------------------
@@ -341,10 +406,21 @@ bool ParseLine(const std::string& line, int lineNumber, std::vector<StepRec>* ou
     size_t args = w.size() - 1;
     StepRec s{StepKind::Quit, 0, 0, 0, "", lineNumber};
     int v1 = 0, v2 = 0, v3 = 0;
-    if (verb == "wait-button" || verb == "click-button") {
-        if (args != 1 || !ParseInt(w[1], 0, 65535, &v1)) return *why = "needs a button id", false;
-        s.kind = verb == "wait-button" ? StepKind::WaitButton : StepKind::ClickButton;
+    if (verb == "wait-button") {
+        if (args < 1 || args > 2 || !ParseInt(w[1], 0, 65535, &v1) ||
+            (args == 2 && !ParseInt(w[2], 0, 65535, &v2)))
+            return *why = "needs a button id, or two", false;
+        s.kind = StepKind::WaitButton;
         s.a = v1;
+        if (args == 2) s.other = v2;
+    } else if (verb == "click-button" || verb == "until-button") {
+        if (args != 1 || !ParseInt(w[1], 0, 65535, &v1)) return *why = "needs a button id", false;
+        s.kind = verb == "click-button" ? StepKind::ClickButton : StepKind::UntilButton;
+        s.a = v1;
+    } else if (verb == "repeat") {
+        if (args != 0) return *why = "takes nothing", false;
+        s.kind = StepKind::UntilButton;
+        s.a = -1; // the mark where a repeat's steps begin
     } else if (verb == "click" || verb == "move") {
         bool click = verb == "click";
         if (args < 2 || args > (click ? 3u : 2u) || !ParseInt(w[1], 0, 32767, &v1) ||
@@ -406,11 +482,18 @@ bool HeadlessPollInput(InputEvent* out) {
         StepRec& s = gScript.steps.front();
         if (!HeadReady(s)) return false;
         if (s.kind == StepKind::Shot) {
+            if (StepLogOn()) std::fprintf(stderr, "headless: shot %s\n", s.text.c_str());
             if (!headless::WriteLastFramePng(s.text.c_str()))
                 std::fprintf(stderr, "headless: %s: no frame written\n", s.text.c_str());
             PopStep();
             continue;
         }
+        if (s.kind == StepKind::UntilButton) {
+            if (!RepeatAgain(s)) PopStep();
+            continue;
+        }
+        if (gScript.phase == 0 && StepLogOn() && !s.logged)
+            std::fprintf(stderr, "headless: %s\n", DescribeStep(s).c_str());
         if (!StepMessage(s, gScript.phase, out)) {
             PopStep();
             continue;
@@ -517,12 +600,43 @@ bool LoadScriptText(const std::string& text, std::string* error) {
     std::vector<StepRec> parsed;
     std::istringstream in(text);
     std::string line;
+    long repeatAt = -1; // where the open repeat's steps begin in parsed
+    int repeatLine = 0;
+    std::string repeatText;
     for (int number = 1; std::getline(in, line); ++number) {
         std::string why;
-        if (!ParseLine(line, number, &parsed, &why)) {
+        const size_t before = parsed.size();
+        if (ParseLine(line, number, &parsed, &why) && parsed.size() > before &&
+            parsed.back().kind == StepKind::UntilButton) {
+            // A repeat's steps run once, then again for as long as the until-button's button
+            // does not show.
+            StepRec mark = std::move(parsed.back());
+            parsed.pop_back();
+            if (mark.a < 0 && repeatAt >= 0) {
+                why = "a repeat inside a repeat";
+            } else if (mark.a < 0) {
+                repeatAt = long(parsed.size());
+                repeatLine = number;
+                repeatText = line;
+            } else if (repeatAt < 0) {
+                why = "no repeat before it";
+            } else {
+                mark.body.assign(parsed.begin() + repeatAt, parsed.end());
+                if (mark.body.empty()) why = "a repeat of no steps";
+                parsed.push_back(std::move(mark));
+                repeatAt = -1;
+            }
+        }
+        if (!why.empty()) {
             if (error) *error = "script line " + std::to_string(number) + ": " + why + ": " + line;
             return false;
         }
+    }
+    if (repeatAt >= 0) {
+        if (error)
+            *error = "script line " + std::to_string(repeatLine) +
+                     ": a repeat without until-button: " + repeatText;
+        return false;
     }
     for (StepRec& s : parsed) Queue(std::move(s));
     return true;

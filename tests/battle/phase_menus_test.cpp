@@ -14,6 +14,7 @@
 #include "battle/phase_menus.h"
 #include "battle/security_menu.h"
 #include "campaign/battle_report_screen.h"
+#include "gamedata/nation_names.h"
 #include "gamedata/preferences.h"
 #include "gamedata/save_container.h"
 #include "gamedata/save_lists.h"
@@ -23,6 +24,7 @@
 #include "platform/paths/paths.h"
 #include "screens/orders_screen.h"
 #include "shell/button_menus.h"
+#include "shell/text_output.h"
 #include "tests/battle/battle_fixture.h"
 #include "tests/fixtures/display.h"
 #include "tests/fixtures/kit_folder.h"
@@ -166,6 +168,32 @@ TEST_F(PhaseMenuTest, MenusOpenedFromTheMessageBarAreDrawnOnTheFullScreen) {
     headless::ClickButton(SECURITY_CONTINUE);
     RunSecurityMenu(0);
     EXPECT_EQ(headless::PendingSteps(), 0);
+}
+
+// The "<nation> Player" title stands above the pictures' top row (95), clear of the right
+// column, in both menus and for the longest nation name.
+TEST_F(PhaseMenuTest, TheTitleStandsAboveThePictures) {
+    static int titleBottom, titleRight;
+    gTextDrawHook = [](VfxPane, int, int y, const uint8_t*, const char* text) {
+        if (text && std::strstr(text, " Player")) {
+            titleBottom = y + FontHeight(gCurrentFont);
+            titleRight = TextPixelWidth(text);
+        }
+    };
+    gScenario.turn = 1;
+    int longest = 0;
+    for (int n = 0; n < NATION_COUNT; ++n)
+        if (std::strlen(NationName(n)) > std::strlen(NationName(longest))) longest = n;
+    gScenario.nation[0] = (uint8_t)longest;
+    for (const bool orders : {true, false}) {
+        SCOPED_TRACE(orders ? "orders menu" : "deployment menu");
+        titleBottom = titleRight = -1;
+        headless::ClickButton(orders ? ORDERS_QUIT : DEPLOY_QUIT);
+        EXPECT_TRUE(orders ? RunOrdersPhaseMenu(0) : RunDeployPhaseMenu(0));
+        EXPECT_GT(titleRight, 0) << NationName(longest);
+        EXPECT_LE(titleBottom, 95) << NationName(longest);
+    }
+    gTextDrawHook = nullptr;
 }
 
 TEST_F(PhaseMenuTest, ExitGameAsksAndEndsAtTurn99) {

@@ -111,10 +111,11 @@ TEST_F(ScriptTest, OneStepPerDrainOfTheInput) {
 }
 
 TEST_F(ScriptTest, BadLinesAreRefusedByNumberAndNothingIsQueued) {
-    const char* bad[] = {"bogus 1",  "click 10",      "click 1 2 3",   "click 1 2 left 4",
-                         "key",      "key NOPE",      "key 300",       "key 65 ab",
-                         "type",     "wait-button x", "wait-presents", "shot",
-                         "quit now", "move -1 5"};
+    const char* bad[] = {"bogus 1",  "click 10",      "click 1 2 3",       "click 1 2 left 4",
+                         "key",      "key NOPE",      "key 300",           "key 65 ab",
+                         "type",     "wait-button x", "wait-presents",     "shot",
+                         "quit now", "move -1 5",     "wait-button 1 2 3", "until-button 9",
+                         "repeat",   "repeat now"};
     for (const char* line : bad) {
         std::string error;
         std::string text = "key 65 a\n# fine so far\n" + std::string(line) + "\nquit\n";
@@ -183,6 +184,57 @@ TEST_F(ScriptTest, ClickButtonWaitsForTheButtonThenClicksItsCentre) {
         {WM_MOUSEMOVE, 0, at}, {WM_LBUTTONDOWN, 1, at}, {WM_LBUTTONUP, 0, at}};
     EXPECT_EQ(DrainInput(), expected);
     EXPECT_EQ(gLocatorCalls, 3);
+}
+
+// Button 9 shows from its third look on; no other button ever does.
+int gNineLooks = 0;
+bool NineLaterLocator(int id, int* x, int* y, std::string* why) {
+    if (id != 9 || ++gNineLooks < 3) {
+        *why = "is not drawn";
+        return false;
+    }
+    *x = 30;
+    *y = 40;
+    return true;
+}
+
+// A wait for either of two buttons is met by the one that shows; a repeat runs its steps until
+// its button shows (here on the third look: three rounds), and the step log a replay follows
+// lists each round's steps.
+TEST_F(ScriptTest, EitherButtonWaitAndRepeatUntilAButtonShows) {
+    gNineLooks = 2;
+    headless::SetButtonLocator(NineLaterLocator);
+    ASSERT_TRUE(headless::LoadScriptText("wait-button 4 9\nkey 65 a\n", nullptr));
+    EXPECT_EQ(DrainInput(), (std::vector<EventRec>{{WM_KEYDOWN, 65, 1}, {WM_CHAR, 'a', 1}}));
+    EXPECT_EQ(headless::PendingSteps(), 0);
+
+    gNineLooks = 0;
+    setenv("KORVAN_CLICK_LOG", "1", 1);
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(headless::LoadScriptText("repeat\nkey 66 b\nuntil-button 9\nquit\n", nullptr));
+    const std::vector<EventRec> events = DrainInput();
+    const std::string log = testing::internal::GetCapturedStderr();
+    unsetenv("KORVAN_CLICK_LOG");
+    const EventRec b[2] = {{WM_KEYDOWN, 66, 1}, {WM_CHAR, 'b', 1}};
+    const std::vector<EventRec> expected = {b[0], b[1], b[0], b[1], b[0], b[1], {WM_CLOSE, 0, 0}};
+    EXPECT_EQ(events, expected);
+    size_t rounds = 0;
+    for (size_t at = log.find("headless: key 66 98"); at != std::string::npos;
+         at = log.find("headless: key 66 98", at + 1))
+        ++rounds;
+    EXPECT_EQ(rounds, 3u) << log;
+    EXPECT_NE(log.find("headless: quit"), std::string::npos) << log;
+}
+
+// A repeat whose button never shows fails like a wait, naming its line.
+TEST_F(ScriptTest, ARepeatWhoseButtonNeverShowsFails) {
+    headless::SetButtonLocator(NineLaterLocator);
+    ASSERT_TRUE(headless::LoadScriptText("repeat\nkey 66 b\nuntil-button 4\n", nullptr));
+    testing::internal::CaptureStderr();
+    EXPECT_THROW(DrainInput(), headless::ExitCalled);
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("script line 3 (until-button 4)"), std::string::npos) << message;
+    EXPECT_EQ(headless::PendingSteps(), 0);
 }
 
 TEST_F(ScriptTest, WaitPresentsCountsFramesFromWhenItStarts) {

@@ -15,6 +15,7 @@
 #include "screens/air_mission_pages.h"
 #include "shell/button_menus.h"
 #include "shell/map_view.h"
+#include "shell/object_location.h"
 #include "shell/startup_data.h"
 #include "shell/text_output.h"
 #include "tests/fixtures/game_tables.h"
@@ -206,6 +207,56 @@ TEST_F(FireMissionList, LinesShowDelaysAndPageAt21) {
     EXPECT_NE(FindButton(&menu, MISSION_CMD_FIRST_PAGE), nullptr);
     EXPECT_EQ(FindButton(&menu, MISSION_CMD_NEXT_PAGE), nullptr);
     CloseMenu(&menu);
+    gMenuButtonShapes = saved[0];
+    gMenuButtonShapes3 = saved[1];
+    gScreenShapes = saved[2];
+}
+
+// Whether a listed unit can reach the spotter's mission hex (20, 20): off the map always; on the
+// map within its weapon's range (50) and no nearer than a fifth of it (10); the classes that
+// fly to their target (44) whenever undamaged. One that cannot shows its cancel button pressed
+// and takes no order. A unit that is no unit lists nothing.
+TEST_F(FireMissionList, AUnitThatCannotReachTheHexTakesNoOrder) {
+    std::vector<uint8_t> shapes = toolkit::SolidShapes(std::vector<int>(1000, 7), 20, 13);
+    uint8_t* const saved[3] = {gMenuButtonShapes, gMenuButtonShapes3, gScreenShapes};
+    gMenuButtonShapes = gMenuButtonShapes3 = gScreenShapes = shapes.data();
+    const struct {
+        const char* what;
+        int unitClass, y, damage;
+        bool offMap, reaches;
+    } cases[] = {
+        {"off the map", 10, -1, 0, true, true},
+        {"in reach", 10, 32, 0, false, true},
+        {"nearer than a fifth of its range", 10, 25, 0, false, false},
+        {"out of range", 10, 20 + 51, 0, false, false},
+        {"a flying class next to the hex", 44, 21, 0, false, true},
+        {"a damaged flying class", 44, 21, 1, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetGameTables();
+        SetMapSize(40, 80);
+        gScenario.turn = 3;
+        gScenario.mission[1] = MISSION_DEFEND;
+        gWeaponCache[1].range = 50;
+        PlaceTestUnit(0, 20, 20, 0, 63);
+        gUnit[0].missionX = gUnit[0].missionY = 20;
+        UnitRec& b = Battery(1, c.unitClass);
+        if (!c.offMap) {
+            b.offMap = b.offMapSupport = 0; // on the map, still firing at a spotted hex
+            SetObjectLocation(1, 20, static_cast<int16_t>(c.y));
+        }
+        b.damage = static_cast<uint8_t>(c.damage);
+        OpenMenu(&menu, 0, 0, 0, "");
+        ASSERT_EQ(RunFireMissionList(&menu, 0, false, -1, 0), 1);
+        const ButtonRec* cancel = FindButton(&menu, MISSION_CMD_CANCEL + 1);
+        ASSERT_NE(cancel, nullptr);
+        EXPECT_EQ(cancel->state == BUTTON_PRESSED, !c.reaches);
+        EXPECT_EQ(gCanBombard[1] == 1, c.reaches);
+        CloseMenu(&menu);
+    }
+    EXPECT_EQ(RunFireMissionList(nullptr, -1, false, -1, 0), 0);
+    EXPECT_EQ(RunFireMissionList(nullptr, MAX_UNITS, false, -1, 0), 0);
     gMenuButtonShapes = saved[0];
     gMenuButtonShapes3 = saved[1];
     gScreenShapes = saved[2];

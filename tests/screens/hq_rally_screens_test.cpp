@@ -492,15 +492,20 @@ TEST_F(HqRallyScreensTest, TheRostersLabelsAndTheInkOfOffMapUnits) {
     EXPECT_EQ(gColourTables[5][FONT_PIXEL_INK], ink);
 }
 
-// Esc leaves the rally screen as its EXIT button does.
+// Esc leaves the rally screen as its EXIT button does, also when it comes while the view
+// scrolls under the pointer at the screen's edge (each scroll draws the screen again).
 TEST_F(HqRallyScreensTest, EscLeavesTheRallyScreen) {
     Formation(0, 0, 1, -1, "Able");
     Tank(0, 20, 15);
     ComputeScreenLayout(1);
-    headless::WaitForButton(RALLY_ID_EXIT);
-    headless::WaitPresents(2); // past the view's centring on the HQ
-    headless::Key(0x1B, 0x1B);
-    int16_t unit = 0;
-    RunRallyPointScreen(&unit);
-    EXPECT_EQ(headless::PendingSteps(), 0);
+    for (const bool atEdge : {false, true}) {
+        SCOPED_TRACE(atEdge ? "pointer at the left edge" : "pointer inside");
+        headless::Move(atEdge ? 0 : 320, 240);
+        headless::WaitForButton(RALLY_ID_EXIT);
+        headless::WaitPresents(1);
+        headless::Key(0x1B, 0x1B);
+        int16_t unit = 0;
+        RunRallyPointScreen(&unit);
+        EXPECT_EQ(headless::PendingSteps(), 0);
+    }
 }

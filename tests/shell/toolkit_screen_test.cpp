@@ -294,6 +294,15 @@ TEST_F(ToolkitScreenTest, AButtonAPersonCannotSeeIsNeverPressed) {
              gCurrentTextPane = PANE_SLOT_FULL;
          },
          "is covered by button 70"},
+        {"another menu's label over it", ID_RECT,
+         [](ButtonMenuRec* extra, int* slot) {
+             *slot = AllocPaneSlot(190, 160, 300, 200);
+             gCurrentTextPane = *slot;
+             OpenMenu(extra, 4, 12, -1, "Over the rectangle");
+             LinkMenu(extra);
+             gCurrentTextPane = PANE_SLOT_FULL;
+         },
+         "is covered by the label \"Over the rectangle\" drawn over its centre"},
         {"off the screen", 71,
          [](ButtonMenuRec* extra, int* slot) {
              *slot = AllocPaneSlot(0, 400, 640, 480);
