@@ -27,6 +27,7 @@ namespace {
 constexpr int16_t ID_CONTINUE = 1;
 constexpr int BUTTON_FRAME = 5;
 constexpr int LEFT_COLUMN = 50, RIGHT_COLUMN = 430;
+constexpr int RESULT_WORD_X = 390;
 ButtonMenuRec gPageMenu;
 
 const char* const kResultWord[5] = {"decisive defeat", "marginal defeat", "draw",
@@ -164,10 +165,11 @@ void ShowPbemCampaignFinished(int final) {
     PrintTextAt(390, y, "%d", two);
     y += 10;
     PrintTextAt(230, y, "%s", "Last Result [Player 1] :");
-    PrintTextAt(330, y, "%s", ResultWord(gScenario.battleResult[0]));
+    // In the values' column: the labels, longer than the one-line summary's, reach past 330.
+    PrintTextAt(RESULT_WORD_X, y, "%s", ResultWord(gScenario.battleResult[0]));
     y += 10;
     PrintTextAt(230, y, "%s", "Last Result [Player 2] :");
-    PrintTextAt(330, y, "%s", ResultWord(gScenario.battleResult[1]));
+    PrintTextAt(RESULT_WORD_X, y, "%s", ResultWord(gScenario.battleResult[1]));
     if (final) {
         y += 10;
         PrintTextAt(230, y, "%s", "Campaign Result");

@@ -17,6 +17,7 @@
 #include "campaign/pbem_campaign.h"
 #include "campaign/pbem_campaign_screens.h"
 #include "campaign/pbem_campaign_setup.h"
+#include "frontend/force_value.h"
 #include "gamedata/data_paths.h"
 #include "gamedata/nation_names.h"
 #include "gamedata/oob_file.h"
@@ -281,6 +282,210 @@ TEST_F(PbemCampaignRulesTest, TheInterludesTwoColumnsNeverShowTheSameScenes) {
         ASSERT_NE(left, right) << seed;
         ASSERT_GE(left, 0);
         ASSERT_LT(right, 93);
+    }
+}
+
+// Whole campaigns: every call starts from the file the last one saved.
+constexpr int CAMPAIGN_SLOT = 7;
+
+struct RunTraceRec {
+    int phase;
+    std::string call;
+};
+std::vector<RunTraceRec> gRunTrace;
+int16_t gRunBattles = 2;
+bool gPasswordRight = true;
+
+void RecordRun(int phase, int, const char* call) {
+    gRunTrace.push_back({phase, call});
+}
+
+// The players: the set-up stores the campaign's battles, the security menu gives the side a
+// password, the save list saves into the campaign's slot, the purchases buy and the deployments
+// deploy as the computer would; a password is typed right while gPasswordRight.
+bool AnswerPlayer(const char* call, int side) {
+    const std::string c = call;
+    if (c == "RunPbemCampaignSetup") {
+        ResetPbemCampaignSetup();
+        gPbemSetup.battles = gRunBattles;
+        bool rebuild = false;
+        return ActOnPbemSetupId(SETUP_CONTINUE, &rebuild) == 1;
+    }
+    if (c == "RunSecurityMenu") GiveTestPassword(side);
+    if (c == "RunSaveGameListScreen") {
+        gPbemSlot = CAMPAIGN_SLOT;
+        return AutoSavePbemGame(0, true);
+    }
+    if (c == "RunPurchaseScreen") SetSidePurchasePoints(side);
+    if (c == "RunDeployPhaseMenu") DeployComputerSide(side);
+    if (c == "CheckPlayerPassword") return gPasswordRight;
+    return true;
+}
+
+class PbemCampaignRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetGameTables();
+        ResetTypeCaches();
+        oldRoot = paths::GameRoot();
+        paths::SetGameRoot(folder.root);
+        ownHeap = gHeapReady == 0;
+        if (ownHeap) {
+            ASSERT_TRUE(InitGameHeap(40'000'000));
+        }
+        gOobLoaded = -1;
+        gMaxX = gMaxY = 20;
+        gRandomClockReseedEnabled = 0;
+        ResetGeneratorState();
+        ResetBattleRegions();
+        gRunTrace.clear();
+        gRunBattles = 2;
+        gPasswordRight = true;
+        gBattleTraceHook = RecordRun;
+        gBattleAnswerHook = AnswerPlayer;
+        gEndSaveSlot = -1;
+    }
+    void TearDown() override {
+        gBattleTraceHook = nullptr;
+        gBattleAnswerHook = nullptr;
+        gRandomClockReseedEnabled = 1;
+        gScreenShapes = static_cast<uint8_t*>(GameHeapFree(gScreenShapes));
+        gScreenShapesName[0] = '\0';
+        if (ownHeap) ReleaseGameHeap();
+        paths::SetGameRoot(oldRoot);
+        ResetGameTables();
+        ResetTypeCaches();
+    }
+    // PBEM CAMPAIGN on the main menu.
+    static void StartNew(uint32_t seed) {
+        SeedRandom(seed);
+        gPref[PREF_POINT0] = 600;
+        gCampNum = CAMPAIGN_PBEM;
+        gCamp = 1;
+        gScenario.battleKind = 0;
+        gScenario.battlePhase = 0;
+        RunPbemCampaign();
+    }
+    // The next player's START on the PBEM list: a fresh process's tables and the saved file.
+    static bool LoadCampaignFile() {
+        ResetGameTables();
+        ResetTypeCaches();
+        gOobLoaded = -1;
+        if (!LoadSavedGame(CAMPAIGN_SLOT, 1)) return false;
+        gPbemSlot = CAMPAIGN_SLOT;
+        PrepareUnitsForBattle();
+        return true;
+    }
+    static std::vector<uint8_t> CampaignFileBytes() {
+        char name[SAVE_FILE_NAME_SIZE];
+        MakeSaveFileName(name, SAVE_KIND_PBEM, CAMPAIGN_SLOT, 0);
+        std::vector<uint8_t> bytes;
+        paths::ReadWholeFile(name, &bytes, paths::READ_FILE_NO_LIMIT);
+        return bytes;
+    }
+    // The steps saved since the trace was cleared, in their order.
+    static std::vector<int> SavedSteps() {
+        std::vector<int> steps;
+        for (const RunTraceRec& t : gRunTrace)
+            if (t.call.rfind("AutoSavePbemGame", 0) == 0) steps.push_back(t.phase);
+        return steps;
+    }
+    PrivateGameFolder folder{"pbem-campaign"};
+    std::string oldRoot;
+    bool ownHeap = false;
+};
+
+// One call per player's turn at the keyboard: what each call found in the file and what it
+// saved, as "entry:saved,saved".
+std::string Transition(int entry, const std::vector<int>& saved) {
+    std::string t = std::to_string(entry) + ":";
+    for (size_t i = 0; i < saved.size(); ++i) t += (i ? "," : "") + std::to_string(saved[i]);
+    return t;
+}
+
+TEST_F(PbemCampaignRunTest, ATwoBattleCampaignPassesItsFileStepByStepToItsEnd) {
+    StartNew(5);
+    ASSERT_EQ(SavedSteps(), std::vector<int>{PBEM_PHASE_P2_FIRST_PURCHASE});
+    std::vector<std::string> calls;
+    std::vector<std::vector<RunTraceRec>> traces;
+    for (int call = 0; call < 200; ++call) {
+        ASSERT_TRUE(LoadCampaignFile()) << gSaveFault;
+        const int entry = gScenario.battlePhase;
+        if (entry == PBEM_PHASE_FINISHED) break;
+        if (entry == PBEM_PHASE_P2_DEPLOY) gScenario.turnLimit = 22;
+        gRunTrace.clear();
+        RunPbemCampaign();
+        calls.push_back(Transition(entry, SavedSteps()));
+        if (entry == PBEM_PHASE_P2_DEPLOY) {
+            EXPECT_GT(SumSideUnitCost(0, 0), 0);
+            EXPECT_GT(SumSideUnitCost(1, 0), 0) << "player 2 has bought his force";
+        }
+        traces.push_back(gRunTrace);
+    }
+    std::vector<std::string> want = {"11:0"};
+    for (int battle = 0; battle < 2; ++battle) {
+        want.push_back(battle == 0 ? "0:1,2" : "12:0,1,2");
+        want.push_back("2:3");
+        for (int turn = 1; turn <= 22; ++turn) {
+            want.push_back("3:4");
+            want.push_back(turn < 22 ? "4:3" : battle == 0 ? "4:13,12" : "4:13,8");
+        }
+    }
+    EXPECT_EQ(calls, want);
+    EXPECT_EQ(+gScenario.battlesFought, 2);
+    EXPECT_EQ(+gScenario.year, PBEM_CAMPAIGN_BATTLES_DONE_YEAR);
+    int counted = 0;
+    for (int r = 0; r < 5; ++r)
+        counted += gScenario.resultCount[r][0] + gScenario.resultCount[r][1];
+    EXPECT_EQ(counted, 4) << "each battle counts once for each player";
+    // Steps 12 and 2 begin with their player's password; player 2 rebuilds after each battle
+    // but the last, player 1 before each but the first.
+    for (size_t i = 0; i < calls.size(); ++i) {
+        const std::vector<RunTraceRec>& t = traces[i];
+        ASSERT_FALSE(t.empty());
+        if (calls[i].rfind("12:", 0) == 0) {
+            EXPECT_EQ(t.front().call, "ShowPbemCampaignInterlude(0)");
+        }
+        if (calls[i].rfind("2:", 0) == 0) {
+            EXPECT_EQ(t.front().call, "ShowPbemCampaignInterlude(1)");
+        }
+        int rebuild0 = 0, rebuild1 = 0;
+        for (const RunTraceRec& r : t) {
+            rebuild0 += r.call == "RunRebuildScreen(0)";
+            rebuild1 += r.call == "RunRebuildScreen(1)";
+        }
+        EXPECT_EQ(rebuild0, calls[i] == "12:0,1,2" ? 1 : 0) << calls[i];
+        EXPECT_EQ(rebuild1, calls[i] == "4:13,12" ? 1 : 0) << calls[i];
+    }
+    // The finished campaign only shows its final summary.
+    gRunTrace.clear();
+    RunPbemCampaign();
+    EXPECT_TRUE(SavedSteps().empty());
+    ASSERT_EQ(gRunTrace.size(), 1u);
+    EXPECT_EQ(gRunTrace[0].call, "ShowPbemCampaignFinished(1)");
+}
+
+TEST_F(PbemCampaignRunTest, ThreeWrongPasswordsAtSteps12And13LeaveTheFileAsItWas) {
+    StartNew(5);
+    for (const int step : {PBEM_PHASE_P1_REVIEW, PBEM_PHASE_BATTLE_OVER, PBEM_PHASE_P2_DEPLOY}) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(LoadCampaignFile()) << gSaveFault;
+        gScenario.battlePhase = static_cast<int8_t>(step);
+        gScenario.turn = 23;
+        gScenario.turnLimit = 22;
+        ASSERT_TRUE(AutoSavePbemGame(1, true));
+        const std::vector<uint8_t> before = CampaignFileBytes();
+        ASSERT_TRUE(LoadCampaignFile()) << gSaveFault;
+        gRunTrace.clear();
+        gPasswordRight = false;
+        RunPbemCampaign();
+        gPasswordRight = true;
+        const int side = step == PBEM_PHASE_P1_REVIEW ? 0 : 1;
+        const std::string ask = "ShowPbemCampaignInterlude(" + std::to_string(side) + ")";
+        ASSERT_EQ(gRunTrace.size(), 3u) << "three tries and nothing else";
+        for (const RunTraceRec& t : gRunTrace) EXPECT_EQ(t.call, ask);
+        EXPECT_EQ(CampaignFileBytes(), before);
+        EXPECT_EQ(+gScenario.battlesFought, 0) << "no battle counted";
     }
 }
 
