@@ -8,6 +8,7 @@
 #include "battle/battle_driver.h"
 #include "battle/movement.h"
 #include "campaign/campaign_setup_screen.h"
+#include "campaign/setup_screen_parts.h"
 #include "frontend/nation_flag_grid.h"
 #include "frontend/preferences_screen.h"
 #include "frontend/purchase_adjustments.h"
@@ -35,146 +36,40 @@ PbemSetupRec gPbemSetup;
 
 namespace {
 
-constexpr int FRAME_BUTTON = 8, FRAME_UP = 275, FRAME_DOWN = 280;
-constexpr int FRAME_WIDE_PANEL = 292, FRAME_SMALL_PANEL = 285, FRAME_TIMED = 40;
-constexpr int WIDE_PANEL_W = 106, SMALL_PANEL_W = 48, PANEL_H = 24;
-constexpr int TIMED_STEP = 3, TIMED_MAX = 30;
 constexpr int YEAR_FIRST = 46, YEAR_LAST = 120;
 // The campaign's fields of gScenario, from the number of battles to the end of the totals.
 constexpr size_t CAMPAIGN_FIELDS_BYTES = 106;
 
 ButtonMenuRec gPbemSetupMenu;
 
-void Button(int id, int x, int y, const uint8_t* shapes, int frame, const char* caption,
-            const char* help) {
-    AddPictureButton(&gPbemSetupMenu, id, x, y, shapes, frame, "%s", caption);
-    SetButtonHelp(id, "%s", help);
-}
-
-void Arrow(int id, int x, int y, bool up, const char* help) {
-    Button(id, x, y, gScreenShapes, up ? FRAME_UP : FRAME_DOWN, "", help);
-}
-
-void Panel(int frame, int x, int y) {
-    if (gScreenShapes) DrawShapeFrame(gPanes[PANE_SLOT_FULL], gScreenShapes, frame, x, y);
-}
-
-// One date's label, panel and six arrows; ids are month down, month up, decade down and up,
-// year down and up.
-void DateBlock(int y, int month, int year, const int16_t (&ids)[6], const char* label, int labelX) {
-    SetTextInk(PALETTE_TEXT);
-    PrintTextAt(labelX, y - 14, "%s", label);
-    Panel(FRAME_WIDE_PANEL, 310, y);
-    if (year < 100)
-        PrintTextCentred(310, y, 310 + WIDE_PANEL_W, y + PANEL_H, "%s 19%d", MonthName(month),
-                         year);
-    else
-        PrintTextCentred(310, y, 310 + WIDE_PANEL_W, y + PANEL_H, "%s 20%.2d", MonthName(month),
-                         year - 100);
-    Arrow(ids[1], 299, y + 2, true, "Next Month");
-    Arrow(ids[0], 299, y + 13, false, "Previous Month");
-    Arrow(ids[3], 418, y + 2, true, "Next Decade");
-    Arrow(ids[2], 418, y + 13, false, "Previous Decade");
-    Arrow(ids[5], 430, y + 2, true, "Next Year");
-    Arrow(ids[4], 430, y + 13, false, "Previous Year");
-}
-
-const char* LocationName() {
-    const int choice = gScenario.locationChoice;
-    if (choice < 0 || choice > 4) return nullptr;
-    return gRegionNames[CAMPAIGN_LOCATION_FIRST_REGION + choice];
-}
-
 void BuildPbemSetupScreen() {
     PbemSetupRec& s = gPbemSetup;
     std::memset(&gScenario.campaignBattles, 0, CAMPAIGN_FIELDS_BYTES);
     gScenario.month = static_cast<uint8_t>(s.startMonth);
     gScenario.year = static_cast<uint8_t>(s.startYear);
-    int dx = 0, dy = 0;
-    DefineScreenPanes(&dx, &dy);
-    ActivateMenu(&gPbemSetupMenu);
-    if (!LoadButtonShapes("battle.shp")) ShowMissingScreenFile("battle.shp", 0);
-    DrawBackground(PALETTE_BLACK);
-    DrawBackgroundShape("BIGLCD2.SHP");
     gCampaignNations[2] = gCampaignNations[3] = gCampaignNations[1];
-    ClearButtonHelp();
-    SetTextWindowRect(66 + dx, 4 + dy, 572 + dx, 20 + dy);
-    gCurrentTextPane = PANE_SLOT_FULL;
-    gTextBackColour = -1;
-    OpenMenu(&gPbemSetupMenu, 110, 330, -1, "");
-    UpdateStatusLine(0, 0);
     const FlagGridFilterRec period = {true, s.startMonth, s.startYear, s.endMonth, s.endYear};
-    AddNationFlagGrid(&gPbemSetupMenu, period, FLAG_HELP_CAMPAIGN);
+    OpenSetupScreen(&gPbemSetupMenu, period, "PBEM CAMPAIGN SET UP", 237, PALETTE_ALERT);
+    static constexpr int kPlayerX[2] = {40, 90}, kPlayerY[2] = {320, 320};
+    AddSetupPlayerFlags(&gPbemSetupMenu, 2, kPlayerX, kPlayerY, s.player);
 
-    SetTextFont(gQvFont1 ? gQvFont1 : gTextFont);
-    SetTextInk(PALETTE_ALERT);
-    PrintTextAt(237, 280, "%s", "PBEM CAMPAIGN SET UP");
-    SetTextFont(gTextFont);
-    SetTextInk(PALETTE_TEXT);
-    for (int p = 0; p < 2; ++p) {
-        const int x = 40 + 50 * p, id = PBEM_SETUP_PLAYER_FIRST + p;
-        const int nation = gCampaignNations[p];
-        PrintTextAt(x, 310, "PLAYER %d", p + 1);
-        AddPictureButton(&gPbemSetupMenu, id, x, 320, gScreenShapes,
-                         GetNationFlagIcon(nation, FLAG_KIND_CHOICE), "%s", "");
-        SetButtonHelp(id, "Set player %d nationality (%s)", p + 1, NationName(nation));
-    }
-    SetButtonState(&gPbemSetupMenu, PBEM_SETUP_PLAYER_FIRST + s.player, BUTTON_PRESSED);
-    SetButtonEnabled(&gPbemSetupMenu, PBEM_SETUP_PLAYER_FIRST + s.player, 1);
-    RedrawButton(&gPbemSetupMenu, PBEM_SETUP_PLAYER_FIRST + s.player, 0);
+    AddSetupCommandButtons(&gPbemSetupMenu);
 
-    gButtonStyle = {1, 0, 1, 0, 0, 0, ApplyColourScheme4};
-    const char* region = LocationName();
-    AddPictureButton(&gPbemSetupMenu, SETUP_LOCATION, 477, 310, gScreenShapes, FRAME_BUTTON, "%s",
-                     region ? region : "DEFAULT MAP");
-    SetButtonHelp(SETUP_LOCATION, "Battle location is : %s", region ? region : "Default Map");
-    Button(SETUP_PREFERENCES, 477, 345, gScreenShapes, FRAME_BUTTON, "PREFERENCES",
-           "Go to the Preference Menu");
-    Button(SETUP_EXIT, 477, 380, gScreenShapes, FRAME_BUTTON, "EXIT", "Cancel this campaign");
-    Button(SETUP_CONTINUE, 477, 415, gScreenShapes, FRAME_BUTTON, "CONTINUE",
-           "Start this campaign");
-    gButtonStyle.on = 0;
+    DrawSetupDates(&gPbemSetupMenu, s.startMonth, s.startYear, s.endMonth, s.endYear);
 
-    DateBlock(324, s.startMonth, s.startYear,
-              {SETUP_START_MONTH_DOWN, SETUP_START_MONTH_UP, SETUP_START_DECADE_DOWN,
-               SETUP_START_DECADE_UP, SETUP_START_YEAR_DOWN, SETUP_START_YEAR_UP},
-              "START DATE", 335);
-    DateBlock(384, s.endMonth, s.endYear,
-              {SETUP_END_MONTH_DOWN, SETUP_END_MONTH_UP, SETUP_END_DECADE_DOWN, SETUP_END_DECADE_UP,
-               SETUP_END_YEAR_DOWN, SETUP_END_YEAR_UP},
-              "END DATE", 337);
-
+    SetTextInk(PALETTE_HEADING);
     PrintTextAt(175, 370, "%s", "BATTLES");
-    Panel(FRAME_SMALL_PANEL, 170, 384);
-    PrintTextCentred(170, 384, 170 + SMALL_PANEL_W, 384 + PANEL_H, "%d", s.battles);
-    Arrow(SETUP_BATTLES_UP, 220, 386, true, "Increase number of battles.");
-    Arrow(SETUP_BATTLES_DOWN, 220, 397, false, "Decrease number of battles.");
+    DrawSetupPanel(SETUP_FRAME_SMALL_PANEL, 170, 384);
+    SetTextInk(PALETTE_TEXT);
+    PrintTextCentred(170, 384, 170 + SETUP_SMALL_PANEL_W, 384 + SETUP_PANEL_H, "%d", s.battles);
+    AddSetupArrow(&gPbemSetupMenu, SETUP_BATTLES_UP, 220, 386, true, "Increase number of battles.");
+    AddSetupArrow(&gPbemSetupMenu, SETUP_BATTLES_DOWN, 220, 397, false,
+                  "Decrease number of battles.");
 
-    if (s.difficulty < -3 || s.difficulty > 3) s.difficulty = 0;
-    PrintTextAt(164, 310, "%s", "DIFFICULTY LEVEL");
-    Panel(FRAME_WIDE_PANEL, 150, 324);
-    SetTextInk(PALETTE_HEADING_2);
-    PrintTextCentred(150, 324, 150 + WIDE_PANEL_W, 324 + PANEL_H, "%s",
-                     DifficultyLabel(s.difficulty));
-    Arrow(SETUP_DIFFICULTY_UP, 257, 326, true, "Increase campaign difficulty level");
-    Arrow(SETUP_DIFFICULTY_DOWN, 257, 337, false, "Decrease campaign difficulty level");
-
-    const int timed = gScenario.timedValue;
-    if (timed == 0) {
-        Button(SETUP_TIMED, 220, 430, gMenuButtonShapes, FRAME_TIMED, "Timed Objectives OFF",
-               "Timed Objectives are OFF.  Press to change settings.");
-    } else {
-        AddPictureButton(&gPbemSetupMenu, SETUP_TIMED, 220, 430, gMenuButtonShapes, FRAME_TIMED,
-                         "Timed Objectives - %d", timed);
-        SetButtonHelp(SETUP_TIMED,
-                      "Timed Objectives are worth %d points.  Press to change settings.", timed);
-    }
+    DrawSetupDifficulty(&gPbemSetupMenu, &s.difficulty);
+    AddTimedObjectivesButton(&gPbemSetupMenu);
     ResetTextColours();
     PumpAndPresentPane(PANE_SLOT_FULL);
-}
-
-void StepMonth(int16_t* month, int delta) {
-    *month = static_cast<int16_t>((*month - 1 + delta + 12) % 12 + 1);
 }
 
 // A year step that wraps: below 1946 is 2020, above 2020 is 1946.
@@ -232,10 +127,11 @@ int ActOnPbemSetupId(int id, bool* rebuild) {
         gCampaignNations[s.player] = static_cast<int16_t>(nation);
         return -1;
     }
+    if (ActOnSharedSetupId(&gPbemSetupMenu, id)) return -1;
     switch (id) {
     case SETUP_START_MONTH_DOWN:
     case SETUP_START_MONTH_UP:
-        StepMonth(&s.startMonth, id == SETUP_START_MONTH_UP ? 1 : -1);
+        StepSetupMonth(&s.startMonth, id == SETUP_START_MONTH_UP ? 1 : -1);
         ClipPbemPeriod();
         if (s.startYear == s.endYear && s.endMonth < s.startMonth) {
             if (id == SETUP_START_MONTH_DOWN)
@@ -246,7 +142,7 @@ int ActOnPbemSetupId(int id, bool* rebuild) {
         break;
     case SETUP_END_MONTH_DOWN:
     case SETUP_END_MONTH_UP:
-        StepMonth(&s.endMonth, id == SETUP_END_MONTH_UP ? 1 : -1);
+        StepSetupMonth(&s.endMonth, id == SETUP_END_MONTH_UP ? 1 : -1);
         if (id == SETUP_END_MONTH_UP) ClipPbemPeriod();
         if (s.startYear == s.endYear && s.endMonth < s.startMonth) s.endMonth = s.startMonth;
         break;
@@ -280,22 +176,6 @@ int ActOnPbemSetupId(int id, bool* rebuild) {
     case SETUP_DIFFICULTY_DOWN:
         if (s.difficulty > -3) --s.difficulty;
         break;
-    case SETUP_TIMED:
-        gScenario.timedValue = static_cast<uint8_t>(gScenario.timedValue + TIMED_STEP);
-        if (gScenario.timedValue > TIMED_MAX) gScenario.timedValue = 0;
-        break;
-    case SETUP_LOCATION: {
-        const int choice = gScenario.locationChoice;
-        gScenario.locationChoice = static_cast<int16_t>(choice == CAMPAIGN_LOCATION_DEFAULT ? 0
-                                                        : choice >= 4 ? CAMPAIGN_LOCATION_DEFAULT
-                                                                      : choice + 1);
-        break;
-    }
-    case SETUP_PREFERENCES:
-        CloseMenu(&gPbemSetupMenu);
-        RunPreferencesScreen(1, 1);
-        DrawBackground(PALETTE_BLACK);
-        break;
     case SETUP_EXIT:
         gMoveInterrupted = 1;
         return 0;
@@ -316,30 +196,5 @@ int ActOnPbemSetupId(int id, bool* rebuild) {
 bool RunPbemCampaignSetup() {
     ReadGameSettings();
     ResetPbemCampaignSetup();
-    ClearActiveMenus();
-    ClearMouseClicks();
-    ClearButtonHelp();
-    bool rebuild = true;
-    int result = -1;
-    while (result < 0) {
-        SalPumpMessages();
-        Sleep(5);
-        if (rebuild) BuildPbemSetupScreen();
-        rebuild = false;
-        ReseedRandomFromClock();
-        const int16_t id = PollMenus(1);
-        UpdateStatusLine(0, 0);
-        if (id > 0) result = ActOnPbemSetupId(id, &rebuild);
-        PresentScreen();
-    }
-    ClearMouseClicks();
-    CloseMenu(&gPbemSetupMenu);
-    ClearActiveMenus();
-    gCurrentTextPane = PANE_SLOT_FULL;
-    gEmail.controlMode = gControlMode;
-    gEmail.computerSide[0] = gComputerSide[0];
-    gEmail.computerSide[1] = gComputerSide[1];
-    gEmail.controlsStored = 1;
-    DrawBackground(PALETTE_BLACK);
-    return result == 1;
+    return RunSetupLoop(&gPbemSetupMenu, BuildPbemSetupScreen, ActOnPbemSetupId, true) == 1;
 }
