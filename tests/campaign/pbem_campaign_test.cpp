@@ -26,12 +26,14 @@
 #include "gamedata/save_lists.h"
 #include "maps/battle_regions.h"
 #include "maps/generator_state.h"
+#include "platform/paths/paths.h"
 #include "shell/game_heap.h"
 #include "shell/random.h"
 #include "tests/campaign/campaign_fixture.h"
 #include "tests/fixtures/game_tables.h"
 #include "tests/fixtures/kit_folder.h"
 #include "tests/fixtures/pbem_passwords.h"
+#include "tests/fixtures/temp_folder.h"
 
 namespace {
 
@@ -295,6 +297,7 @@ struct RunTraceRec {
 std::vector<RunTraceRec> gRunTrace;
 int16_t gRunBattles = 2;
 bool gPasswordRight = true;
+bool gNoSlotChosen = false; // the save list is left without saving
 
 void RecordRun(int phase, int, const char* call) {
     gRunTrace.push_back({phase, call});
@@ -313,6 +316,7 @@ bool AnswerPlayer(const char* call, int side) {
     }
     if (c == "RunSecurityMenu") GiveTestPassword(side);
     if (c == "RunSaveGameListScreen") {
+        if (gNoSlotChosen) return false;
         gPbemSlot = CAMPAIGN_SLOT;
         return AutoSavePbemGame(0, true);
     }
@@ -403,6 +407,19 @@ std::string Transition(int entry, const std::vector<int>& saved) {
     return t;
 }
 
+TEST_F(PbemCampaignRunTest, ANewCampaignSavedIntoASlotSaysSoAndOneLeftUnsavedDoesNot) {
+    StartNew(5);
+    ASSERT_EQ(SavedSteps(), std::vector<int>{PBEM_PHASE_P2_FIRST_PURCHASE});
+    EXPECT_EQ(gRunTrace.back().call, "ShowPbemCampaignMessage(1)");
+    // The list left without saving: no file, no message.
+    gNoSlotChosen = true;
+    gRunTrace.clear();
+    StartNew(5);
+    gNoSlotChosen = false;
+    EXPECT_TRUE(SavedSteps().empty());
+    EXPECT_EQ(gRunTrace.back().call, "RunSaveGameListScreen(1)");
+}
+
 TEST_F(PbemCampaignRunTest, ATwoBattleCampaignPassesItsFileStepByStepToItsEnd) {
     StartNew(5);
     ASSERT_EQ(SavedSteps(), std::vector<int>{PBEM_PHASE_P2_FIRST_PURCHASE});
@@ -454,6 +471,18 @@ TEST_F(PbemCampaignRunTest, ATwoBattleCampaignPassesItsFileStepByStepToItsEnd) {
             rebuild0 += r.call == "RunRebuildScreen(0)";
             rebuild1 += r.call == "RunRebuildScreen(1)";
         }
+        // Each player's half ends with his side's computer orders and end of turn.
+        const int orders = calls[i] == "3:4" ? 0 : calls[i].rfind("4:", 0) == 0 ? 1 : -1;
+        if (orders >= 0) {
+            std::vector<std::string> half;
+            for (const RunTraceRec& r : t)
+                if (r.call.rfind("RunComputerTurn", 0) == 0 || r.call.rfind("RunEndOfTurn", 0) == 0)
+                    half.push_back(r.call);
+            const std::string side = "(" + std::to_string(orders) + ")";
+            ASSERT_FALSE(half.empty()) << calls[i];
+            EXPECT_EQ(half.back(), "RunEndOfTurn" + side) << calls[i];
+            EXPECT_EQ(half[half.size() - 2], "RunComputerTurn" + side) << calls[i];
+        }
         EXPECT_EQ(rebuild0, calls[i] == "12:0,1,2" ? 1 : 0) << calls[i];
         EXPECT_EQ(rebuild1, calls[i] == "4:13,12" ? 1 : 0) << calls[i];
     }
@@ -490,3 +519,54 @@ TEST_F(PbemCampaignRunTest, ThreeWrongPasswordsAtSteps12And13LeaveTheFileAsItWas
 }
 
 } // namespace
+
+TEST(PbemCampaignGameCheck, AKindFiveGameAtAnUnknownStepOrPastItsBattleIsRefused) {
+    TempGameFolder folder("pbem-campaign-check");
+    struct Case {
+        const char* fault; // "" loads
+        int step, turn;
+        uint16_t location;
+    };
+    const Case cases[] = {
+        {"", PBEM_PHASE_P1_REVIEW, 0, 126},
+        {"", PBEM_PHASE_P2_FIRST_PURCHASE, 0, 126},
+        {"", PBEM_PHASE_P2_ORDERS, 98, 126},
+        {"", PBEM_PHASE_P2_DEPLOY, 99, 126}, // only the orders steps read the turn so
+        {"step 5 is unknown", 5, 0, 126},
+        {"step 14 is unknown", 14, 0, 126},
+        {"step -1 is unknown", -1, 0, 126},
+        {"turn 99 at step 3", PBEM_PHASE_P1_ORDERS, 99, 126},
+        {"turn 120 at step 4", PBEM_PHASE_P2_ORDERS, 120, 126},
+        {"battle location 350", PBEM_PHASE_NEXT_BATTLE, 0, 350},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        ResetGameTables();
+        MakeTestMap();
+        gScenario.battleKind = 1;
+        gCampNum = CAMPAIGN_PBEM;
+        gScenario.battlePhase = static_cast<int8_t>(c.step);
+        gScenario.turn = static_cast<uint8_t>(c.turn);
+        gScenario.locationId = c.location;
+        ASSERT_EQ(WriteSaveFile(SAVE_KIND_GAME, 4, 0, gGameSaveBlockList), 1) << gSaveFault;
+        char name[SAVE_FILE_NAME_SIZE];
+        MakeSaveFileName(name, SAVE_KIND_GAME, 4, 0);
+        std::vector<uint8_t> before, after;
+        ASSERT_EQ(paths::ReadWholeFile(name, &before, paths::READ_FILE_NO_LIMIT),
+                  paths::READ_FILE_OK);
+        ResetGameTables();
+        gScenario.turnLimit = 55; // the game in play
+        const bool loaded = ReadSaveFile(SAVE_KIND_GAME, 4, 0, gGameSaveBlockList) == 1;
+        EXPECT_EQ(loaded, c.fault[0] == 0) << gSaveFault;
+        if (!loaded) {
+            EXPECT_NE(std::string(gSaveFault).find("QvSv004.dat"), std::string::npos);
+            EXPECT_NE(std::string(gSaveFault).find(c.fault), std::string::npos) << gSaveFault;
+            EXPECT_EQ(+gScenario.turnLimit, 55) << "the game unchanged";
+            EXPECT_EQ(gCampNum, 0);
+        }
+        ASSERT_EQ(paths::ReadWholeFile(name, &after, paths::READ_FILE_NO_LIMIT),
+                  paths::READ_FILE_OK);
+        EXPECT_EQ(after, before) << "nothing written";
+    }
+    ResetGameTables();
+}
