@@ -17,6 +17,7 @@
 #include "campaign/campaign_editor.h"
 #include "campaign/generated_campaign.h"
 #include "campaign/long_campaign.h"
+#include "campaign/pbem_campaign.h"
 #include "campaign/user_campaign.h"
 #include "campaign/user_campaign_driver.h"
 #include "frontend/encyclopaedia.h"
@@ -137,12 +138,6 @@ bool EntryShown(const MainMenuEntryRec& e, const MainMenuStateRec& s) {
     if (e.show == SHOW_NORMAL && s.campaignMode) return false;
     if (e.show == SHOW_CAMPAIGN && !s.campaignMode) return false;
     return e.listCycle < 0 || e.listCycle == s.listCycle;
-}
-
-const char* CaptionOf(int id) {
-    for (const MainMenuEntryRec& e : kEntries)
-        if (e.id == id) return e.caption;
-    return "";
 }
 
 int SelectedSlot() {
@@ -316,7 +311,7 @@ void ResumeCampaign() {
         PlayUserCampaign(gUsrCampNum);
         break;
     case CAMPAIGN_PBEM:
-        SayNotBuilt("The PBEM campaign");
+        RunPbemCampaign();
         break;
     default:
         break; // no driver of that kind
@@ -335,6 +330,7 @@ void StartNewCampaign(int kind) {
     LoadPreferences();
     TopTextLine();
     if (kind == CAMPAIGN_GENERATED) RunGeneratedCampaign();
+    if (kind == CAMPAIGN_PBEM) RunPbemCampaign();
     DrawBackground(PALETTE_BLACK);
     StopMusic();
     gBattleMusicOn = 0;
@@ -588,12 +584,10 @@ void ActOnId(int16_t id) {
         CloseMenu(&gMainMenu);
         StartNewCampaign(CAMPAIGN_GENERATED);
         break;
-    case MENU_PBEM_CAMPAIGN: {
-        char what[40];
-        std::snprintf(what, sizeof what, "%s", CaptionOf(id));
-        SayNotBuilt(what);
+    case MENU_PBEM_CAMPAIGN:
+        CloseMenu(&gMainMenu);
+        StartNewCampaign(CAMPAIGN_PBEM);
         break;
-    }
     default:
         break;
     }

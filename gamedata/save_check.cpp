@@ -7,9 +7,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "campaign/pbem_campaign.h"
 #include "gamedata/game_state.h"
 #include "gamedata/save_container.h"
 #include "gamedata/type_cache.h"
+#include "maps/battle_regions.h"
 #include "shell/recorder.h"
 
 namespace {
@@ -237,6 +239,14 @@ bool CheckCampaignState(CheckRec& c, const ScenarioRec* s) {
     const int phase = s->battlePhase;
     if (kind != CAMPAIGN_PBEM && (phase < CAMPAIGN_PHASE_SETUP || phase > CAMPAIGN_PHASE_OVER))
         return Fail(c, "the campaign's battle phase %d is unknown", phase);
+    if (kind == CAMPAIGN_PBEM && !IsPbemCampaignStep(phase))
+        return Fail(c, "the PBEM campaign's step %d is unknown", phase);
+    // A battle left at turn 99 never reaches the orders steps: only an edited file does.
+    if (kind == CAMPAIGN_PBEM && (phase == PBEM_PHASE_P1_ORDERS || phase == PBEM_PHASE_P2_ORDERS) &&
+        s->turn > 98)
+        return Fail(c, "the PBEM campaign's turn %d at step %d is past the battle", s->turn, phase);
+    if (kind == CAMPAIGN_PBEM && s->locationId >= BATTLE_REGION_COUNT)
+        return Fail(c, "the PBEM campaign's battle location %d is not a location", s->locationId);
     if (kind == CAMPAIGN_USER && phase != CAMPAIGN_PHASE_OVER && s->campaignNode > 998)
         return Fail(c, "the campaign's node %d is not a node", s->campaignNode);
     for (int side = 0; side < 2; ++side) {

@@ -478,4 +478,104 @@ TEST_F(PbemExchangeTest, ATournamentGoesFromPlayerOneToPlayerTwo) {
     ExpectNoPasswordIn(b);
 }
 
+// A PBEM campaign over two turns of its first battle: player 1 sets it up with the set-up's
+// defaults and buys his core force; each load plays the next step for whoever loaded it and the
+// file holds the step after. On the way an order-of-battle file changed in A's folder warns in
+// basic security and the game goes on; three wrong interlude passwords leave the file as it was.
+TEST_F(PbemExchangeTest, APbemCampaignOverTwoTurnsOfItsFirstBattle) {
+    PlayerFolder a("pbem-ca"), b("pbem-cb");
+    const std::string purchase = "wait-button 999\nwait-presents 3\nclick-button 999\n";
+    const std::string message = "wait-button 1\nwait-presents 3\nclick-button 1\n";
+    const std::string leave = BackToMenuAndLeave();
+    const std::string leaveCampaigns =
+        "wait-button 205\nwait-presents 3\nclick-button 205\n" + BackToMenuAndLeave();
+    // Player 1: PBEM CAMPAIGN, the set-up's defaults, his core force, his password, slot 5.
+    ASSERT_EQ(Run(a, "wait-button 4\nwait-presents 2\nclick-button 202\nwait-button 802\n"
+                     "wait-presents 3\nclick-button 802\nwait-button 199\nwait-presents 3\n"
+                     "shot pbem-campaign-exchange-setup.png\nclick-button 199\n" +
+                         purchase + SecurityMenu("Alpha") + message +
+                         "wait-button 7\nwait-presents 3\nclick-button 7\nwait-presents 3\n"
+                         "key 13 13\n" +
+                         message + leaveCampaigns),
+              0)
+        << output;
+    GameStateRec s = State(a);
+    ASSERT_TRUE(s.loaded) << s.fault;
+    EXPECT_EQ(s.phase, 11);
+    EXPECT_EQ(gCampNum, CAMPAIGN_PBEM);
+    EXPECT_EQ(+gScenario.campaignBattles, 3);
+    EXPECT_EQ(+gScenario.dateStep, 33);
+    EXPECT_EQ(+gScenario.startMonth, 5);
+    EXPECT_EQ(+gScenario.endMonth, 6);
+    EXPECT_EQ(+gScenario.startYear, 74);
+    EXPECT_GT(s.units[0], 0);
+    EXPECT_EQ(s.units[1], 0);
+
+    // Player 2 sets his password and buys his core force.
+    Send(a, b);
+    ASSERT_EQ(Run(b, StartRow(SLOT) + SecurityMenu("Bravo") + purchase + message + leave), 0)
+        << output;
+    s = State(b);
+    ASSERT_TRUE(s.loaded) << s.fault;
+    EXPECT_EQ(s.phase, 0);
+    EXPECT_GT(s.units[1], 0);
+
+    // Player 1 prepares the battle and deploys in one load; a changed order-of-battle file of
+    // his nation warns and the game goes on.
+    Send(b, a);
+    char oob[64];
+    std::snprintf(oob, sizeof oob, "game data/oobs/obat%.3d.obf", gScenario.nation[0]);
+    const std::string kitOob = ReadBytes(a.Path(oob));
+    std::string changed = kitOob;
+    changed[100] = static_cast<char>(changed[100] + 1);
+    WriteBytes(a.Path(oob), changed);
+    ASSERT_EQ(Run(a, StartRow(SLOT) + AnswerMessage("pbem-campaign-basic-warning.png") +
+                         Password("alpha") + purchase + Deploy("alpha") + message + leave),
+              0)
+        << output;
+    WriteBytes(a.Path(oob), kitOob);
+    s = State(a);
+    ASSERT_TRUE(s.loaded) << s.fault;
+    EXPECT_EQ(s.phase, 2);
+
+    // Player 2: three wrong passwords leave the file as it was; then he buys and deploys.
+    Send(a, b);
+    const std::string sent = ReadBytes(b.Dat());
+    ASSERT_EQ(Run(b, StartRow(SLOT) + "wait-presents 10\nshot pbem-campaign-interlude-b.png\n" +
+                         Password("wrong") + Password("alpha") + Password("bravos") + leave),
+              0)
+        << output;
+    EXPECT_EQ(ReadBytes(b.Dat()), sent);
+    ASSERT_EQ(
+        Run(b, StartRow(SLOT) + Password("bravo") + purchase + Deploy("bravo") + message + leave),
+        0)
+        << output;
+    s = State(b);
+    ASSERT_TRUE(s.loaded) << s.fault;
+    EXPECT_EQ(s.phase, 3);
+    EXPECT_EQ(s.turn, 0);
+
+    // Two turns: player 1's orders (the first after his password and the battle's start), then
+    // player 2's, each file holding the next player's step.
+    for (int turn = 1; turn <= 2; ++turn) {
+        SCOPED_TRACE(turn);
+        Send(b, a);
+        const std::string first = turn == 1 ? Password("alpha") : "";
+        ASSERT_EQ(Run(a, StartRow(SLOT) + first + PlayHalf("alpha") + message + leave), 0)
+            << output;
+        s = State(a);
+        ASSERT_TRUE(s.loaded) << s.fault;
+        EXPECT_EQ(s.phase, 4);
+        EXPECT_EQ(s.turn, turn);
+        Send(a, b);
+        ASSERT_EQ(Run(b, StartRow(SLOT) + PlayHalf("bravo") + message + leave), 0) << output;
+        s = State(b);
+        ASSERT_TRUE(s.loaded) << s.fault;
+        EXPECT_EQ(s.phase, 3);
+        EXPECT_EQ(s.turn, turn + 1);
+    }
+    ExpectNoPasswordIn(a);
+    ExpectNoPasswordIn(b);
+}
+
 } // namespace
