@@ -65,3 +65,17 @@ function(korvan_folder_tests name)
             TIMEOUT 300)
     endforeach()
 endfunction()
+
+# A seeded battle checked against its stored end save, tests/stored/<name>.sav (tests/fixtures/
+# stored_result.h): runs the one test of <program> that plays it, as CTest entry stored.<name>.
+function(korvan_stored_battle name program test)
+    if(NOT TARGET ${program})
+        return()
+    endif()
+    add_test(NAME stored.${name} COMMAND ${program} --gtest_filter=${test}
+             WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(stored.${name} PROPERTIES
+        ENVIRONMENT "KORVAN_BACKEND=headless;ASAN_OPTIONS=detect_leaks=1;KORVAN_STORED_RESULT=${PROJECT_SOURCE_DIR}/tests/stored/${name}.sav"
+        FAIL_REGULAR_EXPRESSION "\\[  PASSED  \\] 0 tests;\\[  SKIPPED \\]"
+        TIMEOUT 300)
+endfunction()

@@ -13,6 +13,7 @@
 #include "gamedata/save_block_table.h"
 #include "shell/random.h"
 #include "tests/battle/battle_fixture.h"
+#include "tests/fixtures/stored_result.h"
 
 namespace {
 
@@ -151,4 +152,5 @@ TEST_F(FirePlanBattle, FiveTurnsTwiceInOneProcessSaveOneGame) {
     EXPECT_EQ(+gScenario.battlePhase, BATTLE_PHASE_OVER);
     EXPECT_GE(+gScenario.turn, 5);
     EXPECT_EQ(r.saves[0], r.saves[1]);
+    CheckStoredResult(r.saves[0]);
 }

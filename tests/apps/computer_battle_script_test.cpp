@@ -18,6 +18,7 @@
 #include "platform/paths/paths.h"
 #include "tests/fixtures/game_tables.h"
 #include "tests/fixtures/kit_folder.h"
+#include "tests/fixtures/stored_result.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ TEST(ComputerBattleScript, PlaysAQuickBattleToItsEndAndOneSeedGivesOneSave) {
         ASSERT_FALSE(saves[run].empty()) << "KORVAN_END_SAVE writes its slot when the battle ends";
     }
     EXPECT_EQ(saves[0], saves[1]);
+    CheckStoredResult(saves[0]);
 
     // The end save loads back through every check of a saved game, with both forces in it.
     ResetGameTables();

@@ -162,13 +162,16 @@ TEST_F(CounterBatteryTest, TheSkillAndTheShotsAgainstTheRoll) {
         {"before turn 15: halved", 80, 14, 0, 12, 85, 20, 60, 0, 1},
         {"turn 15: whole", 80, 15, 0, 12, 85, 20, 120, 0, 1},
         {"after turn 30: x 1.2 (120 x 1.2 lies just below 144)", 80, 31, 0, 12, 85, 20, 143, 0, 1},
-        {"experience below 70: x 0.8", 66, 20, 0, 12, 85, 20, 28, 0, 1},
+        {"experience below 70: x 0.8", 69, 20, 0, 12, 85, 20, 43, 0, 1},
+        {"70: whole", 70, 20, 0, 12, 85, 20, 60, 0, 1},
         {"another nation and period: x 2", 80, 20, 0, 14, 60, 20, 40, 0, 1},
         {"a nation of factor 0 has only the shots", 80, 20, 0, 14, 38, 20, 0, 0, 1},
         {"direct support: x 0.75", 80, 20, 1, 12, 85, 20, 120, 0, 0.75},
         {"general support: x 0.5", 80, 20, 2, 12, 85, 20, 120, 0, 0.5},
-        {"above 90: a die of 6 more", 100, 20, 0, 12, 85, 20, 240, 6, 1},
-        {"above 110: and a die of 8, then direct support", 120, 20, 1, 12, 85, 20, 360, 14, 0.75},
+        {"90: no die", 90, 20, 0, 12, 85, 20, 180, 0, 1},
+        {"above 90: a die of 6 more", 91, 20, 0, 12, 85, 20, 186, 6, 1},
+        {"110: the die of 6 alone", 110, 20, 0, 12, 85, 20, 300, 6, 1},
+        {"above 110: and a die of 8, then direct support", 111, 20, 1, 12, 85, 20, 306, 14, 0.75},
     };
     for (const Case& c : cases) {
         for (int off : {-1, 0}) {

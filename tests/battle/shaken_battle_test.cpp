@@ -8,6 +8,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +36,7 @@
 #include "tests/fixtures/kit_folder.h"
 #include "tests/fixtures/recorded_texts.h"
 #include "tests/fixtures/recorder_channels.h"
+#include "tests/fixtures/stored_result.h"
 #include "tests/fixtures/test_files.h"
 
 namespace {
@@ -173,13 +176,17 @@ protected:
         ASSERT_TRUE(OpenRecorderChannel(REC_CHANNEL_BYTES, kLogChannel, 1));
         gBattleTraceHook = MarkBattleCall;
         gEndOfTurnStepHook = MarkEndOfTurnStep;
-        // The driver's own seed switch, as a seeded run from the command line takes it.
+        // The driver's own seed and end-save switches, as a seeded run from the command line
+        // takes them (the driver reads them again when it first runs in the process).
         ::setenv("KORVAN_SEED", "20", 1);
+        ::setenv("KORVAN_END_SAVE", "9", 1);
         ReadBattleTestSwitches();
         ::unsetenv("KORVAN_SEED");
         headless::SetPumpCap(1000000);
     }
     void TearDown() override {
+        ::unsetenv("KORVAN_END_SAVE");
+        gEndSaveSlot = -1;
         gEndOfTurnStepHook = nullptr;
         gBattleTraceHook = nullptr;
         SetRecorderHooks(0);
@@ -295,4 +302,7 @@ TEST_F(ShakenBattleTest, TheDriversTurnsShowTheEndOfTurnInOrderAndEndTheBattle) 
     EXPECT_EQ(BattleReportTotal(1), 0u);
     EXPECT_EQ(+gScenario.battleResult[0], 2);
     EXPECT_EQ(+gScenario.battleResult[1], -2);
+
+    std::ifstream save(kit->root + "/saved games/qvsv009.dat", std::ios::binary);
+    CheckStoredResult({std::istreambuf_iterator<char>(save), std::istreambuf_iterator<char>()});
 }

@@ -117,7 +117,7 @@ TEST_F(BombardmentPhaseTest, TheProgrammeEntryOfTheTurnFiresAndTheProgrammeSwitc
         {"bombard, later entry", 1, 9, CONTROL_BOTH_HUMAN, 3, TARGET_BOMBARD, true},
         {"cluster, last entry", 3, -1, CONTROL_BOTH_HUMAN, 3, TARGET_CLUSTER_BOMBARD, false},
         {"smoke without rounds", 2, -1, CONTROL_BOTH_HUMAN, 3, TARGET_BOMBARD, false},
-        {"kind above 3 fires nothing", 7, 9, CONTROL_BOTH_HUMAN, 3, -1, true},
+        {"kind above 3 fires nothing", 4, 9, CONTROL_BOTH_HUMAN, 3, -1, true},
         {"computer side after turn 8", 1, 12, CONTROL_BOTH_COMPUTER, 9, -1, false},
         {"last programme turn", 1, -1, CONTROL_BOTH_HUMAN, 47, TARGET_BOMBARD, false},
     };
