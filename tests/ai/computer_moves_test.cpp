@@ -18,6 +18,14 @@ namespace {
 
 constexpr int RIFLES = 1, ARMOURED_CAR = 11, SP_FLAK = 22;
 
+// A seed whose first RandomBelow (99) gives the value.
+uint32_t SeedWhoseFirstRollOf99Is(int value) {
+    for (uint32_t seed = 1;; ++seed) {
+        SeedRandom(seed);
+        if (RandomBelow(99) == value) return seed;
+    }
+}
+
 class ComputerMoves : public MoverTest {
 protected:
     void SetUp() override {
@@ -233,12 +241,6 @@ TEST_F(ComputerMoves, AWayPointChainMovesUpWhenTheFormationHasClosedUp) {
 // A unit with fewer than 2 shots and a visible enemy within 2 hexes holds on a roll of 99 below
 // 80. A defender late in the battle draws nothing before that roll.
 TEST_F(ComputerMoves, AUnitWithoutShotsHoldsNextToAnEnemyOnARollBelow80) {
-    const auto seedDrawing = [](int value) {
-        for (uint32_t seed = 1;; ++seed) {
-            SeedRandom(seed);
-            if (RandomBelow(99) == value) return seed;
-        }
-    };
     struct Case {
         int enemyDistance, roll;
         bool holds;
@@ -251,7 +253,7 @@ TEST_F(ComputerMoves, AUnitWithoutShotsHoldsNextToAnEnemyOnARollBelow80) {
         gScenario.turn = 20; // past 0.6 of the limit: the later hold rule draws nothing
         Attacker(1, 10, 10);
         PlaceMover(2, 10 - c.enemyDistance, 10, 1, RIFLES);
-        SeedRandom(seedDrawing(c.roll));
+        SeedRandom(SeedWhoseFirstRollOf99Is(c.roll));
         RunAiUnitMove(1);
         EXPECT_EQ(+gUnit[1].aiOrdered, c.holds ? 1 : 0);
         EXPECT_EQ(+gLoc[1].x, c.holds ? 10 : 11) << "toward the far edge";
@@ -316,12 +318,6 @@ TEST_F(ComputerMoves, ScoutsObserversAndMachineGunsHoldWithinFiveHexesOfAnEnemy)
 // face it and holds on a roll of 99 up to 90, else goes on.
 TEST_F(ComputerMoves, AnEngineerHoldsOnOrNextToAnObstacle) {
     constexpr int ENGINEER = 20;
-    const auto seedDrawing = [](int value) {
-        for (uint32_t seed = 1;; ++seed) {
-            SeedRandom(seed);
-            if (RandomBelow(99) == value) return seed;
-        }
-    };
     struct Case {
         const char* what;
         int wireX, roll;
@@ -337,7 +333,7 @@ TEST_F(ComputerMoves, AnEngineerHoldsOnOrNextToAnObstacle) {
         gScenario.mission[0] = MISSION_DEFEND; // its objective draws nothing
         Attacker(1, 10, 10, ENGINEER);
         SetHexPlane(gWire, c.wireX, 10, 1);
-        SeedRandom(seedDrawing(c.roll));
+        SeedRandom(SeedWhoseFirstRollOf99Is(c.roll));
         EXPECT_EQ(RunAiUnitMove(1), !c.holds);
         EXPECT_EQ(+gUnit[1].aiOrdered, c.holds ? 1 : 0);
         if (c.holds && c.wireX == 9) {
