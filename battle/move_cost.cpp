@@ -5,6 +5,7 @@
 #include "battle/move_cost.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 #include "ai/hex_path.h"
@@ -112,6 +113,43 @@ static int16_t HeightAt(int x, int y) {
 // Only the slope of a road hex is measured from the expanded hex.
 bool MoveCostDependsOnFromHex(int16_t x, int16_t y) {
     return HexOnMap(x, y) && (gBlock[HexIndex(x, y)].flags & HEX_SLOPE) != 0;
+}
+
+// Most hexes of a map hold plain ground: none of the flags below, no water, paddy or freezing
+// ground, nothing on the planes. Their cost is the ground's row of the table, the trees and the
+// season's addition, and the congestion, whatever else the unit is.
+constexpr uint32_t NOT_PLAIN = ROAD_FLAGS | HEX_IMPASSABLE | HEX_WATER | HEX_HEDGEROW | HEX_STREAM |
+                               HEX_MUD | HEX_TRENCH | HEX_SLOPE | HEX_SOFT_SAND | HEX_SNOWDRIFT |
+                               HEX_HOLE;
+
+// The ground flags that pick a plain hex's row, gathered into six bits: field, stone building,
+// wooden building, swamp, rough, volcanic sand.
+inline int PlainRowBits(uint32_t f) {
+    return static_cast<int>((f & HEX_FIELD) | ((f >> 3) & 6) | ((f >> 7) & 8) | ((f >> 8) & 16) |
+                            ((f >> 16) & 32));
+}
+static_assert(HEX_FIELD == 1 && HEX_STONE_BUILDING >> 3 == 2 && HEX_WOOD_BUILDING >> 3 == 4 &&
+              HEX_SWAMP >> 7 == 8 && HEX_ROUGH >> 8 == 16 && HEX_VOLCANIC_SAND >> 16 == 32);
+
+// The row of each combination, the first flag of the rules' order winning.
+constexpr auto kPlainRow = [] {
+    std::array<uint8_t, 64> row{};
+    for (int bits = 0; bits < 64; ++bits)
+        row[bits] = bits & 16   ? ROW_ROUGH
+                    : bits & 2  ? ROW_STONE_BUILDING
+                    : bits & 4  ? ROW_WOOD_BUILDING
+                    : bits & 8  ? ROW_SWAMP
+                    : bits & 32 ? ROW_STREAM
+                                : (bits & 1 ? ROW_FIELD : ROW_CLEAR);
+    return row;
+}();
+
+// Whether the hex is plain ground with nothing on its planes.
+inline bool PlainHex(int index, uint32_t f, int16_t ground) {
+    return (f & NOT_PLAIN) == 0 && ground != GROUND_WATER && ground != GROUND_FREEZING &&
+           static_cast<unsigned>(ground - GROUND_PADDY_FIRST) >
+               static_cast<unsigned>(GROUND_PADDY_LAST - GROUND_PADDY_FIRST) &&
+           (gWire[index] | gDragon[index] | gMine[index]) == 0 && gMineDetect[index] != 1;
 }
 
 namespace {
@@ -268,6 +306,33 @@ struct PreparedMover {
     int ImpassableCost() const { return m.impassableCost; }
 };
 
+// Whether the plain-ground cost is the cost of the hex for the unit: plain ground, a unit that
+// neither flies, hovers nor plans as a swimmer, and no known charge that may stand there for the
+// computer (the rules, worked through for such a hex, come to PlainCost).
+template <class Mover>
+bool TakesPlainCost(const Mover& m, int index, uint32_t f, int16_t ground, int occupancy) {
+    return PlainHex(index, f, ground) && !m.Air() && !m.Hover() && !m.PlanningSwimmer() &&
+           !(m.Computer() && (gHexOccupancyStale || occupancy != 0) && ChargeMayStandAt(index));
+}
+
+// The congestion and the unit's readiness: b of the rules.
+template <class Mover> int Congestion(const Mover& m, int occupancy) {
+    return occupancy + (m.Computer() && occupancy > CONGESTED_COUNT ? 6 : 0) + m.ReadySurcharge();
+}
+
+// The ground's part of a plain hex's cost.
+template <class Mover> int PlainGroundCost(const Mover& m, uint32_t f) {
+    int c = kMoveCostTable[kPlainRow[PlainRowBits(f)]][m.Move()];
+    if (f & HEX_TREES) c += m.TreesCost();
+    if (c < 4 && !(f & (HEX_GRASS | HEX_CLEAR)) && m.SeasonOffRoad()) c += 1;
+    return c;
+}
+
+template <class Mover> int16_t PlainCost(const Mover& m, uint32_t f, int b) {
+    // Barges and boats find I in the table and stay refused.
+    return static_cast<int16_t>(std::min(PlainGroundCost(m, f) + b, int{I}));
+}
+
 // The cost of one hex, the unit's part asked of m (a UnitMover or a PreparedMover).
 template <class Mover> int16_t HexCost(const Mover& m, int16_t x, int16_t y) {
     if (!m.Valid()) return I;
@@ -284,9 +349,8 @@ template <class Mover> int16_t HexCost(const Mover& m, int16_t x, int16_t y) {
     const bool computer = m.Computer();
 
     const int occupancy = gHexOccupancy[index];
-    int b = occupancy;
-    if (computer && b > CONGESTED_COUNT) b += 6;
-    b += m.ReadySurcharge();
+    const int b = Congestion(m, occupancy);
+    if (TakesPlainCost(m, index, f, ground, occupancy)) return PlainCost(m, f, b);
 
     if (m.DragonStops() && gDragon[index]) return I;
 
@@ -512,10 +576,21 @@ static int16_t MemoCost(MoveCostMemoRec* memo, const MoveCostUnitRec& m, uint64_
     return memo->cost[slot];
 }
 
+// The cost of an inner hex: plain ground worked out on the spot, the rest from the memo.
+static int16_t InnerHexCost(MoveCostMemoRec* memo, const MoveCostUnitRec& m, int index, int16_t x,
+                            int16_t y) {
+    const PreparedMover pm{m};
+    const uint32_t f = gBlock[index].flags;
+    const int occupancy = gHexOccupancy[index];
+    if (gTerrain[index] != 0 && TakesPlainCost(pm, index, f, gTerId[index], occupancy))
+        return PlainCost(pm, f, Congestion(pm, occupancy));
+    return MemoCost(memo, m, HexCostKey(m, index), x, y);
+}
+
 int16_t RememberedHexMoveCost(MoveCostMemoRec* memo, const MoveCostUnitRec& m, int16_t x,
                               int16_t y) {
     if (!m.valid || x < 1 || x > m.width - 2 || y < 1 || y > m.height - 2) return I;
-    return MemoCost(memo, m, HexCostKey(m, HexIndex(x, y)), x, y);
+    return InnerHexCost(memo, m, HexIndex(x, y), x, y);
 }
 
 void RememberedColumnMoveCosts(MoveCostMemoRec* memo, const MoveCostUnitRec& m, int16_t x,

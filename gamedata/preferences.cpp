@@ -1,13 +1,17 @@
-// Reading the preferences file through the profile reader, and writing it back whole with every
-// key in one atomic save of the INI model, so a failed write leaves the old file intact.
+// Reading the preferences file into the INI model once for all its keys, read as the profile
+// reader reads each, and writing it back whole with every key in one atomic save of the model, so
+// a failed write leaves the old file intact.
 #include "gamedata/preferences.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "gamedata/game_state.h"
 #include "platform/ini/ini.h"
+#include "platform/paths/paths.h"
 #include "platform/win32/win32.h"
 
 // clang-format off
@@ -78,9 +82,13 @@ int16_t ApplyPrefRule(const PrefKeyRec& key, int32_t raw) {
 
 void LoadPreferencesBounded(int32_t pointsLimit) {
     if (IsPbemGameInProgress()) return;
+    // Read once for all the keys, as GetPrivateProfileIntA reads each: a missing or unreadable
+    // file gives every key its default.
+    ini::IniFile file;
+    ini::LoadIni(PREFERENCES_FILE, &file);
     for (const PrefKeyRec& key : kPrefKeys) {
-        int32_t raw = (int32_t)GetPrivateProfileIntA(PREFERENCES_SECTION, key.key, key.defaultValue,
-                                                     PREFERENCES_FILE);
+        int32_t raw = (int32_t)(UINT)ini::ReadIntLeading(file, PREFERENCES_SECTION, key.key,
+                                                         key.defaultValue);
         PrefKeyRec bounded = key;
         if (key.rule == PrefRule::Points) bounded.high = pointsLimit;
         gPref[key.word] = ApplyPrefRule(bounded, raw);
@@ -99,5 +107,12 @@ void SavePreferences() {
             key.rule == PrefRule::Points ? (int)(uint16_t)gPref[key.word] : (int)gPref[key.word];
         ini::SetIniValue(&file, PREFERENCES_SECTION, key.key, std::to_string(value));
     }
+    // A file that already holds these very bytes is left as it is: every start-up saves what it
+    // has just read, and a rewrite waits for the disk twice.
+    const std::string text = ini::FormatIni(file);
+    std::vector<uint8_t> stored;
+    if (paths::ReadWholeFile(PREFERENCES_FILE, &stored, text.size()) == paths::READ_FILE_OK &&
+        stored.size() == text.size() && std::memcmp(stored.data(), text.data(), text.size()) == 0)
+        return;
     ini::SaveIni(PREFERENCES_FILE, file);
 }

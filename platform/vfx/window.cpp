@@ -3,9 +3,10 @@
 // backend; everything else of the library draws into these surfaces.
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/backend/backend.h"
 #include "platform/vfx/vfx_internal.h"
@@ -16,12 +17,27 @@ constexpr int MAX_WINDOWS = 64; // handle 0 is "none"
 // Generous: a caller that forgets to destroy its temporary panes runs long before it runs out.
 constexpr int MAX_PANES = 8192;
 
+// A zeroed block of n values from calloc: a surface this large comes as the kernel zeroed it, a
+// page at a time as it is first drawn, so a window nobody draws on all over costs only the pages
+// drawn (a zero-filled vector would fault in every page at creation).
+template <class T> struct ZeroedBuffer {
+    std::unique_ptr<T, decltype(&std::free)> block{nullptr, &std::free};
+
+    bool Assign(size_t n) {
+        block.reset(static_cast<T*>(std::calloc(n, sizeof(T))));
+        return block != nullptr;
+    }
+    void Release() { block.reset(); }
+    T* data() const { return block.get(); }
+    bool empty() const { return block == nullptr; }
+};
+
 struct WindowRec {
     bool used;
     int width;
     int height;
-    std::vector<uint8_t> pixels;
-    std::vector<uint32_t> owners; // kept under the headless backend only
+    ZeroedBuffer<uint8_t> pixels;
+    ZeroedBuffer<uint32_t> owners; // kept under the headless backend only
 };
 
 WindowRec gWindows[MAX_WINDOWS];
@@ -81,15 +97,19 @@ VfxWindow VfxCreateWindow(int width, int height) {
     if (width <= 0 || height <= 0 || width > VFX_MAX_SIDE || height > VFX_MAX_SIDE) return 0;
     for (int h = 1; h < MAX_WINDOWS; ++h) {
         if (gWindows[h].used) continue;
-        gWindows[h].used = true;
-        gWindows[h].width = width;
-        gWindows[h].height = height;
-        gWindows[h].pixels.assign(size_t(width) * size_t(height), 0);
+        WindowRec& w = gWindows[h];
+        const size_t n = size_t(width) * size_t(height);
+        if (!w.pixels.Assign(n)) return 0;
         // Only the script harness asks who drew a pixel; people's runs keep no owners.
-        if (backend::Current() == backend::Kind::Headless)
-            gWindows[h].owners.assign(size_t(width) * size_t(height), 0);
-        else
-            gWindows[h].owners.clear();
+        if (backend::Current() != backend::Kind::Headless)
+            w.owners.Release();
+        else if (!w.owners.Assign(n)) {
+            w.pixels.Release();
+            return 0;
+        }
+        w.used = true;
+        w.width = width;
+        w.height = height;
         return h;
     }
     return 0;
@@ -98,8 +118,8 @@ VfxWindow VfxCreateWindow(int width, int height) {
 void VfxDestroyWindow(VfxWindow window) {
     if (window <= 0 || window >= MAX_WINDOWS) return;
     gWindows[window].used = false;
-    std::vector<uint8_t>().swap(gWindows[window].pixels);
-    std::vector<uint32_t>().swap(gWindows[window].owners);
+    gWindows[window].pixels.Release();
+    gWindows[window].owners.Release();
     if (gPresentedWindow == window) gPresentedWindow = 0;
 }
 

@@ -325,6 +325,62 @@ void RandomMover(int width, int height) {
     u.carriesBoat = static_cast<uint8_t>(Draw(2));
 }
 
+// Ground that carries none of the road, water and obstacle flags and nothing on its planes is the
+// common case, and random flags seldom give it: every mix of the flags that choose its row (and
+// trees, clear and grass) on one map, for random units, congestion and seasons.
+TEST(MoveCostPrevious, EveryMixOfPlainGroundFlagsCostsAsBefore) {
+    static MoveCostMemoRec memo;
+    constexpr uint32_t kGroundFlags[] = {HEX_FIELD, HEX_STONE_BUILDING, HEX_WOOD_BUILDING,
+                                         HEX_SWAMP, HEX_ROUGH,          HEX_VOLCANIC_SAND,
+                                         HEX_TREES, HEX_CLEAR,          HEX_GRASS};
+    constexpr int kWidth = 26, kHeight = 26; // 576 inner hexes for the 512 mixes
+    int compared = 0;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        SeedRandom(seed);
+        MakeMoveBattle(kWidth, kHeight);
+        int mix = 0;
+        for (int x = 1; x < kWidth - 1; ++x)
+            for (int y = 1; y < kHeight - 1; ++y, ++mix) {
+                uint32_t f = 0;
+                for (int bit = 0; bit < 9; ++bit)
+                    if ((mix >> bit) & 1) f |= kGroundFlags[bit];
+                gBlock[HexIndex(x, y)].flags = f;
+                gBlock[HexIndex(x, y)].height = static_cast<int16_t>(Draw(3));
+                gHexOccupancy[HexIndex(x, y)] = static_cast<uint8_t>(Draw(3) == 0 ? Draw(6) : 0);
+            }
+        for (int u = 1; u < 8; ++u)
+            PlaceMover(u, 1 + Draw(kWidth - 2), 1 + Draw(kHeight - 2), Draw(2),
+                       Draw(3) == 0 ? UNIT_CLASS_DEMOLITION : 1 + Draw(60));
+        gHexOccupancyStale = static_cast<uint8_t>(Draw(4) == 0);
+        gHexDemolitions[HexIndex(gLoc[1].x, gLoc[1].y)] = 1;
+        gControlMode = static_cast<uint16_t>(Draw(4));
+        gSeason = static_cast<uint8_t>(Draw(4));
+        for (int trial = 0; trial < 8; ++trial) {
+            RandomMover(kWidth, kHeight);
+            for (uint8_t forMove = 0; forMove < 2; ++forMove) {
+                const MoveCostUnitRec mover = PrepareMoveCost(0, forMove);
+                ClearMoveCostMemo(&memo);
+                for (int16_t x = 1; x < kWidth - 1; ++x) {
+                    int16_t column[MAP_MAX_Y];
+                    RememberedColumnMoveCosts(&memo, mover, x, column);
+                    for (int16_t y = 1; y < kHeight - 1; ++y) {
+                        const int16_t before = previous::HexMoveCost(x, y, 0, forMove);
+                        ASSERT_EQ(GetHexMoveCost(x, y, 0, forMove), before)
+                            << "seed " << seed << " flags " << std::hex
+                            << gBlock[HexIndex(x, y)].flags;
+                        ASSERT_EQ(UnitHexMoveCost(mover, x, y), before);
+                        ASSERT_EQ(RememberedHexMoveCost(&memo, mover, x, y), before);
+                        ASSERT_EQ(column[y], before);
+                        ++compared;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(compared, 40 * 8 * 2 * 512);
+    ResetGameTables();
+}
+
 TEST(MoveCostPrevious, EveryHexOfRandomMapsAndUnitsCostsAsBefore) {
     static MoveCostMemoRec memo;
     int compared = 0, passable = 0;

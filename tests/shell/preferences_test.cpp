@@ -2,6 +2,8 @@
 // the file written back with all 42 keys in the writer's order, and no reading in a PBEM game.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <string>
 
@@ -107,6 +109,36 @@ TEST_F(PreferencesTest, ADamagedFileGivesTheDefaultsAndIsRewrittenWhole) {
     std::memset(gPref, 0, sizeof gPref);
     LoadPreferences();
     EXPECT_EQ(gPref[PREF_SPOT0], 100);
+}
+
+// Start-up saves what it has just read: a file that already says it is not written again (the
+// atomic write would put a new file in its place), one that differs in a byte is.
+TEST_F(PreferencesTest, AFileThatAlreadySaysItIsNotRewritten) {
+    LoadPreferences();
+    SavePreferences();
+    const std::string real = Real(kPrefPath);
+    struct stat before {};
+    ASSERT_EQ(stat(real.c_str(), &before), 0);
+    LoadPreferences();
+    SavePreferences();
+    struct stat same {};
+    ASSERT_EQ(stat(real.c_str(), &same), 0);
+    EXPECT_EQ(same.st_ino, before.st_ino) << "rewritten though unchanged";
+
+    gPref[PREF_DELAY] = 3;
+    SavePreferences();
+    struct stat changed {};
+    ASSERT_EQ(stat(real.c_str(), &changed), 0);
+    EXPECT_NE(changed.st_ino, before.st_ino);
+    EXPECT_NE(ReadReal(kPrefPath).find("PREF_DELAY=3"), std::string::npos);
+
+    // Longer or shorter by a byte is a change too.
+    const std::string text = ReadReal(kPrefPath);
+    for (const std::string& stored : {text + "\n", text.substr(0, text.size() - 1)}) {
+        WriteReal(kPrefPath, stored);
+        SavePreferences();
+        EXPECT_EQ(ReadReal(kPrefPath), text);
+    }
 }
 
 TEST_F(PreferencesTest, APbemGameLeavesEveryWordAlone) {
