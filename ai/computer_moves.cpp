@@ -238,8 +238,10 @@ int16_t ChooseSideObjectiveHex(int side) {
     if (RandomOneToN(3) == 1) use = false;
     bool found = false;
     if (use) {
-        for (int draw = 1; draw < 120; ++draw) {
+        // The 120th draw ends the search whatever it finds.
+        for (int draw = 1; draw <= 120; ++draw) {
             const int i = R(VICTORY_HEXES);
+            if (draw == 120) break;
             if (gScenario.vhOwner[i] != side && VictoryHexSet(i)) {
                 rx = gScenario.vhX[i];
                 ry = gScenario.vhY[i];

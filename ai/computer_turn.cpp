@@ -622,13 +622,15 @@ void RunReleaseLoop(int side, int chance) {
         if (!FormationIndexValid(f)) continue;
         FormationRec& form = gForm[f];
         int c = chance;
-        const bool held = form.reactionTurn > 0 && form.reactionTurn != REACTION_TURN_NEVER;
-        if (attack && u.inUse && u.side == side && held && u.reinfTurn == 0 &&
+        const auto held = [&form] {
+            return form.reactionTurn > 0 && form.reactionTurn != REACTION_TURN_NEVER;
+        };
+        if (attack && u.inUse && u.side == side && held() && u.reinfTurn == 0 &&
             Is(u.unitClass, {2,   11,  12,  29,  32,  45,  58,  63,  82,  88,  94,  101, 108,
                              131, 132, 143, 147, 150, 164, 165, 168, 203, 204, 206, 207, 212,
                              213, 221, 222, 228, 229, 234, 235, 241, 242, 243, 248, 249})) {
+            // Released at once; an armoured scout still makes the armour's rolls below.
             form.reactionTurn = 0;
-            continue;
         }
         if (attack && turn <= 12 && Category(i) == UNIT_CATEGORY_ARMOUR &&
             form.reactionTurn != REACTION_TURN_NEVER && R(100) > 50) {
@@ -637,7 +639,7 @@ void RunReleaseLoop(int side, int chance) {
             else if ((u.unitClass == 11 || u.unitClass == 32) && R(99) > 60)
                 c = 80;
         }
-        if (u.inUse && u.side == side && held && R(100) < c) {
+        if (u.inUse && u.side == side && held() && R(100) < c) {
             if (form.reactionTurn < 90)
                 form.reactionTurn = 0;
             else if (turn <= ExtendedFraction(0.75) * limit ||

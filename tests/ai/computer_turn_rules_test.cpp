@@ -451,3 +451,131 @@ TEST_F(ComputerTurnRules, ReactionTurnsOnTurnOneFollowTheMission) {
         EXPECT_EQ(seen, c.turns);
     }
 }
+
+namespace {
+
+// A seed whose next draws of RandomBelow (100) pass the tests in order (tests that need no draw
+// are left out).
+template <typename... Tests> uint32_t SeedWhereDraws(Tests... tests) {
+    for (uint32_t seed = 1; seed < 100000; ++seed) {
+        SeedRandom(seed);
+        if ((tests(RandomBelow(100)) && ...)) return seed;
+    }
+    ADD_FAILURE() << "no seed draws so";
+    return 1;
+}
+
+} // namespace
+
+// The base release chance from the share of the victory values the side does not hold (r), at
+// the limits of each rule: a third to a half after the first third of the battle mostly stays
+// (15 on a roll above 90); above a half a roll below 5 gives 33 in the first half and 33 or 100
+// after; 75 to 89 with a roll below 25 gives 50 or, in the second half, 100; 90 and more halve;
+// every other share gives 0.
+TEST_F(ComputerTurnRules, TheReleaseChanceFollowsTheShareOfVictoryValuesNotHeld) {
+    const auto above90 = [](int d) { return d > 90; };
+    const auto upTo90 = [](int d) { return d <= 90; };
+    const auto below5 = [](int d) { return d < 5; };
+    const auto from5 = [](int d) { return d >= 5; };
+    const auto below25 = [](int d) { return d < 25; };
+    const auto from25 = [](int d) { return d >= 25; };
+    const auto above50 = [](int d) { return d > 50; };
+    const auto upTo50 = [](int d) { return d <= 50; };
+    struct Case {
+        int r, turn;
+        uint32_t seed;
+        int expected;
+    };
+    const Case cases[] = {
+        {33, 10, SeedWhereDraws(above90), 15},
+        {33, 10, SeedWhereDraws(upTo90), 33},
+        {50, 10, SeedWhereDraws(above90), 15},
+        {32, 10, SeedWhereDraws(below5), 0},
+        {33, 9, SeedWhereDraws(below5), 0},
+        {51, 10, SeedWhereDraws(above90), 0},
+        {51, 10, SeedWhereDraws(below5), 33},
+        {60, 15, SeedWhereDraws(below5), 33},
+        {60, 16, SeedWhereDraws(below5, above50), 33},
+        {60, 16, SeedWhereDraws(below5, upTo50), 100},
+        {75, 15, SeedWhereDraws(from5, below25), 50},
+        {75, 16, SeedWhereDraws(from5, below25), 100},
+        {89, 15, SeedWhereDraws(from5, below25), 50},
+        {80, 15, SeedWhereDraws(from5, from25), 0},
+        {74, 15, SeedWhereDraws(from5, below25), 0},
+        {90, 15, SeedWhereDraws(from5), 45},
+        {100, 15, SeedWhereDraws(from5), 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "r " << c.r << ", turn " << c.turn);
+        Fresh();
+        gScenario.turnLimit = 30;
+        gScenario.turn = static_cast<int16_t>(c.turn);
+        // Hex 0 is the enemy's, hex 1 the side's: r = 100 x hex 0's value / both values.
+        gScenario.vhValue[0] = static_cast<uint8_t>(c.r);
+        gScenario.vhOwner[0] = 0;
+        gScenario.vhValue[1] = static_cast<uint8_t>(100 - c.r);
+        gScenario.vhOwner[1] = 1;
+        SeedRandom(c.seed);
+        EXPECT_EQ(ComputeReleaseChance(1), c.expected);
+    }
+}
+
+// Scouts release their formation at once; every unit of a held formation rolls against the
+// chance, one held for the computer (99) only until three quarters of the battle, then with a
+// further roll below 110 - 99; a formation held for good (98) stays.
+TEST_F(ComputerTurnRules, TheReleaseLoopFreesHeldFormationsByTheirUnitsRolls) {
+    constexpr int ARMOURED_CAR = 11;
+    ASSERT_EQ(gUnitClassCategory[ARMOURED_CAR], UNIT_CATEGORY_ARMOUR);
+    const auto any = [](int) { return true; };
+    const auto below11 = [](int d) { return d < 11; };
+    const auto from11 = [](int d) { return d >= 11; };
+    struct Case {
+        const char* what;
+        int unitClass, held, turn, chance;
+        uint32_t seed;
+        int expected;
+    };
+    const Case cases[] = {
+        {"rifles, chance 100, turn 22", RIFLES, REACTION_TURN_AI, 22, 100, 1, 0},
+        {"rifles, chance 100, turn 23, roll below 11", RIFLES, REACTION_TURN_AI, 23, 100,
+         SeedWhereDraws(any, below11), 0},
+        {"rifles, chance 100, turn 23, roll 11", RIFLES, REACTION_TURN_AI, 23, 100,
+         SeedWhereDraws(any, from11), REACTION_TURN_AI},
+        {"rifles, chance 0", RIFLES, 20, 5, 0, 1, 20},
+        {"rifles held until turn 20, chance 100", RIFLES, 20, 5, 100, 1, 0},
+        {"rifles held for good", RIFLES, REACTION_TURN_NEVER, 5, 100, 1, REACTION_TURN_NEVER},
+        {"an armoured car, chance 0", ARMOURED_CAR, REACTION_TURN_AI, 14, 0, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        gScenario.turnLimit = 30;
+        gScenario.turn = static_cast<int16_t>(c.turn);
+        gForm[0].reactionTurn = static_cast<uint8_t>(c.held);
+        Own(0, 10, 10, c.unitClass);
+        SeedRandom(c.seed);
+        RunReleaseLoop(1, c.chance);
+        EXPECT_EQ(+gForm[0].reactionTurn, c.expected);
+    }
+}
+
+// An armoured scout released at once still makes the armour's rolls of the early turns: one
+// roll of 100, and above 50 a roll of 99 for the scouting classes.
+TEST_F(ComputerTurnRules, AnArmouredScoutReleasedAtOnceStillRollsForTheArmour) {
+    constexpr int ARMOURED_CAR = 11;
+    for (uint32_t seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE(seed);
+        Fresh();
+        gScenario.turnLimit = 30;
+        gScenario.turn = 2;
+        gForm[0].reactionTurn = REACTION_TURN_AI;
+        Own(0, 10, 10, ARMOURED_CAR);
+        SeedRandom(seed);
+        if (RandomBelow(100) > 50) RandomBelow(99);
+        const uint64_t after = gRandomState;
+        SeedRandom(seed);
+        RunReleaseLoop(1, 0);
+        EXPECT_EQ(+gForm[0].reactionTurn, 0);
+        EXPECT_EQ(gRandomState, after);
+    }
+}
