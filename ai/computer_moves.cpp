@@ -29,6 +29,7 @@
 #include "combat/weapon_slots.h"
 #include "gamedata/game_state.h"
 #include "gamedata/map_access.h"
+#include "gamedata/oob_layout.h"
 #include "gamedata/transport_loading.h"
 #include "gamedata/unit_classes.h"
 #include "screens/op_fire_filter.h"
@@ -48,7 +49,6 @@ using unit_facts::Category;
 using unit_facts::HomeEdge;
 using unit_facts::MoveType;
 
-constexpr int CREW_OOB_INDEX = 249;
 constexpr int VICTORY_HEXES = 21;
 
 int EffectiveLimit() {
@@ -79,8 +79,6 @@ void AreaFire(int16_t unit) {
     if (gFireDone) UpdateUnitSpotting(unit, 2, 0);
 }
 
-void FaceHex(int16_t unit, int x, int y);
-
 bool WaypointMove(int16_t unit, int f) {
     const int x = gLoc[unit].x, y = gLoc[unit].y;
     const WaypointRec w = gWay[f][0];
@@ -110,30 +108,13 @@ bool WaypointMove(int16_t unit, int f) {
     return moved > 0;
 }
 
-// Hull (and, but for infantry, turret) turned toward the hex.
-void FaceHex(int16_t unit, int x, int y) {
-    const int16_t ux = gLoc[unit].x, uy = gLoc[unit].y;
-    const int16_t tx = static_cast<int16_t>(x), ty = static_cast<int16_t>(y);
-    const int16_t d = GetHexDirection(ux, uy, tx, ty);
-    const int16_t a = HexBearing(ux, uy, tx, ty);
-    gLoc[unit].hullFacing = d;
-    gUnit[unit].hullAngle = a;
-    gUnit[unit].turretAngle = a;
-    if (Category(unit) != UNIT_CATEGORY_INFANTRY) gLoc[unit].turretFacing = d;
-}
-
-bool UsableSlot(int16_t unit, int s) {
-    const UnitRec& u = gUnit[unit];
-    return IsWeaponIndex(u.weapon[s]) && u.slotPresent[s] && !u.slotDisabled[s];
-}
-
 } // namespace
 
 int16_t ChooseBestWeaponVsTarget(int16_t unit, int range, int16_t target) {
     int16_t best = -1;
     int most = 0;
     for (int16_t s = 0; s < WEAPON_SLOTS; ++s) {
-        if (!UsableSlot(unit, s)) continue;
+        if (!IsSlotUsable(unit, s)) continue;
         const int16_t w = gUnit[unit].weapon[s];
         const int16_t kind = ChooseAmmoForTarget(unit, s, target, nullptr, -1);
         if (kind < 0 || kind >= 4 || gWeaponCache[w].range < range) continue;
@@ -417,9 +398,9 @@ void AiChargeEnemy(int16_t unit) {
         u.aiOrdered || u.speed == 0 || Category(unit) != UNIT_CATEGORY_INFANTRY)
         return;
     const int N = NearestEnemyDistance(unit);
-    const int V = CountSpottedEnemies(unit);
+    int16_t c = -1; // the nearest enemy the unit sees
+    const int V = CountSpottedEnemies(unit, &c);
     if (N > 98 || V < 1) return;
-    const int16_t c = gCurrentFirer;
     if (c < 0 || c >= MAX_UNITS) return;
     int cShots = GetShotsAvailable(c, 0, 0);
     if (Category(c) == UNIT_CATEGORY_GUN || Is(gUnit[c].unitClass, {16, 30})) cShots = 0;
@@ -471,7 +452,7 @@ bool RunAiUnitMove(int16_t unit) {
     if ((u.speed == 0 && u.waterSpeed == 0) || u.target >= TARGET_BOMBARD) return false;
     const int E = HomeEdge(unit);
     const int cat = Category(unit), mt = MoveType(unit), cls = u.unitClass;
-    const bool crew = u.oobIndex == CREW_OOB_INDEX;
+    const bool crew = u.oobIndex == OOB_TYPE_CREW;
     const bool clear = IsRowClearToObjective(unit);
     const int x = gLoc[unit].x, y = gLoc[unit].y;
     const bool onWater = (HexAt(x, y)->flags & HEX_WATER) != 0;

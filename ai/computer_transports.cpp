@@ -176,7 +176,6 @@ void AiMoveUnit(int16_t unit) {
     }
     // The pair rules fetch a partner that walks: one already aboard has been fetched.
     if (P.carrier >= 0) return;
-    CountSpottedEnemies(p);
     const int A = TargetUnit(p) ? UnitDistance(P.target, p) : 999;
     const bool infantryP = Category(p) == UNIT_CATEGORY_INFANTRY;
     if (!(l == 0 && h >= 16 && A >= 9 && t >= 9 && u.movePointsUsed == 0 &&

@@ -152,6 +152,7 @@ void FireAtNearest(int16_t i, bool closing) {
     if (closing && (Is(u.unitClass, {32, 11}) || Category(i) == UNIT_CATEGORY_CARRIER ||
                     Category(i) == UNIT_CATEGORY_SOFT))
         AiUseTransport(i, true);
+    // A second attempt when the first leaves the unit still shaken.
     if (u.suppression > 2) TryRally(i, 0);
     if (u.suppression > 2) TryRally(i, 0);
     if (TargetIsUnit(i) && (gUnit[u.target].men == 0 || GetSpottingRange(i, u.target, 0) > 98))
@@ -211,7 +212,8 @@ bool MainPassHolds(int16_t i, int pass, int N, int V) {
     const int turn = gScenario.turn;
     if (u.speed == 0 || u.aiOrdered || (GetShotsAvailable(i, 0, 0) == 0 && N < 5)) return true;
     if (u.target >= TARGET_BOMBARD) return true;
-    if (cat == UNIT_CATEGORY_GUN && gHexOccupancy[HexIndex(gLoc[i].x, gLoc[i].y)] < 2) return true;
+    if (cat == UNIT_CATEGORY_GUN && GetHexPlane(gHexOccupancy, gLoc[i].x, gLoc[i].y) < 2)
+        return true;
     if (cat == UNIT_CATEGORY_CARRIER && N < 4) return true;
     if ((c == 54 && N < 2) || c == 137 || (c == 245 && N < 11)) return true;
     if (IsSniperClass(static_cast<uint8_t>(c)) && N < 6) return true;
@@ -294,8 +296,8 @@ bool MainPassUnit(int16_t i, int pass, int16_t* lastMover) {
     const bool attack = mission < 2;
     const bool computer = IsComputerControlledSide(gCurrentSide);
     int N = NearestEnemyDistance(i);
-    const int V = CountSpottedEnemies(i);
-    const int16_t seen = V > 0 ? gCurrentFirer : -1;
+    int16_t seen = -1; // the nearest enemy the unit sees
+    const int V = CountSpottedEnemies(i, &seen);
     const int D0 = TargetIsUnit(i) ? UnitDistance(i, u.target) : 222;
     if (TargetIsUnit(i) &&
         (gLosList[i][u.target] == 0 || gUnit[u.target].status > UNIT_STATUS_RETREATING)) {
@@ -337,7 +339,6 @@ bool MainPassUnit(int16_t i, int pass, int16_t* lastMover) {
     // The fire loop.
     int counter = 0;
     for (;;) {
-        CountSpottedEnemies(i);
         int s = ChooseDirectFireTarget(i, pass);
         gLastDirectFireScore = s;
         if (TargetIsUnit(i) && s >= 0 && GetSpottingRange(i, u.target, 0) > 98 &&
@@ -472,6 +473,7 @@ void MainPasses() {
         for (int16_t i = 0; i < LastUnit(); ++i) {
             RefreshComputerTurnView(i, gCurrentSide, gScenario.mission[gCurrentSide & 1]);
             if (!ActsThisTurn(i) || IsStrafingClass(gUnit[i].unitClass)) continue;
+            // Twice: a key that comes in while the first one's message waits is served too.
             HandleComputerTurnKeys();
             HandleComputerTurnKeys();
             if (MainPassUnit(i, pass, &lastMover)) {
@@ -587,7 +589,7 @@ void SetUpReactionTurns(int side) {
 
 int ComputeReleaseChance(int side) {
     int mine = 0, all = 0;
-    for (int k = 0; k < 21; ++k) {
+    for (int k = 0; k < VICTORY_HEX_COUNT; ++k) {
         all += gScenario.vhValue[k];
         if (gScenario.vhOwner[k] != side) mine += gScenario.vhValue[k];
     }
@@ -675,6 +677,7 @@ void RunComputerTurn(int side) {
     PlanPrebattleBombardment(side);
     RunReleaseLoop(side, releaseChance);
     SalPumpMessages();
+    // Twice: a partner that the first round freed late is offered to the units before it.
     PairCarriersWithInfantry(side);
     PairCarriersWithInfantry(side);
     gCurrentSide = static_cast<int16_t>(side);

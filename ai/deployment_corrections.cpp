@@ -10,6 +10,7 @@
 #include "ai/computer_transports.h"
 #include "ai/hex_path.h"
 #include "ai/unit_facts.h"
+#include "battle/dig_in.h"
 #include "battle/move_cost.h"
 #include "battle/movement.h"
 #include "battle/unit_queries.h"
@@ -21,7 +22,7 @@
 #include "gamedata/transport_loading.h"
 #include "gamedata/unit_bookkeeping.h"
 #include "gamedata/unit_classes.h"
-#include "screens/deployment_screen.h"
+#include "maps/ground_types.h"
 #include "shell/hex_geometry.h"
 #include "shell/object_location.h"
 
@@ -31,7 +32,6 @@ using ai_rolls::Is;
 using ai_rolls::R;
 using ai_rolls::T;
 
-constexpr int DEEP_WATER_GROUND = 40;
 constexpr int EDGE_PULL_TRIES = 33;
 constexpr int PLACE_TRIES = 50;
 
@@ -161,7 +161,7 @@ void PlaceBargeOnDeepWater(int16_t unit) {
             continue;
         for (int y = std::max<int>(gDeployRowMin[s], 0); y < std::min<int>(gDeployRowMax[s], gMaxY);
              ++y) {
-            if (GetHexPlane(gTerId, x, y) != DEEP_WATER_GROUND || FindLiveUnitAtHex(x, y) >= 0)
+            if (GetHexPlane(gTerId, x, y) != GROUND_OPEN_WATER || FindLiveUnitAtHex(x, y) >= 0)
                 continue;
             Put(unit, x, y);
             BuildHexOccupancyMap(static_cast<int16_t>(s));

@@ -10,6 +10,7 @@
 #include "battle/unit_queries.h"
 #include "gamedata/game_state.h"
 #include "gamedata/map_access.h"
+#include "gamedata/unit_classes.h"
 #include "maps/generator_state.h"
 #include "shell/hex_geometry.h"
 #include "shell/object_location.h"
@@ -24,7 +25,6 @@ using ai_rolls::T;
 constexpr int16_t MINE_PICTURE = 1426;
 constexpr int16_t WIRE_PICTURE = 1491;
 constexpr int16_t TEETH_PICTURE = 1421;
-constexpr int DEMOLITION_CLASS = 134;
 constexpr int STEP_LIMIT = 999;
 
 bool FreeSlot(const MapObjectRec& o) {
@@ -308,14 +308,14 @@ void DeployDemolitionUnits(int side) {
     const int home = gScenario.homeEdge[side & 1] ? 1 : 0;
     const auto chargeAt = [](int16_t self, int x, int y) {
         for (int j = 0; j < std::min<int>(gUnitCount, MAX_UNITS); ++j)
-            if (j != self && gUnit[j].inUse && gUnit[j].unitClass == DEMOLITION_CLASS &&
+            if (j != self && gUnit[j].inUse && gUnit[j].unitClass == UNIT_CLASS_DEMOLITION &&
                 gLoc[j].x == x && gLoc[j].y == y)
                 return true;
         return false;
     };
     for (int16_t i = 0; i < MAX_UNITS; ++i) {
         const UnitRec& u = gUnit[i];
-        if (!u.inUse || u.side != side || u.unitClass != DEMOLITION_CLASS) continue;
+        if (!u.inUse || u.side != side || u.unitClass != UNIT_CLASS_DEMOLITION) continue;
         bool placed = false;
         if (i % 3 == 0) {
             for (int x = W / 2; !placed && (home == 0 ? x > W / 4 : x < W / 2 + W / 4);

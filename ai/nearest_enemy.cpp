@@ -4,10 +4,9 @@
 #include "combat/fire_order.h"
 #include "combat/spotting_range.h"
 #include "gamedata/game_state.h"
+#include "gamedata/unit_classes.h"
 
 namespace {
-
-constexpr uint8_t DEMOLITION_CLASS = 134;
 
 int16_t Nearest(int16_t unit, bool visibleOnly, int16_t* nearest) {
     gCurrentFirer = -1;
@@ -20,7 +19,7 @@ int16_t Nearest(int16_t unit, bool visibleOnly, int16_t* nearest) {
         const UnitRec& e = gUnit[j];
         if (!e.inUse || e.side == side || e.offMapSupport || e.offMap || gLoc[j].x < 0) continue;
         if (e.status > UNIT_STATUS_PINNED) continue;
-        if (visibleOnly ? gLoc[j].hidden != 0 : e.unitClass == DEMOLITION_CLASS) continue;
+        if (visibleOnly ? gLoc[j].hidden != 0 : e.unitClass == UNIT_CLASS_DEMOLITION) continue;
         const int d = UnitDistance(unit, j);
         if (d < best) {
             best = d;

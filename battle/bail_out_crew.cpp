@@ -5,6 +5,7 @@
 #include "battle/update_morale_state.h"
 #include "combat/update_unit_figure_icon.h"
 #include "gamedata/game_state.h"
+#include "gamedata/oob_layout.h"
 #include "gamedata/transport_loading.h"
 #include "gamedata/type_cache.h"
 #include "gamedata/unit_bookkeeping.h"
@@ -52,7 +53,7 @@ int16_t BailOutCrew(int16_t vehicle, int16_t forced, int16_t suppressionDelta) {
     c = v;
     for (uint8_t& n : c.weaponNation) n = 0;
     c.oobNation = gScenario.nation[side];
-    c.oobIndex = CREW_TYPE_INDEX;
+    c.oobIndex = OOB_TYPE_CREW;
     c.carryCapacity = 0;
     c.leavesWreck = 0;
     c.inUse = 1;

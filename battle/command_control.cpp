@@ -119,7 +119,7 @@ void ResolveCommandAndControl(int side) {
         if (gUnit[u].inUse && gUnit[u].side == side) gUnit[u].chqLink = UnitContact(u, t);
     for (int16_t u = 0; u < gUnitCount; ++u) {
         UnitRec& unit = gUnit[u];
-        if (unit.unitClass != CLASS_DEMOLITION || !unit.inUse) continue;
+        if (unit.unitClass != UNIT_CLASS_DEMOLITION || !unit.inUse) continue;
         unit.chqLink = CHQ_OUT_OF_CONTACT;
         if (unit.radio && unit.status < UNIT_STATUS_ABANDONED && RandomBelow(99) > 10)
             unit.chqLink = CHQ_IN_CONTACT;

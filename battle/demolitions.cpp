@@ -60,7 +60,7 @@ void ResolveDemolitions(int side) {
         const int chance = e.hexesMoved > 0 || e.status == UNIT_STATUS_PINNED ? 5 : 15;
         for (int16_t d = 0; d < gUnitCount && gUnit[u].inUse; ++d) {
             const UnitRec& charge = gUnit[d];
-            if (charge.unitClass != CLASS_DEMOLITION || !charge.inUse ||
+            if (charge.unitClass != UNIT_CLASS_DEMOLITION || !charge.inUse ||
                 charge.status >= UNIT_STATUS_ABANDONED || charge.side == side || gLoc[d].hidden)
                 continue;
             const bool same = gLoc[d].x == gLoc[u].x && gLoc[d].y == gLoc[u].y;
@@ -117,7 +117,7 @@ void RevealNearbyMinesAndDemolitions(int16_t unit) {
     }
     for (int16_t d = 0; d < gUnitCount; ++d) {
         const UnitRec& charge = gUnit[d];
-        if (charge.unitClass != CLASS_DEMOLITION || !charge.inUse || !gLoc[d].hidden ||
+        if (charge.unitClass != UNIT_CLASS_DEMOLITION || !charge.inUse || !gLoc[d].hidden ||
             charge.status >= UNIT_STATUS_ABANDONED || charge.side == u.side || charge.reinfTurn ||
             charge.offMapSupport || IsHexOnMapBorder(gLoc[d].x, gLoc[d].y))
             continue;

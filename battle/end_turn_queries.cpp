@@ -4,6 +4,7 @@
 #include "combat/spotting_range.h"
 #include "gamedata/game_state.h"
 #include "gamedata/map_access.h"
+#include "gamedata/unit_classes.h"
 
 bool ValidUnitIndex(int unit) {
     return unit >= 0 && unit < MAX_UNITS;
@@ -37,7 +38,8 @@ int16_t NearestFitEnemy(int16_t unit, bool visibleOnly, int16_t* out) {
             const UnitRec& enemy = gUnit[e];
             if (!enemy.inUse || enemy.side == side || enemy.offMapSupport) continue;
             if (enemy.status > UNIT_STATUS_PINNED) continue;
-            if (visibleOnly ? gLoc[e].hidden == 1 : enemy.unitClass == CLASS_DEMOLITION) continue;
+            if (visibleOnly ? gLoc[e].hidden == 1 : enemy.unitClass == UNIT_CLASS_DEMOLITION)
+                continue;
             const int16_t d = static_cast<int16_t>(UnitDistance(unit, e));
             if (d < best) {
                 best = d;

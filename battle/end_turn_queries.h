@@ -7,11 +7,8 @@
 constexpr int16_t NO_ENEMY_DISTANCE = 999;
 constexpr uint8_t CLASS_FORTIFICATION = 0;
 constexpr uint8_t CLASS_GLIDER = 47;
-constexpr uint8_t CLASS_CREW = 54;
 constexpr uint8_t CLASS_AMMO_CARRIER = 56;
-constexpr uint8_t CLASS_DEMOLITION = 134;
-constexpr int16_t CREW_TYPE_INDEX = 249; // UnitRec.oobIndex of a bailed-out crew
-constexpr uint8_t HEX_BURNING = 101;     // HexRec.smoke
+constexpr uint8_t HEX_BURNING = 101; // HexRec.smoke
 
 bool ValidUnitIndex(int unit);
 // In use and standing on the map (not off it, not waiting as a reinforcement off it).

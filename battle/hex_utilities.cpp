@@ -6,10 +6,9 @@
 #include "gamedata/game_state.h"
 #include "gamedata/map_access.h"
 #include "gamedata/unit_classes.h"
+#include "maps/ground_types.h"
 #include "shell/fractions.h"
 #include "shell/hex_geometry.h"
-
-constexpr int16_t GROUND_FREEZING = 431;
 
 int16_t GetHexDirection(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
     for (int16_t d = 0; d < 6; ++d) {
@@ -34,6 +33,18 @@ bool IsHexInFacingArc(int16_t unit, int16_t x, int16_t y) {
     return AngleDifference(HexBearing(gLoc[unit].x, gLoc[unit].y, x, y), facing) <= 45;
 }
 
+void FaceHex(int16_t unit, int x, int y) {
+    const int16_t ux = gLoc[unit].x, uy = gLoc[unit].y;
+    const int16_t tx = static_cast<int16_t>(x), ty = static_cast<int16_t>(y);
+    const int16_t d = GetHexDirection(ux, uy, tx, ty);
+    const int16_t a = HexBearing(ux, uy, tx, ty);
+    gLoc[unit].hullFacing = d;
+    gUnit[unit].hullAngle = a;
+    gUnit[unit].turretAngle = a;
+    if (gUnitClassCategory[gUnit[unit].unitClass] != UNIT_CATEGORY_INFANTRY)
+        gLoc[unit].turretFacing = d;
+}
+
 bool IsWaterHex(int16_t x, int16_t y) {
     return (HexAt(x, y)->flags & HEX_WATER) != 0;
 }
@@ -48,7 +59,7 @@ void RemoveAllBridges() {
             if (hex.flags & HEX_WATER) {
                 gRoad[i] = gPaved[i] = TILE_NONE;
                 hex.flags = HEX_WATER;
-            } else if (gTerId[i] == GROUND_FREEZING) {
+            } else if (gTerId[i] == GROUND_THICK_ICE) {
                 gRoad[i] = gPaved[i] = TILE_NONE;
                 hex.flags = 0;
             }

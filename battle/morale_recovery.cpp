@@ -10,18 +10,18 @@
 #include "combat/spotting_range.h"
 #include "gamedata/game_state.h"
 #include "gamedata/map_access.h"
+#include "gamedata/oob_layout.h"
 #include "gamedata/unit_classes.h"
+#include "maps/ground_types.h"
 #include "shell/fractions.h"
 #include "shell/random.h"
 
-constexpr int GROUND_DEEP_WATER = 40; // gTerId of open water: nobody abandons there
-constexpr int NEIGHBOUR_RANGE = 7;    // "within 6"
+constexpr int NEIGHBOUR_RANGE = 7; // "within 6"
 
 // Step 3: a crew standing in its abandoned vehicle's hex climbs back in.
 static void RecrewAbandoned(int16_t u) {
     const int16_t crew = gUnit[u].crewLink;
-    if (!ValidUnitIndex(crew) || gUnit[crew].crewLink != u ||
-        gUnit[crew].oobIndex != CREW_TYPE_INDEX)
+    if (!ValidUnitIndex(crew) || gUnit[crew].crewLink != u || gUnit[crew].oobIndex != OOB_TYPE_CREW)
         return;
     RecrewVehicle(u, crew, 0);
 }
@@ -119,7 +119,7 @@ static void Recover(int16_t u, int side) {
     if (mt == MOVE_AIR && unit.damage > 0) unit.status = UNIT_STATUS_RETREATING;
 
     if (!HexOnMap(gLoc[u].x, gLoc[u].y) ||
-        gTerId[HexIndex(gLoc[u].x, gLoc[u].y)] == GROUND_DEEP_WATER)
+        gTerId[HexIndex(gLoc[u].x, gLoc[u].y)] == GROUND_OPEN_WATER)
         return;
     if (unit.status != UNIT_STATUS_RETREATING && unit.status != UNIT_STATUS_ROUTED) return;
     const uint8_t category = gUnitClassCategory[unit.unitClass];

@@ -12,6 +12,7 @@
 #include "gamedata/game_state.h"
 #include "gamedata/map_access.h"
 #include "gamedata/unit_classes.h"
+#include "maps/ground_types.h"
 
 CostFromHexRec gCostFromHex = {0, 0, 0};
 
@@ -58,9 +59,7 @@ constexpr int16_t kMoveCostTable[COST_ROWS][8] = {
 };
 // clang-format on
 
-constexpr int16_t GROUND_WATER = 40;
 constexpr int16_t GROUND_PADDY_FIRST = 230, GROUND_PADDY_LAST = 245;
-constexpr int16_t GROUND_FREEZING = 431;
 constexpr int CONGESTED_COUNT = 3;
 constexpr uint8_t HEAVY_AT_WHEEL = 15, MEDIUM_TRACK = 15, HEAVY_TRACK = 25;
 constexpr uint32_t ROAD_FLAGS = HEX_ROAD | HEX_PAVED_ROAD | HEX_WOOD_BRIDGE | HEX_STONE_BRIDGE |
@@ -146,7 +145,7 @@ constexpr auto kPlainRow = [] {
 
 // Whether the hex is plain ground with nothing on its planes.
 inline bool PlainHex(int index, uint32_t f, int16_t ground) {
-    return (f & NOT_PLAIN) == 0 && ground != GROUND_WATER && ground != GROUND_FREEZING &&
+    return (f & NOT_PLAIN) == 0 && ground != GROUND_OPEN_WATER && ground != GROUND_THICK_ICE &&
            static_cast<unsigned>(ground - GROUND_PADDY_FIRST) >
                static_cast<unsigned>(GROUND_PADDY_LAST - GROUND_PADDY_FIRST) &&
            (gWire[index] | gDragon[index] | gMine[index]) == 0 && gMineDetect[index] != 1;
@@ -364,7 +363,7 @@ template <class Mover> int16_t HexCost(const Mover& m, int16_t x, int16_t y) {
     if (!hover && (gMineDetect[index] == 1 || (m.DefendsMines() && gMine[index])))
         return static_cast<int16_t>(b + w + 10);
 
-    if ((ground == GROUND_WATER || (f & HEX_WATER)) && m.Amphibious()) {
+    if ((ground == GROUND_OPEN_WATER || (f & HEX_WATER)) && m.Amphibious()) {
         if (f & (BRIDGE_FLAGS | HEX_ROAD | HEX_PAVED_ROAD)) {
             int c = b + w + 1;
             if (f & HEX_HOLE) c += 1;
@@ -442,7 +441,7 @@ template <class Mover> int16_t HexCost(const Mover& m, int16_t x, int16_t y) {
             c = kMoveCostTable[ROW_STREAM][move];
             if (hex.height == -1) c = c / 2 < 2 ? 2 : c / 2;
         }
-    } else if (ground == GROUND_FREEZING) {
+    } else if (ground == GROUND_THICK_ICE) {
         c = hover ? 4 : kMoveCostTable[ROW_CLEAR][move] + 1;
     } else if (f & HEX_SWAMP) {
         c = hover ? 2 : kMoveCostTable[ROW_SWAMP][move];
@@ -544,7 +543,7 @@ static uint64_t HexCostKey(const MoveCostUnitRec& m, int index) {
     const int16_t ground = gTerId[index];
     const int16_t height = gBlock[index].height;
     const uint64_t groundClass =
-        uint64_t{ground == GROUND_WATER} | uint64_t{ground == GROUND_FREEZING} << 1 |
+        uint64_t{ground == GROUND_OPEN_WATER} | uint64_t{ground == GROUND_THICK_ICE} << 1 |
         uint64_t{ground >= GROUND_PADDY_FIRST && ground <= GROUND_PADDY_LAST} * 3;
     const uint64_t heightClass = uint64_t{height > m.roadFromHeight} |
                                  uint64_t{height > m.ownHeight} << 1 | uint64_t{height == -1} << 2 |

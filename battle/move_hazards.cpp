@@ -16,6 +16,7 @@
 #include "gamedata/map_access.h"
 #include "gamedata/preferences.h"
 #include "gamedata/unit_classes.h"
+#include "maps/ground_types.h"
 #include "shell/animate_shot.h"
 #include "shell/fractions.h"
 #include "shell/map_view.h"
@@ -29,7 +30,6 @@
 constexpr int16_t COLLAPSE_SOUND = 47;
 constexpr int16_t COLLAPSE_SMOKE = 10;
 constexpr int16_t GROUND_PADDY_FIRST = 230, GROUND_PADDY_LAST = 245;
-constexpr int16_t GROUND_FREEZING = 431;
 constexpr uint32_t ROAD_FLAGS = HEX_ROAD | HEX_PAVED_ROAD | HEX_WOOD_BRIDGE | HEX_STONE_BRIDGE;
 constexpr uint32_t BUILDING_FLAGS = HEX_WOOD_BUILDING | HEX_STONE_BUILDING;
 
@@ -258,7 +258,7 @@ void TryBogDown(const MoveStepRec& s) {
         chance = 2;
     }
     if (paddy && u.waterSpeed > 0 && chance > 10) chance = 10;
-    if (Frozen() && ((f & HEX_STREAM) || gTerId[index] == GROUND_FREEZING))
+    if (Frozen() && ((f & HEX_STREAM) || gTerId[index] == GROUND_THICK_ICE))
         roll = 200;
     else if (Frozen() && (f & HEX_SWAMP) && roll < 199)
         roll = TruncatedProduct(roll, 0.3);

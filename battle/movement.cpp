@@ -19,6 +19,7 @@
 #include "gamedata/type_cache.h"
 #include "gamedata/unit_bookkeeping.h"
 #include "gamedata/unit_classes.h"
+#include "maps/ground_types.h"
 #include "shell/game_heap.h"
 #include "shell/hex_geometry.h"
 #include "shell/map_drawing.h"
@@ -33,7 +34,6 @@ void ResetMovementStatics() {
     gMoveInterrupted = 0;
 }
 
-constexpr int16_t GROUND_WATER = 40;
 constexpr int COST_GOAL_ONLY = 9; // a dearer hex is entered only as the goal
 constexpr int UNMOVED_STEP_LIMIT = 80;
 constexpr int DETOUR_GIVE_UP = 8;
@@ -63,10 +63,10 @@ static int Allowance(const UnitRec& u, int16_t unit, int move) {
     const int16_t x = gLoc[unit].x, y = gLoc[unit].y;
     const HexRec& hex = *HexAt(x, y);
     const bool wet = ((hex.flags & (HEX_WATER | HEX_SWAMP)) && u.speed == 0) ||
-                     GetHexPlane(gTerId, x, y) == GROUND_WATER;
+                     GetHexPlane(gTerId, x, y) == GROUND_OPEN_WATER;
     if (move == MOVE_AIR || !wet) return u.speed;
     if (u.unitClass == UNIT_CLASS_HOVERCRAFT &&
-        ((hex.flags & (HEX_WATER | HEX_SWAMP)) || GetHexPlane(gTerId, x, y) == GROUND_WATER))
+        ((hex.flags & (HEX_WATER | HEX_SWAMP)) || GetHexPlane(gTerId, x, y) == GROUND_OPEN_WATER))
         return u.speed;
     if (move == MOVE_BARGE || move == MOVE_BOAT) return u.waterSpeed;
     if ((hex.flags & BRIDGE_FLAGS) || hex.height >= -1) return u.speed;

@@ -6,6 +6,7 @@
 #include "combat/spotting_range.h"
 #include "combat/update_unit_figure_icon.h"
 #include "gamedata/game_state.h"
+#include "gamedata/oob_layout.h"
 #include "gamedata/unit_bookkeeping.h"
 #include "shell/object_location.h"
 
@@ -17,7 +18,7 @@ static int16_t FirstWithin(int16_t from, int16_t reach, bool wantCrew) {
         const UnitRec& unit = gUnit[u];
         if (!unit.inUse || u == from) continue;
         const bool fits =
-            wantCrew ? unit.oobIndex == CREW_TYPE_INDEX : unit.status == UNIT_STATUS_ABANDONED;
+            wantCrew ? unit.oobIndex == OOB_TYPE_CREW : unit.status == UNIT_STATUS_ABANDONED;
         if (fits && UnitDistance(u, from) <= reach) return u;
     }
     return -1;
@@ -32,7 +33,7 @@ int16_t RecrewVehicle(int16_t vehicle, int16_t crew, int16_t reach) {
     UnitRec& c = gUnit[crew];
     const int turn = gScenario.turn;
     if (v.status != UNIT_STATUS_ABANDONED && turn >= 1 && turn <= 89) return -1;
-    if (c.oobIndex != CREW_TYPE_INDEX || UnitDistance(vehicle, crew) > reach) return -1;
+    if (c.oobIndex != OOB_TYPE_CREW || UnitDistance(vehicle, crew) > reach) return -1;
     if (turn < BATTLE_OVER_TURN && (c.men == 0 || c.carrier != -1 || c.status > UNIT_STATUS_PINNED))
         return -1;
 
@@ -71,7 +72,7 @@ void SweepUnitsEndOfBattle() {
             if (unit.men > 0 && ValidUnitIndex(vehicle) && gUnit[vehicle].crewLink == u &&
                 gUnit[vehicle].leavesWreck)
                 RecrewVehicle(vehicle, u, 999);
-            if (unit.inUse && unit.oobIndex == CREW_TYPE_INDEX && unit.men > 0)
+            if (unit.inUse && unit.oobIndex == OOB_TYPE_CREW && unit.men > 0)
                 unit.status = UNIT_STATUS_READY;
         } else if (unit.inUse && unit.core && unit.status >= UNIT_STATUS_DESTROYED) {
             unit.status = UNIT_STATUS_DESTROYED;

@@ -6,6 +6,7 @@
 #include "gamedata/game_state.h"
 #include "gamedata/transport_loading.h"
 #include "gamedata/unit_bookkeeping.h"
+#include "gamedata/unit_classes.h"
 #include "screens/unit_flag_markers.h"
 #include "shell/map_view.h"
 #include "shell/object_location.h"
@@ -217,11 +218,10 @@ void PlaceAuxiliaryUnits(int hiddenFlag) {
 }
 
 void RemoveCampaignCasualties(int side) {
-    constexpr uint8_t CLASS_CREW = 54;
     for (int16_t u = 0; u < MAX_UNITS; ++u) {
         UnitRec& unit = gUnit[u];
         if (!unit.inUse || unit.side != side) continue;
-        if (unit.unitClass != CLASS_CREW && unit.status <= UNIT_STATUS_ABANDONED) continue;
+        if (unit.unitClass != UNIT_CLASS_CREW && unit.status <= UNIT_STATUS_ABANDONED) continue;
         RemoveObjectFromMap(u);
         unit.offMap = 1;
         unit.loadLink = unit.carrier = unit.target = -1;

@@ -115,12 +115,12 @@ static bool Holds(int16_t u, int side, int enemyDistance, int& h, bool alone) {
             hold = true;
         }
     }
-    if (unit.unitClass == CLASS_CREW) hold = false;
+    if (unit.unitClass == UNIT_CLASS_CREW) hold = false;
     if (SideBroken(side)) hold = false;
     if (unit.unitClass == CLASS_GLIDER) hold = true;
     if (unit.unitClass == CLASS_FORTIFICATION && enemyDistance > 1 && RandomBelow(99) > 10)
         hold = true;
-    if (unit.unitClass == CLASS_CREW) hold = false;
+    if (unit.unitClass == UNIT_CLASS_CREW) hold = false;
     if (IsHelicopterClass(unit.unitClass) && shaken) hold = false;
     if (!unit.isVehicle && !unit.airborne && unit.carrier == -1 && UnitOnBurningHex(u) &&
         unit.damage >= unit.men) {
@@ -180,7 +180,7 @@ static void RetreatOne(int16_t u, int side, bool alone) {
 void RetreatRoutedUnits(int side, int16_t unit) {
     if (side < 0 || side > 1) return;
     if (unit >= MAX_UNITS || unit < -1) return;
-    if (unit >= 0 && gUnit[unit].unitClass == CLASS_DEMOLITION) return;
+    if (unit >= 0 && gUnit[unit].unitClass == UNIT_CLASS_DEMOLITION) return;
     gRetreatPhase = 1;
     AbandonGuns(side);
     if (unit >= 0) {

@@ -8,6 +8,7 @@
 #include "combat/shock_nearby_friendly_units.h"
 #include "combat/spotting_range.h"
 #include "gamedata/game_state.h"
+#include "gamedata/unit_classes.h"
 #include "shell/map_view.h"
 #include "shell/overview_map.h"
 #include "shell/random.h"
@@ -19,7 +20,7 @@ bool SurrenderToAdjacentEnemy(int16_t unit, int16_t captor, int chance) {
     if (!ValidUnitIndex(unit) || !ValidUnitIndex(captor)) return false;
     UnitRec& u = gUnit[unit];
     const UnitRec& c = gUnit[captor];
-    if (c.airborne || u.unitClass == CLASS_DEMOLITION || c.unitClass == CLASS_DEMOLITION)
+    if (c.airborne || u.unitClass == UNIT_CLASS_DEMOLITION || c.unitClass == UNIT_CLASS_DEMOLITION)
         return false;
     if (RandomBelow(100) > 50) return false;
     if (RandomBelow(100) > chance) return false;

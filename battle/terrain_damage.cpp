@@ -11,6 +11,7 @@
 #include "gamedata/map_access.h"
 #include "gamedata/type_cache.h"
 #include "gamedata/unit_classes.h"
+#include "maps/ground_types.h"
 #include "shell/animate_shot.h"
 #include "shell/effect_object_index.h"
 #include "shell/feature_tiles.h"
@@ -23,8 +24,6 @@
 #include "shell/random.h"
 #include "shell/text_output.h"
 
-constexpr int16_t GROUND_WATER = 40;
-constexpr int16_t GROUND_FREEZING = 431;
 constexpr int16_t COLLAPSE_SOUND = 47;
 constexpr int16_t RAIL_BRIDGE_TILE_OFFSET = 33 * TILES_PER_FILE;
 constexpr int16_t BROKEN_BRIDGE_FRAMES = 6;
@@ -70,7 +69,7 @@ static void BreakBridgeTiles(int index, int16_t first, int16_t last, int16_t fra
 // What is left of a hex whose bridge fell: its water only.
 static void KeepOnlyWater(HexRec& hex, int index, bool freezingGroundToo) {
     const uint32_t f = hex.flags;
-    if (gTerId[index] == GROUND_WATER)
+    if (gTerId[index] == GROUND_OPEN_WATER)
         hex.flags = HEX_WATER;
     else if (f & HEX_STREAM)
         hex.flags = HEX_STREAM;
@@ -78,7 +77,7 @@ static void KeepOnlyWater(HexRec& hex, int index, bool freezingGroundToo) {
         hex.flags = HEX_SWAMP;
     else if (f & HEX_WATER)
         hex.flags = HEX_WATER;
-    else if (freezingGroundToo && gTerId[index] == GROUND_FREEZING)
+    else if (freezingGroundToo && gTerId[index] == GROUND_THICK_ICE)
         hex.flags = 0;
 }
 

@@ -13,8 +13,6 @@
 #include "shell/button_menus.h"
 #include "shell/fractions.h"
 
-constexpr uint8_t CLASS_CREW = 54;
-
 int LossCategoryOfClass(uint8_t unitClass) {
     switch (unitClass) {
     case 44:
@@ -66,7 +64,7 @@ static void CountLosses(int16_t u) {
     if (unit.leavesWreck && offMap && unit.carrier < 0 && !unit.airborne && !unit.offMapSupport)
         return;
     const int other = 1 - side;
-    if (unit.unitClass != CLASS_CREW && unit.typeCache >= 0) {
+    if (unit.unitClass != UNIT_CLASS_CREW && unit.typeCache >= 0) {
         int men = unit.casualties;
         if (unit.crewLink >= 0 && unit.crewLink < MAX_UNITS) men += gUnit[unit.crewLink].casualties;
         const uint16_t lost = static_cast<uint16_t>(men);

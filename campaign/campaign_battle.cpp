@@ -13,8 +13,10 @@
 #include "frontend/force_value.h"
 #include "frontend/purchase_screen.h"
 #include "gamedata/game_state.h"
+#include "gamedata/oob_layout.h"
 #include "gamedata/preferences.h"
 #include "gamedata/unit_bookkeeping.h"
+#include "gamedata/unit_classes.h"
 #include "shell/battle_date.h"
 #include "shell/object_location.h"
 #include "shell/random.h"
@@ -24,8 +26,6 @@ uint8_t gSpecialBattleIntro = 0;
 
 namespace {
 
-constexpr int16_t CREW_TYPE = 249;
-constexpr uint8_t CLASS_CREW = 54;
 constexpr int32_t DEFEND_FORCE_CAP = 26000;
 constexpr int32_t DELAY_FORCE_CAP = 32500;
 
@@ -146,14 +146,14 @@ void ResetUnitsForNextBattle() {
         RemoveObjectFromMap(i);
         u.loadLink = -1;
         u.carrier = -1;
-        if (u.unitClass == CLASS_CREW) u.offMap = 1;
+        if (u.unitClass == UNIT_CLASS_CREW) u.offMap = 1;
         u.target = -1;
         u.missionX = u.missionY = 0;
         u.reinfTurn = 0;
         gLoc[i].x = gLoc[i].y = -1;
         u.suppression = 0;
         if (u.status <= UNIT_STATUS_ROUTED) u.status = UNIT_STATUS_READY;
-        if (u.oobIndex == CREW_TYPE && u.status >= UNIT_STATUS_ABANDONED) {
+        if (u.oobIndex == OOB_TYPE_CREW && u.status >= UNIT_STATUS_ABANDONED) {
             const int16_t vehicle = u.crewLink;
             FreeUnit(i);
             if (vehicle >= 0 && vehicle < gUnitCount && vehicle < MAX_UNITS &&

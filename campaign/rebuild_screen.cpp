@@ -17,6 +17,7 @@
 #include "gamedata/data_paths.h"
 #include "gamedata/game_state.h"
 #include "gamedata/oob_file.h"
+#include "gamedata/oob_layout.h"
 #include "gamedata/preferences.h"
 #include "gamedata/type_cache.h"
 #include "gamedata/unit_bookkeeping.h"
@@ -40,7 +41,6 @@
 
 namespace {
 
-constexpr int16_t CREW_TYPE = 249;
 constexpr uint8_t CLASS_BARGE_CARRIER = 48;
 constexpr int TIMED_STEP = 3, TIMED_MAX = 30;
 constexpr int BUTTON_FRAME = 5, TIMED_FRAME = 40;
@@ -111,7 +111,7 @@ void AddUnitRows(RebuildScreenRec& s) {
         UnitRec& u = gUnit[i];
         u.dugIn = 0;
         if (u.unitClass != CLASS_BARGE_CARRIER && u.core) u.carriesBoat = 0;
-        if (!IsCoreUnitOf(i, s.side) || u.oobIndex == CREW_TYPE) continue;
+        if (!IsCoreUnitOf(i, s.side) || u.oobIndex == OOB_TYPE_CREW) continue;
         if (s.rows == REBUILD_ROWS) {
             s.nextPageStart = e;
             break;

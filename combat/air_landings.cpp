@@ -42,7 +42,6 @@
 constexpr int16_t BURNING_WRECK = 1483;
 constexpr int16_t VEHICLE_WRECK = 1467;
 constexpr int16_t CRASH_LANDING_EFFECT = 1500;
-constexpr int CREW_CLASS = 54;
 constexpr int AMMO_CARRIER_CLASS = 56;
 
 static bool IsAirborneTroopClass(int c) {
@@ -444,7 +443,7 @@ static void LandDroppedUnit(int16_t unit) {
                 u.casualties = static_cast<uint8_t>(u.casualties - 1);
             }
         }
-        if (u.unitClass == CREW_CLASS) CheckMoraleAfterHit(unit, 15);
+        if (u.unitClass == UNIT_CLASS_CREW) CheckMoraleAfterHit(unit, 15);
     }
     if (u.status == UNIT_STATUS_ABANDONED && u.isVehicle) {
         if (InClassSet(u.unitClass, {123, 124, 175})) c /= 2;

@@ -32,7 +32,6 @@
 
 constexpr int COIN_FIGHTER_CLASS = 223;
 constexpr int SEAD_CLASS = 214;
-constexpr int CREW_CLASS = 54;
 constexpr int AREA_SAM_CLASS = 16;
 
 static bool SlotHasWeaponClass(const UnitRec& u, int s, uint8_t wc) {
@@ -310,7 +309,7 @@ static bool FireAirMissiles(int16_t unit, bool arm) {
         for (int16_t i = 0; i < gUnitCount; ++i) {
             const UnitRec& w = gUnit[i];
             if (!w.inUse || w.status > UNIT_STATUS_RETREATING || w.offMapSupport || w.offMap ||
-                w.carrier >= 0 || w.unitClass == CREW_CLASS || w.airborne)
+                w.carrier >= 0 || w.unitClass == UNIT_CLASS_CREW || w.airborne)
                 continue;
             int g = GetHexRange(u.missionX, u.missionY, gLoc[i].x, gLoc[i].y);
             if (g >= 16) continue;
@@ -344,8 +343,8 @@ static bool FireAirMissiles(int16_t unit, bool arm) {
         for (int16_t i = 0; i < gUnitCount; ++i) {
             const UnitRec& w = gUnit[i];
             if (!w.inUse || w.side == u.side || w.status > UNIT_STATUS_PINNED || w.offMapSupport ||
-                w.offMap || w.carrier >= 0 || w.unitClass == CREW_CLASS || w.fireControl <= 99 ||
-                w.airborne)
+                w.offMap || w.carrier >= 0 || w.unitClass == UNIT_CLASS_CREW ||
+                w.fireControl <= 99 || w.airborne)
                 continue;
             const int draw = RandomBelow(999);
             if (draw > best) {
@@ -458,7 +457,7 @@ static void ChooseDiveAttackAim(int16_t unit) {
     int16_t best = -1;
     for (int16_t i = 0; i < gUnitCount; ++i) {
         const UnitRec& w = gUnit[i];
-        if (!w.inUse || w.offMapSupport || w.offMap || w.unitClass == CREW_CLASS) continue;
+        if (!w.inUse || w.offMapSupport || w.offMap || w.unitClass == UNIT_CLASS_CREW) continue;
         const int t = gUnitClassMoveType[w.unitClass];
         const bool own = w.side == u.side;
         const bool radar = w.fireControl > 99;

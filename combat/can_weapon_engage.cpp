@@ -3,6 +3,7 @@
 // update, and otherwise for the computer's side, so that neither spends missiles on infantry.
 #include "combat/can_weapon_engage.h"
 
+#include "battle/move_cost.h"
 #include "combat/combat_classes.h"
 #include "combat/hit_chance.h"
 #include "combat/spotting.h"
@@ -13,10 +14,6 @@
 #include "gamedata/map_access.h"
 #include "gamedata/unit_classes.h"
 #include "shell/random.h"
-
-static bool IsComputerSide(int side) {
-    return gControlMode == side || gControlMode == CONTROL_BOTH_COMPUTER;
-}
 
 // Close-support tanks and assault guns, whose anti-armour rounds engage infantry more readily.
 static bool IsCloseSupportFirerClass(uint8_t c) {

@@ -10,6 +10,7 @@
 #include "ai/ai_react_bombard_hex.h"
 #include "battle/carrier_hit_casualties.h"
 #include "battle/map_effects.h"
+#include "battle/move_cost.h"
 #include "battle/movement.h"
 #include "battle/update_morale_state.h"
 #include "combat/combat_classes.h"
@@ -44,7 +45,6 @@ uint8_t gFreeAmmo = 0; // set-up switch: assaults spend no round
 
 constexpr int16_t EXPLOSION_SOUND = 4;
 constexpr uint8_t ASSAULT_BOAT_CLASS = 42;
-constexpr uint8_t CREW_CLASS = 54;
 
 static bool IsEngineerAssaultClass(uint8_t c) {
     return InClassSet(c, {20, 140, 141, 145, 166, 170, 171, 174, 195, 250});
@@ -60,10 +60,6 @@ static void Reveal(int16_t unit, int below) {
     if (RandomBelow(10) < below) gLoc[unit].hidden = 0;
 }
 
-static bool IsComputerSide(int side) {
-    return gControlMode == side || gControlMode == CONTROL_BOTH_COMPUTER;
-}
-
 bool CheckSurrenderOrDisperse(int16_t unit, int16_t enemy, uint8_t checkSurrender) {
     if (unit < 0 || unit >= MAX_UNITS) return false;
     UnitRec& u = gUnit[unit];
@@ -76,7 +72,7 @@ bool CheckSurrenderOrDisperse(int16_t unit, int16_t enemy, uint8_t checkSurrende
     if (u.unitClass == UNIT_CLASS_DEMOLITION) return false;
     if (RandomBelow(100) > std::min<int>(u.morale, 95) || u.leavesWreck || u.airborne) return false;
     bool gone = false;
-    if (u.damage >= 3 * u.men || (u.unitClass == CREW_CLASS && u.men < 2 &&
+    if (u.damage >= 3 * u.men || (u.unitClass == UNIT_CLASS_CREW && u.men < 2 &&
                                   u.status >= UNIT_STATUS_ROUTED && RandomBelow(99) > 60)) {
         if (!gLoc[unit].hidden) {
             ShowCombatMessage(18, 4, "%.15s Survivors disperse !!!", u.name);
@@ -283,7 +279,7 @@ void ResolveCloseAssault(int16_t A, int16_t D, int16_t fromFireOrder) {
             return;
         }
     }
-    if (a.suppression > 9 || a.status != UNIT_STATUS_READY || a.unitClass == CREW_CLASS ||
+    if (a.suppression > 9 || a.status != UNIT_STATUS_READY || a.unitClass == UNIT_CLASS_CREW ||
         d.armour[ARMOUR_ROW_SIDE_HULL][AMMO_AP] == 0) {
         if (!fromFireOrder) FireUnitAtTarget(A, -1);
         return;

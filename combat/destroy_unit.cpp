@@ -17,6 +17,7 @@
 #include "combat/weapon_classes.h"
 #include "gamedata/game_state.h"
 #include "gamedata/map_access.h"
+#include "gamedata/oob_layout.h"
 #include "gamedata/unit_bookkeeping.h"
 #include "gamedata/unit_classes.h"
 #include "shell/animate_shot.h"
@@ -32,7 +33,6 @@ constexpr int16_t EXPLOSION_SOUND = 4;
 constexpr int16_t AMMO_EXPLOSION_SOUND = 47;
 constexpr int16_t BIG_BLAST_PICTURE = 1526;
 constexpr int16_t BLAST_RADIUS = 3;
-constexpr int16_t CREW_OOB_INDEX = 249;
 
 static bool HasLiveCharge(const UnitRec& u) {
     for (int s = 0; s < 4; ++s) {
@@ -135,7 +135,7 @@ void DestroyUnit(int16_t unit, int withLoad, int16_t killer) {
         RemoveObjectFromMap(static_cast<int16_t>(LOC_NATION_FLAG_FIRST + u));
         RecordEvent(REC_EVENT_UNIT, u);
         RecordEvent(REC_EVENT_LOCATION, u);
-        if (r.oobIndex == CREW_OOB_INDEX) {
+        if (r.oobIndex == OOB_TYPE_CREW) {
             FreeUnit(u);
             crewFreed = true;
         }

@@ -9,6 +9,7 @@
 
 #include "ai/ai_react_bombard_hex.h"
 #include "battle/map_effects.h"
+#include "battle/move_cost.h"
 #include "battle/movement.h"
 #include "battle/unit_queries.h"
 #include "combat/armour_hit.h"
@@ -70,9 +71,12 @@ void ResetCombatStatics() {
     gHitChanceDisplay = 0;
 }
 
-constexpr uint8_t DEMOLITION_CLASS = 134;
-constexpr uint8_t ASSAULT_BOAT_CLASS = 42;
 constexpr int16_t REACH_UNLIMITED = 1000;
+
+// The order works in internal codes, one below the results FireUnitAtTarget returns.
+static constexpr int16_t InternalCode(int16_t result) {
+    return static_cast<int16_t>(result - 1);
+}
 
 // The shot sound of a slot: the slot's or the weapon's own when the kit has it, else by the
 // weapon's kind.
@@ -184,12 +188,6 @@ static bool IsDirectSmokeInfantry(uint8_t c) {
     }
 }
 
-static bool IsComputerSide(int side) {
-    return (side == 0 && gControlMode == CONTROL_P1_COMPUTER) ||
-           (side == 1 && gControlMode == CONTROL_P2_COMPUTER) ||
-           gControlMode == CONTROL_BOTH_COMPUTER;
-}
-
 // A hidden firer may be revealed by its launch or its flash.
 static void MayReveal(int16_t unit, const WeaponRec& w, int range) {
     if (!gLoc[unit].hidden) return;
@@ -255,31 +253,31 @@ static int16_t CheckOrder(OrderRec& o, int shots) {
     UnitRec& u = gUnit[unit];
     const int16_t t = u.target;
     o.t = t;
-    if (u.unitClass == DEMOLITION_CLASS) {
-        if (!u.radio) return 11714 - 1;
-        if (!u.chqLink) return 11715 - 1;
+    if (u.unitClass == UNIT_CLASS_DEMOLITION) {
+        if (!u.radio) return InternalCode(FIRE_RESULT_NO_RADIO);
+        if (!u.chqLink) return InternalCode(FIRE_RESULT_NO_CONTACT);
     }
     for (int s = 0; s < WEAPON_SLOTS; ++s) {
         if (!IsSlotUsable(unit, s) ||
             gWeaponCache[u.weapon[s]].weaponClass != WEAPON_CLASS_EXPLOSIVES)
             continue;
-        if (gAreaFireOrder || t >= 1001) return 11713 - 1;
-        if (DetonateExplosives(unit)) return 100 - 1;
+        if (gAreaFireOrder || t >= TARGET_BOMBARD) return InternalCode(FIRE_RESULT_CHARGE_ORDER);
+        if (DetonateExplosives(unit)) return InternalCode(FIRE_RESULT_EXPLODED);
     }
     CheckGameHeap();
     gFireDone = 0;
     SetRecorderHooks(1); // the order's messages go into the turn's recording
     gCurrentFirer = unit;
     gFirerPanicStop = 0;
-    if (u.status >= UNIT_STATUS_RETREATING) return 118 - 1;
-    if (u.reinfTurn) return 998 - 1;
+    if (u.status >= UNIT_STATUS_RETREATING) return InternalCode(FIRE_RESULT_FIRER_BROKEN);
+    if (u.reinfTurn) return InternalCode(FIRE_RESULT_NOT_ARRIVED);
     o.unitTarget = t >= 0 && t <= 999;
     if (o.unitTarget) {
         const UnitRec& tu = gUnit[t];
         if (IsFixedWingClass(tu.unitClass) &&
             tu.damage >= tu.armour[ARMOUR_ROW_FRONT_HULL][AMMO_HE])
-            return 102 - 1;
-        if (tu.side == u.side) return 103 - 1;
+            return InternalCode(FIRE_RESULT_BAD_FIRER);
+        if (tu.side == u.side) return InternalCode(FIRE_RESULT_OWN_SIDE);
     }
     // A replay starts the order from the firer and the target as they stand now.
     RecordEvent(REC_EVENT_LOCATION, unit);
@@ -290,7 +288,7 @@ static int16_t CheckOrder(OrderRec& o, int shots) {
         RecordEvent(REC_EVENT_UNIT, t);
     } else {
         if (u.missionX < 1 || u.missionX > gMaxX - 2 || u.missionY < 1 || u.missionY > gMaxY - 2)
-            return 104 - 1;
+            return InternalCode(FIRE_RESULT_OFF_MAP_HEX);
         o.range = HexDistance(gLoc[unit].x, gLoc[unit].y, u.missionX, u.missionY);
         o.pseudo = true;
     }
@@ -341,7 +339,7 @@ static int16_t CheckOrder(OrderRec& o, int shots) {
             if (IsFixedWingClass(gUnit[t].unitClass)) {
                 u.target = -1;
                 gCurrentFirer = -1;
-                return 178 - 1;
+                return InternalCode(FIRE_RESULT_NO_AMMO);
             }
             o.softByAt = true;
             problem = false;
@@ -351,22 +349,22 @@ static int16_t CheckOrder(OrderRec& o, int shots) {
         } else {
             u.target = -1;
             gCurrentFirer = -1;
-            return 178 - 1;
+            return InternalCode(FIRE_RESULT_NO_AMMO);
         }
     }
     if (!tVehicle && o.nAt >= 1 && !o.canEngage && soft) o.canEngage = engages(true);
     if (total == 0 && !u.offMap && t < 1001 && !IsAirFirerClass(u.unitClass)) {
         u.target = -1;
-        return 155 - 1;
+        return InternalCode(FIRE_RESULT_NO_SHOTS);
     }
     if (t < 0) {
         u.target = -1;
-        return 101 - 1;
+        return InternalCode(FIRE_RESULT_NO_TARGET);
     }
     if (!u.inUse) {
         u.target = -1;
         gFireDone = 0;
-        return 157 - 1;
+        return InternalCode(FIRE_RESULT_NOT_IN_USE);
     }
     gUndoUnit = -1; // a fire order cancels the move undo
     const int16_t fx = gLoc[unit].x, fy = gLoc[unit].y;
@@ -381,13 +379,13 @@ static int16_t CheckOrder(OrderRec& o, int shots) {
                     u.target = -1;
                     gCurrentFirer = -1;
                     gFireDone = 0;
-                    return 998 - 1;
+                    return InternalCode(FIRE_RESULT_NOT_ARRIVED);
                 }
             } else if (!o.softByAt) {
                 u.target = -1;
                 gCurrentFirer = -1;
                 gFireDone = 0;
-                return 106 - 1;
+                return InternalCode(FIRE_RESULT_NO_HE);
             }
         }
         o.range = GetSpottingRange(unit, t, GetUnitVision(unit));
@@ -399,7 +397,7 @@ static int16_t CheckOrder(OrderRec& o, int shots) {
             gChosenWeaponSlot == 0) {
             if (u.speed - u.movePointsUsed > 1) {
                 ResolveCloseAssault(unit, t, 1);
-                return 107 - 1;
+                return InternalCode(FIRE_RESULT_ASSAULT);
             }
             if (!IsComputerSide(u.side)) {
                 CentreViewOnHex(fx, fy, 1, gViewSide);
@@ -434,14 +432,14 @@ static int16_t CheckOrder(OrderRec& o, int shots) {
             !(fx == gLoc[t].x && fy == gLoc[t].y) && gLoc[unit].turretSprite == -1) {
             gCurrentFirer = -1;
             gFireDone = 0;
-            return 109 - 1;
+            return InternalCode(FIRE_RESULT_CANNOT_TURN);
         }
     } else {
         if (u.missionX >= gMaxX || u.missionY >= gMaxY ||
             !(t == TARGET_BOMBARD || t == TARGET_SMOKE || t == TARGET_DIRECT_SMOKE ||
               t == TARGET_HEX || t == TARGET_CLUSTER_BOMBARD) ||
             u.missionDelay != 0)
-            return 110 - 1;
+            return InternalCode(FIRE_RESULT_BAD_PSEUDO);
         o.range = HexDistance(fx, fy, u.missionX, u.missionY);
         const int16_t dir = HexDirectionTo(nullptr, fx, fy, u.missionX, u.missionY);
         o.bearing = HexBearing(fx, fy, u.missionX, u.missionY);
@@ -458,7 +456,7 @@ static int16_t CheckOrder(OrderRec& o, int shots) {
         }
         if (t == TARGET_DIRECT_SMOKE || t == TARGET_HEX) u.missionCaller = unit;
         if (t == TARGET_DIRECT_SMOKE && IsDirectSmokeInfantry(u.unitClass) && o.range > 1)
-            return 110 - 1;
+            return InternalCode(FIRE_RESULT_BAD_PSEUDO);
         if (t == TARGET_BOMBARD || t == TARGET_SMOKE) o.range = std::min(o.range, o.longest);
     }
     if (!gStandoffAttack) {
@@ -467,11 +465,13 @@ static int16_t CheckOrder(OrderRec& o, int shots) {
         if (unseen || o.range > REACH_UNLIMITED || o.range > o.longest) {
             if (!IsAirFirerClass(u.unitClass)) {
                 u.target = -1;
-                return (unseen || o.range > REACH_UNLIMITED) ? 111 - 1 : 161 - 1;
+                return (unseen || o.range > REACH_UNLIMITED)
+                           ? InternalCode(FIRE_RESULT_UNSEEN)
+                           : InternalCode(FIRE_RESULT_BEYOND_REACH);
             }
             if (o.range > o.longest) {
                 u.target = -1;
-                return 194 - 1;
+                return InternalCode(FIRE_RESULT_AIR_BEYOND_REACH);
             }
         }
     }
@@ -506,23 +506,23 @@ static int SlotLoop(OrderRec& o, bool& refused) {
             continue;
         if (gFirerPanicStop && o.unitTarget) {
             refused = true;
-            return 112 - 1;
+            return InternalCode(FIRE_RESULT_PANIC);
         }
         gSlotRoundSpent = 0;
         if (attackAir) {
             while (s < WEAPON_SLOTS && !(IsWeaponIndex(u.weapon[s]) && u.ammo[s][AMMO_HE])) ++s;
             if (s >= WEAPON_SLOTS) {
                 refused = true;
-                return 9091 - 1;
+                return InternalCode(FIRE_RESULT_AIR_NO_HE);
             }
         }
-        if (tClass == ASSAULT_BOAT_CLASS && o.unitTarget) {
+        if (tClass == UNIT_CLASS_ASSAULT_BOAT && o.unitTarget) {
             while (s < WEAPON_SLOTS && (!IsWeaponIndex(u.weapon[s]) ||
                                         IsAtgmWeaponClass(gWeaponCache[u.weapon[s]].weaponClass)))
                 ++s;
             if (s >= WEAPON_SLOTS) {
                 refused = true;
-                return 9092 - 1;
+                return InternalCode(FIRE_RESULT_NO_BOAT_SLOT);
             }
         }
         const int16_t wi = u.weapon[s];
@@ -551,7 +551,7 @@ static int SlotLoop(OrderRec& o, bool& refused) {
         } else if (tAir) {
             if (IsFlameWeaponClass(wc)) {
                 refused = true;
-                return 114 - 1;
+                return InternalCode(FIRE_RESULT_FLAME_AT_AIR);
             }
             if ((tClass == 44 || tClass == 223) && wc != WEAPON_CLASS_SAM &&
                 wc != WEAPON_CLASS_AAA && wc != WEAPON_CLASS_AUTOCANNON) {
@@ -560,12 +560,12 @@ static int SlotLoop(OrderRec& o, bool& refused) {
             }
             if (attackAir && reach < 2) {
                 reach = 0;
-                code = 80 + s;
+                code = InternalCode(FIRE_RESULT_AIR_SHORT_REACH) + s;
             }
         }
         if (t == TARGET_DIRECT_SMOKE && cat == UNIT_CATEGORY_INFANTRY && s > 0) {
             refused = true;
-            return 117 - 1;
+            return InternalCode(FIRE_RESULT_SMOKE_SLOT);
         }
         if (o.pseudo && s > 0 && w.warhead == 0 && !u.offBoard) reach = 0;
         if (wc == WEAPON_CLASS_SAM && w.kill[AMMO_AP] == 0 && !(o.unitTarget && IsAirClass(tClass)))
@@ -584,35 +584,37 @@ static int SlotLoop(OrderRec& o, bool& refused) {
                 range = 50;
             } else {
                 reach = 0;
-                code = 70 + s;
+                code = InternalCode(FIRE_RESULT_NO_STANDOFF) + s;
             }
         }
         // The decision.
         const int offHull = AngleDifference(o.bearing, u.hullAngle);
         if (reach < range) {
-            if (wi > 0) code = 9;
+            // Kept as the order has always done it: a weapon at cache index 0 (a real weapon)
+            // leaves the code as it was; no rule reads the difference.
+            if (wi > 0) code = InternalCode(FIRE_RESULT_OUT_OF_RANGE);
             continue;
         }
         if (IsGuidedWeaponClass(wc) && range < least && !gStandoffAttack) {
-            code = 12;
+            code = InternalCode(FIRE_RESULT_TOO_CLOSE);
             continue;
         }
         if (s == 3 && offHull >= 46 && !u.offMap && !IsStrikerClass(u.unitClass) &&
             u.unitClass != 215) {
-            code = 13;
+            code = InternalCode(FIRE_RESULT_NOT_FACING);
             continue;
         }
         if (offHull >= 46 && range != 0 && !gStandoffAttack && IsStrikerClass(u.unitClass)) {
-            code = 13;
+            code = InternalCode(FIRE_RESULT_NOT_FACING);
             continue;
         }
         if (gLoc[unit].turretSprite == -1 && !u.offMap && range != 0 && !attackAir &&
             offHull > 45) {
-            code = 14;
+            code = InternalCode(FIRE_RESULT_NO_TURRET);
             continue;
         }
         if (attackAir && w.range > 1 && range < 2) {
-            code = 60 + s;
+            code = InternalCode(FIRE_RESULT_AIR_TOO_CLOSE) + s;
             continue;
         }
         // Firing.
@@ -620,24 +622,24 @@ static int SlotLoop(OrderRec& o, bool& refused) {
         const int16_t hy = o.pseudo ? u.missionY : gLoc[t].y;
         if (t == TARGET_SMOKE || t == TARGET_DIRECT_SMOKE) {
             FireSmoke(unit, static_cast<int16_t>(s), hx, hy);
-            code = 4;
+            code = InternalCode(FIRE_RESULT_SMOKE);
             continue;
         }
         if (s > 0 && o.fired && w.warhead < 2 && w.pen[AMMO_HE] + w.pen[AMMO_AP] == 0 &&
             RandomBelow(u.experience) < range * 10 && cat == UNIT_CATEGORY_ARMOUR &&
             u.unitClass != 0 && !attackAir && range > 6) {
-            code = 15;
+            code = InternalCode(FIRE_RESULT_AREA_OR_HELD);
             continue;
         }
         if (wc == WEAPON_CLASS_MINELETS || wc == WEAPON_CLASS_BOMBLETS ||
             t == TARGET_CLUSTER_BOMBARD) {
             FireAtHex(unit, static_cast<int16_t>(s), hx, hy);
-            code = 15;
+            code = InternalCode(FIRE_RESULT_AREA_OR_HELD);
             if (attackAir && range < 2) break;
             continue;
         }
-        if (o.unitTarget && gUnit[t].men == 0 && tClass != DEMOLITION_CLASS) {
-            code = 50 + s;
+        if (o.unitTarget && gUnit[t].men == 0 && tClass != UNIT_CLASS_DEMOLITION) {
+            code = InternalCode(FIRE_RESULT_NO_MEN) + s;
             continue;
         }
         const bool soft = !hard || o.pseudo || tMove == MOVE_BOAT || wc == WEAPON_CLASS_18;
@@ -655,7 +657,7 @@ static int SlotLoop(OrderRec& o, bool& refused) {
             for (int n = 0; n < shots; ++n)
                 ResolveBombardmentMission(unit, static_cast<int16_t>(s), u.missionX, u.missionY);
             o.fired = true;
-            code = 1;
+            code = InternalCode(FIRE_RESULT_BOMBARDED);
             continue;
         }
         gMoveInterrupted = 1;
@@ -664,8 +666,8 @@ static int SlotLoop(OrderRec& o, bool& refused) {
             FireAtSoftTarget(unit, static_cast<int16_t>(s), t);
             TurnToFaceHiddenFirer(t, unit);
             o.fired = true;
-            code = 2;
-            if (tClass == DEMOLITION_CLASS && IsSniperClass(u.unitClass) &&
+            code = InternalCode(FIRE_RESULT_DIRECT);
+            if (tClass == UNIT_CLASS_DEMOLITION && IsSniperClass(u.unitClass) &&
                 wc == WEAPON_CLASS_SMALL_ARMS) {
                 const int chance = 20 + 10 * w.pen[AMMO_HE];
                 if (RandomBelow(100) < chance) {
@@ -690,7 +692,7 @@ static int SlotLoop(OrderRec& o, bool& refused) {
             FireAtSoftTarget(unit, static_cast<int16_t>(s), t);
         o.fired = true;
         MayReveal(unit, w, range);
-        code = 3;
+        code = InternalCode(FIRE_RESULT_HARD);
     }
     return code;
 }
@@ -709,7 +711,7 @@ int16_t FireUnitAtTarget(int16_t unit, int shots) {
         bool refused = false;
         code = SlotLoop(o, refused);
         if (!refused) {
-            if (o.pseudo) code = 9092;
+            if (o.pseudo) code = InternalCode(FIRE_RESULT_PSEUDO_TARGET);
             UnitRec& u = gUnit[unit];
             if (o.unitTarget && gUnitClassCategory[u.unitClass] <= UNIT_CATEGORY_CARRIER &&
                 gUnitClassCategory[gUnit[o.t].unitClass] == UNIT_CATEGORY_INFANTRY &&

@@ -10,10 +10,22 @@
 #include "gamedata/game_state.h" // TARGET_* pseudo targets
 
 // Result codes of FireUnitAtTarget (the order's internal code plus one; 0 stays 0).
+// The results of the slot loop name the last slot that got past its gate; the four ranges
+// from 51 up add the slot (0..3).
 constexpr int16_t FIRE_RESULT_NONE = 0;
+constexpr int16_t FIRE_RESULT_BOMBARDED = 2; // indirect fire at a pseudo target (never returned)
 constexpr int16_t FIRE_RESULT_DIRECT = 3;
 constexpr int16_t FIRE_RESULT_HARD = 4;
+constexpr int16_t FIRE_RESULT_SMOKE = 5; // smoke at the mission hex (never returned)
 constexpr int16_t FIRE_RESULT_OUT_OF_RANGE = 10;
+constexpr int16_t FIRE_RESULT_TOO_CLOSE = 13;       // inside a guided weapon's least range
+constexpr int16_t FIRE_RESULT_NOT_FACING = 14;      // a hull or aircraft weapon off the bearing
+constexpr int16_t FIRE_RESULT_NO_TURRET = 15;       // a turretless firer off the bearing
+constexpr int16_t FIRE_RESULT_AREA_OR_HELD = 16;    // area fire, or a small secondary held fire
+constexpr int16_t FIRE_RESULT_NO_MEN = 51;          // + slot: the target has no men left
+constexpr int16_t FIRE_RESULT_AIR_TOO_CLOSE = 61;   // + slot: an aircraft's long weapon at 0..1
+constexpr int16_t FIRE_RESULT_NO_STANDOFF = 71;     // + slot: cannot join a stand-off attack
+constexpr int16_t FIRE_RESULT_AIR_SHORT_REACH = 81; // + slot: an aircraft's weapon below 2
 constexpr int16_t FIRE_RESULT_EXPLODED = 100;
 constexpr int16_t FIRE_RESULT_NO_TARGET = 101;
 constexpr int16_t FIRE_RESULT_BAD_FIRER = 102;

@@ -9,6 +9,8 @@
 // Codes of ComputeHitChance and GetRangeAccuracy below 1.
 constexpr int16_t HIT_CHANCE_BAD = -9;
 constexpr int16_t HIT_CHANCE_MAP_BORDER = -8;
+constexpr int16_t HIT_CHANCE_NO_RANGE_HE = -20; // the range accuracy refuses an HE round
+constexpr int16_t HIT_CHANCE_NO_RANGE_AT = -30; // the range accuracy refuses another round
 constexpr int16_t RANGE_ACCURACY_BEYOND = -2;
 constexpr int16_t RANGE_ACCURACY_TOO_CLOSE = -3;
 constexpr int16_t RANGE_ACCURACY_NO_WEAPON = -4;

@@ -36,7 +36,6 @@
 
 constexpr int16_t DISMOUNT_TAG = 13;
 constexpr int16_t EXPLOSION_SOUND = 4;
-constexpr int16_t CREW_CLASS = 54;
 constexpr uint32_t kCoverFlags = HEX_HOLE | HEX_TREES | HEX_FIELD | HEX_STONE_BUILDING | HEX_ROUGH |
                                  HEX_IMPASSABLE | HEX_HEDGEROW | HEX_TRENCH | HEX_SNOWDRIFT |
                                  HEX_SOFT_SAND | HEX_SWAMP | HEX_WOOD_BUILDING | HEX_VOLCANIC_SAND;
@@ -73,7 +72,7 @@ int16_t CountVisibleEnemiesInHex(int16_t x, int16_t y, int16_t side) {
 static bool ClosesHex(int16_t i, int16_t side, int16_t x, int16_t y) {
     const UnitRec& u = gUnit[i];
     return u.inUse && u.side != side && u.status <= UNIT_STATUS_PINNED && !u.airborne &&
-           u.unitClass != CREW_CLASS && gLoc[i].x == x && gLoc[i].y == y;
+           u.unitClass != UNIT_CLASS_CREW && gLoc[i].x == x && gLoc[i].y == y;
 }
 
 static int16_t HomeDirection(int16_t unit) {

@@ -79,6 +79,9 @@ constexpr int TARGET_SMOKE = 1002;
 constexpr int TARGET_DIRECT_SMOKE = 1003;
 constexpr int TARGET_HEX = 1004;
 constexpr int TARGET_CLUSTER_BOMBARD = 1006;
+// No order sets these two; the orders screen still counts them as orders that leave no fire.
+constexpr int TARGET_RESERVED_1005 = 1005;
+constexpr int TARGET_RESERVED_1100 = 1100;
 
 // UnitRec.moveClass (the class's movement type).
 constexpr int MOVE_FOOT = 0;

@@ -44,8 +44,10 @@ constexpr int OOB_WEAPON_EXTRA = 7080; // [250][12], read by no rule
 constexpr int OOB_WEAPON_EXTRA_BYTES = 12;
 
 // Unit types, t = 0..999.
-constexpr int OOB_TYPE_NAME = 10080;   // char[1000][15]
-constexpr int OOB_TYPE_CLASS = 25080;  // unit class 0..255
+constexpr int16_t OOB_TYPE_CREW =
+    249;                              // the type of a crew that left its vehicle (UnitRec.oobIndex)
+constexpr int OOB_TYPE_NAME = 10080;  // char[1000][15]
+constexpr int OOB_TYPE_CLASS = 25080; // unit class 0..255
 constexpr int OOB_TYPE_KEPT_A = 26080; // kept in the cache, read by no rule
 constexpr int OOB_TYPE_SIZE = 27080;   // 1..6
 constexpr int OOB_TYPE_MEN = 28080;

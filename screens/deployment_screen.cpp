@@ -1,7 +1,6 @@
-// The deployment screen (see deployment_screen.h) and the battle-start dig-in. One pass of the
-// screen's loop serves the window, rebuilds the column and the map when an action asked for it,
-// then hands the first input to the buttons, the keys without buttons, the scrolling and the map
-// clicks, in that order.
+// The deployment screen (see deployment_screen.h). One pass of the screen's loop serves the window,
+// rebuilds the column and the map when an action asked for it, then hands the first input to the
+// buttons, the keys without buttons, the scrolling and the map clicks, in that order.
 #include "screens/deployment_screen.h"
 #include "screens/hq_menu.h"
 #include "screens/map_side_screen.h"
@@ -13,13 +12,13 @@
 #include "ai/computer_player.h"
 #include "ai/hex_path.h"
 #include "battle/battle_driver.h"
+#include "battle/dig_in.h"
 #include "battle/hex_utilities.h"
 #include "battle/reinforcements.h"
 #include "battle/unit_queries.h"
 #include "combat/formation_hqs.h"
 #include "combat/spotting.h"
 #include "combat/update_unit_figure_icon.h"
-#include "frontend/battle_setup_screen.h"
 #include "frontend/change_unit_screen.h"
 #include "frontend/encyclopaedia.h"
 #include "frontend/player_control_screen.h"
@@ -34,22 +33,20 @@
 #include "gamedata/transport_loading.h"
 #include "gamedata/unit_bookkeeping.h"
 #include "gamedata/unit_classes.h"
-#include "maps/battle_regions.h"
-#include "maps/generator_state.h"
-#include "maps/map_edit_screen.h"
-#include "maps/map_generator.h"
-#include "maps/map_generator_screen.h"
+#include "maps/ground_types.h"
 #include "platform/sal/sal.h"
 #include "platform/win32/win32.h"
 #include "screens/assign_hq_screen.h"
 #include "screens/build_screen.h"
 #include "screens/clear_hex_highlights.h"
+#include "screens/deployment_buttons.h"
 #include "screens/deployment_prompts.h"
 #include "screens/deployment_zone.h"
 #include "screens/fire_range_screen.h"
 #include "screens/formation_placement.h"
 #include "screens/load_screen.h"
 #include "screens/map_screen_state.h"
+#include "screens/map_view_column.h"
 #include "screens/objectives_editor.h"
 #include "screens/op_fire_filter_screen.h"
 #include "screens/rally_point_screen.h"
@@ -87,85 +84,7 @@ void ResetCurrentFormation() {
 
 namespace {
 
-constexpr int16_t FOXHOLE_PICTURE = 1464;     // + 0..2: infantry and support weapons
-constexpr int16_t EMPLACEMENT_PICTURE = 1430; // + 0..3: everything else
-constexpr int16_t GROUND_NO_DIG = 431;
-constexpr uint32_t NO_DIG_FLAGS =
-    HEX_STONE_BUILDING | HEX_WOOD_BUILDING | HEX_STREAM | HEX_WATER | HEX_SWAMP | HEX_TRENCH;
-constexpr int16_t GROUND_WATER = 40;
 constexpr int16_t NO_CLICK = 222;
-
-bool DigsIn(const UnitRec& u, int x, int y, int side) {
-    const uint8_t c = gUnitClassCategory[u.unitClass];
-    const int m = gUnitClassMoveType[u.unitClass];
-    if (gBlock[HexIndex(x, y)].flags & NO_DIG_FLAGS) return false;
-    if (m == MOVE_AIR || m == MOVE_BARGE || u.carrier >= 0) return false;
-    if (u.unitClass == UNIT_CLASS_LANDING_BARGE || u.unitClass == 42 ||
-        u.unitClass == UNIT_CLASS_DEMOLITION)
-        return false;
-    if (u.reinfTurn != 0 || u.status == UNIT_STATUS_DESTROYED) return false;
-    if (gTerId[HexIndex(x, y)] == GROUND_NO_DIG || u.offMapSupport == 1) return false;
-    if (gScenario.mission[side] == MISSION_ASSAULT)
-        return c == UNIT_CATEGORY_GUN || c == UNIT_CATEGORY_INFANTRY ||
-               c == UNIT_CATEGORY_SUPPORT || c == UNIT_CATEGORY_OFFMAP;
-    return true;
-}
-
-// Command ids of the deploy column and the map view.
-enum : int16_t {
-    CMD_DEPLOY_FORMATION = 2,
-    CMD_ARC_VIEW = 3,
-    CMD_CLEAR_DARK = 4,
-    CMD_LOAD = 5,
-    CMD_FIND = 6,
-    CMD_NEXT = 7,
-    CMD_NEXT_FORMATION = 8,
-    CMD_ZOOM_IN = 9,
-    CMD_ZOOM_OUT = 10,
-    CMD_PREVIOUS = 11,
-    CMD_OBJECTIVES = 13,
-    CMD_VICTORY_FLAGS = 14,
-    CMD_BUILD = 15,
-    CMD_ENTRENCH = 16,
-    CMD_SUPPORT = 17,
-    CMD_ROSTER_MENU = 19,
-    CMD_NEW_HQ = 20,
-    CMD_QUIT = 21,
-    CMD_SAVE = 22,
-    CMD_CHANGE_UNIT = 23,
-    CMD_UNIT_EDITOR = 24,
-    CMD_FIRE_RANGE = 25,
-    CMD_SAVE_MAP = 33,
-    CMD_UNIT_VIEW = 100,
-    CMD_PREFERENCES = 197,
-    CMD_REINFORCEMENT = 198,
-    CMD_HELP = 199,
-    CMD_AUX_STATUS = 200,
-    CMD_CHANGE_MAP_ID = 201,
-    CMD_REDRAW_SAME = 202,
-    CMD_GAME_LENGTH = 203,
-    CMD_REDRAW_VHEXES = 204,
-    CMD_MAP_HELP = 205,
-    CMD_REDRAW_DEFAULT = 206,
-    CMD_MAP_GENERATOR = 207,
-    CMD_LOAD_MAP = 208,
-    CMD_VISIBILITY = 209,
-    CMD_HEX_SIDES = 215,
-    CMD_RALLY_HEX = 221,
-    CMD_EDIT_MAP = 223,
-    CMD_ENCYCLOPAEDIA = 401,
-    CMD_LOAD_ALL = 810,
-    CMD_ROSTER = 910,
-    CMD_PLAYER_CONTROL = 999,
-};
-
-struct DeployButtonRec {
-    int16_t id;
-    int16_t x, y;
-    int16_t frame; // newbut.shp; 0: a caption button
-    int key;
-    const char* help;
-};
 
 // In the order they are added: of two buttons with one key the first added answers it.
 constexpr DeployButtonRec kDeployButtons[] = {
@@ -209,33 +128,6 @@ constexpr DeployButtonRec kDeployButtons5[] = {
     {CMD_HELP, 4, 290, 700, '?', "Goto the Help Screen"},
     {CMD_ROSTER, 36, 230, 825, 'j', "Go to the unit roster "},
 };
-constexpr DeployButtonRec kMapViewButtons[] = {
-    {CMD_MAP_GENERATOR, 36, 350, 1026, ')', "Go to the Random Map Generator [)]"},
-    {CMD_REDRAW_DEFAULT, 4, 20, 260, '/', "Redraw a new Default Map for the current opponents [/]"},
-    {CMD_REDRAW_SAME, 36, 20, 725, '=', nullptr},
-    {CMD_CHANGE_MAP_ID, 68, 20, 720, ',', "Change Map ID [,]"},
-    {CMD_REDRAW_VHEXES, 4, 55, 730, '_', "Redraw V-Hexes ONLY [_]"},
-    {CMD_MAP_HELP, 36, 55, 700, '?', "Goto the HELP screen [?]"},
-    {CMD_GAME_LENGTH, 68, 55, 545, '.', "Change Game Length ( 90 turns max ) [.]"},
-    {CMD_VISIBILITY, 68, 125, 290, '^', "Change Visibility for this game [^]"},
-    {CMD_LOAD_MAP, 68, 350, 1031, 'c', "Load a Custom Map [c]"},
-    {CMD_SAVE_MAP, 4, 350, 445, 'e', "Save the Map [e]"},
-    {CMD_OBJECTIVES, 4, 125, 460, 'z', "Edit Victory Objectives\n"},
-    {CMD_VICTORY_FLAGS, 36, 125, 285, 'o', "Make V hexes visible/invisible\n"},
-};
-constexpr DeployButtonRec kMapViewButtons2[] = {
-    {CMD_ZOOM_IN, 4, 90, 300, '+', "Zoom In [+]"},
-    {CMD_ZOOM_OUT, 36, 90, 305, '-', "Zoom Out [-]"},
-    {CMD_QUIT, 68, 90, 440, 'q', "exit viewing/changing the map"},
-};
-constexpr DeployButtonRec kMapViewPlainButtons[] = {
-    {CMD_ZOOM_IN, 36, 235, 300, '+', "Zoom In [+]"},
-    {CMD_ZOOM_OUT, 68, 235, 305, '-', "Zoom Out [-]"},
-    {CMD_QUIT, 68, 305, 440, 'q', "exit viewing the map"},
-};
-
-ButtonMenuRec gDeployMenu;
-
 struct DeployStateRec {
     int side;
     int16_t unit; // current unit, -1 none
@@ -253,18 +145,6 @@ bool FixedBeforeBattle(int16_t u) {
     return u >= 0 && gUnit[u].auxStatus == AUX_FIXED && gScenario.turn == 0 && !Editor();
 }
 
-// The message bar wiped and the text at (5, 5), held for the given time.
-void ShowBarMessage(const char* text, int ms) {
-    if (!gPanes[PANE_SLOT_MESSAGE]) return;
-    const TextStateRec saved = SaveTextState();
-    VfxWipePane(gPanes[PANE_SLOT_MESSAGE], PALETTE_BLACK);
-    gCurrentTextPane = PANE_SLOT_MESSAGE;
-    PrintTextAt(5, 5, "%s", text);
-    PumpAndPresent();
-    RestoreTextState(saved);
-    if (ms > 0) DelayMs(ms);
-}
-
 void SetCurrent(DeployStateRec& s, int16_t unit) {
     s.unit = unit;
     if (unit >= 0 && unit < MAX_UNITS)
@@ -280,31 +160,15 @@ int16_t OpeningUnit(int side) {
     return u;
 }
 
-void AddButtons(DeployStateRec&, const DeployButtonRec* first, const DeployButtonRec* last) {
-    for (const DeployButtonRec* b = first; b != last; ++b) {
-        AddPictureButtonHotkey(&gDeployMenu, b->id, b->x, b->y, gScreenShapes, b->frame, b->key,
-                               "%s", "");
-        if (b->help) SetButtonHelp(b->id, "%s", b->help);
-    }
-}
-
-// A caption button at (x, y) of the column itself, not behind the buttons added before it.
-void AddCaptionButton(int16_t id, int x, int y, const char* caption, int key, const char* help) {
-    gDeployMenu.cursorX = gDeployMenu.cursorY = 0;
-    AddTextButton(&gDeployMenu, x, y, id, caption);
-    if (ButtonRec* b = FindButton(&gDeployMenu, id)) b->hotkey = key;
-    SetButtonHelp(id, "%s", help);
-}
-
 void AddDeployColumn(DeployStateRec& s) {
-    AddButtons(s, std::begin(kDeployButtons), std::end(kDeployButtons));
-    if (Editor()) AddButtons(s, std::begin(kEditorButtons), std::end(kEditorButtons));
-    AddButtons(s, std::begin(kDeployButtons2), std::end(kDeployButtons2));
+    AddDeployButtons(std::begin(kDeployButtons), std::end(kDeployButtons));
+    if (Editor()) AddDeployButtons(std::begin(kEditorButtons), std::end(kEditorButtons));
+    AddDeployButtons(std::begin(kDeployButtons2), std::end(kDeployButtons2));
     if (!Editor()) {
         AddPictureButtonHotkey(&gDeployMenu, CMD_SAVE, 68, 290, gScreenShapes, 435, 's', "%s", "");
         SetButtonHelp(CMD_SAVE, "Go to the Save Game Menu\n");
     }
-    AddButtons(s, std::begin(kDeployButtons3), std::end(kDeployButtons3));
+    AddDeployButtons(std::begin(kDeployButtons3), std::end(kDeployButtons3));
     AddPictureButtonHotkey(&gDeployMenu, CMD_HEX_SIDES, 4, 260, gScreenShapes,
                            gPref[PREF_HEX_SIDE] == 1 ? 550 : 555, '.', "%s", "");
     SetButtonHelp(CMD_HEX_SIDES, "%s",
@@ -314,30 +178,19 @@ void AddDeployColumn(DeployStateRec& s) {
     SetButtonHelp(CMD_LOAD_ALL, "%s",
                   Editor() ? "Load (or Unload) all units to/from closest vehicle(s)"
                            : "Load all units into closest vehicle(s)");
-    AddButtons(s, std::begin(kDeployButtons4), std::end(kDeployButtons4));
-    AddCaptionButton(CMD_PREFERENCES, 2, 340, "Preferences", 'p', "Go to the preferences menu");
-    AddCaptionButton(CMD_UNIT_VIEW, 2, 355, "Unit View", '}',
-                     "Show all hexes visible to unit (in all directions) [}]");
-    AddCaptionButton(CMD_RALLY_HEX, 2, 370, "Rally Hex", '^', "Set Formation Rally Point hex [^]");
-    AddButtons(s, std::begin(kDeployButtons5), std::end(kDeployButtons5));
+    AddDeployButtons(std::begin(kDeployButtons4), std::end(kDeployButtons4));
+    AddDeployCaptionButton(CMD_PREFERENCES, 2, 340, "Preferences", 'p',
+                           "Go to the preferences menu");
+    AddDeployCaptionButton(CMD_UNIT_VIEW, 2, 355, "Unit View", '}',
+                           "Show all hexes visible to unit (in all directions) [}]");
+    AddDeployCaptionButton(CMD_RALLY_HEX, 2, 370, "Rally Hex", '^',
+                           "Set Formation Rally Point hex [^]");
+    AddDeployButtons(std::begin(kDeployButtons5), std::end(kDeployButtons5));
     const int side = s.side;
     const bool builder =
         gScenario.mission[side] == MISSION_DELAY || gScenario.mission[side] == MISSION_DEFEND;
     if (gMineBuy2[side] > 0 && builder)
         PrintTextAt(28, 325, "Build %u", static_cast<unsigned>(gMineBuy2[side]));
-}
-
-void AddMapViewColumn(DeployStateRec& s) {
-    if (!gMapViewEditable) {
-        AddButtons(s, std::begin(kMapViewPlainButtons), std::end(kMapViewPlainButtons));
-        return;
-    }
-    OpenMenu(&gDeployMenu, 4, 1, -1, "    VIEW MAP");
-    AddButtons(s, std::begin(kMapViewButtons), std::end(kMapViewButtons));
-    AddCaptionButton(CMD_EDIT_MAP, 21, 380, "Edit Map", '2', "Go to the Map Editor [2]");
-    AddButtons(s, std::begin(kMapViewButtons2), std::end(kMapViewButtons2));
-    SetButtonHelp(CMD_REDRAW_SAME, "Redraw Map for the current Battle Location ( %d ) [=]",
-                  gScenario.locationId);
 }
 
 void Rebuild(DeployStateRec& s) {
@@ -358,7 +211,7 @@ void Rebuild(DeployStateRec& s) {
     OpenMenu(&gDeployMenu, 4, 7, -1, "");
     PrintTextAt(25, 3, "DEPLOY");
     if (s.mapView)
-        AddMapViewColumn(s);
+        AddMapViewColumn();
     else
         AddDeployColumn(s);
     RestoreTextState(saved);
@@ -410,55 +263,6 @@ void Save(DeployStateRec& s) {
     } else {
         RunSaveGameListScreen(0);
     }
-}
-
-void ChangeMapId() {
-    char prompt[60];
-    std::snprintf(prompt, sizeof prompt, "Enter map region (0..%d) : ", MAP_ID_MAX);
-    const int16_t n = PromptNumber(PANE_SLOT_MESSAGE, prompt);
-    if (n == PROMPT_CANCELLED) {
-        ClearMessagePane();
-        return;
-    }
-    gScenario.locationId = static_cast<uint16_t>(MapIdFromAnswer(n, 0));
-    const char* name = gRegionNames[gScenario.locationId];
-    char text[120];
-    std::snprintf(text, sizeof text, "using Qv Vantor map location ID %d -> %s \n",
-                  gScenario.locationId, name ? name : "");
-    ShowBarMessage(text, 0);
-    GenerateMapForRegion(1);
-    std::snprintf(gScenario.locationName, sizeof gScenario.locationName, "%s", name ? name : "");
-    DelayMs(2000);
-    ClearMessagePane();
-}
-
-void RedrawSameLocation() {
-    char text[120];
-    std::snprintf(text, sizeof text, "Rebuild location ID %d -> %.30s\n", gScenario.locationId,
-                  gScenario.locationName);
-    ShowBarMessage(text, 0);
-    gRiverWidthRequest = -1;
-    if (gWideRiver == 1) {
-        DelayMs(1000);
-        gRiverWidthRequest = RiverWidthFromAnswer(
-            PromptNumber(PANE_SLOT_MESSAGE, " How wide should the river be? (0-9 (x2)) "));
-    }
-    GenerateMapForRegion(1);
-    ClearMessagePane();
-}
-
-// The map view's generator: the one-shot requests and the generation record of the map on screen
-// come back afterwards, as the location name stays.
-void RunGeneratorKeepingRequests() {
-    EditCopyFromRequests();
-    const EditRequestCopyRec requests = gEditRequestCopy;
-    const MapGenRecordRec record = gMapGenRecord;
-    const uint8_t savannah = gMapGenSavannah;
-    RunMapGeneratorScreen();
-    gEditRequestCopy = requests;
-    RequestsFromEditCopy();
-    gMapGenRecord = record;
-    gMapGenSavannah = savannah;
 }
 
 void ChangeUnit(DeployStateRec& s) {
@@ -608,12 +412,7 @@ void Command(DeployStateRec& s, int16_t id) {
         break;
     case CMD_FIRE_RANGE:
         if (u < 0) break;
-        RunFireRangeScreen(u);
-        if (gFormationOrderMode)
-            for (int16_t i = 0; i < gUnitCount; ++i)
-                if (gUnit[i].inUse && gUnit[i].side == s.side &&
-                    gUnit[i].formation == gUnit[u].formation)
-                    gUnit[i].fireRange = gUnit[u].fireRange;
+        RunMapScreenFireRange(u, s.side);
         break;
     case CMD_HELP:
     case CMD_MAP_HELP:
@@ -627,30 +426,6 @@ void Command(DeployStateRec& s, int16_t id) {
         break;
     case CMD_PLAYER_CONTROL:
         RunPlayerControlScreen(-1);
-        break;
-    case CMD_VISIBILITY:
-        PromptVisibility();
-        break;
-    case CMD_CHANGE_MAP_ID:
-        ChangeMapId();
-        break;
-    case CMD_REDRAW_SAME:
-        RedrawSameLocation();
-        break;
-    case CMD_REDRAW_DEFAULT:
-        SetUpBattleLocation();
-        GenerateMapForRegion(1);
-        break;
-    case CMD_REDRAW_VHEXES:
-        PlaceVictoryHexes();
-        break;
-    case CMD_LOAD_MAP:
-        if (RunLoadMapListScreen()) RequestFullRedraw();
-        PlaceVictoryHexes();
-        break;
-    case CMD_SAVE_MAP:
-        RunSaveMapListScreen();
-        ScrollViewToCursorTight();
         break;
     case CMD_ROSTER_MENU:
         if (u < 0) break;
@@ -683,13 +458,8 @@ void Command(DeployStateRec& s, int16_t id) {
     case CMD_AUX_STATUS:
         if (u >= 0 && Editor()) ToggleAuxiliaryStatus(u);
         break;
-    case CMD_MAP_GENERATOR:
-        if (s.mapView) RunGeneratorKeepingRequests();
-        break;
-    case CMD_EDIT_MAP:
-        if (s.mapView) RunMapEditScreen();
-        break;
     default:
+        if (s.mapView) MapViewCommand(id);
         break;
     }
 }
@@ -741,20 +511,15 @@ void TurnUnit(DeployStateRec& s) {
         s.lastY = gCursorY;
         return;
     }
-    const int16_t d = GetHexDirection(gLoc[u].x, gLoc[u].y, gCursorX, gCursorY);
-    const int16_t b = HexBearing(gLoc[u].x, gLoc[u].y, gCursorX, gCursorY);
-    gLoc[u].hullFacing = d;
-    if (gUnitClassCategory[gUnit[u].unitClass] != UNIT_CATEGORY_INFANTRY) gLoc[u].turretFacing = d;
-    gUnit[u].hullAngle = b;
-    gUnit[u].turretAngle = b;
+    FaceHex(u, gCursorX, gCursorY);
     MarkArcVisibleHexes(u);
 }
 
 bool RefusedByWater(const DeployStateRec& s) {
     const int16_t u = s.unit;
     const int x = gCursorX, y = gCursorY;
-    if (gTerId[HexIndex(x, y)] != GROUND_WATER || s.landing) return false;
-    if (gBlock[HexIndex(x, y)].flags & (HEX_WOOD_BRIDGE | HEX_STONE_BRIDGE)) return false;
+    if (GetHexPlane(gTerId, x, y) != GROUND_OPEN_WATER || s.landing) return false;
+    if (HexAt(x, y)->flags & (HEX_WOOD_BRIDGE | HEX_STONE_BRIDGE)) return false;
     const int m = gUnitClassMoveType[gUnit[u].unitClass];
     if (m == MOVE_BARGE || m == MOVE_BOAT || m == MOVE_AMPHIB || m == MOVE_AIR) return false;
     if (gUnit[u].waterSpeed != 0) return false;
@@ -836,7 +601,7 @@ void RunDeploymentScreen(int side) {
         gCursorX = gLoc[s.unit].x;
         gCursorY = gLoc[s.unit].y;
     }
-    if (gCursorX < 0 || gCursorX >= gMaxX || gCursorY < 0 || gCursorY >= gMaxY) {
+    if (!HexOnMap(gCursorX, gCursorY)) {
         gCursorX = static_cast<int16_t>(gMaxX / 2);
         gCursorY = static_cast<int16_t>(gMaxY / 2);
     }
@@ -888,45 +653,4 @@ void RunDeploymentScreen(int side) {
     ClearActiveMenus();
     gMapInfoLine = 0;
     gDeploymentActive = 0;
-}
-
-void DigInSideUnits(int side) {
-    if (side < 0 || side > 1 || gScenario.turn > 0) return;
-    if (gScenario.mission[side] == MISSION_ADVANCE || gScenario.mission[side] == MISSION_DELAY)
-        return;
-    for (int o = LOC_FOXHOLE_FIRST; o <= LOC_FOXHOLE_LAST; ++o) {
-        const MapObjectRec& f = gLoc[o];
-        if (f.side != side || f.x < 0 || f.y < 0 || f.x >= gMaxX || f.y >= gMaxY) continue;
-        gBlock[HexIndex(f.x, f.y)].flags &= ~(HEX_MARKER | HEX_VEHICLE_PIT);
-    }
-    for (int i = 0; i < MAX_UNITS; ++i) {
-        UnitRec& u = gUnit[i];
-        if (!u.inUse || u.side != side) continue;
-        const int x = gLoc[i].x, y = gLoc[i].y;
-        if (x < 0 || y < 0 || x >= gMaxX || y >= gMaxY) continue; // off the map: nothing to dig
-        if (!DigsIn(u, x, y, side)) {
-            u.dugIn = 0;
-            continue;
-        }
-        if (x < 1 || gLoc[i].side != side || (u.movedLastTurn && !u.dugIn) ||
-            u.unitClass == UNIT_CLASS_FORTIFICATIONS)
-            continue;
-        u.dugIn = 1;
-        const int16_t hole = static_cast<int16_t>(LOC_FOXHOLE_FIRST + i);
-        SetObjectLocation(hole, static_cast<int16_t>(x), static_cast<int16_t>(y));
-        MapObjectRec& f = gLoc[hole];
-        f.side = static_cast<int16_t>(side);
-        f.hidden = gMapFlags[MAPFLAG_SCENARIO] ? 0 : 1;
-        const uint8_t c = gUnitClassCategory[u.unitClass];
-        if (c == UNIT_CATEGORY_INFANTRY || c == UNIT_CATEGORY_SUPPORT) {
-            f.sprite = static_cast<int16_t>(FOXHOLE_PICTURE + RandomBelow(3));
-            gBlock[HexIndex(x, y)].flags |= HEX_MARKER;
-        } else {
-            f.sprite = static_cast<int16_t>(EMPLACEMENT_PICTURE + RandomBelow(4));
-            gBlock[HexIndex(x, y)].flags |= HEX_VEHICLE_PIT;
-        }
-        f.hullFacing = 5;
-        f.turretSprite = -1;
-        f.turretFacing = -1;
-    }
 }

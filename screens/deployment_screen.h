@@ -1,5 +1,5 @@
-// The deployment screen of a side before the battle, and the battle-start dig-in. The battle
-// driver and the deployment phase menu open them; the purchase screen opens its map view.
+// The deployment screen of a side before the battle. The battle driver and the deployment phase
+// menu open it; the purchase screen opens its map view.
 #pragma once
 
 #include <cstdint>
@@ -12,5 +12,3 @@ void ResetCurrentFormation();
 // The side's deployment on the map (side 0 or 1) until "Quit"; side 2 or more opens the map
 // view of the purchase, with the map-changing buttons when gMapViewEditable is set.
 void RunDeploymentScreen(int side);
-// Digs in the side's units at the start of the battle.
-void DigInSideUnits(int side);

@@ -166,3 +166,11 @@ bool RunFireRangeScreen(int16_t unit) {
     ClearHexHighlights();
     return true;
 }
+
+void RunMapScreenFireRange(int16_t unit, int side) {
+    RunFireRangeScreen(unit);
+    if (!gFormationOrderMode) return;
+    for (int16_t i = 0; i < gUnitCount; ++i)
+        if (gUnit[i].inUse && gUnit[i].side == side && gUnit[i].formation == gUnit[unit].formation)
+            gUnit[i].fireRange = gUnit[unit].fireRange;
+}

@@ -19,3 +19,6 @@ int16_t FireRangeForCommand(int16_t id, int16_t maxRange);
 int16_t FireRangeFromTyped(int16_t typed);
 // The screen; returns true.
 bool RunFireRangeScreen(int16_t unit);
+// The screen as the orders and deployment screens open it: in formation order mode the range
+// set goes to every unit of the side in the unit's formation.
+void RunMapScreenFireRange(int16_t unit, int side);

@@ -28,6 +28,7 @@
 #include "gamedata/game_state.h"
 #include "gamedata/map_access.h"
 #include "gamedata/nation_flags.h"
+#include "gamedata/oob_layout.h"
 #include "gamedata/preferences.h"
 #include "gamedata/save_lists.h"
 #include "gamedata/transport_loading.h"
@@ -41,6 +42,7 @@
 #include "screens/hq_menu.h"
 #include "screens/load_screen.h"
 #include "screens/map_screen_state.h"
+#include "screens/map_side_screen.h"
 #include "screens/op_fire_filter_screen.h"
 #include "screens/orders_commands.h"
 #include "screens/rally_point_screen.h"
@@ -120,8 +122,6 @@ struct OrdersStateRec {
     bool redraw, done, firstRedraw, scrolled;
 };
 
-constexpr int16_t CREW_OOB_INDEX = 249; // the type index of a crew that left its vehicle
-
 bool OffMap(int16_t unit) {
     return unit >= 0 && gUnit[unit].offMap == 1;
 }
@@ -142,8 +142,8 @@ bool Ask(const char* question) {
 bool ActingUnitCanFire(int16_t unit) {
     if (unit < 0 || unit >= MAX_UNITS || !ReadyOrPinned(unit)) return false;
     const int16_t t = gUnit[unit].target;
-    if (t == TARGET_BOMBARD || t == TARGET_SMOKE || t == TARGET_CLUSTER_BOMBARD || t == 1005 ||
-        t == 1100)
+    if (t == TARGET_BOMBARD || t == TARGET_SMOKE || t == TARGET_CLUSTER_BOMBARD ||
+        t == TARGET_RESERVED_1005 || t == TARGET_RESERVED_1100)
         return false;
     for (int slot = 0; slot < 4; ++slot)
         if (gUnit[unit].weapon[slot] >= 0 && StatusShotsLeft(unit, slot) > 0) return true;
@@ -352,12 +352,7 @@ void Command(OrdersStateRec& s, int16_t id) {
     }
     case ORDER_CMD_FIRE_RANGE:
         if (u < 0) break;
-        RunFireRangeScreen(u);
-        if (gFormationOrderMode)
-            for (int16_t i = 0; i < gUnitCount; ++i)
-                if (gUnit[i].inUse && gUnit[i].side == s.side &&
-                    gUnit[i].formation == gUnit[u].formation)
-                    gUnit[i].fireRange = gUnit[u].fireRange;
+        RunMapScreenFireRange(u, s.side);
         break;
     case ORDER_CMD_FIRE:
         if (u < 0 || !gActingUnitCanFire || !ReadyOrPinned(u)) {
@@ -377,11 +372,7 @@ void Command(OrdersStateRec& s, int16_t id) {
         break;
     case ORDER_CMD_ZOOM_IN:
     case ORDER_CMD_ZOOM_OUT:
-        if (id == ORDER_CMD_ZOOM_IN && gZoomLevel < 5)
-            SetZoomLevel(static_cast<int16_t>(gZoomLevel + 1));
-        if (id == ORDER_CMD_ZOOM_OUT && gZoomLevel > 0)
-            SetZoomLevel(static_cast<int16_t>(gZoomLevel - 1));
-        CentreViewOnHex(gCursorX, gCursorY, 0, s.side);
+        StepMapZoom(id == ORDER_CMD_ZOOM_IN ? 1 : -1, s.side);
         DrawOverviewMap(s.side, 1);
         break;
     case ORDER_CMD_CLEAR_VIEW:
@@ -425,7 +416,7 @@ void Command(OrdersStateRec& s, int16_t id) {
             DestroyUnit(u, 1, -1);
             Select(s, NextUnitInOrder(u, s.side, 0));
         } else if (id == ORDER_CMD_CHEAT_FIRST + 7 && u >= 0) {
-            const bool crew = gUnit[u].oobIndex == CREW_OOB_INDEX;
+            const bool crew = gUnit[u].oobIndex == OOB_TYPE_CREW;
             const int16_t r = crew ? RecrewVehicle(-1, u, 0) : RecrewVehicle(u, -1, 0);
             if (r >= 0 && r < gUnitCount) Select(s, r);
         } else

@@ -14,6 +14,7 @@
 #include "gamedata/game_state.h"
 #include "gamedata/map_access.h"
 #include "gamedata/oob_file.h"
+#include "gamedata/oob_layout.h"
 #include "gamedata/transport_loading.h"
 #include "gamedata/type_cache.h"
 #include "gamedata/unit_bookkeeping.h"
@@ -40,7 +41,6 @@
 namespace {
 
 constexpr int UNIT_CLASS_BARGE_CARRIER = 48;
-constexpr int CREW_OOB_INDEX = 249;
 constexpr int NAME_INPUT = 16; // characters typed; the first 15 are kept
 constexpr uint32_t NO_LANDING =
     HEX_TREES | HEX_STREAM | HEX_STONE_BUILDING | HEX_WOOD_BUILDING | HEX_WATER;
@@ -462,7 +462,7 @@ bool RunInfoLoop(int16_t unit, bool review, uint8_t* result) {
         const bool full = ShownInFull(s);
         switch (id) {
         case UNIT_INFO_RENAME_UNIT:
-            if (full && u.oobIndex != CREW_OOB_INDEX) Rename(u.name, "New Unit Name : ");
+            if (full && u.oobIndex != OOB_TYPE_CREW) Rename(u.name, "New Unit Name : ");
             break;
         case UNIT_INFO_RENAME_LEADER:
             if (full && u.leader >= 0 && u.leader < MAX_LEADERS)

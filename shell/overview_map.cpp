@@ -4,6 +4,7 @@
 
 #include "gamedata/map_access.h"
 #include "gamedata/preferences.h"
+#include "maps/ground_types.h"
 #include "platform/vfx/vfx.h"
 #include "shell/input.h"
 #include "shell/map_drawing.h"
@@ -16,8 +17,6 @@
 int16_t gOverviewX = 0, gOverviewY = 0;
 uint8_t gOverviewDisabled = 1;
 uint8_t gAirLandingActive = 0;
-
-static constexpr int16_t GROUND_FROZEN_ICE = 431;
 
 // Heights above 9, 19, ... 149 each darken or lighten the hex in turn.
 static constexpr uint8_t HEIGHT_COLOURS[15] = {19, 21, 22, 24, 30, 29,  69, 68,
@@ -42,7 +41,7 @@ uint8_t OverviewHexColour(int x, int y) {
     if (f & (HEX_STREAM | HEX_WATER)) c = 127;
     if ((f & HEX_STREAM) && h == -1) c = 240;
     if ((f & HEX_WATER) && h == -1) c = 230;
-    if (gSeason == 2 && gScenario.month < 3 && t == GROUND_FROZEN_ICE) c = 9;
+    if (gSeason == 2 && gScenario.month < 3 && t == GROUND_THICK_ICE) c = 9;
     if (f & HEX_VOLCANIC_SAND) c = 191;
     if (f & HEX_PAVED) c = 6;
     if (t == 483) c = 5;

@@ -17,6 +17,7 @@
 #include "gamedata/game_state.h"
 #include "gamedata/map_access.h"
 #include "gamedata/oob_file.h"
+#include "gamedata/oob_layout.h"
 #include "gamedata/type_cache.h"
 #include "gamedata/unit_bookkeeping.h"
 #include "gamedata/unit_classes.h"
@@ -38,7 +39,7 @@ void AbandonedTankAndCrew(int side, int crewX) {
     gUnit[0].leavesWreck = 1;
     gUnit[0].crewLink = 1;
     PlaceTestUnit(1, crewX, 10, side, UNIT_CLASS_CREW);
-    gUnit[1].oobIndex = CREW_TYPE_INDEX;
+    gUnit[1].oobIndex = OOB_TYPE_CREW;
     gUnit[1].men = 3;
     gUnit[1].crewLink = 0;
 }
@@ -176,7 +177,7 @@ TEST_F(CrewsTest, TheCrewTakesTheMenTheLeaderAndTheCommandAndStandsBesideTheWrec
     ASSERT_EQ(crew, 2);
     const UnitRec& c = gUnit[crew];
     EXPECT_EQ(+c.inUse, 1);
-    EXPECT_EQ(+c.oobIndex, CREW_TYPE_INDEX);
+    EXPECT_EQ(+c.oobIndex, OOB_TYPE_CREW);
     EXPECT_EQ(+c.oobNation, kNationUs);
     EXPECT_EQ(+c.unitClass, UNIT_CLASS_CREW) << "from the order-of-battle type";
     EXPECT_EQ(+c.side, 0);

@@ -22,7 +22,9 @@
 #include "combat/destroy_unit.h"
 #include "combat/shock_nearby_friendly_units.h"
 #include "gamedata/game_state.h"
+#include "gamedata/oob_layout.h"
 #include "gamedata/type_cache.h"
+#include "gamedata/unit_classes.h"
 #include "shell/text_output.h"
 #include "tests/battle/end_turn_fixture.h"
 #include "tests/fixtures/game_tables.h"
@@ -45,8 +47,8 @@ protected:
         PlaceTestUnit(2, 20, 10, 1, 13);
         gUnit[2].status = UNIT_STATUS_ABANDONED;
         gUnit[2].leavesWreck = 1;
-        PlaceTestUnit(3, 20, 10, 1, CLASS_CREW);
-        gUnit[3].oobIndex = CREW_TYPE_INDEX;
+        PlaceTestUnit(3, 20, 10, 1, UNIT_CLASS_CREW);
+        gUnit[3].oobIndex = OOB_TYPE_CREW;
         gUnit[3].men = 3;
         gUnit[2].crewLink = 3;
         gUnit[3].crewLink = 2;

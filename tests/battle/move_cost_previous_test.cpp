@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "maps/ground_types.h"
 #include "shell/random.h"
 #include "tests/battle/mover_fixture.h"
 
@@ -29,9 +30,7 @@ enum CostRow {
     ROW_SWAMP = 11,
     ROW_ROUGH = 13,
 };
-constexpr int16_t GROUND_WATER = 40;
 constexpr int16_t GROUND_PADDY_FIRST = 230, GROUND_PADDY_LAST = 245;
-constexpr int16_t GROUND_FREEZING = 431;
 constexpr int CONGESTED_COUNT = 3;
 constexpr uint8_t HEAVY_AT_WHEEL = 15, MEDIUM_TRACK = 15, HEAVY_TRACK = 25;
 constexpr uint32_t ROAD_FLAGS = HEX_ROAD | HEX_PAVED_ROAD | HEX_WOOD_BRIDGE | HEX_STONE_BRIDGE |
@@ -108,7 +107,7 @@ int16_t HexMoveCost(int16_t x, int16_t y, int16_t unit, uint8_t forMove) {
                    (u.side < 2 && gScenario.mission[u.side] == MISSION_DEFEND && gMine[index])))
         return static_cast<int16_t>(b + w + 10);
 
-    if ((ground == GROUND_WATER || (f & HEX_WATER)) && u.waterSpeed > 0) {
+    if ((ground == GROUND_OPEN_WATER || (f & HEX_WATER)) && u.waterSpeed > 0) {
         if (f & (BRIDGE_FLAGS | HEX_ROAD | HEX_PAVED_ROAD)) {
             int c = b + w + 1;
             if (f & HEX_HOLE) c += 1;
@@ -195,7 +194,7 @@ int16_t HexMoveCost(int16_t x, int16_t y, int16_t unit, uint8_t forMove) {
             c = Table(ROW_STREAM, move);
             if (hex.height == -1) c = c / 2 < 2 ? 2 : c / 2;
         }
-    } else if (ground == GROUND_FREEZING) {
+    } else if (ground == GROUND_THICK_ICE) {
         c = hover ? 4 : Table(ROW_CLEAR, move) + 1;
     } else if (f & HEX_SWAMP) {
         c = hover ? 2 : Table(ROW_SWAMP, move);

@@ -9,6 +9,7 @@
 #include "battle/retreat.h"
 #include "gamedata/game_state.h"
 #include "gamedata/oob_file.h"
+#include "gamedata/oob_layout.h"
 #include "gamedata/type_cache.h"
 #include "gamedata/unit_classes.h"
 #include "shell/hex_geometry.h"
@@ -101,7 +102,7 @@ TEST_F(RetreatTest, WhoHoldsAndWhoAlwaysFallsBack) {
          19},
         {"handled alone it always falls back", kRifles, HEX_STONE_BUILDING, false, true, 20, 20},
         {"so does a broken side's", kRifles, HEX_STONE_BUILDING, true, false, 20, 20},
-        {"and a crew", CLASS_CREW, HEX_STONE_BUILDING, false, false, 20, 20},
+        {"and a crew", UNIT_CLASS_CREW, HEX_STONE_BUILDING, false, false, 20, 20},
         {"a squad with no nerve on open ground never holds", kRifles, 0, false, false, 20, 20},
         {"a glider always holds", CLASS_GLIDER, 0, false, false, 0, 0},
     };
@@ -182,6 +183,6 @@ TEST_F(RetreatTest, AShakenGunIsLeftByItsCrewButNotOnTheBorder) {
         EXPECT_EQ(+gUnit[0].target, -1);
         EXPECT_EQ(+gUnit[0].missionX, 0);
         EXPECT_EQ(gUnit[0].status == UNIT_STATUS_ABANDONED, x != 0);
-        EXPECT_EQ(gUnit[1].inUse && gUnit[1].oobIndex == CREW_TYPE_INDEX, x != 0) << "its crew";
+        EXPECT_EQ(gUnit[1].inUse && gUnit[1].oobIndex == OOB_TYPE_CREW, x != 0) << "its crew";
     }
 }

@@ -9,6 +9,7 @@
 
 #include "battle/end_turn_queries.h"
 #include "gamedata/game_state.h"
+#include "gamedata/oob_layout.h"
 #include "gamedata/type_cache.h"
 #include "gamedata/unit_bookkeeping.h"
 #include "tests/fixtures/game_tables.h"
@@ -58,7 +59,7 @@ inline void PlaceUnits() {
     gUnit[8].status = UNIT_STATUS_ABANDONED;
     gUnit[8].isVehicle = 1;
     Squad(9, 30, 5, 1, UNIT_STATUS_READY);
-    gUnit[9].oobIndex = CREW_TYPE_INDEX;
+    gUnit[9].oobIndex = OOB_TYPE_CREW;
     gUnit[9].men = 3;
     gUnit[8].crewLink = 9;
     gUnit[9].crewLink = 8;

@@ -9,6 +9,7 @@
 #include "battle/surrender.h"
 #include "gamedata/game_state.h"
 #include "gamedata/type_cache.h"
+#include "gamedata/unit_classes.h"
 #include "shell/random.h"
 #include "shell/text_output.h"
 #include "tests/battle/end_turn_fixture.h"
@@ -149,7 +150,7 @@ TEST_F(SurrenderTest, NeighboursThatTakeNoSurrender) {
          },
          1, 0},
         {"the captors are demolitions",
-         [] { gUnit[1].unitClass = gUnit[2].unitClass = CLASS_DEMOLITION; }, 1, 0},
+         [] { gUnit[1].unitClass = gUnit[2].unitClass = UNIT_CLASS_DEMOLITION; }, 1, 0},
         {"the other side's end of turn", [] {}, 0, 0},
         {"no such side", [] {}, 2, 0},
     };

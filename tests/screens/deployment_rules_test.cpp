@@ -3,9 +3,9 @@
 // dig-in by mission and turn.
 #include <gtest/gtest.h>
 
+#include "battle/dig_in.h"
 #include "gamedata/game_state.h"
 #include "gamedata/map_access.h"
-#include "screens/deployment_screen.h"
 #include "screens/deployment_zone.h"
 #include "screens/formation_placement.h"
 #include "screens/obstacle_building.h"
@@ -191,4 +191,45 @@ TEST_F(DeploymentRulesTest, DigInByMissionAndTurn) {
         }
     }
     gScenario.turn = 0;
+}
+
+// Where a defender's infantry may not dig: buildings, streams, water, swamps and trenches, and
+// ground 431; the plain hex beside them takes the foxhole.
+TEST_F(DeploymentRulesTest, DigInRefusedWhereTheHexCannotBeDug) {
+    struct Case {
+        const char* what;
+        uint32_t flags;
+        int16_t ground;
+        int dugIn;
+    };
+    const Case cases[] = {
+        {"plain ground", 0, 1, 1},
+        {"a stone building", HEX_STONE_BUILDING, 1, 0},
+        {"a wooden building", HEX_WOOD_BUILDING, 1, 0},
+        {"a stream", HEX_STREAM, 1, 0},
+        {"water", HEX_WATER, 1, 0},
+        {"a swamp", HEX_SWAMP, 1, 0},
+        {"a trench", HEX_TRENCH, 1, 0},
+        {"ground 431", 0, 431, 0},
+        {"ground 430", 0, 430, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeTestMap(160, 60);
+        Side(0, MISSION_DEFEND, 0);
+        gScenario.turn = 0;
+        PlaceTestUnit(3, 10, 10, 0, INFANTRY_CLASS);
+        TestHex(10, 10).flags |= c.flags;
+        SetHexPlane(gTerId, 10, 10, c.ground);
+        DigInSideUnits(0);
+        EXPECT_EQ(gUnit[3].dugIn, c.dugIn);
+        EXPECT_EQ(+gLoc[LOC_FOXHOLE_FIRST + 3].x, c.dugIn ? 10 : -1);
+    }
+    SCOPED_TRACE("side 1 digs in as side 0 does");
+    MakeTestMap(160, 60);
+    Side(1, MISSION_DEFEND, 1);
+    PlaceTestUnit(4, 12, 10, 1, INFANTRY_CLASS);
+    DigInSideUnits(1);
+    EXPECT_EQ(gUnit[4].dugIn, 1);
+    EXPECT_EQ(+gLoc[LOC_FOXHOLE_FIRST + 4].x, 12);
 }

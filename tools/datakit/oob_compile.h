@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "gamedata/oob_layout.h"
 #include "tools/datakit/oob_catalogue.h"
 
-// The fixed unit types of every file.
+// The fixed unit types of every file (the crew's type, OOB_TYPE_CREW, is the game's own).
 constexpr int OOB_TYPE_ASSAULT_BOAT = 246;
 constexpr int OOB_TYPE_BARGE = 247;
-constexpr int OOB_TYPE_CREW = 249;
 constexpr int OOB_TYPE_LIST_LAST = 245; // the nation's own list fills types 1..245
 constexpr int OOB_TEMPLATE_FORCE_HQ = 1;
 
