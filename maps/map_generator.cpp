@@ -186,7 +186,9 @@ void GenerateRandomMap(int16_t streams, int16_t hillDensity, int16_t urbanisatio
     const bool scenarioMap = gMapFlags[MAPFLAG_SCENARIO] == 1;
     if (scenarioMap) gUrbanisationRequest = gWideRiverRequest = gSeasonRequest = gBeachRequest = 0;
     if (gUrbanisationRequest > 0 || gSetupUrbanisation > -1) {
-        if (gCamp == 0 && gSetupUrbanisation >= 0) gUrbanisationRequest = gSetupUrbanisation;
+        // The set-up's choice stands for the region's too, also when it is the smaller.
+        if (gCamp == 0 && gSetupUrbanisation >= 0)
+            gUrbanisationRequest = urbanisation = gSetupUrbanisation;
         gGenUrbanisation = gUrbanisationRequest;
         if (gUrbanisationRequest > urbanisation) urbanisation = gUrbanisationRequest;
         gUrbanisationRequest = 0;

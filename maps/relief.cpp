@@ -80,8 +80,12 @@ void RaiseHills(int16_t a, int16_t b, int16_t c) {
         bool found = false;
         while (j < count) {
             x = RandomBelow(S16(gMaxX));
-            y = j == 1 ? gMaxY - (RandomOneToN(5) + RandomBelow(S16(gMaxY / 3)) + 3)
-                       : RandomBelow(S16(gMaxY));
+            if (j == 1) {
+                const int up = RandomOneToN(5);
+                y = gMaxY - (up + RandomBelow(S16(gMaxY / 3)) + 3);
+            } else {
+                y = RandomBelow(S16(gMaxY));
+            }
             if (tries == 10) {
                 tries = 0;
                 ++j;

@@ -214,7 +214,8 @@ void PaintBuildingHex(int16_t x, int16_t y, int16_t kind) {
         if (gLockedHouseType >= 0) f = gLockedHouseType;
         const int file = gAltBuildingTiles == 1 ? 25 : gGroundTypes[51].tileFile;
         SetHexPlane(gPaved, x, y, file * TILES_PER_FILE + f);
-        h->obstacleHeight = S16(h->obstacleHeight + RandomBelow(4) - RandomBelow(4) + 10);
+        const int up = RandomBelow(4);
+        h->obstacleHeight = S16(h->obstacleHeight + up - RandomBelow(4) + 10);
         h->density = 100;
         SetHexPlane(gRoad, x, y, TILE_NONE);
         SetHexPlane(gField, x, y, TILE_NONE);
@@ -257,8 +258,8 @@ void PaintBuildingHex(int16_t x, int16_t y, int16_t kind) {
             if (!InsideBorder(cx, cy)) continue;
             HexRec* c = HexAt(cx, cy);
             c->flags |= wooden ? HEX_WOOD_BUILDING : HEX_STONE_BUILDING;
-            c->obstacleHeight =
-                S16(c->obstacleHeight + RandomBelow(6) - RandomBelow(6) + (wooden ? 15 : 20));
+            const int up = RandomBelow(6);
+            c->obstacleHeight = S16(c->obstacleHeight + up - RandomBelow(6) + (wooden ? 15 : 20));
             c->height = S16(c->height + (wooden ? 10 : (kind == 1 ? 13 : (kind == 3 ? 11 : 12))));
             c->density = S16(k + 110 + q * 10);
             SetHexPlane(gRoad, cx, cy, TILE_NONE);
@@ -360,9 +361,12 @@ void PlaceTownOnRoad() {
     const int v = RandomBelow(21);
     int c = gScenario.vhX[v] != 222 ? gScenario.vhX[v] : gScenario.vhX[0];
     if (c == 222) c = 0;
-    const int e = RandomBelow(S16(gMaxY / 3)) + gMaxY / 2 - RandomBelow(S16(gMaxY / 3));
-    if (gScenario.mission[0] == gScenario.mission[1] || RandomBelow(99) < 20)
-        c = RandomBelow(S16(gMaxX / 4)) + gMaxX / 2 - RandomBelow(S16(gMaxX / 4));
+    const int down = RandomBelow(S16(gMaxY / 3));
+    const int e = down + gMaxY / 2 - RandomBelow(S16(gMaxY / 3));
+    if (gScenario.mission[0] == gScenario.mission[1] || RandomBelow(99) < 20) {
+        const int right = RandomBelow(S16(gMaxX / 4));
+        c = right + gMaxX / 2 - RandomBelow(S16(gMaxX / 4));
+    }
     int row = e;
     bool found = false;
     for (int y = e; y < gMaxY - 1 && !found; ++y)

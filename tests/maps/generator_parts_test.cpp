@@ -325,6 +325,42 @@ TEST_F(GeneratorTest, ADensityOfZeroStillDraws) {
     EXPECT_EQ(HashMapTables(), flat);
 }
 
+// The slopes' rough family by season, region and its even-chance draw (out of 99, above 49). Every
+// ring hex turns rough here: density 5 at rough level 1000 gives a chance of 50 out of 50. Each
+// drawn case takes a seed whose draw out of 98 would fall on the other side.
+TEST_F(GeneratorTest, SlopeRoughFamilyFollowsSeasonRegionAndDraw) {
+    struct Case {
+        uint8_t season;
+        uint16_t region;
+        bool high;
+        int16_t family;
+    } const cases[] = {
+        {SEASON_SUMMER, 0, true, 366}, {SEASON_SUMMER, 0, false, 5},
+        {SEASON_WINTER, 0, true, 22},  {SEASON_DESERT, 20, true, 434},
+        {SEASON_DESERT, 0, true, 366}, {SEASON_DESERT, 0, false, 32},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "season " << +c.season << " family " << c.family);
+        MakeTestMap(20, 20);
+        HexAt(10, 10)->height = 20;
+        gSeason = c.season;
+        gScenario.locationId = c.region;
+        gGenHillDensity = 5;
+        gGenRoughLevel = 1000;
+        ASSERT_NE(SeedWhoseDraws([&] {
+                      const int32_t v = NextRandomValue();
+                      return (v % 99 > 49) == c.high && (v % 98 > 49) != c.high;
+                  }),
+                  0u);
+        DressHillSlopes(2);
+        EXPECT_EQ(GetHexPlane(gTerId, 11, 10), c.family + 1);
+        EXPECT_TRUE(HexAt(11, 10)->flags & HEX_ROUGH);
+        EXPECT_EQ(+HexAt(11, 10)->height, 10);
+    }
+    gScenario.locationId = 0;
+    gGenHillDensity = gGenRoughLevel = 0;
+}
+
 class GeneratorSaveTest : public TempGameRoot {
 protected:
     void SetUp() override {

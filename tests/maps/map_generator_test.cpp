@@ -238,6 +238,27 @@ TEST_F(GeneratorTest, RequestsAreConsumedAndRecorded) {
     EXPECT_EQ(gRiverWidthDigit, '1') << "below 40 columns is not 40: the 40..49 rule applies";
 }
 
+// The set-up's urbanisation replaces the region's for the roads and towns as well, smaller or
+// larger: a region of urbanisation 8 set up at 2 gives the map of a region of 2.
+TEST_F(GeneratorTest, TheSetUpUrbanisationReplacesTheRegions) {
+    auto generate = [](int16_t urbanisation, int16_t setup) {
+        ResetForGeneration();
+        gMaxX = 60;
+        gMaxY = 40;
+        gScenario.month = 6;
+        gSeason = SEASON_SUMMER;
+        gClimate = 2;
+        gSetupUrbanisation = setup;
+        SeedRandom(6);
+        GenerateRandomMap(2, 2, urbanisation, 2, 2, 2, 20, 20);
+        return HashMapTables();
+    };
+    const uint64_t two = generate(2, -1), eight = generate(8, -1);
+    EXPECT_NE(two, eight);
+    EXPECT_EQ(generate(8, 2), two) << "set up smaller";
+    EXPECT_EQ(generate(2, 8), eight) << "set up larger";
+}
+
 TEST_F(GeneratorTest, TheWidthDigitNeedsNoPromptOnNarrowMaps) {
     struct Case {
         int width;
