@@ -179,20 +179,7 @@ bool PrepareBattle() {
     SetCursorKind(CURSOR_HOURGLASS);
     gScenario.turnLimit = static_cast<uint8_t>(
         gScenario.turnLimit + GetBattleLengthTurns(static_cast<int16_t>(gScenario.locationId)));
-    const GeneratorLevelsRec levels = LoadRegionGenerator(gScenario.locationId);
-    gScenario.wind = static_cast<uint8_t>(RandomBelow(6));
-    // The sides' map edges by the nation pair of this battle.
-    PickSideMapEdges();
-    ResetMapBeforeGeneration();
-    TraceBattleStep("GenerateRandomMap");
-    GenerateRandomMap(levels);
-    SetCursorKind(CURSOR_ARROW);
-    gMineBuy = 0;
-    TraceBattleStep("PrepareCampaignBattle(0)");
-    if (!PrepareCampaignBattle(0)) {
-        SetCursorKind(CURSOR_ARROW);
-        return false;
-    }
+    if (!GenerateCampaignBattleMap()) return false;
     if (!IsLong()) gMineBuy2[1] = gMineBuy;
     SetCursorKind(CURSOR_ARROW);
     TraceBattleStep("PlaceSidesAtStart(-1)");
@@ -269,6 +256,22 @@ void EndBattleAndStepOn() {
 }
 
 } // namespace
+
+bool GenerateCampaignBattleMap() {
+    const GeneratorLevelsRec levels = LoadRegionGenerator(gScenario.locationId);
+    gScenario.wind = static_cast<uint8_t>(RandomBelow(6));
+    // The sides' map edges by the nation pair of this battle.
+    PickSideMapEdges();
+    ResetMapBeforeGeneration();
+    TraceBattleStep("GenerateRandomMap");
+    GenerateRandomMap(levels);
+    SetCursorKind(CURSOR_ARROW);
+    gMineBuy = 0;
+    TraceBattleStep("PrepareCampaignBattle(0)");
+    const bool prepared = PrepareCampaignBattle(0);
+    SetCursorKind(CURSOR_ARROW);
+    return prepared;
+}
 
 void AdvanceCampaignCalendar() {
     gScenario.dateFraction = static_cast<int16_t>(gScenario.dateFraction + gScenario.dateStep);

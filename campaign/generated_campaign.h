@@ -13,3 +13,7 @@ void RunCampaignBattles();
 // The calendar after an ordinary battle: the date advances by the step, and the campaign ends
 // (year 121) past its end date, past 2020, or at its number of battles.
 void AdvanceCampaignCalendar();
+// The next battle's map and forces: the region's generator levels, the wind, the sides' map edges
+// by the nation pair, a generated map, then side 0's battle preparation. False when the
+// preparation is left (the cursor is an arrow again either way).
+bool GenerateCampaignBattleMap();

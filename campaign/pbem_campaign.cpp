@@ -223,20 +223,7 @@ bool PrepareNextBattle(bool proved) {
     }
     AllotAirStrikes();
     SetCursorKind(CURSOR_HOURGLASS);
-    const GeneratorLevelsRec levels = LoadRegionGenerator(gScenario.locationId);
-    gScenario.wind = static_cast<uint8_t>(RandomBelow(6));
-    PickSideMapEdges();
-    ResetMapBeforeGeneration();
-    TraceBattleStep("GenerateRandomMap");
-    GenerateRandomMap(levels);
-    SetCursorKind(CURSOR_ARROW);
-    gMineBuy = 0;
-    TraceBattleStep("PrepareCampaignBattle(0)");
-    if (!PrepareCampaignBattle(0)) {
-        SetCursorKind(CURSOR_ARROW);
-        return false;
-    }
-    SetCursorKind(CURSOR_ARROW);
+    if (!GenerateCampaignBattleMap()) return false;
     SetStep(PBEM_PHASE_P1_DEPLOY);
     AutoSavePbemGame(0, true);
     return true;
