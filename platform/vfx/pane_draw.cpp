@@ -28,7 +28,6 @@ static inline void Plot(const VfxTargetRec& t, int64_t wx, int64_t wy, uint8_t c
 }
 
 void VfxCopyPane(VfxPane source, int sx, int sy, VfxPane target, int tx, int ty, int transparent) {
-    const VfxFrameCopy nextFrame(source, target, transparent);
     if (VfxCopyFrame(source, sx, sy, target, tx, ty, transparent)) return;
     VfxTargetRec s, t;
     if (!VfxResolvePaneArea(source, &s) || !VfxResolvePane(target, &t)) return;

@@ -47,7 +47,7 @@ struct VfxTargetRec {
 };
 
 // The window's surface for drawing or reading. A window whose frame waits to go out sends it
-// first, inside a VfxFrameCopy excepted.
+// first (VfxCopyFrame, which puts the next frame in its place, does not).
 bool VfxFindSurface(VfxWindow window, VfxSurfaceRec* out);
 // Notes that the rectangle (window coordinates, right and bottom exclusive) of the window was
 // drawn on: the changed-page mark, which drawing through a pane sets (VfxResolvePane).
@@ -58,16 +58,6 @@ void VfxMarkChanged(VfxWindow window, int x0, int y0, int x1, int y1);
 // clears the source's mark. False, and nothing done, when the copy is not of that kind.
 bool VfxCopyFrame(const VfxPaneRec* source, int sx, int sy, const VfxPaneRec* target, int tx,
                   int ty, int transparent);
-// Around a copy of a whole window onto the whole of another, with no transparent colour: when the
-// target's frame waits to go out, the copy is the next frame and replaces it (the one waiting is
-// not sent first).
-struct VfxFrameCopy {
-    VfxFrameCopy(const VfxPaneRec* source, const VfxPaneRec* target, int transparent);
-    ~VfxFrameCopy();
-    VfxFrameCopy(const VfxFrameCopy&) = delete;
-    VfxFrameCopy& operator=(const VfxFrameCopy&) = delete;
-    bool replaces;
-};
 // False when the pane is null, its window does not exist or nothing of it lies on the window (for
 // drawing: within the draw clip of its window, if one is set). Reading pixels, the source of a copy
 // and making shapes take the pane's whole area.

@@ -41,7 +41,7 @@ struct WindowRec {
     // The changed-page mark: the rectangle drawn on since the window was last copied whole as a
     // frame (window coordinates, right and bottom exclusive; empty when x0 >= x1).
     int changedX0, changedY0, changedX1, changedY1;
-    uint32_t frameSerial;  // counts the frame copies taken of this window
+    uint32_t frameSerial;  // of the last frame copy taken of this window (gFrameSerials)
     VfxWindow copiedFrom;  // the window this one last took a whole frame of, 0 none
     uint32_t copiedSerial; // that window's frameSerial after the copy
     bool drawnSinceCopy;   // drawn on by anything but that copy since
@@ -55,7 +55,7 @@ std::string gDisplayTitle; // empty: the backend keeps the title the window has
 VfxClipRec gDrawClip{};    // window 0: none
 VfxWindow gPresentedWindow = 0;
 uint64_t gPresentCount = 0;
-int gFrameCopies = 0; // VfxFrameCopy scopes open that replace the waiting frame
+uint32_t gFrameSerials = 0; // frame copies taken of any window: each copy's serial is its own
 
 bool FindSurface(VfxWindow window, VfxSurfaceRec* out) {
     if (window <= 0 || window >= MAX_WINDOWS || !gWindows[window].used) return false;
@@ -67,7 +67,7 @@ bool FindSurface(VfxWindow window, VfxSurfaceRec* out) {
 
 // The frame the window holds goes out before anything draws on it or reads it.
 void SendWaitingFrame(VfxWindow window) {
-    if (window == gPresentedWindow && window != 0 && gFrameCopies == 0 && backend::PresentPending())
+    if (window == gPresentedWindow && window != 0 && backend::PresentPending())
         backend::FlushPresent();
 }
 
@@ -78,22 +78,6 @@ uint32_t gVfxDrawOwner = 0;
 bool VfxFindSurface(VfxWindow window, VfxSurfaceRec* out) {
     SendWaitingFrame(window);
     return FindSurface(window, out);
-}
-
-VfxFrameCopy::VfxFrameCopy(const VfxPaneRec* source, const VfxPaneRec* target, int transparent)
-    : replaces(false) {
-    VfxSurfaceRec t;
-    if (source == nullptr || target == nullptr || source->window == target->window ||
-        target->window != gPresentedWindow || (transparent >= 0 && transparent <= 255) ||
-        !FindSurface(target->window, &t))
-        return;
-    replaces = target->left <= 0 && target->top <= 0 && target->right >= t.width - 1 &&
-               target->bottom >= t.height - 1;
-    if (replaces) ++gFrameCopies;
-}
-
-VfxFrameCopy::~VfxFrameCopy() {
-    if (replaces) --gFrameCopies;
 }
 
 bool VfxResolvePaneArea(const VfxPaneRec* pane, VfxTargetRec* out) {
@@ -181,7 +165,7 @@ bool VfxCopyFrame(const VfxPaneRec* source, int sx, int sy, const VfxPaneRec* ta
     }
     VfxMarkChanged(target->window, x0, y0, x1, y1);
     from.changedX0 = from.changedY0 = from.changedX1 = from.changedY1 = 0;
-    ++from.frameSerial;
+    from.frameSerial = ++gFrameSerials;
     to.copiedFrom = source->window;
     to.copiedSerial = from.frameSerial;
     to.drawnSinceCopy = false;
@@ -216,7 +200,7 @@ VfxWindow VfxCreateWindow(int width, int height) {
         w.changedY1 = height;
         w.copiedFrom = 0;
         w.drawnSinceCopy = true;
-        ++w.frameSerial; // a copy taken of the window this handle named before is no copy of it
+        w.frameSerial = ++gFrameSerials; // no copy taken of the window this handle named before
         return h;
     }
     return 0;

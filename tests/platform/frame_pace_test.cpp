@@ -4,6 +4,7 @@
 // the same page as a whole copy over random frames.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -55,7 +56,10 @@ TEST_F(FramePace, FramesOfOneDisplayFrameGoOutAsTheLastOfThem) {
     SalPumpMessages(); // the display's next frame is not due yet
     EXPECT_EQ(Sent(), 1u);
     EXPECT_TRUE(backend::PresentPending());
-    Pass(17); // a 60th of a second later the pump sends the last one asked for
+    Pass(15); // 16 ms on (the pump reads the clock too): still within the display frame
+    SalPumpMessages();
+    EXPECT_EQ(Sent(), 1u);
+    Pass(1); // a 60th of a second later the pump sends the last one asked for
     SalPumpMessages();
     EXPECT_EQ(Sent(), 2u);
     EXPECT_EQ(LastShown(), 3);
@@ -65,6 +69,23 @@ TEST_F(FramePace, FramesOfOneDisplayFrameGoOutAsTheLastOfThem) {
     Show(5); // due: it goes out at once, in place of the one waiting
     EXPECT_EQ(Sent(), 3u);
     EXPECT_EQ(LastShown(), 5);
+}
+
+TEST_F(FramePace, AFrameThatCannotBeShownIsNeitherSentNorKept) {
+    Show(1);
+    const uint8_t pixels[32] = {}, palette[768] = {};
+    backend::RequestPresent(nullptr, 8, 4, 8, palette);
+    backend::RequestPresent(pixels, 8, 4, 8, nullptr);
+    backend::RequestPresent(pixels, 0, 4, 8, palette);
+    backend::RequestPresent(pixels, 8, 0, 8, palette);
+    backend::RequestPresent(pixels, 8, 4, 7, palette);
+    EXPECT_FALSE(backend::PresentPending());
+    backend::FlushPresent();
+    EXPECT_EQ(Sent(), 1u);
+    backend::RequestPresent(pixels, 1, 1, 1, palette); // the smallest frame is one
+    EXPECT_TRUE(backend::PresentPending());
+    backend::FlushPresent();
+    EXPECT_EQ(Sent(), 2u);
 }
 
 TEST_F(FramePace, AWaitingFrameGoesOutBeforeTheProgramWaitsOrIsLookedAt) {
@@ -139,6 +160,7 @@ TEST(FrameCopy, TheDisplayPageEqualsTheDrawingPageAfterEveryFrame) {
     headless::Reset();
     constexpr int W = 61, H = 37;
     VfxCanvas drawing(W, H), display(W, H), other(W, H), art(5, 4);
+    VfxCanvas narrow(W - 1, H), low(W, H - 1); // pages a pixel smaller
     for (int i = 0; i < 20; ++i) art.Set(i % 5, i / 5, uint8_t(i % 3 == 0 ? 255 : 30 + i));
     int bytes = VfxMakeShapeFromPane(art.full, 255, 2, 1, nullptr);
     std::vector<uint8_t> shape(static_cast<size_t>(bytes));
@@ -146,13 +168,13 @@ TEST(FrameCopy, TheDisplayPageEqualsTheDrawingPageAfterEveryFrame) {
     VfxImage table(BuildShapeTable({shape}));
     std::mt19937 random(42);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
-    for (int frame = 0; frame < 400; ++frame) {
+    for (int frame = 0; frame < 1500; ++frame) {
         const int ops = pick(0, 4);
         for (int k = 0; k < ops; ++k) {
             VfxSetDrawOwner(uint32_t(pick(1, 1000)));
             const int x0 = pick(-10, W + 5), y0 = pick(-10, H + 5);
             VfxPaneRec pane{drawing.window, x0, y0, x0 + pick(0, 20), y0 + pick(0, 12)};
-            const uint8_t colour = uint8_t(pick(0, 254));
+            const uint8_t colour = uint8_t(pick(0, 253)); // 254 marks what a copy leaves
             switch (pick(0, 7)) {
             case 0:
                 VfxWipePane(&pane, colour);
@@ -171,7 +193,7 @@ TEST(FrameCopy, TheDisplayPageEqualsTheDrawingPageAfterEveryFrame) {
                 VfxDrawEllipse(&pane, pick(0, 20), pick(0, 12), pick(1, 9), pick(1, 6), colour);
                 break;
             case 5:
-                drawing.Pixels()[pick(0, W * H - 1)] = colour;
+                drawing.Pixels()[pick(0, W * H - 1)] = uint8_t(pick(0, 1) ? colour : 255);
                 break;
             case 6:
                 VfxClaimPaneArea(&pane, 0, 0, pick(1, 9), pick(1, 9));
@@ -182,6 +204,53 @@ TEST(FrameCopy, TheDisplayPageEqualsTheDrawingPageAfterEveryFrame) {
             }
         }
         if (pick(0, 9) == 0) VfxWritePixel(display.full, pick(0, W - 1), pick(0, H - 1), 3);
+        if (pick(0, 3) == 0) {
+            // A copy of another kind onto the display page, each a step from the present's own:
+            // shifted, from or onto part of a page, with a transparent colour, or from another
+            // page. It must copy as any pane copy does.
+            const int kind = pick(0, 7);
+            const VfxCanvas& from = kind == 5   ? other
+                                    : kind == 6 ? narrow
+                                    : kind == 7 ? low
+                                                : drawing;
+            const int SW = from.width, SH = from.height;
+            // cut: the source's right, bottom, left and top edges in, then the target's.
+            int shift[4] = {0, 0, 0, 0}, cut[8] = {0, 0, 0, 0, 0, 0, 0, 0}, transparent = -1;
+            const std::vector<uint8_t> source = ReadPage(from.full, SW, SH);
+            switch (kind) {
+            case 0:
+                shift[pick(0, 3)] = 1;
+                break;
+            case 1:
+                cut[pick(0, 7)] = 1;
+                break;
+            case 2:
+                transparent = pick(0, 1) ? 255 : source[size_t(pick(0, SW * SH - 1))];
+                break;
+            default:
+                break;
+            }
+            // What the copy leaves of the display page shows: wiped to a colour no page has.
+            VfxWipePane(display.full, 254);
+            const int sx = shift[0], sy = shift[1], tx = shift[2], ty = shift[3];
+            VfxPaneRec sourcePart{from.window, cut[2], cut[3], SW - 1 - cut[0], SH - 1 - cut[1]};
+            VfxPaneRec targetPart{display.window, cut[6], cut[7], W - 1 - cut[4], H - 1 - cut[5]};
+            std::vector<uint8_t> want(size_t(W * H), 254);
+            const int fromX = sourcePart.left + sx, fromY = sourcePart.top + sy;
+            const int toX = targetPart.left + tx, toY = targetPart.top + ty;
+            const int w = std::min(sourcePart.right + 1 - fromX, targetPart.right + 1 - toX);
+            const int h = std::min(sourcePart.bottom + 1 - fromY, targetPart.bottom + 1 - toY);
+            for (int j = 0; j < h; ++j)
+                for (int i = 0; i < w; ++i) {
+                    const uint8_t v = source[size_t((fromY + j) * SW + fromX + i)];
+                    if (v != transparent) want[size_t((toY + j) * W + toX + i)] = v;
+                }
+            VfxCopyPane(&sourcePart, sx, sy, &targetPart, tx, ty, transparent);
+            ASSERT_EQ(ReadPage(display.full, W, H), want)
+                << "frame " << frame << " shift " << sx << "," << sy << "," << tx << "," << ty
+                << " cut " << cut[0] << cut[1] << cut[2] << cut[3] << cut[4] << cut[5] << cut[6]
+                << cut[7] << " transparent " << transparent;
+        }
         if (pick(0, 14) == 0) VfxCopyPane(drawing.full, 0, 0, other.full, 0, 0, -1);
         VfxSetDrawOwner(0);
         VfxCopyPane(drawing.full, 0, 0, display.full, 0, 0, -1);
