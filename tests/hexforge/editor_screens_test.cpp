@@ -3,6 +3,7 @@
 // settings column.
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "apps/hexforge/editor_main_menu.h"
 #include "apps/hexforge/editor_map_edit.h"
@@ -10,10 +11,13 @@
 #include "apps/hexforge/map_selection.h"
 #include "apps/hexforge/paste_buffer.h"
 #include "apps/hexforge/undo_ring.h"
+#include "frontend/battle_setup_screen.h"
+#include "frontend/nation_flag_grid.h"
 #include "gamedata/save_container.h"
 #include "gamedata/save_titles.h"
 #include "shell/input.h"
 #include "shell/object_location.h"
+#include "shell/random.h"
 #include "shell/startup_settings.h"
 #include "tests/maps/map_edit_suite.h"
 
@@ -226,6 +230,52 @@ TEST_P(HexforgeScreen, MainMenuStepsTheDateAndSeasonAndAsksBeforeLeavingEdits) {
     RunEditorMainMenu();
     EXPECT_EQ(headless::PendingSteps(), 0);
     EXPECT_EQ(gScenario.year, 47) << "'n' stayed in the menu";
+}
+
+namespace {
+
+// The battle locations the set-up can pick for two nations at the menu's date, over many draws.
+std::set<int> PossibleLocations(uint8_t nation0, uint8_t nation1) {
+    const uint8_t held[2] = {gScenario.nation[0], gScenario.nation[1]};
+    gScenario.nation[0] = nation0;
+    gScenario.nation[1] = nation1;
+    std::set<int> ids;
+    for (uint32_t seed = 1; seed <= 300; ++seed) {
+        SeedRandom(seed);
+        SetUpBattleLocation();
+        ids.insert(gScenario.locationId);
+    }
+    gScenario.nation[0] = held[0];
+    gScenario.nation[1] = held[1];
+    return ids;
+}
+
+} // namespace
+
+// A nation picked for player 2 gives a battle location of the new pairing: the U.S. Army against
+// Russia and against North Vietnam share no location, and the menu ends with one of the second's.
+TEST_P(HexforgeScreen, NationChangePicksALocationForTheNewPairing) {
+    constexpr uint8_t US_ARMY = 12, RUSSIA = 11, NORTH_VIETNAM = 23;
+    gScenario.month = 6;
+    gScenario.year = 70;
+    gMapFlags[MAPFLAG_SCENARIO] = 1; // as the menu sets it
+    const std::set<int> before = PossibleLocations(US_ARMY, RUSSIA);
+    const std::set<int> after = PossibleLocations(US_ARMY, NORTH_VIETNAM);
+    for (int id : after) ASSERT_EQ(before.count(id), 0u) << "location " << id << " fits both";
+    gScenario.nation[0] = US_ARMY;
+    gScenario.nation[1] = RUSSIA;
+    headless::ClickButton(EDITOR_MENU_NATION_1);
+    headless::WaitPresents(2);
+    headless::ClickButton(FLAG_GRID_FIRST_ID + NORTH_VIETNAM); // nations 1..43 have id nation + 2
+    headless::WaitPresents(2);
+    headless::ClickButton(FLAG_CHOICE_CONTINUE);
+    headless::WaitForButton(EDITOR_MENU_EXIT);
+    headless::WaitPresents(2);
+    headless::ClickButton(EDITOR_MENU_EXIT);
+    RunEditorMainMenu();
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    EXPECT_EQ(gScenario.nation[1], NORTH_VIETNAM);
+    EXPECT_EQ(after.count(gScenario.locationId), 1u) << "location " << gScenario.locationId;
 }
 
 // The editor's column of the settings file: a year of 45 starts at 49, a file of garbage gives
