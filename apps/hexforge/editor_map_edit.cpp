@@ -335,6 +335,16 @@ bool Command(MapEditStateRec& s, int16_t id) {
     }
 }
 
+// With the column on a page of its own (a screen less than 768 rows high), its hot keys still
+// answer on the terrain pages, after the page's own buttons: 'l' paints short grass on the second
+// page and loads a map on the first, as it does where the column stands below the Help button.
+bool Key(MapEditStateRec& s, int key) {
+    if (gSelection.anchorSet || s.page == OWN_PAGE || ColumnFitsBelowHelp()) return false;
+    for (const ColumnButtonRec& b : kNormalColumn)
+        if (b.key == key && ColumnButtonShown(b.id)) return Command(s, b.id);
+    return false;
+}
+
 void Leave(MapEditStateRec&) {
     ResetSelection();
 }
@@ -343,7 +353,7 @@ void Leave(MapEditStateRec&) {
 
 const MapEditHooksRec kEditorMapEditHooks = {
     Entry,   BeforeChange, OfferButton, BuildColumn, AddButtons, PreDispatch,
-    Command, nullptr,      Leave,       1,           1,          " MAP GENERATOR",
+    Command, Key,          Leave,       1,           1,          " MAP GENERATOR",
 };
 
 void RunEditorMapEditScreen() {

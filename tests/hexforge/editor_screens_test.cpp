@@ -1,6 +1,7 @@
 // hexforge's screens on a kit folder: the MAP EDIT suite with the editor's hooks, what the
 // editor's screen does besides (its undo pushes, its automatic save), its main menu and its
 // settings column.
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -15,6 +16,7 @@
 #include "frontend/nation_flag_grid.h"
 #include "gamedata/save_container.h"
 #include "gamedata/save_titles.h"
+#include "maps/map_snapshot.h"
 #include "shell/input.h"
 #include "shell/object_location.h"
 #include "shell/random.h"
@@ -32,6 +34,7 @@ class HexforgeScreen : public MapEditSuite {
 public:
     // For the steps of a table of cases.
     using MapEditSuite::ClickHex;
+    using MapEditSuite::Enter;
     using MapEditSuite::Key;
     using MapEditSuite::Press;
     // At 640 x 480 the editor's column is the third page.
@@ -300,6 +303,168 @@ TEST_P(HexforgeScreen, EditorSettingsTakeTheEditorsDefaultsAndLimits) {
         EXPECT_EQ(gScenario.nation[1], c.nation1);
     }
     ReadGameSettings();
+}
+
+namespace {
+
+MapSnapshotRec gMapBefore, gMapAfter;
+
+void EscKey() {
+    headless::Key(VK_ESCAPE, 27);
+    headless::WaitPresents(3);
+}
+
+} // namespace
+
+// Esc at every question and prompt of the editor's screen changes nothing: the map (its tiles,
+// hexes, objects and labels) is as it was and no map file is written. The map has a stream, a
+// crater and a damage object for the questions to act on.
+TEST_P(HexforgeScreen, EscapeAtEveryPromptChangesNothing) {
+    struct CaseRec {
+        const char* name;
+        void (*steps)(HexforgeScreen* t);
+    };
+    const CaseRec cases[] = {
+        {"map loc", [](HexforgeScreen* t) { t->OwnPage(), t->Key(','), EscKey(); }},
+        {"load map list",
+         [](HexforgeScreen* t) {
+             t->OwnPage();
+             t->Press(EDITOR_LOAD_MAP);
+             headless::WaitForButton(14);
+             EscKey();
+         }},
+        {"save list",
+         [](HexforgeScreen* t) { t->Key('e'), headless::WaitForButton(14), EscKey(); }},
+        {"save title",
+         [](HexforgeScreen* t) {
+             t->Key('e');
+             headless::ClickButton(14);
+             headless::WaitPresents(3);
+             EscKey(); // the title: the list stays
+             headless::WaitForButton(14);
+             EscKey();
+         }},
+        {"paste",
+         [](HexforgeScreen* t) {
+             // The whole map in the buffer (a copy repaints the border: the map is put back).
+             gSelection.anchorSet = 1;
+             SelectWholeMap();
+             CopySelectionToPasteBuffer(0);
+             ResetSelection();
+             RestoreMapSnapshot(gMapBefore);
+             gPasteOffered = 1;
+             t->OwnPage();
+             t->Press(EDITOR_PASTE);
+             headless::WaitPresents(5);
+             EscKey();
+         }},
+        {"zap",
+         [](HexforgeScreen* t) {
+             t->OwnPage();
+             t->Press(EDITOR_SELECT);
+             t->Press(EDITOR_ALL);
+             t->Press(EDITOR_ZAP);
+             EscKey();
+         }},
+        {"zone damage",
+         [](HexforgeScreen* t) {
+             t->OwnPage();
+             t->Press(EDITOR_SELECT);
+             t->Press(EDITOR_ALL);
+             t->Press(EDITOR_ZONE_DAMAGE);
+             EscKey();
+         }},
+        {"map damage",
+         [](HexforgeScreen* t) { t->OwnPage(), t->Press(EDITOR_MAP_DAMAGE), EscKey(); }},
+        {"erase", [](HexforgeScreen* t) { t->Key('x'), EscKey(); }},
+        {"streams to rivers",
+         [](HexforgeScreen* t) { t->Press(MAP_EDIT_NEXT_PAGE), t->Key('o'), EscKey(); }},
+        {"river width",
+         [](HexforgeScreen* t) {
+             t->Press(MAP_EDIT_NEXT_PAGE);
+             t->Key('o');
+             t->Key('y');
+             EscKey();
+         }},
+        {"beach strip",
+         [](HexforgeScreen* t) { t->Press(MAP_EDIT_NEXT_PAGE), t->Key('a'), EscKey(); }},
+        {"city grid",
+         [](HexforgeScreen* t) { t->Press(MAP_EDIT_NEXT_PAGE), t->Key('8'), EscKey(); }},
+        {"hex prompts",
+         [](HexforgeScreen* t) {
+             for (int c : {'*', '<', '>'}) t->Key(c), EscKey();
+         }},
+        {"clear labels", [](HexforgeScreen* t) { t->Key('#'), EscKey(); }},
+        {"label", [](HexforgeScreen* t) { t->Key('i'), t->Enter(), EscKey(); }},
+        {"map generator row",
+         [](HexforgeScreen* t) {
+             t->OwnPage();
+             t->Press(EDITOR_MAP_GEN);
+             headless::ClickButton(8);
+             headless::WaitPresents(3);
+             EscKey(); // the row's prompt
+             headless::WaitForButton(8);
+             EscKey(); // the screen
+             headless::WaitForButton(MAP_EDIT_NEXT_PAGE);
+         }},
+    };
+    // A stream from (5, 5) to (9, 5), a crater and a wreck on (12, 8), a label on (3, 3); the
+    // screen opened and left once, so that its passes have run over the map.
+    Key('s');
+    ClickHex(5, 5);
+    ClickHex(9, 5);
+    Escape();
+    Run();
+    TestHex(12, 8).flags |= HEX_HOLE;
+    SetObjectLocation(1500, 12, 8);
+    TestHex(3, 3).label = 4;
+    std::strcpy(gMapText[4], "Mill");
+    Escape();
+    Run();
+    ASSERT_TRUE(TestHex(7, 5).flags & HEX_STREAM);
+    TakeMapSnapshot(&gMapBefore);
+    for (const CaseRec& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetEditorRecords();
+        c.steps(this);
+        Escape();
+        Run();
+        EXPECT_EQ(headless::PendingSteps(), 0);
+        TakeMapSnapshot(&gMapAfter);
+        EXPECT_EQ(std::memcmp(&gMapBefore, &gMapAfter, sizeof gMapBefore), 0);
+        EXPECT_FALSE(std::filesystem::exists(GameFile("maps/qvmap12.dat")));
+        RestoreMapSnapshot(gMapBefore);
+    }
+    SetObjectLocation(1500, -1, -1);
+}
+
+// Esc at the main menu's questions: the leave question stays in the menu, the map list and the
+// nation picker go back to it with the map and the nations as they were.
+TEST_P(HexforgeScreen, EscapeAtTheMainMenusQuestionsChangesNothing) {
+    gScenario.nation[0] = 12;
+    gScenario.nation[1] = 11;
+    gEditorMapChanged = 1;
+    headless::ClickButton(EDITOR_MENU_EXIT);
+    headless::WaitPresents(2);
+    EscKey();
+    headless::ClickButton(EDITOR_MENU_LOAD);
+    headless::WaitForButton(14);
+    EscKey();
+    headless::ClickButton(EDITOR_MENU_NATION_1);
+    headless::WaitForButton(FLAG_CHOICE_EXIT);
+    headless::ClickButton(FLAG_GRID_FIRST_ID + 23);
+    headless::WaitPresents(2);
+    EscKey();
+    headless::WaitForButton(EDITOR_MENU_EXIT);
+    headless::WaitPresents(2);
+    headless::ClickButton(EDITOR_MENU_EXIT);
+    headless::WaitPresents(2);
+    headless::Key('Y', 'y');
+    RunEditorMainMenu();
+    EXPECT_EQ(headless::PendingSteps(), 0) << "each Esc went back to the menu";
+    EXPECT_EQ(gScenario.nation[0], 12);
+    EXPECT_EQ(gScenario.nation[1], 11) << "the flag clicked before Esc is not kept";
+    EXPECT_EQ(gEditorMapChanged, 1);
 }
 
 // A zone marked with Mark and Set, copied and pasted through the screen's buttons: the copy lands
