@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <string>
 
 #include "apps/hexforge/editor_main_menu.h"
 #include "apps/hexforge/editor_map_edit.h"
@@ -465,6 +466,62 @@ TEST_P(HexforgeScreen, EscapeAtTheMainMenusQuestionsChangesNothing) {
     EXPECT_EQ(gScenario.nation[0], 12);
     EXPECT_EQ(gScenario.nation[1], 11) << "the flag clicked before Esc is not kept";
     EXPECT_EQ(gEditorMapChanged, 1);
+}
+
+// At 640 x 480 and 1024 x 768: the menu; every button of the normal column (Restore after a
+// snapshot, Paste once offered) and of the selection set (COPY, CUT, ZAP and -DAMAGE once a zone
+// is marked) shows where a person can click it; 'l' opens the map list on the first page and
+// paints short grass on the second.
+TEST_P(HexforgeScreen, BothButtonSetsShowAtBothScreenSizes) {
+    struct SizeRec {
+        int width, height;
+        bool columnOnItsOwnPage;
+    };
+    for (const SizeRec& size : {SizeRec{640, 480, true}, SizeRec{1024, 768, false}}) {
+        const std::string tag = std::to_string(size.width);
+        SCOPED_TRACE(tag);
+        OpenScreen(size.width, size.height);
+        ResetEditorRecords();
+        headless::WaitForButton(EDITOR_MENU_EDIT);
+        headless::WaitPresents(2);
+        headless::Shot(TestShotPath(("hexforge_menu_" + tag + ".png").c_str()).c_str());
+        headless::ClickButton(EDITOR_MENU_EXIT);
+        RunEditorMainMenu();
+        MakeTestMap(22, 20);
+
+        map_edit_suite::Lines().clear();
+        Key('l');
+        headless::WaitForButton(14);
+        EscKey();
+        Press(MAP_EDIT_NEXT_PAGE);
+        Key('l');
+        Enter(); // at the cursor, (20, 18)
+        gPasteOffered = 1;
+        if (size.columnOnItsOwnPage) Press(MAP_EDIT_NEXT_PAGE);
+        Press(EDITOR_SNAPSHOT);
+        for (int id : {EDITOR_SNAPSHOT, EDITOR_RESTORE, EDITOR_UNDO, EDITOR_REDO, EDITOR_LOAD_MAP,
+                       EDITOR_SELECT, EDITOR_PASTE, EDITOR_CLEAR_CURSOR, EDITOR_MAP_DAMAGE,
+                       EDITOR_MAP_GEN, EDITOR_RND_MAP, EDITOR_MAP_LOC, EDITOR_QUICK_SAVE,
+                       MAP_EDIT_SAVE, MAP_EDIT_QUIT, MAP_EDIT_NEXT_PAGE, MAP_EDIT_HELP})
+            headless::WaitForButton(id);
+        headless::Shot(TestShotPath(("hexforge_column_" + tag + ".png").c_str()).c_str());
+        Press(EDITOR_SELECT);
+        for (int id : {EDITOR_MARK, EDITOR_SET, EDITOR_STOP, EDITOR_ALL, MAP_EDIT_ZOOM_IN,
+                       MAP_EDIT_ZOOM_OUT})
+            headless::WaitForButton(id);
+        Press(EDITOR_ALL);
+        for (int id : {EDITOR_COPY, EDITOR_CUT, EDITOR_ZAP, EDITOR_ZONE_DAMAGE})
+            headless::WaitForButton(id);
+        headless::Shot(TestShotPath(("hexforge_selection_" + tag + ".png").c_str()).c_str());
+        Escape();
+        Run();
+        EXPECT_EQ(headless::PendingSteps(), 0);
+        EXPECT_TRUE(map_edit_suite::Printed("LOAD MAP LIST")) << "'l' on the first page";
+        const int ground = GetHexPlane(gTerId, 20, 18);
+        // The selection Esc left: no marks stay.
+        EXPECT_EQ(gSelection.anchorSet, 0);
+        EXPECT_TRUE(ground >= 500 && ground < 516) << "'l' on the second page: " << ground;
+    }
 }
 
 // A zone marked with Mark and Set, copied and pasted through the screen's buttons: the copy lands
