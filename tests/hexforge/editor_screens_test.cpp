@@ -181,6 +181,22 @@ TEST_P(HexforgeScreen, AutomaticSaveRunsFiveQuietMinutesAfterTheLast) {
     std::filesystem::create_directory(GameFile("maps"));
 }
 
+// A map the loader would refuse (an object off its 22 x 20 hexes) is not quick-saved: nothing is
+// written, the failure is shown with the fault that names the file, and the edits stay unsaved.
+TEST_P(HexforgeScreen, QuickSaveWritesNoMapTheLoaderWouldRefuse) {
+    gLoc[1500].x = 30;
+    gLoc[1500].y = 5;
+    gEditorMapChanged = 1;
+    EXPECT_FALSE(QuickSaveMap());
+    gLoc[1500].x = gLoc[1500].y = -1;
+    EXPECT_FALSE(std::filesystem::exists(GameFile("maps/qvmap999.dat")));
+    EXPECT_FALSE(std::filesystem::exists(GameFile("maps/qvmap999.cmt")));
+    EXPECT_TRUE(map_edit_suite::Printed("AUTO Save to map save slot 999 - FAILED !!"));
+    EXPECT_TRUE(map_edit_suite::Printed("qvmap999.dat: not saved, map object 1500"));
+    EXPECT_FALSE(map_edit_suite::Printed("AUTO Saved Map"));
+    EXPECT_EQ(gEditorMapChanged, 1);
+}
+
 // Closing the window with edits no save holds writes slot 999; without edits nothing is written.
 TEST_P(HexforgeScreen, ClosingTheWindowSavesUnsavedEdits) {
     SaveEditsOnWindowClose();
