@@ -132,3 +132,43 @@ TEST(HexforgeMapScript, MakesTheSameMapEveryRunAndKorvanFightsOnIt) {
     ResetGameTables();
     ResetTypeCaches();
 }
+
+// The editor ends as the game does: without a display with exit code 1 and the way to run it
+// headless, outside a game folder with exit code 3 and a line naming hexforge, writing nothing.
+TEST(HexforgeStart, WithoutADisplayOrOutsideAGameFolderItEndsWithItsCodes) {
+    if (!std::filesystem::is_directory(std::string(KORVAN_BINARY_DIR) + "/game"))
+        GTEST_SKIP() << "the build wrote no game folder";
+    const std::string binary = std::string(KORVAN_BINARY_DIR) + "/apps/hexforge";
+    const auto run = [&](const std::string& folder, const std::string& environment,
+                         std::string* said) {
+        const std::string command =
+            "cd '" + folder +
+            "' && env -u KORVAN_BACKEND -u KORVAN_SCRIPT -u KORVAN_START_DIR -u DISPLAY "
+            "-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
+            environment + " ASAN_OPTIONS=detect_leaks=0 timeout 60 '" + binary + "' > '" + folder +
+            "/../hexforge-said.txt' 2>&1";
+        const int status = std::system(command.c_str());
+        std::ifstream in(folder + "/../hexforge-said.txt");
+        said->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        std::filesystem::remove(folder + "/../hexforge-said.txt");
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    PrivateGameFolder game("hexforge-start");
+    std::string said;
+    EXPECT_EQ(run(game.root, "XDG_RUNTIME_DIR='" + game.root + "'", &said), 1) << said;
+    EXPECT_NE(said.find("Cannot open a display"), std::string::npos) << said;
+
+    std::string elsewhere =
+        (std::filesystem::temp_directory_path() / "hexforge-elsewhere-XXXXXX").string();
+    ASSERT_NE(mkdtemp(elsewhere.data()), nullptr);
+    const std::string folder = elsewhere + "/here";
+    std::filesystem::create_directory(folder);
+    const std::string script =
+        std::string(KORVAN_SOURCE_DIR) + "/scripts/examples/hexforge-map.txt";
+    EXPECT_EQ(run(folder, "KORVAN_BACKEND=headless KORVAN_SCRIPT='" + script + "'", &said), 3)
+        << said;
+    EXPECT_NE(said.find("hexforge"), std::string::npos) << said;
+    EXPECT_NE(said.find("is not a game folder"), std::string::npos) << said;
+    EXPECT_TRUE(std::filesystem::is_empty(folder)) << "nothing is written outside a game folder";
+    std::filesystem::remove_all(elsewhere);
+}

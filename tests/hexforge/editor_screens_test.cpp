@@ -69,12 +69,14 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Hexforge, HexforgeScreen, ::testing::Values(kHexforge), MapEditSuiteName);
 
 // The ring gets a state before a change and only then: each case paints one hex first, so that a
-// push after it is a new state beside the one the screen kept when it opened.
+// push after it is a new state beside the one the screen kept when it opened. A loaded map is one
+// a save holds.
 TEST_P(HexforgeScreen, UndoStatesArePushedBeforeChangesOnly) {
     struct CaseRec {
         const char* name;
         void (*steps)(HexforgeScreen* t);
         int pushes;
+        uint8_t unsaved = 1;
     };
     const CaseRec cases[] = {
         {"painting click", [](HexforgeScreen* t) { t->Key('2'), t->ClickHex(6, 6); }, 1},
@@ -111,6 +113,27 @@ TEST_P(HexforgeScreen, UndoStatesArePushedBeforeChangesOnly) {
              headless::WaitPresents(3);
          },
          0},
+        {"load map",
+         [](HexforgeScreen* t) {
+             // The map as it opened, saved in slot 3 (the paint is queued, not done).
+             ASSERT_EQ(WriteSaveFile(SAVE_KIND_MAP, 3, 0, gMapSaveBlockList), 1);
+             t->OwnPage();
+             t->Press(EDITOR_LOAD_MAP);
+             headless::ClickButton(2 + 3);
+             headless::WaitForButton(MAP_EDIT_NEXT_PAGE);
+             headless::WaitPresents(2);
+         },
+         1, 0},
+        {"map gen",
+         [](HexforgeScreen* t) {
+             t->OwnPage();
+             t->Press(EDITOR_MAP_GEN);
+             headless::WaitForButton(8);
+             headless::Key(VK_ESCAPE, 27);
+             headless::WaitForButton(MAP_EDIT_NEXT_PAGE);
+             headless::WaitPresents(2);
+         },
+         1},
     };
     for (const CaseRec& c : cases) {
         SCOPED_TRACE(c.name);
@@ -123,7 +146,7 @@ TEST_P(HexforgeScreen, UndoStatesArePushedBeforeChangesOnly) {
         Run();
         EXPECT_EQ(headless::PendingSteps(), 0);
         EXPECT_EQ(gUndoCount, 1 + c.pushes);
-        EXPECT_EQ(gEditorMapChanged, 1) << "the painted hex is an edit no save holds";
+        EXPECT_EQ(gEditorMapChanged, c.unsaved);
     }
 }
 
