@@ -188,6 +188,9 @@ void PickOnMap(MapEditStateRec& s) {
 }
 
 void Enter(MapEditStateRec& s) {
+    // The click that opened the screen stays latched (a button's press leaves it for the next
+    // reader): it must not be taken for a pick of the hex that lies under the mouse now.
+    ClearMouseClicks();
     EditCopyFromGenRecord();
     s.climateAtEntry = gClimate;
     gJungleMap = gClimate == CLIMATE_JUNGLE ? 1 : 0;

@@ -11,6 +11,7 @@
 #include "apps/hexforge/undo_ring.h"
 #include "gamedata/game_state.h"
 #include "gamedata/map_access.h"
+#include "gamedata/save_check.h"
 #include "gamedata/save_container.h"
 #include "gamedata/save_lists.h"
 #include "gamedata/save_titles.h"
@@ -115,6 +116,20 @@ void AddTextButton(ButtonMenuRec* menu, const ColumnButtonRec& b, int y) {
 void SayOnBar(const char* text, int x, int y, int colour, uint32_t ms) {
     ShowTextOnMessageBar(text, x, y, colour);
     if (ms) DelayMs(ms);
+}
+
+// The failure on the message bar with what went wrong below it (the file named), for 5 s.
+void SayFailure(const char* text, const char* fault) {
+    ShowTextOnMessageBar(text, 2, 2, FAILURE_COLOUR);
+    if (fault && fault[0]) {
+        const TextStateRec saved = SaveTextState();
+        gCurrentTextPane = PANE_SLOT_MESSAGE;
+        gTextBackColour = -1;
+        PrintTextAt(2, 12, "%.100s", fault);
+        PumpAndPresent();
+        RestoreTextState(saved);
+    }
+    DelayMs(5000);
 }
 
 bool Confirm(const char* question) {
@@ -335,6 +350,16 @@ bool Command(MapEditStateRec& s, int16_t id) {
     }
 }
 
+// With the column on a page of its own (a screen less than 768 rows high), its hot keys still
+// answer on the terrain pages, after the page's own buttons: 'l' paints short grass on the second
+// page and loads a map on the first, as it does where the column stands below the Help button.
+bool Key(MapEditStateRec& s, int key) {
+    if (gSelection.anchorSet || s.page == OWN_PAGE || ColumnFitsBelowHelp()) return false;
+    for (const ColumnButtonRec& b : kNormalColumn)
+        if (b.key == key && ColumnButtonShown(b.id)) return Command(s, b.id);
+    return false;
+}
+
 void Leave(MapEditStateRec&) {
     ResetSelection();
 }
@@ -343,7 +368,7 @@ void Leave(MapEditStateRec&) {
 
 const MapEditHooksRec kEditorMapEditHooks = {
     Entry,   BeforeChange, OfferButton, BuildColumn, AddButtons, PreDispatch,
-    Command, nullptr,      Leave,       1,           1,          " MAP GENERATOR",
+    Command, Key,          Leave,       1,           1,          " MAP GENERATOR",
 };
 
 void RunEditorMapEditScreen() {
@@ -351,7 +376,9 @@ void RunEditorMapEditScreen() {
 }
 
 bool WriteAutoSaveMap() {
-    if (!WriteSaveFile(SAVE_KIND_MAP, AUTO_SAVE_MAP_SLOT, 0, gMapLoadBlockList)) return false;
+    // Checked as a load would check it: no file the loader refuses is written.
+    if (!WriteCheckedSaveFile(SAVE_KIND_MAP, AUTO_SAVE_MAP_SLOT, 0, gMapLoadBlockList))
+        return false;
     std::snprintf(gMapComment, sizeof gMapComment, "AUTO-SAVE MAP %d", AUTO_SAVE_MAP_SLOT);
     WriteMapComment(AUTO_SAVE_MAP_SLOT);
     gEditorMapChanged = 0;
@@ -365,8 +392,7 @@ bool QuickSaveMap() {
     if (written)
         SayOnBar("AUTO Saved Map to save slot 999", 2, 2, NOTICE_COLOUR, 1000);
     else
-        SayOnBar(" *** AUTO Save to map save slot 999 - FAILED !! *** ", 2, 2, FAILURE_COLOUR,
-                 5000);
+        SayFailure(" *** AUTO Save to map save slot 999 - FAILED !! *** ", gSaveFault);
     RequestFullRedraw();
     SetCursorKind(CURSOR_ARROW);
     return written;

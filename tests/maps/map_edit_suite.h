@@ -430,3 +430,23 @@ TEST_P(MapEditSuite, BothPagesInEverySeason) {
         EXPECT_EQ(headless::PendingSteps(), 0);
     }
 }
+
+// The scenario keys: '$' and '^' ask about a beach landing or a river crossing and '|' names the
+// location where the program has them; elsewhere they ask and change nothing.
+TEST_P(MapEditSuite, ScenarioKeysActOnlyWhereTheProgramHasThem) {
+    const bool has = GetParam().scenarioKeys;
+    for (const char* key : {"$", "^", "|"}) {
+        Ready();
+        headless::Type(key);
+        headless::WaitPresents(3);
+        if (has && key[0] != '|') Key('n');
+    }
+    Escape();
+    Run();
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    EXPECT_EQ(map_edit_suite::Printed("BEACH LANDING"), has);
+    EXPECT_EQ(map_edit_suite::Printed("RIVER CROSSING ASSAULT"), has);
+    EXPECT_EQ(map_edit_suite::Printed("Currently using Qv Vantor map location ID"), has);
+    EXPECT_EQ(gBeach, 0);
+    EXPECT_EQ(gWideRiver, 0);
+}
