@@ -129,6 +129,7 @@ TEST_F(CampaignMenuTest, TheLongCampaignsListOnlyChangesItsTitleAndExitLeaves) {
     headless::WaitPresents(3);
     headless::ClickButton(7);
     headless::WaitPresents(3);
+    headless::Shot(TestShotPath("long-campaign-list.png").c_str());
     headless::ClickButton(198);
     gScenario.battleKind = 0;
     RunLongCampaign();
