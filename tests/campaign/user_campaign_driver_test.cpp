@@ -94,6 +94,8 @@ TEST_F(UserCampaignDriverTest, AFileThatCannotBeReadSaysSoAndStartsNothing) {
 }
 
 TEST_F(UserCampaignDriverTest, AGameSavedAfterTheLastResultCountsItsBattleAndEnds) {
+    // A campaign file that cannot be read would wait for a key: the test stops first.
+    ASSERT_TRUE(ReadUserCampaign(0)) << gUserCampaignFault;
     // Saved on the save list after node 1's result, whose link ended the campaign.
     gCampNum = CAMPAIGN_USER;
     gScenario.battleKind = 1;
