@@ -31,9 +31,12 @@ const char* const kResultText[5] = {"decisive defeat", "marginal defeat", "draw"
 const char* const kRowLabel[5] = {"Decisive Defeats", "Marginal Defeats", "Drawn Battles",
                                   "Marginal Victories", "Decisive Victories"};
 
+// The pictures are placed on the screen, not through the text's layout offsets.
 void DrawSceneColumn(int row, int x) {
     static constexpr int kY[3] = {95, 195, 295};
-    for (int k = 0; k < 3; ++k) ShowPicturePanel(gPhaseMenuPictures[row][k], x, kY[k]);
+    int dx = 0, dy = 0;
+    GetLayoutOffsets(&dx, &dy);
+    for (int k = 0; k < 3; ++k) ShowPicturePanel(gPhaseMenuPictures[row][k], x + dx, kY[k] + dy);
 }
 
 void DrawSummary(uint8_t final) {

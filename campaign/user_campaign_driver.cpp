@@ -60,12 +60,20 @@ void SetControlBytes() {
     StoreControlCopies();
 }
 
+// A node past the last (a link that ended the campaign, held at phase 5) has no values: the
+// date and water stay as they are.
+bool IsNode(int node) {
+    return node >= 0 && node < USER_CAMPAIGN_MAX_NODES;
+}
+
 void SetNodeDate(int node) {
+    if (!IsNode(node)) return;
     gScenario.month = static_cast<uint8_t>(gUserCampaign.month[node]);
     gScenario.year = static_cast<uint8_t>(gUserCampaign.year[node] & 0xFF);
 }
 
 void SetNodeWater(int node) {
+    if (!IsNode(node)) return;
     gWideRiver = gUserCampaign.wideRiver[node];
     gBeach = gUserCampaign.beach[node];
 }
@@ -318,7 +326,9 @@ void PlayUserCampaign(int16_t campaign) {
     for (;;) {
         RequestFullRedraw();
         gPref[PREF_POINT0] = gPref[PREF_POINT1] = 0;
-        if (gScenario.campaignNode >= USER_CAMPAIGN_MAX_NODES) break; // a link that ends
+        // A game saved after the last battle's result holds the link that ended it at phase 5:
+        // it goes on to the count and the final summary below.
+        if (!IsNode(gScenario.campaignNode) && gScenario.battlePhase != CAMPAIGN_PHASE_OVER) break;
         if (gScenario.battlePhase == CAMPAIGN_PHASE_SETUP && !PrepareNodeBattle(run)) return;
         if (!FightNodeBattle()) return;
         if (gScenario.battlePhase != CAMPAIGN_PHASE_OVER && !EndNodeBattle(run)) {

@@ -25,6 +25,7 @@ namespace {
 
 constexpr int16_t ID_PREVIOUS = 1, ID_NEXT = 2, ID_GO_ON = 3;
 constexpr int FRAME_PREVIOUS = 25, FRAME_NEXT = 30, FRAME_CAPTION = 20;
+constexpr int TEXT_RIGHT = 448;
 
 const char* const kLetters[6] = {"a", "b", "c", "d", "e", "i"};
 const char* const kFallbacks[5] = {"scenarios/scendd.txt", "scenarios/scenmd.txt",
@@ -46,7 +47,9 @@ int32_t DrawUserText(const char* path, int32_t start, int page, const char* capt
     gTextBackColour = -1;
     SetTextFont(gTextFont);
     SetTextInk(PALETTE_TEXT);
-    const int32_t next = ShowTextFile(path, 40 + dx, 40 + dy, 580 + dx, 400 + dy, 0, start);
+    // The background divides at x 456: the text keeps to its left panel, where every line can
+    // be read, and the page buttons stand in the right one.
+    const int32_t next = ShowTextFile(path, 40 + dx, 40 + dy, TEXT_RIGHT + dx, 400 + dy, 0, start);
     ActivateMenu(&gUserTextMenu);
     OpenMenu(&gUserTextMenu, 110, 330, -1, "");
     if (next >= 0) {

@@ -12,6 +12,7 @@
 #include "battle/reinforcements.h"
 #include "gamedata/game_state.h"
 #include "gamedata/unit_bookkeeping.h"
+#include "gamedata/unit_classes.h"
 #include "platform/backend/headless.h"
 #include "shell/hex_geometry.h"
 #include "shell/palette_indices.h"
@@ -349,5 +350,84 @@ TEST_F(ReinforcementPromptsTest, TheAuxiliaryRestrictionsAndTheirMessages) {
         const PaneRectRec& bar = gPaneRects[PANE_SLOT_MESSAGE];
         const std::vector<uint8_t>& frame = headless::LastFrame(nullptr, nullptr);
         EXPECT_EQ(+frame[(bar.y0 + 1) * gScreenWidth + bar.x1 - 2], PALETTE_FRAME);
+    }
+}
+
+// A user campaign battle's start: auxiliaries and carried units sit out off the map, a fixed
+// auxiliary stands on its arrival hex, shown or hidden by the flag; later arrivals, core units
+// and records past gUnitCount are left alone.
+TEST_F(ReinforcementsTest, AuxiliariesSitOutAndFixedOnesStandOnTheirArrivalHex) {
+    for (const int hiddenFlag : {1, 0}) {
+        SCOPED_TRACE(hiddenFlag);
+        Reset();
+        struct Unit {
+            int aux, carrier, reinfTurn;
+            int x, y; // where it stands afterwards
+        };
+        const Unit units[] = {
+            {AUX_AUXILIARY, -1, 0, -1, -1}, {AUX_FIXED, -1, 0, 7, 8}, {AUX_FIXED, 4, 0, -1, -1},
+            {AUX_FIXED, -1, 2, 5, 5},       {AUX_NONE, -1, 0, 5, 5},
+        };
+        for (int u = 0; u < 5; ++u) {
+            PlaceTestUnit(u, 5, 5, 0, kRifles);
+            gUnit[u].auxStatus = static_cast<uint8_t>(units[u].aux);
+            gUnit[u].carrier = static_cast<int16_t>(units[u].carrier);
+            gUnit[u].reinfTurn = static_cast<uint8_t>(units[u].reinfTurn);
+            gUnit[u].arrivalX = 7;
+            gUnit[u].arrivalY = 8;
+            gLoc[u].hidden = 2;
+        }
+        PlaceTestUnit(5, 5, 5, 0, kRifles);
+        gUnit[5].auxStatus = AUX_AUXILIARY;
+        gUnitCount = 5; // record 5 lies past the count
+        PlaceAuxiliaryUnits(hiddenFlag);
+        for (int u = 0; u < 5; ++u) {
+            EXPECT_EQ(+gLoc[u].x, units[u].x) << u;
+            EXPECT_EQ(+gLoc[u].y, units[u].y) << u;
+        }
+        EXPECT_EQ(+gLoc[1].hidden, hiddenFlag == 1 ? 0 : 1);
+        EXPECT_EQ(+gLoc[3].hidden, 2) << "a later arrival is not touched";
+        EXPECT_EQ(+gLoc[5].x, 5);
+    }
+}
+
+// After a user campaign battle the side's crews and destroyed units leave the map with no links
+// or orders; an abandoned vehicle and the other side's units stay as they are.
+TEST_F(ReinforcementsTest, CampaignCasualtiesLeaveTheMapWithoutLinks) {
+    struct Case {
+        int side, unitClass, status;
+        bool removed;
+        int statusAfter;
+    };
+    const Case cases[] = {
+        {0, UNIT_CLASS_CREW, UNIT_STATUS_ROUTED, true, UNIT_STATUS_READY},
+        {0, UNIT_CLASS_CREW, UNIT_STATUS_ABANDONED, true, UNIT_STATUS_ABANDONED},
+        {0, kRifles, UNIT_STATUS_DESTROYED, true, UNIT_STATUS_DESTROYED},
+        {0, kRifles, UNIT_STATUS_DESTROYED_BURNING, true, UNIT_STATUS_DESTROYED_BURNING},
+        {0, kTruck, UNIT_STATUS_ABANDONED, false, UNIT_STATUS_ABANDONED},
+        {1, kRifles, UNIT_STATUS_DESTROYED, false, UNIT_STATUS_DESTROYED},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.side << " " << c.unitClass << " " << c.status);
+        Reset();
+        PlaceTestUnit(999, 5, 6, c.side, c.unitClass);
+        UnitRec& u = gUnit[999];
+        u.status = static_cast<uint8_t>(c.status);
+        u.loadLink = u.carrier = u.target = 3;
+        u.missionX = u.missionY = 9;
+        u.reinfTurn = u.dugIn = u.suppression = 4;
+        RemoveCampaignCasualties(0);
+        EXPECT_EQ(+u.status, c.statusAfter);
+        EXPECT_EQ(gLoc[999].x == -1 && gLoc[999].y == -1, c.removed);
+        const int link = c.removed ? -1 : 3, order = c.removed ? 0 : 9, rest = c.removed ? 0 : 4;
+        EXPECT_EQ(+u.offMap, c.removed ? 1 : 0);
+        EXPECT_EQ(+u.loadLink, link);
+        EXPECT_EQ(+u.carrier, link);
+        EXPECT_EQ(+u.target, link);
+        EXPECT_EQ(+u.missionX, order);
+        EXPECT_EQ(+u.missionY, order);
+        EXPECT_EQ(+u.reinfTurn, rest);
+        EXPECT_EQ(+u.dugIn, rest);
+        EXPECT_EQ(+u.suppression, rest);
     }
 }

@@ -38,7 +38,7 @@ bool Drew(const std::string& text) {
 }
 
 constexpr int MENU_CAMPAIGNS = 202, MENU_GENERATE = 801, MENU_EDIT = 203, MENU_START = 101,
-              MENU_CANCEL = 205, MENU_EXIT = 999;
+              MENU_CANCEL = 205, MENU_EXIT = 999, LONG_LIST_EXIT = 198;
 
 class CampaignMenuTest : public MenuScreenTest {
 protected:
@@ -128,8 +128,10 @@ TEST_F(CampaignMenuTest, TheLongCampaignsListOnlyChangesItsTitleAndExitLeaves) {
     headless::ClickButton(1);
     headless::WaitPresents(3);
     headless::ClickButton(7);
-    headless::WaitPresents(3);
-    headless::ClickButton(198);
+    headless::WaitForButton(LONG_LIST_EXIT);
+    headless::WaitPresents(2);
+    headless::Shot(TestShotPath("long-campaign-list.png").c_str());
+    headless::ClickButton(LONG_LIST_EXIT);
     gScenario.battleKind = 0;
     RunLongCampaign();
     EXPECT_EQ(headless::PendingSteps(), 0);

@@ -54,7 +54,7 @@ protected:
     }
     // The file of campaign 1, node 2: side 1's units 0 and 2 (2 carries 0) in formation 1 with
     // a way point, side 0's unit 5 (an auxiliary) in formation 3, objects on the map.
-    void WriteBattleFile(int reinforcement = 0) {
+    void WriteBattleFile(int reinforcement = 0, int homeEdge = 1) {
         ResetGameTables();
         MakeTestMap(40, 30);
         Formation(1, 1, 0);
@@ -65,6 +65,10 @@ protected:
         gUnit[2].loadLink = 0;
         gUnit[0].crewLink = 2; // a crew link of the file: translated too
         gUnit[0].target = 5;
+        gUnit[0].aiUnit = 2;
+        gUnit[0].aiBargeLink = 2;
+        gUnit[2].missionCaller = 0;
+        gUnit[2].aiBargeLink = 7; // side 0's unit: not of its pass
         Unit(5, 0, 3, 3, 3);
         gUnit[5].auxStatus = AUX_AUXILIARY;
         Unit(7, 0, 3, 4, 4); // the file's own side 0: the designer's force
@@ -74,8 +78,8 @@ protected:
         gLoc[LOC_FOXHOLE_FIRST + 2] = gLoc[2]; // unit 2's foxhole
         gLoc[LOC_FOXHOLE_FIRST + 9] = gLoc[2]; // a foxhole no unit of the file owns any more
         gLoc[LOC_FOXHOLE_FIRST + 9].x = 20;
-        gScenario.homeEdge[0] = 1;
-        gScenario.homeEdge[1] = 1;
+        gScenario.homeEdge[0] = static_cast<uint8_t>(homeEdge);
+        gScenario.homeEdge[1] = static_cast<uint8_t>(homeEdge);
         gScenario.battlesFought = 40;
         gScenario.nation[0] = 7;
         gScenario.nation[1] = 44;
@@ -102,6 +106,7 @@ protected:
         gUnit[3].carrier = 7;
         gUnit[7].loadLink = 3;
         gUnit[9].target = 3;
+        gUnit[9].crewLink = 7;
         gForm[6].higherHq = 7;
         for (int u : {3, 7, 9}) gUnit[u].core = 1;
         Unit(11, 1, 7);
@@ -138,10 +143,15 @@ TEST_F(CampaignMergeTest, TheForceInMemoryAndTheFilesSideOneAreRenumberedWithThe
     EXPECT_EQ(+gUnit[0].carrier, 1) << "unit 3 rode in 7";
     EXPECT_EQ(+gUnit[1].loadLink, 0);
     EXPECT_EQ(+gUnit[2].target, 0) << "a link to a unit of the same pass follows it";
+    EXPECT_EQ(+gUnit[2].crewLink, 1);
     EXPECT_EQ(+gUnit[3].carrier, 4) << "the file's 0 rode in its 2";
     EXPECT_EQ(+gUnit[4].loadLink, 3);
     EXPECT_EQ(+gUnit[3].crewLink, 4);
     EXPECT_EQ(+gUnit[3].target, -1) << "its target, side 0's 5, did not come over";
+    EXPECT_EQ(+gUnit[3].aiUnit, 4);
+    EXPECT_EQ(+gUnit[3].aiBargeLink, 4);
+    EXPECT_EQ(+gUnit[4].missionCaller, 3);
+    EXPECT_EQ(+gUnit[4].aiBargeLink, 0) << "no barge of its pass";
     for (int u = 0; u < 5; ++u) {
         EXPECT_EQ(+gUnit[u].leader, u);
         EXPECT_EQ(+gLeader[u].unit, u);
@@ -186,6 +196,11 @@ TEST_F(CampaignMergeTest, TheGameKeepsItsCampaignStateControlsAndPasswords) {
     EXPECT_EQ(+gScenario.campaignNode, 2);
     EXPECT_EQ(+gScenario.homeEdge[0], 1);
     EXPECT_EQ(+gScenario.homeEdge[1], 0) << "side 1 on the other edge";
+    WriteBattleFile(0, 0);
+    MakeMemory();
+    ASSERT_EQ(LoadCampaignBattle(1, 2, 0), 1) << gSaveFault;
+    EXPECT_EQ(+gScenario.homeEdge[0], 0);
+    EXPECT_EQ(+gScenario.homeEdge[1], 1);
     EXPECT_EQ(gEmail.controlMode, CONTROL_P2_COMPUTER) << "who plays is the game's";
     EXPECT_EQ(+gCompDeploy[0], 0);
     EXPECT_EQ(+gCompBuy[0], 0);
@@ -261,4 +276,21 @@ TEST_F(CampaignMergeTest, PastFiveHundredUnitsASideTheRestStaysOut) {
     EXPECT_EQ(CountSideUnits(0), MAX_UNITS_PER_SIDE) << "the file's auxiliary stayed out";
     EXPECT_EQ(CountSideUnits(1), 2);
     EXPECT_EQ(+gUnit[MAX_UNITS_PER_SIDE].carrier, MAX_UNITS_PER_SIDE + 1);
+}
+
+TEST_F(CampaignMergeTest, PastTwoHundredFormationsASideTheirUnitsStayOut) {
+    WriteBattleFile();
+    ResetGameTables();
+    MakeTestMap(40, 30);
+    gCampNum = CAMPAIGN_USER;
+    for (int f = 0; f <= MAX_FORMATIONS_PER_SIDE; ++f) {
+        Formation(f, 0, f);
+        Unit(f, 0, f);
+        gUnit[f].core = 1;
+    }
+    CountSideUnits(-1);
+    ASSERT_EQ(LoadCampaignBattle(1, 0, 0), 1) << gSaveFault;
+    EXPECT_EQ(CountSideUnits(0), MAX_FORMATIONS_PER_SIDE) << "the last formation's unit";
+    for (int u = 0; u < MAX_FORMATIONS_PER_SIDE; ++u) ASSERT_EQ(+gUnit[u].formation, u);
+    EXPECT_EQ(CountSideUnits(1), 2);
 }

@@ -89,6 +89,10 @@ TEST_F(CampaignScreensTest, TheOptionalSpecialBattleOffersToDeclineAndEscFights)
         headless::WaitPresents(2);
         if (c.kind == SPECIAL_BATTLE_OPTIONAL && c.press == 2)
             headless::Shot(TestShotPath("special-battle-optional.png").c_str());
+        if (c.kind == SPECIAL_BATTLE_FORCED)
+            headless::Shot(TestShotPath("special-battle-forced.png").c_str());
+        if (c.kind == SPECIAL_TEXT_FORCE_LOST)
+            headless::Shot(TestShotPath("special-battle-force-lost.png").c_str());
         if (c.press == MENU_ESCAPE)
             headless::Key(VK_ESCAPE, 27);
         else
@@ -129,6 +133,7 @@ TEST_F(CampaignScreensTest, TheSummaryAndTheFinalScreenCountTheBattlesAndGiveThe
     gScenario.month = 5;
     gScenario.year = 101;
     headless::WaitPresents(2);
+    headless::Shot(TestShotPath("campaign-summary.png").c_str());
     headless::ClickButton(1);
     ShowCampaignFinished(0);
     EXPECT_TRUE(Drew("CAMPAIGN SUMMARY"));
@@ -263,4 +268,19 @@ TEST_F(CampaignScreensTest, TheLeaderAndExperiencePanelsShowButNotInAPbemGameNor
     EXPECT_TRUE(Drew("A2> Tank 3 improves"));
     EXPECT_TRUE(Drew("and is veteran unit"));
     EXPECT_TRUE(Drew("Experience : 80"));
+}
+
+TEST_F(CampaignScreensTest, TheSummaryAt1024) {
+    ReleaseScreenSurfaces();
+    OpenScreen(1024, 768);
+    gScenario.resultCount[2][0] = 1;
+    gScenario.battlesFought = 1;
+    gScenario.month = 5;
+    gScenario.year = 76;
+    headless::WaitPresents(2);
+    headless::Shot(TestShotPath("campaign-summary-1024.png").c_str());
+    headless::ClickButton(1);
+    ShowCampaignFinished(0);
+    EXPECT_TRUE(Drew("CAMPAIGN SUMMARY"));
+    EXPECT_EQ(headless::PendingSteps(), 0);
 }

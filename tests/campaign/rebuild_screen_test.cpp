@@ -186,3 +186,17 @@ TEST_F(RebuildScreenTest, PlayerTwoOfAPbemCampaignKeepsHisPointsAndFileAndCannot
     EXPECT_EQ(gOobLoaded, 44) << "side 1's file, not the one the encyclopaedia gave back";
     EXPECT_EQ(gMoney2[1], 400 + 250) << "his points, stored back";
 }
+
+TEST_F(RebuildScreenTest, TheScreenAt1024) {
+    ReleaseScreenSurfaces();
+    OpenScreen(1024, 768);
+    MakeForce(3);
+    gPages.clear();
+    headless::WaitPresents(3);
+    headless::Shot(TestShotPath("rebuild-1024.png").c_str());
+    headless::ClickButton(REBUILD_CONTINUE);
+    RunRebuildScreen(0);
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    ASSERT_FALSE(gPages.empty());
+    EXPECT_EQ(gPages.back().rows, 3);
+}

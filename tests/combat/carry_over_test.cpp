@@ -111,6 +111,33 @@ TEST_F(CarryOverTest, ExperienceRisesByItsPoolUpToOneHundredForty) {
     EXPECT_EQ(+gUnit[0].experience, 49);
 }
 
+// Each step of experience costs the experience it starts from; after 16 - experience / 10 steps
+// in one carry-over the rest of the pool is lost.
+TEST_F(CarryOverTest, AFullPoolBuysOnlyTheStepsOfOneCarryOver) {
+    Core(0, 1, 60, 20);
+    gUnitExp[0] = 65000;
+    SeedRandom(5);
+    CarryOverExperience(1);
+    EXPECT_EQ(+gUnit[0].experience, 33) << "13 steps: 13 >= 16 - 33 / 10";
+    EXPECT_EQ(+gUnitExp[0], 0);
+}
+
+// After a special battle the rally pool gains two more draws of 150 and each command pool two
+// more of 100: eight draws in all, whether or not they buy anything.
+TEST_F(CarryOverTest, ASpecialBattleAddsTheLeadersExtraGains) {
+    int draws[2] = {};
+    for (const int special : {0, 1}) {
+        ResetGameTables();
+        Core(0, 1, 60, 60).status = UNIT_STATUS_ABANDONED; // no experience draws of its own
+        gSpecialBattle = static_cast<int16_t>(special);
+        SeedRandom(9);
+        CarryOverExperience(1);
+        draws[special] = RandomDrawsSince(9);
+    }
+    gSpecialBattle = 0;
+    EXPECT_EQ(draws[1] - draws[0], 8);
+}
+
 TEST_F(CarryOverTest, TheFormationLeadersRanksFollowTheTable) {
     struct Case {
         const char* what;
@@ -125,6 +152,7 @@ TEST_F(CarryOverTest, TheFormationLeadersRanksFollowTheTable) {
         {"another at rank 3 is promoted to 4", false, 3, 0, 0, 4, -1},
         {"rank 8, merit 120: halved", false, 8, 120, 0, 8, 55},
         {"the HQ after a special battle", true, 8, 120, 1, 9, 10},
+        {"rank 9 rises to 10 only as the HQ after a special battle", true, 9, 120, 1, 10, 10},
         {"rank 11 is set to 10", false, 11, 0, 0, 10, -1},
     };
     for (const Case& c : cases) {
@@ -145,6 +173,24 @@ TEST_F(CarryOverTest, TheFormationLeadersRanksFollowTheTable) {
         EXPECT_EQ(+gLeader[leader].rank, c.wantRank);
         if (c.wantMerit >= 0) {
             EXPECT_EQ(+gLeader[leader].progress, c.wantMerit);
+        }
+    }
+}
+
+// Side 0's progression between single-player campaign battles keeps a veteran's morale at 70;
+// the mark must be 5 or more.
+TEST_F(CarryOverTest, BetweenBattlesAVeteranKeepsMoraleSeventy) {
+    for (const int mark : {5, 4}) {
+        SCOPED_TRACE(mark);
+        ResetGameTables();
+        Core(0, 0, 60, 60).veteranMark = static_cast<uint8_t>(mark);
+        gScenario.battleResult[0] = -2;
+        SeedRandom(3);
+        UpdateUnitsBetweenBattles();
+        if (mark == 5) {
+            EXPECT_EQ(+gUnit[0].morale, 70);
+        } else {
+            EXPECT_LT(+gUnit[0].morale, 70);
         }
     }
 }
