@@ -1,4 +1,4 @@
-// The deployment screen's shared button rows and message bar (see deployment_buttons.h).
+// The deployment screen's shared button rows (see deployment_buttons.h).
 #include "screens/deployment_buttons.h"
 
 #include "gamedata/data_paths.h"
@@ -24,15 +24,4 @@ void AddDeployCaptionButton(int16_t id, int x, int y, const char* caption, int k
     AddTextButton(&gDeployMenu, x, y, id, caption);
     if (ButtonRec* b = FindButton(&gDeployMenu, id)) b->hotkey = key;
     SetButtonHelp(id, "%s", help);
-}
-
-void ShowBarMessage(const char* text, int ms) {
-    if (!gPanes[PANE_SLOT_MESSAGE]) return;
-    const TextStateRec saved = SaveTextState();
-    VfxWipePane(gPanes[PANE_SLOT_MESSAGE], PALETTE_BLACK);
-    gCurrentTextPane = PANE_SLOT_MESSAGE;
-    PrintTextAt(5, 5, "%s", text);
-    PumpAndPresent();
-    RestoreTextState(saved);
-    if (ms > 0) DelayMs(ms);
 }

@@ -1,5 +1,5 @@
 // What the deployment screen and its map view share: the command ids of their buttons, a row of
-// picture buttons as a table, the menu they are added to and the message bar's one-line notes.
+// picture buttons as a table and the menu they are added to.
 #pragma once
 
 #include <cstdint>
@@ -71,5 +71,3 @@ void AddDeployButtons(const DeployButtonRec* first, const DeployButtonRec* last)
 // A caption button at (x, y) of the column itself, not behind the buttons added before it.
 void AddDeployCaptionButton(int16_t id, int x, int y, const char* caption, int key,
                             const char* help);
-// The message bar wiped and the text at (5, 5), held for the given time.
-void ShowBarMessage(const char* text, int ms);

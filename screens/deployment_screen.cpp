@@ -47,6 +47,7 @@
 #include "screens/load_screen.h"
 #include "screens/map_screen_state.h"
 #include "screens/map_view_column.h"
+#include "screens/message_bar.h"
 #include "screens/objectives_editor.h"
 #include "screens/op_fire_filter_screen.h"
 #include "screens/rally_point_screen.h"
@@ -254,12 +255,12 @@ void Save(DeployStateRec& s) {
         char text[60];
         std::snprintf(text, sizeof text, "Saving PBEM Game to slot %d ...\n",
                       static_cast<int>(gPbemSlot));
-        ShowBarMessage(text, 0);
+        ShowBarMessage(text, 5, 5, 0);
         // A failed write has said why in its own box.
         if (!AutoSavePbemGame(s.side, false)) return;
         std::snprintf(text, sizeof text, "PBEM Game saved to slot %d\n",
                       static_cast<int>(gPbemSlot));
-        ShowBarMessage(text, 2000);
+        ShowBarMessage(text, 5, 5, 2000);
     } else {
         RunSaveGameListScreen(0);
     }
@@ -491,11 +492,11 @@ void KeyTable(DeployStateRec& s, int key) {
         gPref[PREF_OBJ_FLAGS] = gPref[PREF_OBJ_FLAGS] ? 0 : 1;
         ShowBarMessage(gPref[PREF_OBJ_FLAGS] ? "Victory hex display ENABLED"
                                              : "DISABLED Victory hex display",
-                       1000);
+                       5, 5, 1000);
         break;
     case 'm':
         gShowMapText = gShowMapText ? 0 : 1;
-        ShowBarMessage(gShowMapText ? "Map text ENABLED" : "Map text OFF", 1000);
+        ShowBarMessage(gShowMapText ? "Map text ENABLED" : "Map text OFF", 5, 5, 1000);
         break;
     default:
         s.redraw = false;

@@ -16,6 +16,7 @@
 #include "maps/map_generator_screen.h"
 #include "screens/deployment_buttons.h"
 #include "screens/deployment_prompts.h"
+#include "screens/message_bar.h"
 #include "shell/button_menus.h"
 #include "shell/map_view.h"
 #include "shell/pane_slots.h"
@@ -62,7 +63,7 @@ void ChangeMapId() {
     char text[120];
     std::snprintf(text, sizeof text, "using Qv Vantor map location ID %d -> %s \n",
                   gScenario.locationId, name ? name : "");
-    ShowBarMessage(text, 0);
+    ShowBarMessage(text, 5, 5, 0);
     GenerateMapForRegion(1);
     std::snprintf(gScenario.locationName, sizeof gScenario.locationName, "%s", name ? name : "");
     DelayMs(2000);
@@ -73,7 +74,7 @@ void RedrawSameLocation() {
     char text[120];
     std::snprintf(text, sizeof text, "Rebuild location ID %d -> %.30s\n", gScenario.locationId,
                   gScenario.locationName);
-    ShowBarMessage(text, 0);
+    ShowBarMessage(text, 5, 5, 0);
     gRiverWidthRequest = -1;
     if (gWideRiver == 1) {
         DelayMs(1000);

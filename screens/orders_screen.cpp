@@ -10,6 +10,7 @@
 #include "ai/hex_path.h"
 #include "battle/battle_driver.h"
 #include "battle/formation_moves.h"
+#include "battle/hex_utilities.h"
 #include "battle/movement.h"
 #include "battle/recrew_vehicle.h"
 #include "battle/reinforcements.h"
@@ -43,6 +44,7 @@
 #include "screens/load_screen.h"
 #include "screens/map_screen_state.h"
 #include "screens/map_side_screen.h"
+#include "screens/message_bar.h"
 #include "screens/op_fire_filter_screen.h"
 #include "screens/orders_commands.h"
 #include "screens/rally_point_screen.h"
@@ -515,9 +517,10 @@ void FurtherKey(OrdersStateRec& s, int key) {
     }
 }
 
+// A display switch and its note, where the deployment screen puts its notes.
 void Toggle(uint8_t* flag, const char* on, const char* off) {
     *flag = *flag ? 0 : 1;
-    ShowMessage(*flag ? on : off, true);
+    ShowBarMessage(*flag ? on : off, 5, 5, 1000);
 }
 
 void KeyTable(OrdersStateRec& s, int key) {
@@ -525,9 +528,9 @@ void KeyTable(OrdersStateRec& s, int key) {
     switch (key) {
     case '\\':
         gPref[PREF_OBJ_FLAGS] = gPref[PREF_OBJ_FLAGS] ? 0 : 1;
-        ShowMessage(gPref[PREF_OBJ_FLAGS] ? "Victory hex display ENABLED"
-                                          : "DISABLED Victory hex display",
-                    true);
+        ShowBarMessage(gPref[PREF_OBJ_FLAGS] ? "Victory hex display ENABLED"
+                                             : "DISABLED Victory hex display",
+                       5, 5, 1000);
         break;
     case '0':
         if (s.current >= 0) RunOpFireFilterScreen(s.current);
@@ -581,23 +584,6 @@ int16_t PickedUnit(int side) {
     return -1;
 }
 
-// Hull and turret toward the hex, as the unit's kind allows.
-void TurnToward(int16_t u, int16_t x, int16_t y) {
-    UnitRec& unit = gUnit[u];
-    if (unit.unitClass == UNIT_CLASS_FORTIFICATIONS && gLoc[u].turretSprite == -1) return;
-    const int16_t d = HexDirectionTo(nullptr, gLoc[u].x, gLoc[u].y, x, y);
-    const int16_t b = HexBearing(gLoc[u].x, gLoc[u].y, x, y);
-    const uint8_t category = gUnitClassCategory[unit.unitClass];
-    if (category == UNIT_CATEGORY_GUN || unit.speed > 0) {
-        gLoc[u].hullFacing = d;
-        unit.hullAngle = b;
-    }
-    if (category != UNIT_CATEGORY_INFANTRY) {
-        gLoc[u].turretFacing = d;
-        unit.turretAngle = b;
-    }
-}
-
 // Range and hit chance of the enemy under the cursor in the message bar.
 void ShowRangeAndHitChance(int16_t u, int16_t picked) {
     const uint16_t range = UnitDistance(u, picked);
@@ -624,7 +610,7 @@ void RightClick(OrdersStateRec& s) {
         return;
     }
     const bool enemy = picked >= 0 && gLoc[picked].side != s.side;
-    TurnToward(u, gCursorX, gCursorY);
+    FaceHex(u, gCursorX, gCursorY, enemy ? FACE_SEEN_ENEMY : FACE_AS_KIND_ALLOWS);
     UpdateUnitSpotting(u, 3, 1);
     MarkArcVisibleHexes(u); // what the unit sees the way it now faces
     gUndoUnit = -1;         // a facing change cannot be undone
@@ -710,7 +696,7 @@ void FireAtClicked(OrdersStateRec& s, int16_t t) {
     const int16_t u = s.current;
     UnitRec& unit = gUnit[u];
     const int16_t old = unit.target;
-    TurnToward(u, gLoc[t].x, gLoc[t].y);
+    FaceHex(u, gLoc[t].x, gLoc[t].y, FACE_FIRING_AT);
     UpdateUnitSpotting(u, 3, 1);
     int16_t shots = 0;
     if (GetBestHitChance(u, t) > 0)
