@@ -3,7 +3,6 @@
 // buttons, the keys without buttons, the scrolling and the map clicks, in that order.
 #include "screens/deployment_screen.h"
 #include "screens/hq_menu.h"
-#include "screens/map_side_screen.h"
 
 #include <cctype>
 #include <cstdio>
@@ -21,9 +20,7 @@
 #include "combat/spotting.h"
 #include "combat/update_unit_figure_icon.h"
 #include "frontend/change_unit_screen.h"
-#include "frontend/encyclopaedia.h"
 #include "frontend/player_control_screen.h"
-#include "frontend/preferences_screen.h"
 #include "frontend/purchase_adjustments.h"
 #include "frontend/purchase_screen.h"
 #include "gamedata/data_paths.h"
@@ -43,7 +40,6 @@
 #include "screens/deployment_buttons.h"
 #include "screens/deployment_prompts.h"
 #include "screens/deployment_zone.h"
-#include "screens/fire_range_screen.h"
 #include "screens/formation_placement.h"
 #include "screens/load_screen.h"
 #include "screens/map_screen_loop.h"
@@ -51,7 +47,6 @@
 #include "screens/map_view_column.h"
 #include "screens/message_bar.h"
 #include "screens/objectives_editor.h"
-#include "screens/op_fire_filter_screen.h"
 #include "screens/rally_point_screen.h"
 #include "screens/show_move_range.h"
 #include "screens/support_mission_screen.h"
@@ -63,7 +58,6 @@
 #include "screens/unit_roster_screen.h"
 #include "screens/unit_status_line.h"
 #include "shell/button_menus.h"
-#include "shell/help_screens.h"
 #include "shell/hex_geometry.h"
 #include "shell/input.h"
 #include "shell/map_drawing.h"
