@@ -33,16 +33,26 @@ bool IsHexInFacingArc(int16_t unit, int16_t x, int16_t y) {
     return AngleDifference(HexBearing(gLoc[unit].x, gLoc[unit].y, x, y), facing) <= 45;
 }
 
-void FaceHex(int16_t unit, int x, int y) {
-    const int16_t ux = gLoc[unit].x, uy = gLoc[unit].y;
+void FaceHex(int16_t unit, int x, int y, const FacingRuleRec& rule) {
+    UnitRec& u = gUnit[unit];
+    MapObjectRec& loc = gLoc[unit];
+    if (u.unitClass == UNIT_CLASS_FORTIFICATIONS &&
+        (rule.fortifications == FacingRuleRec::FORT_STAYS ||
+         (rule.fortifications == FacingRuleRec::FORT_WITHOUT_TURRET_STAYS &&
+          loc.turretSprite == -1)))
+        return;
     const int16_t tx = static_cast<int16_t>(x), ty = static_cast<int16_t>(y);
-    const int16_t d = GetHexDirection(ux, uy, tx, ty);
-    const int16_t a = HexBearing(ux, uy, tx, ty);
-    gLoc[unit].hullFacing = d;
-    gUnit[unit].hullAngle = a;
-    gUnit[unit].turretAngle = a;
-    if (gUnitClassCategory[gUnit[unit].unitClass] != UNIT_CATEGORY_INFANTRY)
-        gLoc[unit].turretFacing = d;
+    const int16_t d = GetHexDirection(loc.x, loc.y, tx, ty);
+    const bool sameHex = loc.x == tx && loc.y == ty;
+    const int16_t a =
+        rule.sameHexKeepsAngle && sameHex ? u.turretAngle : HexBearing(loc.x, loc.y, tx, ty);
+    const uint8_t category = gUnitClassCategory[u.unitClass];
+    const bool mobile = category == UNIT_CATEGORY_GUN || u.speed > 0;
+    const bool infantry = category == UNIT_CATEGORY_INFANTRY;
+    if (mobile || !rule.hullFacingIfMobile) loc.hullFacing = d;
+    if (mobile || !rule.hullAngleIfMobile) u.hullAngle = a;
+    if (!infantry || !rule.infantryKeepsTurretAngle) u.turretAngle = a;
+    if (!infantry) loc.turretFacing = d;
 }
 
 bool IsWaterHex(int16_t x, int16_t y) {

@@ -1,5 +1,5 @@
-// What the deployment screen and its map view share: the command ids of their buttons, a row of
-// picture buttons as a table, the menu they are added to and the message bar's one-line notes.
+// What the deployment screen and its map view share: the command ids of their buttons and the
+// menu they are added to.
 #pragma once
 
 #include <cstdint>
@@ -54,22 +54,5 @@ enum : int16_t {
     CMD_PLAYER_CONTROL = 999,
 };
 
-// One picture button of a column, added with its hot key and help text.
-struct DeployButtonRec {
-    int16_t id;
-    int16_t x, y;
-    int16_t frame; // newbut.shp; 0: a caption button
-    int key;
-    const char* help;
-};
-
 // The deployment screen's menu: the column of the deployment or of the map view.
 extern ButtonMenuRec gDeployMenu;
-
-// Adds the buttons in their order: of two buttons with one key the first added answers it.
-void AddDeployButtons(const DeployButtonRec* first, const DeployButtonRec* last);
-// A caption button at (x, y) of the column itself, not behind the buttons added before it.
-void AddDeployCaptionButton(int16_t id, int x, int y, const char* caption, int key,
-                            const char* help);
-// The message bar wiped and the text at (5, 5), held for the given time.
-void ShowBarMessage(const char* text, int ms);

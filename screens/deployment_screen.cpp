@@ -1,13 +1,13 @@
-// The deployment screen (see deployment_screen.h). One pass of the screen's loop serves the window,
-// rebuilds the column and the map when an action asked for it, then hands the first input to the
+// The deployment screen (see deployment_screen.h), driven by the map screens' shared loop
+// (map_screen_loop.h): the rebuild of the column and the map when an action asked for it, the
 // buttons, the keys without buttons, the scrolling and the map clicks, in that order.
 #include "screens/deployment_screen.h"
 #include "screens/hq_menu.h"
-#include "screens/map_side_screen.h"
 
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "ai/computer_player.h"
 #include "ai/hex_path.h"
@@ -20,9 +20,7 @@
 #include "combat/spotting.h"
 #include "combat/update_unit_figure_icon.h"
 #include "frontend/change_unit_screen.h"
-#include "frontend/encyclopaedia.h"
 #include "frontend/player_control_screen.h"
-#include "frontend/preferences_screen.h"
 #include "frontend/purchase_adjustments.h"
 #include "frontend/purchase_screen.h"
 #include "gamedata/data_paths.h"
@@ -42,13 +40,13 @@
 #include "screens/deployment_buttons.h"
 #include "screens/deployment_prompts.h"
 #include "screens/deployment_zone.h"
-#include "screens/fire_range_screen.h"
 #include "screens/formation_placement.h"
 #include "screens/load_screen.h"
+#include "screens/map_screen_loop.h"
 #include "screens/map_screen_state.h"
 #include "screens/map_view_column.h"
+#include "screens/message_bar.h"
 #include "screens/objectives_editor.h"
-#include "screens/op_fire_filter_screen.h"
 #include "screens/rally_point_screen.h"
 #include "screens/show_move_range.h"
 #include "screens/support_mission_screen.h"
@@ -60,7 +58,6 @@
 #include "screens/unit_roster_screen.h"
 #include "screens/unit_status_line.h"
 #include "shell/button_menus.h"
-#include "shell/help_screens.h"
 #include "shell/hex_geometry.h"
 #include "shell/input.h"
 #include "shell/map_drawing.h"
@@ -87,7 +84,7 @@ namespace {
 constexpr int16_t NO_CLICK = 222;
 
 // In the order they are added: of two buttons with one key the first added answers it.
-constexpr DeployButtonRec kDeployButtons[] = {
+constexpr MapButtonRec kDeployButtons[] = {
     {CMD_DEPLOY_FORMATION, 4, 20, 615, 'a', "Deploy Entire Formation\n"},
     {CMD_NEXT_FORMATION, 36, 20, 205, 'g', "Go to the Next Formation\n"},
     {CMD_ROSTER_MENU, 68, 20, 275, 'h', "Go to the Roster\n"},
@@ -98,7 +95,7 @@ constexpr DeployButtonRec kDeployButtons[] = {
     {CMD_LOAD, 36, 80, 220, 'l', "Load Unit onto Vehicle\n"},
     {CMD_NEW_HQ, 68, 80, 280, 'w', "Assign Current Unit to a New HQ\n"},
 };
-constexpr DeployButtonRec kEditorButtons[] = {
+constexpr MapButtonRec kEditorButtons[] = {
     {CMD_OBJECTIVES, 4, 110, 460, 'z', "Edit Victory Objectives\n"},
     {CMD_CHANGE_UNIT, 36, 110, 465, 'r', "Change the Current Unit to a Different Type\n"},
     {CMD_UNIT_EDITOR, 68, 110, 470, 'd', "Modify the Current Unit's Data\n"},
@@ -108,7 +105,7 @@ constexpr DeployButtonRec kEditorButtons[] = {
     {CMD_GAME_LENGTH, 68, 140, 545, '.', "Change Game Length ( 90 turns max )"},
     {CMD_PLAYER_CONTROL, 68, 290, 1076, '1', "Select human or computer side [1 key]"},
 };
-constexpr DeployButtonRec kDeployButtons2[] = {
+constexpr MapButtonRec kDeployButtons2[] = {
     {CMD_VICTORY_FLAGS, 4, 170, 285, 'o', "Make V hexes visible/invisible\n"},
     {CMD_ENTRENCH, 36, 170, 295, 'e', "Entrench All Units\n"},
     {CMD_BUILD, 68, 170, 450, 'x', "Build Minefields, Trenches, Barbed Wire and Dragon's Teeth\n"},
@@ -117,25 +114,46 @@ constexpr DeployButtonRec kDeployButtons2[] = {
     {CMD_ZOOM_OUT, 68, 200, 305, '-', "Unzoom the Map\n"},
     {CMD_CLEAR_DARK, 4, 230, 310, 'c', "Clear Dark Hexes\n"},
 };
-constexpr DeployButtonRec kDeployButtons3[] = {
+constexpr MapButtonRec kDeployButtons3[] = {
     {CMD_ENCYCLOPAEDIA, 68, 230, 635, 0, "Go to the Weapons Encyclopaedia"},
 };
-constexpr DeployButtonRec kDeployButtons4[] = {
+constexpr MapButtonRec kDeployButtons4[] = {
     {CMD_QUIT, 68, 260, 440, 'q', "Quit the Deployment Menu\n"},
 };
-constexpr DeployButtonRec kDeployButtons5[] = {
+constexpr MapButtonRec kDeployButtons5[] = {
     {CMD_FIRE_RANGE, 36, 290, 245, 'y', "Set the Firing Range for the Current Unit\n"},
     {CMD_HELP, 4, 290, 700, '?', "Goto the Help Screen"},
     {CMD_ROSTER, 36, 230, 825, 'j', "Go to the unit roster "},
 };
+// The commands the orders screen has too.
+constexpr MapCommandRec kSharedCommands[] = {
+    {CMD_NEXT, 0, MapNextUnit},
+    {CMD_PREVIOUS, 0, MapPreviousUnit},
+    {CMD_HELP, 0, MapHelp},
+    {CMD_MAP_HELP, 0, MapHelp},
+    {CMD_FIRE_RANGE, 0, MapFireRange},
+    {CMD_ZOOM_IN, 0, MapZoomIn},
+    {CMD_ZOOM_OUT, 0, MapZoomOut},
+    {CMD_ENCYCLOPAEDIA, 0, MapEncyclopaedia},
+    {CMD_PREFERENCES, 0, MapPreferences},
+    {CMD_UNIT_VIEW, 0, MapUnitView},
+    {0, '\\', MapVictoryHexNote},
+    {0, 'm', MapTextNote},
+    {0, '0', MapOpFireFilter},
+    {0, '5', MapUnitLabels},
+};
+
 struct DeployStateRec {
-    int side;
-    int16_t unit; // current unit, -1 none
-    bool redraw, exit;
+    MapScreenRec map;     // the side (changed by a click in the editor) and the current unit
     int16_t lastX, lastY; // last handled map click, NO_CLICK none since the last reset
     bool landing;         // the side comes from the sea: its units may stand on water
     bool mapView;
+    int own; // the side whose view the map shows and whose clicks pick: 0 in the map view
 };
+
+DeployStateRec& Deploy(MapScreenRec& m) {
+    return *static_cast<DeployStateRec*>(m.screen);
+}
 
 bool Editor() {
     return gMapFlags[MAPFLAG_SCENARIO] != 0;
@@ -146,7 +164,7 @@ bool FixedBeforeBattle(int16_t u) {
 }
 
 void SetCurrent(DeployStateRec& s, int16_t unit) {
-    s.unit = unit;
+    s.map.unit = unit;
     if (unit >= 0 && unit < MAX_UNITS)
         gCurrentFormation = gSelectedFormation = gUnit[unit].formation;
 }
@@ -161,14 +179,14 @@ int16_t OpeningUnit(int side) {
 }
 
 void AddDeployColumn(DeployStateRec& s) {
-    AddDeployButtons(std::begin(kDeployButtons), std::end(kDeployButtons));
-    if (Editor()) AddDeployButtons(std::begin(kEditorButtons), std::end(kEditorButtons));
-    AddDeployButtons(std::begin(kDeployButtons2), std::end(kDeployButtons2));
+    AddMapButtons(&gDeployMenu, std::begin(kDeployButtons), std::end(kDeployButtons));
+    if (Editor()) AddMapButtons(&gDeployMenu, std::begin(kEditorButtons), std::end(kEditorButtons));
+    AddMapButtons(&gDeployMenu, std::begin(kDeployButtons2), std::end(kDeployButtons2));
     if (!Editor()) {
         AddPictureButtonHotkey(&gDeployMenu, CMD_SAVE, 68, 290, gScreenShapes, 435, 's', "%s", "");
         SetButtonHelp(CMD_SAVE, "Go to the Save Game Menu\n");
     }
-    AddDeployButtons(std::begin(kDeployButtons3), std::end(kDeployButtons3));
+    AddMapButtons(&gDeployMenu, std::begin(kDeployButtons3), std::end(kDeployButtons3));
     AddPictureButtonHotkey(&gDeployMenu, CMD_HEX_SIDES, 4, 260, gScreenShapes,
                            gPref[PREF_HEX_SIDE] == 1 ? 550 : 555, '.', "%s", "");
     SetButtonHelp(CMD_HEX_SIDES, "%s",
@@ -178,15 +196,15 @@ void AddDeployColumn(DeployStateRec& s) {
     SetButtonHelp(CMD_LOAD_ALL, "%s",
                   Editor() ? "Load (or Unload) all units to/from closest vehicle(s)"
                            : "Load all units into closest vehicle(s)");
-    AddDeployButtons(std::begin(kDeployButtons4), std::end(kDeployButtons4));
-    AddDeployCaptionButton(CMD_PREFERENCES, 2, 340, "Preferences", 'p',
-                           "Go to the preferences menu");
-    AddDeployCaptionButton(CMD_UNIT_VIEW, 2, 355, "Unit View", '}',
-                           "Show all hexes visible to unit (in all directions) [}]");
-    AddDeployCaptionButton(CMD_RALLY_HEX, 2, 370, "Rally Hex", '^',
-                           "Set Formation Rally Point hex [^]");
-    AddDeployButtons(std::begin(kDeployButtons5), std::end(kDeployButtons5));
-    const int side = s.side;
+    AddMapButtons(&gDeployMenu, std::begin(kDeployButtons4), std::end(kDeployButtons4));
+    AddMapCaptionButton(&gDeployMenu, CMD_PREFERENCES, 2, 340, "Preferences", 'p',
+                        "Go to the preferences menu");
+    AddMapCaptionButton(&gDeployMenu, CMD_UNIT_VIEW, 2, 355, "Unit View", '}',
+                        "Show all hexes visible to unit (in all directions) [}]");
+    AddMapCaptionButton(&gDeployMenu, CMD_RALLY_HEX, 2, 370, "Rally Hex", '^',
+                        "Set Formation Rally Point hex [^]");
+    AddMapButtons(&gDeployMenu, std::begin(kDeployButtons5), std::end(kDeployButtons5));
+    const int side = s.map.side;
     const bool builder =
         gScenario.mission[side] == MISSION_DELAY || gScenario.mission[side] == MISSION_DEFEND;
     if (gMineBuy2[side] > 0 && builder)
@@ -194,7 +212,7 @@ void AddDeployColumn(DeployStateRec& s) {
 }
 
 void Rebuild(DeployStateRec& s) {
-    if (!s.mapView && !Editor()) MarkDeploymentLine(s.side);
+    if (!s.mapView && !Editor()) MarkDeploymentLine(s.map.side);
     ComputeScreenLayout(1);
     ClearActiveMenus();
     ActivateMenu(&gDeployMenu);
@@ -202,8 +220,8 @@ void Rebuild(DeployStateRec& s) {
     LoadButtonShapes("newbut.shp");
     if (gScreenWidth == 640) DrawActionIcon(PANE_SLOT_FULL, 12, 0);
     if (gPanes[PANE_SLOT_SIDEBAR]) VfxWipePane(gPanes[PANE_SLOT_SIDEBAR], PALETTE_BLACK);
-    RedrawMapView(0, s.mapView ? 0 : s.side);
-    DrawUnitStatusLine(s.unit, 0);
+    RedrawMapView(0, s.mapView ? 0 : s.map.side);
+    DrawUnitStatusLine(s.map.unit, 0);
     DrawTurnHeader();
     const TextStateRec saved = SaveTextState();
     gCurrentTextPane = PANE_SLOT_SIDEBAR;
@@ -215,9 +233,9 @@ void Rebuild(DeployStateRec& s) {
     else
         AddDeployColumn(s);
     RestoreTextState(saved);
-    DrawOverviewMap(s.mapView ? 0 : s.side, 1);
+    DrawOverviewMap(s.mapView ? 0 : s.map.side, 1);
     gLastPickX = gLastPickY = -1;
-    s.redraw = false;
+    s.map.redraw = false;
     PumpAndPresentPane(PANE_SLOT_FULL);
 }
 
@@ -235,13 +253,14 @@ void LoadOrUnloadAll(DeployStateRec& s) {
     if (key == 'u') {
         PrintTextAt(2, 2, "Unloading all transports, please wait...");
         PumpAndPresent();
-        UnloadSideCarriers(s.side);
+        UnloadSideCarriers(s.map.side);
     } else if (key == 'l') {
-        LoadSideIntoTransports(static_cast<int16_t>(s.side), 0, 0);
-        for (int step = 0; step < 10 && s.unit >= 0 && gUnit[s.unit].carrier >= 0; ++step)
-            s.unit = gUnit[s.unit].carrier;
-        SetCurrent(s, s.unit);
-        if (gBeach && gScenario.mission[s.side] == MISSION_ASSAULT) OfferLandingCraft(s.side);
+        LoadSideIntoTransports(static_cast<int16_t>(s.map.side), 0, 0);
+        for (int step = 0; step < 10 && s.map.unit >= 0 && gUnit[s.map.unit].carrier >= 0; ++step)
+            s.map.unit = gUnit[s.map.unit].carrier;
+        SetCurrent(s, s.map.unit);
+        if (gBeach && gScenario.mission[s.map.side] == MISSION_ASSAULT)
+            OfferLandingCraft(s.map.side);
     }
     PlaceUnitFlagMarkers();
     if (pane) VfxWipePane(pane, PALETTE_BLACK);
@@ -254,19 +273,19 @@ void Save(DeployStateRec& s) {
         char text[60];
         std::snprintf(text, sizeof text, "Saving PBEM Game to slot %d ...\n",
                       static_cast<int>(gPbemSlot));
-        ShowBarMessage(text, 0);
+        ShowBarMessage(text, 5, 5, 0);
         // A failed write has said why in its own box.
-        if (!AutoSavePbemGame(s.side, false)) return;
+        if (!AutoSavePbemGame(s.map.side, false)) return;
         std::snprintf(text, sizeof text, "PBEM Game saved to slot %d\n",
                       static_cast<int>(gPbemSlot));
-        ShowBarMessage(text, 2000);
+        ShowBarMessage(text, 5, 5, 2000);
     } else {
         RunSaveGameListScreen(0);
     }
 }
 
 void ChangeUnit(DeployStateRec& s) {
-    const int16_t u = s.unit;
+    const int16_t u = s.map.unit;
     const uint8_t experience = gUnit[u].experience, morale = gUnit[u].morale;
     const int side = gLoc[u].side;
     RunChangeUnitScreen(u);
@@ -279,12 +298,12 @@ void ChangeUnit(DeployStateRec& s) {
 // The HQ menu of the current unit's formation; the unit it chose becomes current.
 void HqMenu(DeployStateRec& s) {
     gHqMenuUnit = -1;
-    gCurrentFormation = RunHqMenu(gUnit[s.unit].formation);
+    gCurrentFormation = RunHqMenu(gUnit[s.map.unit].formation);
     ComputeScreenLayout(1);
-    int16_t u = gHqMenuUnit >= 0 && gHqMenuUnit < MAX_UNITS ? gHqMenuUnit : s.unit;
+    int16_t u = gHqMenuUnit >= 0 && gHqMenuUnit < MAX_UNITS ? gHqMenuUnit : s.map.unit;
     u = FollowCarrierChain(u);
     if (u < 0) return;
-    s.unit = u;
+    s.map.unit = u;
     SelectUnitRecord(u);
     ShowMoveRange(u);
     CentreOnUnit(u);
@@ -293,7 +312,7 @@ void HqMenu(DeployStateRec& s) {
 
 // The roster: a unit picked there becomes current; one off the map shows its information.
 void Roster(DeployStateRec& s) {
-    int16_t u = RunUnitRosterScreen(s.side, 1);
+    int16_t u = RunUnitRosterScreen(s.map.side, 1);
     if (u < 0 || u >= MAX_UNITS) return;
     u = FollowCarrierChain(u);
     if (u < 0 || gUnit[u].status > UNIT_STATUS_ROUTED) return;
@@ -304,18 +323,18 @@ void Roster(DeployStateRec& s) {
         CentreOnUnit(u);
         return;
     }
-    RedrawMapView(0, s.side);
+    RedrawMapView(0, s.map.side);
     PresentScreen();
     RunUnitInfoScreen(u);
 }
 
+// The screen's own buttons; the loop has asked for the redraw.
 void Command(DeployStateRec& s, int16_t id) {
-    const int16_t u = s.unit;
-    s.redraw = true;
+    const int16_t u = s.map.unit;
     switch (id) {
     case CMD_DEPLOY_FORMATION:
         if (u < 0) break;
-        if (!Editor() && !IsInDeploymentZone(s.side, gCursorX, false)) break;
+        if (!Editor() && !IsInDeploymentZone(s.map.side, gCursorX, false)) break;
         gCurrentFormation = gUnit[u].formation;
         DeployFormationAtCursor(gCurrentFormation);
         PlaceUnitFlagMarkers();
@@ -326,19 +345,9 @@ void Command(DeployStateRec& s, int16_t id) {
         SetCurrent(s, NextFormationHq(u));
         ClearHexHighlights();
         break;
-    case CMD_NEXT:
-        if (u < 0) break;
-        SetCurrent(s, NextUnitInOrder(u, s.side, 0));
-        ClearHexHighlights();
-        break;
-    case CMD_PREVIOUS:
-        if (u < 0) break;
-        SetCurrent(s, PrevUnitInOrder(u));
-        ClearHexHighlights();
-        break;
     case CMD_FIND:
         if (u < 0) {
-            SetCurrent(s, OpeningUnit(s.side));
+            SetCurrent(s, OpeningUnit(s.map.side));
             break;
         }
         CentreOnUnit(u);
@@ -352,7 +361,7 @@ void Command(DeployStateRec& s, int16_t id) {
             break;
         }
         SetCurrent(s, FindTopCarrier(RunLoadScreen(u)));
-        if (s.unit < 0) SetCurrent(s, u);
+        if (s.map.unit < 0) SetCurrent(s, u);
         PlaceUnitFlagMarkers();
         break;
     case CMD_NEW_HQ:
@@ -379,23 +388,11 @@ void Command(DeployStateRec& s, int16_t id) {
     case CMD_ARC_VIEW:
         if (u >= 0) MarkArcVisibleHexes(u);
         break;
-    case CMD_UNIT_VIEW:
-        if (u >= 0) MarkVisibleHexes(u);
-        break;
-    case CMD_ZOOM_IN:
-        StepMapZoom(1, s.side);
-        break;
-    case CMD_ZOOM_OUT:
-        StepMapZoom(-1, s.side);
-        break;
     case CMD_CLEAR_DARK:
         ClearHexHighlights();
         break;
     case CMD_SAVE:
         Save(s);
-        break;
-    case CMD_ENCYCLOPAEDIA:
-        RunEncyclopaedia();
         break;
     case CMD_HEX_SIDES:
         gPref[PREF_HEX_SIDE] = static_cast<int16_t>(1 - gPref[PREF_HEX_SIDE]);
@@ -404,19 +401,8 @@ void Command(DeployStateRec& s, int16_t id) {
         LoadOrUnloadAll(s);
         break;
     case CMD_QUIT:
-        s.exit = true;
+        s.map.done = true;
         gCurrentTextPane = PANE_SLOT_SIDEBAR;
-        break;
-    case CMD_PREFERENCES:
-        RunPreferencesScreen(1, 0);
-        break;
-    case CMD_FIRE_RANGE:
-        if (u < 0) break;
-        RunMapScreenFireRange(u, s.side);
-        break;
-    case CMD_HELP:
-    case CMD_MAP_HELP:
-        ShowHelpPages(3);
         break;
     case CMD_CHANGE_UNIT:
         if (u >= 0 && Editor()) ChangeUnit(s);
@@ -464,9 +450,9 @@ void Command(DeployStateRec& s, int16_t id) {
     }
 }
 
-void KeyTable(DeployStateRec& s, int key) {
-    s.redraw = true;
-    const int16_t u = s.unit;
+// The screen's own keys; false for a key that is none of them.
+bool KeyTable(DeployStateRec& s, int key) {
+    const int16_t u = s.map.unit;
     switch (key) {
     case ' ':
         if (u >= 0) RunUnitInfoScreen(u);
@@ -475,36 +461,20 @@ void KeyTable(DeployStateRec& s, int key) {
         if (u >= 0) DeployComputerSide(gLoc[u].side);
         PlaceUnitFlagMarkers();
         break;
-    case '0':
-        if (u >= 0) RunOpFireFilterScreen(u);
-        break;
-    case '5':
-        gShowUnitLabels = gShowUnitLabels ? 0 : 1;
-        break;
     case '!':
         if (Editor()) PromptDeployLine(0);
         break;
     case '`':
         if (Editor()) RemoveAllBridges();
         break;
-    case '\\':
-        gPref[PREF_OBJ_FLAGS] = gPref[PREF_OBJ_FLAGS] ? 0 : 1;
-        ShowBarMessage(gPref[PREF_OBJ_FLAGS] ? "Victory hex display ENABLED"
-                                             : "DISABLED Victory hex display",
-                       1000);
-        break;
-    case 'm':
-        gShowMapText = gShowMapText ? 0 : 1;
-        ShowBarMessage(gShowMapText ? "Map text ENABLED" : "Map text OFF", 1000);
-        break;
     default:
-        s.redraw = false;
-        break;
+        return false;
     }
+    return true;
 }
 
 void TurnUnit(DeployStateRec& s) {
-    const int16_t u = s.unit;
+    const int16_t u = s.map.unit;
     if (FixedBeforeBattle(u)) {
         ShowAuxiliaryRestriction(4);
         s.lastX = gCursorX;
@@ -516,7 +486,7 @@ void TurnUnit(DeployStateRec& s) {
 }
 
 bool RefusedByWater(const DeployStateRec& s) {
-    const int16_t u = s.unit;
+    const int16_t u = s.map.unit;
     const int x = gCursorX, y = gCursorY;
     if (GetHexPlane(gTerId, x, y) != GROUND_OPEN_WATER || s.landing) return false;
     if (HexAt(x, y)->flags & (HEX_WOOD_BRIDGE | HEX_STONE_BRIDGE)) return false;
@@ -527,7 +497,7 @@ bool RefusedByWater(const DeployStateRec& s) {
 }
 
 void Place(DeployStateRec& s, bool occupied) {
-    const int16_t u = s.unit;
+    const int16_t u = s.map.unit;
     const bool shift = IsShiftHeld();
     if (occupied && !shift) return;
     if (FixedBeforeBattle(u)) {
@@ -538,31 +508,31 @@ void Place(DeployStateRec& s, bool occupied) {
     PlaceDeployedUnit(u, gCursorX, gCursorY);
     PlaceUnitFlagMarkers();
     if (shift) return;
-    int16_t next = NextUnitInOrder(u, s.side, 0);
+    int16_t next = NextUnitInOrder(u, s.map.side, 0);
     if (next >= 0 && gUnit[next].carrier >= 0) next = FollowCarrierChain(next);
     SetCurrent(s, next);
 }
 
 void MapClick(DeployStateRec& s, bool right) {
-    s.redraw = true;
-    const int16_t u = s.unit;
+    s.map.redraw = true;
+    const int16_t u = s.map.unit;
     if (s.mapView || u < 0) return;
     if (right && (gCursorX != gLoc[u].x || gCursorY != gLoc[u].y)) {
         TurnUnit(s);
         return;
     }
-    BuildHexOccupancyMap(static_cast<int16_t>(s.side));
+    BuildHexOccupancyMap(static_cast<int16_t>(s.map.side));
     const int16_t count = CountUnitsAtHex(gCursorX, gCursorY);
     if (count == 0 || right) gSelectedUnit = -1;
     const int16_t p = gSelectedUnit;
     s.lastX = gCursorX;
     s.lastY = gCursorY;
-    if (!right && p >= 0 && p != u && p < MAX_UNITS && (gUnit[p].side == s.side || Editor())) {
+    if (!right && p >= 0 && p != u && p < MAX_UNITS && (gUnit[p].side == s.map.side || Editor())) {
         SetCurrent(s, p);
         SelectUnitRecord(p);
         if (Editor()) {
-            s.side = gLoc[p].side;
-            gCurrentSide = static_cast<int16_t>(s.side);
+            s.map.side = gLoc[p].side;
+            gCurrentSide = static_cast<int16_t>(s.map.side);
         }
         return;
     }
@@ -574,18 +544,63 @@ void MapClick(DeployStateRec& s, bool right) {
     Place(s, count > 0);
 }
 
+// A click on the overview panel recentres the view on the hex it picked.
+void Polled(DeployStateRec& s, int16_t id) {
+    if (id != MENU_NONE || !HandleOverviewClick(s.own, 1)) return;
+    gLeftClick = 0;
+    CentreViewOnHex(gCursorX, gCursorY, 0, s.own);
+    s.map.redraw = true;
+}
+
+// The map clicks, when nothing else asked for the redraw: the left one, else the right one.
+void MapInput(DeployStateRec& s) {
+    if (s.map.redraw) return;
+    if (PickHexUnderMouse())
+        MapClick(s, false);
+    else if (SelectHexByRightClick(static_cast<int16_t>(s.own)))
+        MapClick(s, true);
+}
+
+// The screen as the shared loop drives it.
+void SetUpLoop(DeployStateRec& s, int side) {
+    MapScreenRec& m = s.map;
+    m.side = side;
+    m.unit = -1;
+    m.redraw = true;
+    m.screen = &s;
+    m.helpPage = 3;
+    m.preferencesCaller = 1;
+    m.ignoredCommand = 9999; // Esc
+    m.commandClearsClicks = true;
+    m.rows = kSharedCommands;
+    m.rowCount = static_cast<int>(std::size(kSharedCommands));
+    m.beginPass = [](MapScreenRec& r) {
+        if (!Deploy(r).mapView) gCurrentSide = static_cast<int16_t>(r.side);
+        gMapInfoLine = 1;
+    };
+    m.draw = [](MapScreenRec& r) { Rebuild(Deploy(r)); };
+    m.polled = [](MapScreenRec& r, int16_t id) { Polled(Deploy(r), id); };
+    m.command = [](MapScreenRec& r, int16_t id) { Command(Deploy(r), id); };
+    m.key = [](MapScreenRec& r, int key) { return KeyTable(Deploy(r), key); };
+    m.scrolled = [](MapScreenRec& r) {
+        r.redraw = true;
+        Deploy(r).lastX = NO_CLICK;
+    };
+    m.mapInput = [](MapScreenRec& r) { MapInput(Deploy(r)); };
+    m.stepTo = [](MapScreenRec& r, int16_t unit) { SetCurrent(Deploy(r), unit); };
+    s.mapView = side >= 2 || side < 0;
+    s.own = s.mapView ? 0 : side;
+    s.lastX = s.lastY = NO_CLICK;
+}
+
 } // namespace
 
 void RunDeploymentScreen(int side) {
     DeployStateRec s{};
-    s.side = side;
-    s.mapView = side >= 2 || side < 0;
-    s.redraw = true;
-    s.lastX = s.lastY = NO_CLICK;
-    s.unit = -1;
+    SetUpLoop(s, side);
     gDeploymentActive = 1;
     ComputeScreenLayout(1);
-    const int own = s.mapView ? 0 : side;
+    const int own = s.own;
     BuildHexOccupancyMap(static_cast<int16_t>(own));
     PlaceUnitFlagMarkers();
     ClearActiveMenus();
@@ -597,9 +612,9 @@ void RunDeploymentScreen(int side) {
     gCurrentSide = static_cast<int16_t>(own);
     gViewSide = static_cast<uint8_t>(own);
     if (!s.mapView) SetCurrent(s, OpeningUnit(side));
-    if (s.unit >= 0) {
-        gCursorX = gLoc[s.unit].x;
-        gCursorY = gLoc[s.unit].y;
+    if (s.map.unit >= 0) {
+        gCursorX = gLoc[s.map.unit].x;
+        gCursorY = gLoc[s.map.unit].y;
     }
     if (!HexOnMap(gCursorX, gCursorY)) {
         gCursorX = static_cast<int16_t>(gMaxX / 2);
@@ -607,46 +622,7 @@ void RunDeploymentScreen(int side) {
     }
     CentreViewOnHex(gCursorX, gCursorY, 0, own);
     ClearMouseClicks();
-    while (!s.exit) {
-        if (!s.mapView) gCurrentSide = static_cast<int16_t>(s.side);
-        gMapInfoLine = 1;
-        // The rebuild comes before the input is served: it opens the menu again, which drops
-        // the key and the clicks waiting, and a key pressed while the last one was acted on
-        // would be lost.
-        if (s.redraw) Rebuild(s);
-        SalPumpMessages();
-        Sleep(5);
-        const int16_t id = PollMenus(1);
-        // The key the poll left for the screen's own table; one pressed while the status line
-        // serves the window stays for the next poll, which may take it as a hot key.
-        const int16_t key = id == MENU_NONE ? gLastKey : 0;
-        if (key > 0) gLastKey = 0;
-        if (id == MENU_NONE && HandleOverviewClick(own, 1)) {
-            gLeftClick = 0;
-            CentreViewOnHex(gCursorX, gCursorY, 0, own);
-            s.redraw = true;
-        }
-        if (id <= 1) UpdateStatusLine(PALETTE_FRAME, 1);
-        if (id > 1 && id != 9999) {
-            Command(s, id);
-            ClearMouseClicks();
-        } else if (key > 0) {
-            KeyTable(s, std::tolower(key));
-        }
-        if (s.exit) break;
-        if (!s.redraw && ApplyScrollKeys()) {
-            s.redraw = true;
-            s.lastX = NO_CLICK;
-            ClearMouseClicks();
-        }
-        if (!s.redraw) {
-            if (PickHexUnderMouse())
-                MapClick(s, false);
-            else if (SelectHexByRightClick(static_cast<int16_t>(own)))
-                MapClick(s, true);
-        }
-        PresentScreen();
-    }
+    RunMapScreenLoop(s.map);
     ClearMouseClicks();
     ClearHexHighlights();
     CloseMenu(&gDeployMenu);

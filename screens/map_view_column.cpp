@@ -16,6 +16,8 @@
 #include "maps/map_generator_screen.h"
 #include "screens/deployment_buttons.h"
 #include "screens/deployment_prompts.h"
+#include "screens/map_screen_loop.h"
+#include "screens/message_bar.h"
 #include "shell/button_menus.h"
 #include "shell/map_view.h"
 #include "shell/pane_slots.h"
@@ -24,7 +26,7 @@
 
 namespace {
 
-constexpr DeployButtonRec kMapViewButtons[] = {
+constexpr MapButtonRec kMapViewButtons[] = {
     {CMD_MAP_GENERATOR, 36, 350, 1026, ')', "Go to the Random Map Generator [)]"},
     {CMD_REDRAW_DEFAULT, 4, 20, 260, '/', "Redraw a new Default Map for the current opponents [/]"},
     {CMD_REDRAW_SAME, 36, 20, 725, '=', nullptr},
@@ -38,12 +40,12 @@ constexpr DeployButtonRec kMapViewButtons[] = {
     {CMD_OBJECTIVES, 4, 125, 460, 'z', "Edit Victory Objectives\n"},
     {CMD_VICTORY_FLAGS, 36, 125, 285, 'o', "Make V hexes visible/invisible\n"},
 };
-constexpr DeployButtonRec kMapViewButtons2[] = {
+constexpr MapButtonRec kMapViewButtons2[] = {
     {CMD_ZOOM_IN, 4, 90, 300, '+', "Zoom In [+]"},
     {CMD_ZOOM_OUT, 36, 90, 305, '-', "Zoom Out [-]"},
     {CMD_QUIT, 68, 90, 440, 'q', "exit viewing/changing the map"},
 };
-constexpr DeployButtonRec kMapViewPlainButtons[] = {
+constexpr MapButtonRec kMapViewPlainButtons[] = {
     {CMD_ZOOM_IN, 36, 235, 300, '+', "Zoom In [+]"},
     {CMD_ZOOM_OUT, 68, 235, 305, '-', "Zoom Out [-]"},
     {CMD_QUIT, 68, 305, 440, 'q', "exit viewing the map"},
@@ -62,7 +64,7 @@ void ChangeMapId() {
     char text[120];
     std::snprintf(text, sizeof text, "using Qv Vantor map location ID %d -> %s \n",
                   gScenario.locationId, name ? name : "");
-    ShowBarMessage(text, 0);
+    ShowBarMessage(text, 5, 5, 0);
     GenerateMapForRegion(1);
     std::snprintf(gScenario.locationName, sizeof gScenario.locationName, "%s", name ? name : "");
     DelayMs(2000);
@@ -73,7 +75,7 @@ void RedrawSameLocation() {
     char text[120];
     std::snprintf(text, sizeof text, "Rebuild location ID %d -> %.30s\n", gScenario.locationId,
                   gScenario.locationName);
-    ShowBarMessage(text, 0);
+    ShowBarMessage(text, 5, 5, 0);
     gRiverWidthRequest = -1;
     if (gWideRiver == 1) {
         DelayMs(1000);
@@ -102,13 +104,15 @@ void RunGeneratorKeepingRequests() {
 
 void AddMapViewColumn() {
     if (!gMapViewEditable) {
-        AddDeployButtons(std::begin(kMapViewPlainButtons), std::end(kMapViewPlainButtons));
+        AddMapButtons(&gDeployMenu, std::begin(kMapViewPlainButtons),
+                      std::end(kMapViewPlainButtons));
         return;
     }
     OpenMenu(&gDeployMenu, 4, 1, -1, "    VIEW MAP");
-    AddDeployButtons(std::begin(kMapViewButtons), std::end(kMapViewButtons));
-    AddDeployCaptionButton(CMD_EDIT_MAP, 21, 380, "Edit Map", '2', "Go to the Map Editor [2]");
-    AddDeployButtons(std::begin(kMapViewButtons2), std::end(kMapViewButtons2));
+    AddMapButtons(&gDeployMenu, std::begin(kMapViewButtons), std::end(kMapViewButtons));
+    AddMapCaptionButton(&gDeployMenu, CMD_EDIT_MAP, 21, 380, "Edit Map", '2',
+                        "Go to the Map Editor [2]");
+    AddMapButtons(&gDeployMenu, std::begin(kMapViewButtons2), std::end(kMapViewButtons2));
     SetButtonHelp(CMD_REDRAW_SAME, "Redraw Map for the current Battle Location ( %d ) [=]",
                   gScenario.locationId);
 }

@@ -21,6 +21,7 @@
 #include "gamedata/unit_classes.h"
 #include "screens/clear_hex_highlights.h"
 #include "screens/map_screen_state.h"
+#include "screens/message_bar.h"
 #include "screens/show_move_range.h"
 #include "screens/support_mission_screen.h"
 #include "screens/unit_order.h"
@@ -74,18 +75,7 @@ const char* WeaponName(int16_t w) {
 } // namespace
 
 void ShowOrdersMessage(const char* text, bool hold) {
-    if (!gPanes[PANE_SLOT_MESSAGE]) return;
-    const TextStateRec saved = SaveTextState();
-    VfxWipePane(gPanes[PANE_SLOT_MESSAGE], PALETTE_BLACK);
-    gCurrentTextPane = PANE_SLOT_MESSAGE;
-    PrintTextAt(16, 8, "%s", text);
-    // A question must not serve the window before it waits, or the answer is lost.
-    if (hold)
-        PumpAndPresent();
-    else
-        PresentScreen();
-    RestoreTextState(saved);
-    if (hold) DelayMs(1000);
+    ShowBarMessage(text, 16, 8, hold ? 1000 : 0, hold);
 }
 
 int AskOrdersQuestion(const char* question) {

@@ -1,15 +1,17 @@
-// The orders screen (see orders_screen.h). One pass of its loop serves the window, redraws when an
-// action asked for it, then hands the first input to the command table, the key table, the
-// scrolling, the right click, the overview panel and the left click, in that order; the first
-// handler that acts asks for the redraw and the later ones wait for the next pass.
+// The orders screen (see orders_screen.h), driven by the map screens' shared loop
+// (map_screen_loop.h): its commands and keys, then, in a pass where none acted, the right click,
+// the overview panel and the left click, in that order; the first handler that acts asks for the
+// redraw and the later ones wait for the next pass.
 #include "screens/orders_screen.h"
 
 #include <cctype>
 #include <cstdio>
+#include <iterator>
 
 #include "ai/hex_path.h"
 #include "battle/battle_driver.h"
 #include "battle/formation_moves.h"
+#include "battle/hex_utilities.h"
 #include "battle/movement.h"
 #include "battle/recrew_vehicle.h"
 #include "battle/reinforcements.h"
@@ -22,8 +24,6 @@
 #include "combat/spotting_range.h"
 #include "combat/spotting_runs.h"
 #include "combat/update_unit_spotting.h"
-#include "frontend/encyclopaedia.h"
-#include "frontend/preferences_screen.h"
 #include "gamedata/data_paths.h"
 #include "gamedata/game_state.h"
 #include "gamedata/map_access.h"
@@ -38,12 +38,11 @@
 #include "platform/win32/win32.h"
 #include "screens/clear_hex_highlights.h"
 #include "screens/deployment_screen.h"
-#include "screens/fire_range_screen.h"
 #include "screens/hq_menu.h"
 #include "screens/load_screen.h"
+#include "screens/map_screen_loop.h"
 #include "screens/map_screen_state.h"
-#include "screens/map_side_screen.h"
-#include "screens/op_fire_filter_screen.h"
+#include "screens/message_bar.h"
 #include "screens/orders_commands.h"
 #include "screens/rally_point_screen.h"
 #include "screens/support_mission_screen.h"
@@ -57,7 +56,6 @@
 #include "screens/unit_status_line.h"
 #include "screens/unit_summary_panel.h"
 #include "shell/button_menus.h"
-#include "shell/help_screens.h"
 #include "shell/hex_geometry.h"
 #include "shell/input.h"
 #include "shell/map_drawing.h"
@@ -81,46 +79,65 @@ namespace {
 
 ButtonMenuRec gOrdersMenu;
 
-struct OrdersButtonRec {
-    int16_t id;
-    int key;
-    int frame;
-    int row;
-    int column; // 0 left, 1 right
-    const char* help;
-};
+// The two columns of picture buttons, rows 30 pixels apart.
+constexpr int16_t LEFT = 18, RIGHT = 53;
+constexpr int16_t Row(int row) {
+    return static_cast<int16_t>(26 + 30 * row);
+}
 
 // In the table's order: of two buttons with one key the first added wins ("p" is 5, "x" 21).
-constexpr OrdersButtonRec kButtons[] = {
-    {ORDER_CMD_NEXT, 'n', 755, 0, 0, "Find the Next Unit\n"},
-    {ORDER_CMD_PREVIOUS, 'p', 750, 0, 1, "Find the Last Unit\n"},
-    {ORDER_CMD_HELP, '?', 700, 1, 0, "Go to Help Screen"},
-    {ORDER_CMD_NEXT_HQ, 'g', 765, 1, 1, "Find the Next Formation HQ Unit\n"},
-    {ORDER_CMD_LOAD, 'l', 770, 2, 0, "Load Unit onto a Vehicle OR Load Vehicle with a Unit\n"},
-    {ORDER_CMD_FIRE_RANGE, 'y', 775, 2, 1, "Set the Firing Range for the Current Unit\n"},
-    {ORDER_CMD_SUPPORT, 'b', 780, 3, 0, "Plan a Bombardment, Airborne or AOP spotter Mission\n"},
-    {ORDER_CMD_RALLY, 'r', 785, 3, 1, "Reduce Suppression of Current Unit\n"},
-    {ORDER_CMD_FIRE, 'f', 790, 4, 0, "Fire Weapons at Target of Current Unit\n"},
-    {ORDER_CMD_TARGET, 't', 795, 4, 1, "Set Direct Fire Target for Current Unit\n"},
-    {ORDER_CMD_AREA_FIRE, 'z', 800, 5, 0, "Attack a Hex with Area Fire\n"},
-    {ORDER_CMD_SMOKE, 'x', 805, 5, 1, "Create Smoke in a Hex with Direct Fire\n"},
-    {ORDER_CMD_ZOOM_IN, '+', 810, 6, 0, "Zoom the Map\n"},
-    {ORDER_CMD_ZOOM_OUT, '-', 815, 6, 1, "Unzoom the Map\n"},
-    {ORDER_CMD_CLEAR_VIEW, 'u', 875, 7, 0, "Clear Dark and Smoke Hexes\n"},
-    {ORDER_CMD_ROSTER, 'j', 825, 7, 1, "Go to the unit menu"},
-    {ORDER_CMD_UNDO, 0, 830, 8, 0, "Undo the last Move\n"},
-    {ORDER_CMD_HQ_MENU, 'h', 840, 8, 1, "Go to the Headquarters menu\n"},
-    {ORDER_CMD_ENCYCLOPAEDIA, 'e', 860, 9, 0, "Go to the Weapons Encyclopaedia"},
-    {ORDER_CMD_EXIT, 'x', 835, 9, 1, "End the Game and EXIT"},
-    {ORDER_CMD_SAVE, 's', 845, 10, 0, "Go to the Save Game Menu\n"},
-    {ORDER_CMD_END_TURN, 'q', 850, 10, 1, "Quit the Orders Phase\n"},
+constexpr MapButtonRec kButtons[] = {
+    {ORDER_CMD_NEXT, LEFT, Row(0), 755, 'n', "Find the Next Unit\n"},
+    {ORDER_CMD_PREVIOUS, RIGHT, Row(0), 750, 'p', "Find the Last Unit\n"},
+    {ORDER_CMD_HELP, LEFT, Row(1), 700, '?', "Go to Help Screen"},
+    {ORDER_CMD_NEXT_HQ, RIGHT, Row(1), 765, 'g', "Find the Next Formation HQ Unit\n"},
+    {ORDER_CMD_LOAD, LEFT, Row(2), 770, 'l',
+     "Load Unit onto a Vehicle OR Load Vehicle with a Unit\n"},
+    {ORDER_CMD_FIRE_RANGE, RIGHT, Row(2), 775, 'y', "Set the Firing Range for the Current Unit\n"},
+    {ORDER_CMD_SUPPORT, LEFT, Row(3), 780, 'b',
+     "Plan a Bombardment, Airborne or AOP spotter Mission\n"},
+    {ORDER_CMD_RALLY, RIGHT, Row(3), 785, 'r', "Reduce Suppression of Current Unit\n"},
+    {ORDER_CMD_FIRE, LEFT, Row(4), 790, 'f', "Fire Weapons at Target of Current Unit\n"},
+    {ORDER_CMD_TARGET, RIGHT, Row(4), 795, 't', "Set Direct Fire Target for Current Unit\n"},
+    {ORDER_CMD_AREA_FIRE, LEFT, Row(5), 800, 'z', "Attack a Hex with Area Fire\n"},
+    {ORDER_CMD_SMOKE, RIGHT, Row(5), 805, 'x', "Create Smoke in a Hex with Direct Fire\n"},
+    {ORDER_CMD_ZOOM_IN, LEFT, Row(6), 810, '+', "Zoom the Map\n"},
+    {ORDER_CMD_ZOOM_OUT, RIGHT, Row(6), 815, '-', "Unzoom the Map\n"},
+    {ORDER_CMD_CLEAR_VIEW, LEFT, Row(7), 875, 'u', "Clear Dark and Smoke Hexes\n"},
+    {ORDER_CMD_ROSTER, RIGHT, Row(7), 825, 'j', "Go to the unit menu"},
+    {ORDER_CMD_UNDO, LEFT, Row(8), 830, 0, "Undo the last Move\n"},
+    {ORDER_CMD_HQ_MENU, RIGHT, Row(8), 840, 'h', "Go to the Headquarters menu\n"},
+    {ORDER_CMD_ENCYCLOPAEDIA, LEFT, Row(9), 860, 'e', "Go to the Weapons Encyclopaedia"},
+    {ORDER_CMD_EXIT, RIGHT, Row(9), 835, 'x', "End the Game and EXIT"},
+    {ORDER_CMD_SAVE, LEFT, Row(10), 845, 's', "Go to the Save Game Menu\n"},
+    {ORDER_CMD_END_TURN, RIGHT, Row(10), 850, 'q', "Quit the Orders Phase\n"},
+};
+
+// The commands the deployment screen has too.
+constexpr MapCommandRec kSharedCommands[] = {
+    {ORDER_CMD_NEXT, 0, MapNextUnit},
+    {ORDER_CMD_PREVIOUS, 0, MapPreviousUnit},
+    {ORDER_CMD_HELP, 0, MapHelp},
+    {ORDER_CMD_FIRE_RANGE, 0, MapFireRange},
+    {ORDER_CMD_ZOOM_IN, 0, MapZoomIn},
+    {ORDER_CMD_ZOOM_OUT, 0, MapZoomOut},
+    {ORDER_CMD_ENCYCLOPAEDIA, 0, MapEncyclopaedia},
+    {ORDER_CMD_PREFERENCES, 0, MapPreferences},
+    {ORDER_CMD_UNIT_VIEW, 0, MapUnitView},
+    {0, '\\', MapVictoryHexNote},
+    {0, 'm', MapTextNote},
+    {0, '0', MapOpFireFilter},
+    {0, '5', MapUnitLabels},
 };
 
 struct OrdersStateRec {
-    int side;
-    int16_t current;
-    bool redraw, done, firstRedraw, scrolled;
+    MapScreenRec map;
+    bool firstRedraw, scrolled;
 };
+
+OrdersStateRec& Orders(MapScreenRec& m) {
+    return *static_cast<OrdersStateRec*>(m.screen);
+}
 
 bool OffMap(int16_t unit) {
     return unit >= 0 && gUnit[unit].offMap == 1;
@@ -151,7 +168,7 @@ bool ActingUnitCanFire(int16_t unit) {
 }
 
 void Select(OrdersStateRec& s, int16_t unit) {
-    s.current = unit;
+    s.map.unit = unit;
     if (unit < 0) return;
     // The map labels the troops of the current unit's formation and company.
     if (unit < MAX_UNITS) gSelectedFormation = gUnit[unit].formation;
@@ -163,10 +180,9 @@ void Select(OrdersStateRec& s, int16_t unit) {
 void AddFurtherButtons(const OrdersStateRec& s) {
     AddPictureButtonHotkey(&gOrdersMenu, ORDER_CMD_BAIL_OUT, 777, 777, gScreenShapes, 275, '@',
                            "%s", "");
-    AddMenuTextAt(ORDER_CMD_RALLY_HEX, 2, 385, &gOrdersMenu, "%s", "Rally Hex");
-    if (ButtonRec* b = FindButton(&gOrdersMenu, ORDER_CMD_RALLY_HEX)) b->hotkey = '^';
-    SetButtonHelp(ORDER_CMD_RALLY_HEX, "%s", "Set Formation Rally Point hex [^]");
-    const int frame = ReplayButtonFrame(s.side);
+    AddMapCaptionButton(&gOrdersMenu, ORDER_CMD_RALLY_HEX, 2, 385, "Rally Hex", '^',
+                        "Set Formation Rally Point hex [^]");
+    const int frame = ReplayButtonFrame(s.map.side);
     AddPictureButtonHotkey(&gOrdersMenu, ORDER_CMD_REPLAY, 69, 6, gScreenShapes, frame, 'v', "%s",
                            "");
     if (frame == 905) SetButtonHelp(ORDER_CMD_REPLAY, "%s", "Playback last player's turn.");
@@ -174,9 +190,9 @@ void AddFurtherButtons(const OrdersStateRec& s) {
 
 // The unit screen of the current unit; an altitude change is seen again and redrawn.
 void ShowUnitInfo(OrdersStateRec& s) {
-    const int16_t u = s.current;
+    const int16_t u = s.map.unit;
     if (u < 0) return;
-    s.redraw = true;
+    s.map.redraw = true;
     // An aircraft has no unit screen: its data panel stands for it.
     if (IsAirClass(gUnit[u].unitClass) && !IsHelicopterClass(gUnit[u].unitClass)) {
         DrawUnitDataPanel(u);
@@ -184,7 +200,7 @@ void ShowUnitInfo(OrdersStateRec& s) {
     }
     if (!RunUnitInfoScreen(u)) return;
     if (gPanes[PANE_SLOT_FULL]) VfxWipePane(gPanes[PANE_SLOT_FULL], PALETTE_BLACK);
-    RedrawMapView(0, s.side);
+    RedrawMapView(0, s.map.side);
     PumpAndPresentPane(PANE_SLOT_FULL);
     UpdateUnitSpotting(u, 1, 0);
 }
@@ -192,61 +208,56 @@ void ShowUnitInfo(OrdersStateRec& s) {
 void FullRedraw(OrdersStateRec& s) {
     ClearMouseClicks();
     ComputeScreenLayout(1);
-    if (s.current >= gUnitCount) Select(s, FirstOrdersUnit(s.side));
+    if (s.map.unit >= gUnitCount) Select(s, FirstOrdersUnit(s.map.side));
     ClearActiveMenus();
     ActivateMenu(&gOrdersMenu);
     gMapInfoLine = 1;
     gChosenWeaponSlot = 0;
-    if (s.current >= 0) UpdateUnitSpotting(s.current, 3, 1);
+    if (s.map.unit >= 0) UpdateUnitSpotting(s.map.unit, 3, 1);
     ClearButtonHelp();
     if (gPanes[PANE_SLOT_FULL]) VfxWipePane(gPanes[PANE_SLOT_FULL], PALETTE_BLACK);
-    RedrawMapView(0, s.side);
+    RedrawMapView(0, s.map.side);
     gCurrentTextPane = PANE_SLOT_SIDEBAR;
-    if (gMapFlags[MAPFLAG_SIDE0_BROKEN + s.side])
+    if (gMapFlags[MAPFLAG_SIDE0_BROKEN + s.map.side])
         PrintTextAt(15, 420, "FORCE BROKEN!");
-    else if (s.current < 0)
+    else if (s.map.unit < 0)
         PrintTextAt(15, 420, "NO UNITS!");
     if (LoadButtonShapes("Icon0095.shp"))
         DrawShapeFrame(gPanes[PANE_SLOT_SIDEBAR], gScreenShapes,
-                       GetNationFlagIcon(FlagNationOfSide(s.side), 3), 37, 13);
+                       GetNationFlagIcon(FlagNationOfSide(s.map.side), 3), 37, 13);
     LoadButtonShapes("newbut.shp");
     OpenMenu(&gOrdersMenu, 4, 7, -1, "");
-    for (const OrdersButtonRec& b : kButtons) {
-        AddPictureButtonHotkey(&gOrdersMenu, b.id, b.column ? 53 : 18, 26 + 30 * b.row,
-                               gScreenShapes, b.frame, b.key, "%s", "");
-        SetButtonHelp(b.id, "%s", b.help);
-    }
-    // Each at its own place, not behind the last button.
-    AddMenuTextAt(ORDER_CMD_PREFERENCES, 2, 355, &gOrdersMenu, "%s", "Preferences");
-    AddMenuTextAt(ORDER_CMD_UNIT_VIEW, 2, 370, &gOrdersMenu, "%s", "Unit View");
-    if (ButtonRec* b = FindButton(&gOrdersMenu, ORDER_CMD_UNIT_VIEW)) b->hotkey = '}';
-    SetButtonHelp(ORDER_CMD_PREFERENCES, "Go to the preferences menu");
-    SetButtonHelp(ORDER_CMD_UNIT_VIEW, "Show all hexes visible to unit (in all directions) [}]");
+    AddMapButtons(&gOrdersMenu, std::begin(kButtons), std::end(kButtons));
+    // Preferences answers only to a click.
+    AddMapCaptionButton(&gOrdersMenu, ORDER_CMD_PREFERENCES, 2, 355, "Preferences", 0,
+                        "Go to the preferences menu");
+    AddMapCaptionButton(&gOrdersMenu, ORDER_CMD_UNIT_VIEW, 2, 370, "Unit View", '}',
+                        "Show all hexes visible to unit (in all directions) [}]");
     AddFurtherButtons(s);
     if (CheatModeActive())
         for (int i = 0; i < 8; ++i)
             AddPictureButtonHotkey(&gOrdersMenu, ORDER_CMD_CHEAT_FIRST + i, 777, 777, gScreenShapes,
                                    275, '1' + i, "%s", "");
-    DrawOverviewMap(s.side, 1);
-    DrawUnitStatusLine(s.current, 0);
+    DrawOverviewMap(s.map.side, 1);
+    DrawUnitStatusLine(s.map.unit, 0);
     DrawTurnHeader();
     PumpAndPresentPane(PANE_SLOT_FULL);
     if (s.firstRedraw) {
         s.firstRedraw = false;
         RunPbemSecurityReport(0);
-        ArriveReinforcements(s.side);
-        DrawUnitStatusLine(s.current, 0);
+        ArriveReinforcements(s.map.side);
+        DrawUnitStatusLine(s.map.unit, 0);
         DrawTurnHeader();
-        DrawOverviewMap(s.side, 0);
-        if (s.current >= 0) CentreViewOnHex(gLoc[s.current].x, gLoc[s.current].y, 1, s.side);
+        DrawOverviewMap(s.map.side, 0);
+        if (s.map.unit >= 0) CentreViewOnHex(gLoc[s.map.unit].x, gLoc[s.map.unit].y, 1, s.map.side);
         PumpAndPresentPane(PANE_SLOT_FULL);
     }
-    gActingUnitCanFire = ActingUnitCanFire(s.current) ? 1 : 0;
-    s.redraw = false;
+    gActingUnitCanFire = ActingUnitCanFire(s.map.unit) ? 1 : 0;
+    s.map.redraw = false;
 }
 
 void Fire(OrdersStateRec& s) {
-    const int16_t u = s.current;
+    const int16_t u = s.map.unit;
     if (u < 0 || !gActingUnitCanFire || !ReadyOrPinned(u)) return;
     if (OffMap(u)) {
         ShowMessage("Not available if off map! ..", true);
@@ -260,16 +271,16 @@ void Fire(OrdersStateRec& s) {
     gAreaFireOrder = 0;
     gUnit[u].missionDelay = 222;
     ShowMoveRange(u);
-    if (fired) AnswerFireFromComputer(u, gUnit[u].target >= 1001 ? 15 : 10, s.side);
+    if (fired) AnswerFireFromComputer(u, gUnit[u].target >= 1001 ? 15 : 10, s.map.side);
 }
 
 void EndTurn(OrdersStateRec& s) {
     DrawActionIcon(PANE_SLOT_MESSAGE, 0, 0);
     if (!Ask("Do you want to end your turn now? Y/N")) return;
-    AutoSaveGame(s.side);
+    AutoSaveGame(s.map.side);
     gOrdersConfirmed = 1;
     gOrdersPhaseDone = 1;
-    s.done = true;
+    s.map.done = true;
 }
 
 // In an e-mail or tournament game the turn is saved to be finished later, in this player's own
@@ -305,7 +316,7 @@ void ExitGame(OrdersStateRec& s) {
             RestoreTextState(saved);
         }
         gScenario.battlePhase =
-            static_cast<int8_t>(s.side == 0 ? BATTLE_PHASE_TURN_P1 : BATTLE_PHASE_TURN_P2);
+            static_cast<int8_t>(s.map.side == 0 ? BATTLE_PHASE_TURN_P1 : BATTLE_PHASE_TURN_P2);
         gPbemTurnSaved = 1;
     }
     SetTextInk(PALETTE_HEADING);
@@ -315,28 +326,25 @@ void ExitGame(OrdersStateRec& s) {
     }
     gOrdersConfirmed = 0;
     gOrdersPhaseDone = 1;
-    s.done = true;
+    s.map.done = true;
 }
 
 void FurtherCommand(OrdersStateRec& s, int16_t id);
 
+// "Next", "previous" and "next HQ" make the unit current and bring it into view.
+void StepTo(OrdersStateRec& s, int16_t unit) {
+    Select(s, unit);
+    CentreOnUnit(s.map.unit);
+    ShowMoveRange(s.map.unit);
+}
+
+// The screen's own buttons; the loop has asked for the redraw.
 void Command(OrdersStateRec& s, int16_t id) {
-    const int16_t u = s.current;
-    s.redraw = true;
+    const int16_t u = s.map.unit;
     switch (id) {
-    case ORDER_CMD_NEXT:
-    case ORDER_CMD_PREVIOUS:
     case ORDER_CMD_NEXT_HQ:
         ClearHexHighlights();
-        if (u < 0) break;
-        Select(s, id == ORDER_CMD_NEXT       ? NextUnitInOrder(u, s.side, 0)
-                  : id == ORDER_CMD_PREVIOUS ? PrevUnitInOrder(u)
-                                             : FollowCarrierChain(NextFormationHq(u)));
-        CentreOnUnit(s.current);
-        ShowMoveRange(s.current);
-        break;
-    case ORDER_CMD_HELP:
-        ShowHelpPages(2);
+        if (u >= 0) StepTo(s, FollowCarrierChain(NextFormationHq(u)));
         break;
     case ORDER_CMD_LOAD: {
         if (u < 0) break;
@@ -350,13 +358,9 @@ void Command(OrdersStateRec& s, int16_t id) {
         PlaceUnitFlagMarkers();
         break;
     }
-    case ORDER_CMD_FIRE_RANGE:
-        if (u < 0) break;
-        RunMapScreenFireRange(u, s.side);
-        break;
     case ORDER_CMD_FIRE:
         if (u < 0 || !gActingUnitCanFire || !ReadyOrPinned(u)) {
-            s.redraw = false; // refused without a word
+            s.map.redraw = false; // refused without a word
             break;
         }
         Fire(s);
@@ -369,11 +373,6 @@ void Command(OrdersStateRec& s, int16_t id) {
         }
         UpdateUnitSpotting(u, 3, 1);
         RunTargetScreen(u, gUnit[u].target);
-        break;
-    case ORDER_CMD_ZOOM_IN:
-    case ORDER_CMD_ZOOM_OUT:
-        StepMapZoom(id == ORDER_CMD_ZOOM_IN ? 1 : -1, s.side);
-        DrawOverviewMap(s.side, 1);
         break;
     case ORDER_CMD_CLEAR_VIEW:
         gSmokeLayerOn = 1 - gSmokeLayerOn;
@@ -397,24 +396,18 @@ void Command(OrdersStateRec& s, int16_t id) {
     case ORDER_CMD_EXIT:
         ExitGame(s);
         break;
-    case ORDER_CMD_PREFERENCES:
-        RunPreferencesScreen(0, 0);
-        break;
-    case ORDER_CMD_UNIT_VIEW:
-        if (u >= 0) MarkVisibleHexes(u);
-        break;
     default:
         // No debug command in a PBEM or tournament game.
         if (id >= ORDER_CMD_CHEAT_FIRST && id < ORDER_CMD_CHEAT_FIRST + 8 && !CheatModeActive()) {
-            s.redraw = false;
+            s.map.redraw = false;
         } else if (id >= ORDER_CMD_CHEAT_FIRST && id < ORDER_CMD_CHEAT_FIRST + 5) {
             gCheatResult = static_cast<int8_t>(id - ORDER_CMD_CHEAT_FIRST + 1);
             gScenario.turn = 99;
             gOrdersPhaseDone = 1;
-            s.done = true;
+            s.map.done = true;
         } else if (id == ORDER_CMD_CHEAT_FIRST + 5 && u >= 0) {
             DestroyUnit(u, 1, -1);
-            Select(s, NextUnitInOrder(u, s.side, 0));
+            Select(s, NextUnitInOrder(u, s.map.side, 0));
         } else if (id == ORDER_CMD_CHEAT_FIRST + 7 && u >= 0) {
             const bool crew = gUnit[u].oobIndex == OOB_TYPE_CREW;
             const int16_t r = crew ? RecrewVehicle(-1, u, 0) : RecrewVehicle(u, -1, 0);
@@ -427,15 +420,16 @@ void Command(OrdersStateRec& s, int16_t id) {
 
 // The commands that open other screens or give orders beyond moving and firing.
 void FurtherCommand(OrdersStateRec& s, int16_t id) {
-    int16_t u = s.current;
+    int16_t u = s.map.unit;
     switch (id) {
     case ORDER_CMD_SUPPORT:
-        if (u < 0 || gHqMenuUnit < 0 || gUnit[u].side != s.side) Select(s, FirstOrdersUnit(s.side));
-        u = s.current;
+        if (u < 0 || gHqMenuUnit < 0 || gUnit[u].side != s.map.side)
+            Select(s, FirstOrdersUnit(s.map.side));
+        u = s.map.unit;
         if (u < 0) break;
         if (CanCallSupportFire(u)) {
             RunSupportMissionScreen(u, 1);
-            CentreViewOnHex(gLoc[u].x, gLoc[u].y, 0, s.side);
+            CentreViewOnHex(gLoc[u].x, gLoc[u].y, 0, s.map.side);
         } else {
             char text[48];
             std::snprintf(text, sizeof text, "%.15s can't assign artillery", gUnit[u].name);
@@ -446,13 +440,13 @@ void FurtherCommand(OrdersStateRec& s, int16_t id) {
         if (u >= 0) TryRally(u, 1);
         break;
     case ORDER_CMD_AREA_FIRE:
-        OrderAreaFire(u, s.side);
+        OrderAreaFire(u, s.map.side);
         break;
     case ORDER_CMD_SMOKE:
-        OrderDirectSmoke(u, s.side);
+        OrderDirectSmoke(u, s.map.side);
         break;
     case ORDER_CMD_ROSTER: {
-        const int16_t r = RunUnitRosterScreen(s.side, 1);
+        const int16_t r = RunUnitRosterScreen(s.map.side, 1);
         const int16_t picked = r >= 0 ? FollowCarrierChain(r) : -1;
         if (picked < 0 || picked >= MAX_UNITS || gUnit[picked].status > UNIT_STATUS_ROUTED) break;
         Select(s, picked);
@@ -466,22 +460,19 @@ void FurtherCommand(OrdersStateRec& s, int16_t id) {
         RunHqMenu(gUnit[u].formation);
         ComputeScreenLayout(1);
         Select(s, FollowCarrierChain(gHqMenuUnit >= 0 ? gHqMenuUnit : u));
-        CentreOnUnit(s.current);
-        break;
-    case ORDER_CMD_ENCYCLOPAEDIA:
-        RunEncyclopaedia();
+        CentreOnUnit(s.map.unit);
         break;
     case ORDER_CMD_RALLY_HEX:
         if (u >= 0) {
             RunRallyPointScreen(&u);
-            if (u != s.current && u >= 0 && u < gUnitCount) Select(s, u);
+            if (u != s.map.unit && u >= 0 && u < gUnitCount) Select(s, u);
         }
         break;
     case ORDER_CMD_BAIL_OUT:
         if (u >= 0) Select(s, OrderBailOut(u));
         break;
     case ORDER_CMD_REPLAY:
-        OrderReplay(s.side);
+        OrderReplay(s.map.side);
         break;
     default:
         break;
@@ -490,7 +481,7 @@ void FurtherCommand(OrdersStateRec& s, int16_t id) {
 
 // Keys of the unit screen, the chosen weapon, reversing and cover.
 void FurtherKey(OrdersStateRec& s, int key) {
-    const int16_t u = s.current;
+    const int16_t u = s.map.unit;
     if (u < 0) return;
     switch (key) {
     case ' ':
@@ -500,7 +491,7 @@ void FurtherKey(OrdersStateRec& s, int key) {
         OrderFireSelectedWeapon(u, gActingUnitCanFire != 0);
         break;
     case '8':
-        ReverseUnit(u, static_cast<int16_t>(s.side), 1);
+        ReverseUnit(u, static_cast<int16_t>(s.map.side), 1);
         ShowMoveRange(u);
         break;
     case 'c':
@@ -515,35 +506,24 @@ void FurtherKey(OrdersStateRec& s, int key) {
     }
 }
 
+// A display switch and its note.
 void Toggle(uint8_t* flag, const char* on, const char* off) {
     *flag = *flag ? 0 : 1;
-    ShowMessage(*flag ? on : off, true);
+    ShowBarMessage(*flag ? on : off, 5, 5, 1000);
 }
 
-void KeyTable(OrdersStateRec& s, int key) {
-    s.redraw = true;
+// The screen's own keys; false for a key that is none of them.
+bool KeyTable(OrdersStateRec& s, int key) {
     switch (key) {
-    case '\\':
-        gPref[PREF_OBJ_FLAGS] = gPref[PREF_OBJ_FLAGS] ? 0 : 1;
-        ShowMessage(gPref[PREF_OBJ_FLAGS] ? "Victory hex display ENABLED"
-                                          : "DISABLED Victory hex display",
-                    true);
-        break;
-    case '0':
-        if (s.current >= 0) RunOpFireFilterScreen(s.current);
-        break;
     case '\r':
         gLeftClick = 1;
-        s.redraw = false;
+        s.map.redraw = false;
         break;
     case '.':
         gPref[PREF_HEX_SIDE] = gPref[PREF_HEX_SIDE] ? 0 : 1;
         break;
     case '1':
         RunPbemSecurityReport(1);
-        break;
-    case '5':
-        gShowUnitLabels = gShowUnitLabels ? 0 : 1;
         break;
     case 'a':
         gFormationOrderMode = gFormationOrderMode ? 0 : 1;
@@ -556,16 +536,13 @@ void KeyTable(OrdersStateRec& s, int key) {
     case '`':
         FurtherKey(s, key);
         break;
-    case 'm':
-        Toggle(&gShowMapText, "Map text ENABLED", "Map text OFF");
-        break;
     case '|':
         Toggle(&gHideWrecks, "DISABLED wrecks display", "ENABLED wrecks display");
         break;
     default:
-        s.redraw = false;
-        break;
+        return false;
     }
+    return true;
 }
 
 // The unit picked at the cursor: the pick's own, else the first one on the hex that the side
@@ -579,23 +556,6 @@ int16_t PickedUnit(int side) {
             gLoc[i].y == gCursorY && (gLoc[i].side == side || !gLoc[i].hidden))
             return i;
     return -1;
-}
-
-// Hull and turret toward the hex, as the unit's kind allows.
-void TurnToward(int16_t u, int16_t x, int16_t y) {
-    UnitRec& unit = gUnit[u];
-    if (unit.unitClass == UNIT_CLASS_FORTIFICATIONS && gLoc[u].turretSprite == -1) return;
-    const int16_t d = HexDirectionTo(nullptr, gLoc[u].x, gLoc[u].y, x, y);
-    const int16_t b = HexBearing(gLoc[u].x, gLoc[u].y, x, y);
-    const uint8_t category = gUnitClassCategory[unit.unitClass];
-    if (category == UNIT_CATEGORY_GUN || unit.speed > 0) {
-        gLoc[u].hullFacing = d;
-        unit.hullAngle = b;
-    }
-    if (category != UNIT_CATEGORY_INFANTRY) {
-        gLoc[u].turretFacing = d;
-        unit.turretAngle = b;
-    }
 }
 
 // Range and hit chance of the enemy under the cursor in the message bar.
@@ -613,18 +573,18 @@ void ShowRangeAndHitChance(int16_t u, int16_t picked) {
 }
 
 void RightClick(OrdersStateRec& s) {
-    if (!SelectHexByRightClick(static_cast<int16_t>(s.side))) return;
-    s.redraw = true;
-    const int16_t u = s.current;
+    if (!SelectHexByRightClick(static_cast<int16_t>(s.map.side))) return;
+    s.map.redraw = true;
+    const int16_t u = s.map.unit;
     if (u < 0) return;
-    BuildHexOccupancyMap(static_cast<int16_t>(s.side));
-    const int16_t picked = PickedUnit(s.side);
+    BuildHexOccupancyMap(static_cast<int16_t>(s.map.side));
+    const int16_t picked = PickedUnit(s.map.side);
     if (gCursorX == gLoc[u].x && gCursorY == gLoc[u].y) {
         ShowUnitInfo(s);
         return;
     }
-    const bool enemy = picked >= 0 && gLoc[picked].side != s.side;
-    TurnToward(u, gCursorX, gCursorY);
+    const bool enemy = picked >= 0 && gLoc[picked].side != s.map.side;
+    FaceHex(u, gCursorX, gCursorY, enemy ? FACE_SEEN_ENEMY : FACE_AS_KIND_ALLOWS);
     UpdateUnitSpotting(u, 3, 1);
     MarkArcVisibleHexes(u); // what the unit sees the way it now faces
     gUndoUnit = -1;         // a facing change cannot be undone
@@ -641,7 +601,7 @@ void ShowMoveStep(int side) {
 }
 
 void MoveTo(OrdersStateRec& s, int16_t x, int16_t y) {
-    int16_t u = s.current;
+    int16_t u = s.map.unit;
     UnitRec& unit = gUnit[u];
     if (unit.movePointsUsed > 199) return;
     if (gFormationOrderMode) {
@@ -656,7 +616,7 @@ void MoveTo(OrdersStateRec& s, int16_t x, int16_t y) {
     DrawUnitStatusLine(u, 1);
     DrawTurnHeader();
     gMoveInterrupted = 0;
-    BuildHexOccupancyMap(static_cast<int16_t>(s.side));
+    BuildHexOccupancyMap(static_cast<int16_t>(s.map.side));
     int16_t k = FindHexPath(u, 32000, gLoc[u].x, gLoc[u].y, x, y);
     const int16_t d = HexDistance(gLoc[u].x, gLoc[u].y, x, y);
     if (k < 1 && d >= 2) return;
@@ -677,11 +637,11 @@ void MoveTo(OrdersStateRec& s, int16_t x, int16_t y) {
             break;
         }
         if (!gUnit[u].inUse) {
-            Select(s, FindNextUnitOfSide(s.side, u, 0));
+            Select(s, FindNextUnitOfSide(s.map.side, u, 0));
             break;
         }
         if (gUnit[u].status < UNIT_STATUS_DESTROYED) ScrollViewToHex(gLoc[u].x, gLoc[u].y);
-        ShowMoveStep(s.side);
+        ShowMoveStep(s.map.side);
         if (gMoveInterrupted || stepped != 1) break;
         if (gLoc[u].x == x && gLoc[u].y == y) break;
         if (d <= 1 || k < 1) break;
@@ -707,10 +667,10 @@ void MoveTo(OrdersStateRec& s, int16_t x, int16_t y) {
 }
 
 void FireAtClicked(OrdersStateRec& s, int16_t t) {
-    const int16_t u = s.current;
+    const int16_t u = s.map.unit;
     UnitRec& unit = gUnit[u];
     const int16_t old = unit.target;
-    TurnToward(u, gLoc[t].x, gLoc[t].y);
+    FaceHex(u, gLoc[t].x, gLoc[t].y, FACE_FIRING_AT);
     UpdateUnitSpotting(u, 3, 1);
     int16_t shots = 0;
     if (GetBestHitChance(u, t) > 0)
@@ -726,13 +686,13 @@ void FireAtClicked(OrdersStateRec& s, int16_t t) {
 
 void LeftClick(OrdersStateRec& s) {
     if (!PickHexUnderMouse()) return;
-    s.redraw = true;
-    BuildHexOccupancyMap(static_cast<int16_t>(s.side));
-    const int16_t picked = PickedUnit(s.side);
-    const int16_t u = s.current;
+    s.map.redraw = true;
+    BuildHexOccupancyMap(static_cast<int16_t>(s.map.side));
+    const int16_t picked = PickedUnit(s.map.side);
+    const int16_t u = s.map.unit;
     if (picked >= 0 && picked == u) {
         if (ReadyOrPinned(u) && gPref[PREF_MOVE_RADIUS] == 1) ShowMoveRange(u);
-    } else if (picked >= 0 && gLoc[picked].side == s.side &&
+    } else if (picked >= 0 && gLoc[picked].side == s.map.side &&
                gUnit[picked].status <= UNIT_STATUS_ROUTED) {
         Select(s, picked);
         gHqMenuUnit = picked;
@@ -741,28 +701,60 @@ void LeftClick(OrdersStateRec& s) {
                 (gUnit[u].status == UNIT_STATUS_PINNED &&
                  gUnitClassMoveType[gUnit[u].unitClass] != MOVE_FOOT))) {
         MoveTo(s, gCursorX, gCursorY);
-    } else if (picked >= 0 && u >= 0 && gLoc[picked].side != s.side) {
+    } else if (picked >= 0 && u >= 0 && gLoc[picked].side != s.map.side) {
         FireAtClicked(s, picked);
     }
 }
 
 void EndOfPass(OrdersStateRec& s) {
-    const int16_t u = s.current;
+    const int16_t u = s.map.unit;
     if (u >= 0 && gUnit[u].status > UNIT_STATUS_ROUTED && gUnit[u].carrier < 0) {
-        const int16_t next = NextUnitInOrder(u, s.side, 0);
+        const int16_t next = NextUnitInOrder(u, s.map.side, 0);
         if (next != u) {
             ClearHexHighlights();
             Select(s, next);
             CentreOnUnit(next);
-            s.redraw = true;
+            s.map.redraw = true;
         }
     }
     if (s.scrolled) {
         s.scrolled = false;
-        s.redraw = false;
-        DrawOverviewMap(s.side, 1);
-        RedrawMapView(1, s.side);
+        s.map.redraw = false;
+        DrawOverviewMap(s.map.side, 1);
+        RedrawMapView(1, s.map.side);
     }
+}
+
+// The map's own input of a pass: the right click, the overview panel and the left click, the
+// first that acts skipping the later ones, then the checks at the end of the pass.
+void MapInput(OrdersStateRec& s) {
+    if (!s.map.redraw) RightClick(s);
+    if (!s.map.redraw && HandleOverviewClick(s.map.side, 1)) s.map.redraw = true;
+    if (!s.map.redraw && s.map.unit >= 0) LeftClick(s);
+    EndOfPass(s);
+}
+
+// The screen as the shared loop drives it.
+void SetUpLoop(OrdersStateRec& s, int side) {
+    MapScreenRec& m = s.map;
+    m.side = side;
+    m.unit = -1;
+    m.redraw = true;
+    m.screen = &s;
+    m.helpPage = 2;
+    m.preferencesCaller = 0;
+    m.overviewAfterZoom = true;
+    m.rows = kSharedCommands;
+    m.rowCount = static_cast<int>(std::size(kSharedCommands));
+    m.draw = [](MapScreenRec& r) { FullRedraw(Orders(r)); };
+    // The status line keeps its own unit, the one under the mouse.
+    m.polled = [](MapScreenRec& r, int16_t) { gActingUnit = r.unit; };
+    m.command = [](MapScreenRec& r, int16_t id) { Command(Orders(r), id); };
+    m.key = [](MapScreenRec& r, int key) { return KeyTable(Orders(r), key); };
+    m.scrolled = [](MapScreenRec& r) { Orders(r).scrolled = true; };
+    m.mapInput = [](MapScreenRec& r) { MapInput(Orders(r)); };
+    m.stepTo = [](MapScreenRec& r, int16_t unit) { StepTo(Orders(r), unit); };
+    s.firstRedraw = true;
 }
 
 } // namespace
@@ -777,7 +769,8 @@ int16_t FirstOrdersUnit(int side) {
 }
 
 void RunOrdersScreen(int side) {
-    OrdersStateRec s{side, -1, true, false, true, false};
+    OrdersStateRec s{};
+    SetUpLoop(s, side);
     ComputeScreenLayout(1);
     ClearActiveMenus();
     gBattleQuit = 0;
@@ -804,9 +797,9 @@ void RunOrdersScreen(int side) {
             gLoc[i].hidden = 0; // its wreck shows
     }
     Select(s, FirstOrdersUnit(side));
-    if (s.current >= 0) {
-        gCursorX = gLoc[s.current].x;
-        gCursorY = gLoc[s.current].y;
+    if (s.map.unit >= 0) {
+        gCursorX = gLoc[s.map.unit].x;
+        gCursorY = gLoc[s.map.unit].y;
     } else {
         gCursorX = gCursorY = -1;
     }
@@ -819,43 +812,11 @@ void RunOrdersScreen(int side) {
     RunSpottingRuns(side);
     PlaceUnitFlagMarkers();
     ClearMouseClicks();
-    gHqMenuUnit = gSelectedUnit = s.current;
-    while (!s.done) {
-        // The redraw comes before the input is served: it opens the menu again, which drops the
-        // key and the clicks waiting, and a key pressed while the last one was acted on would
-        // be lost.
-        if (s.redraw) FullRedraw(s);
-        SalPumpMessages();
-        Sleep(5);
-        const int16_t id = PollMenus(1);
-        // The key the poll left for the screen's own table; one pressed while the status line
-        // serves the window stays for the next poll, which may take it as a hot key.
-        const int16_t key = id == MENU_NONE ? gLastKey : 0;
-        if (key > 0) gLastKey = 0;
-        // The status line keeps its own unit, the one under the mouse.
-        gActingUnit = s.current;
-        // The status line serves the window when it describes the map: not before a command,
-        // whose questions wait for the next key.
-        if (id <= 1) UpdateStatusLine(PALETTE_FRAME, 1);
-        if (id > 1) {
-            Command(s, id);
-        } else if (key > 0) {
-            KeyTable(s, std::tolower(key));
-        }
-        if (s.done) break;
-        if (!s.redraw && ApplyScrollKeys()) {
-            ClearMouseClicks();
-            s.scrolled = true;
-        }
-        if (!s.redraw) RightClick(s);
-        if (!s.redraw && HandleOverviewClick(side, 1)) s.redraw = true;
-        if (!s.redraw && s.current >= 0) LeftClick(s);
-        EndOfPass(s);
-        PresentScreen();
-    }
+    gHqMenuUnit = gSelectedUnit = s.map.unit;
+    RunMapScreenLoop(s.map);
     ClearMouseClicks();
     ClearHexHighlights();
-    gHqMenuUnit = s.current;
+    gHqMenuUnit = s.map.unit;
     CloseMenu(&gOrdersMenu);
     ClearActiveMenus();
     gActingUnit = -1;

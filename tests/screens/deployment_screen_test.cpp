@@ -26,6 +26,7 @@
 #include "screens/load_screen.h"
 #include "screens/obstacle_building.h"
 #include "shell/hex_geometry.h"
+#include "shell/map_drawing.h"
 #include "shell/map_view.h"
 #include "shell/pane_slots.h"
 #include "shell/prompts.h"
@@ -358,4 +359,30 @@ TEST_F(DeploymentScreenTest, VShowsTheArcTheUnitFaces) {
     headless::SetFrameHook(nullptr);
     EXPECT_EQ(headless::PendingSteps(), 0);
     EXPECT_TRUE(gArcSeen);
+}
+
+// The commands the orders screen shares answer here too: "p" and "n" step through the units,
+// "5" switches the labels, "+" zooms in.
+TEST_F(DeploymentScreenTest, TheSharedCommandsStepZoomAndSwitchHere) {
+    SetZoomLevel(ZOOM_NORMAL);
+    const uint8_t labels = gShowUnitLabels;
+    headless::Move(300, 200); // on the map, away from the edges that scroll it
+    headless::WaitForButton(kQuit);
+    for (char key : {'n', 'p', 'n', 'n', '5'}) Key(key); // units 1, 0, 1, 2
+    ClickHex(20, 15, 18, 15);                            // unit 2 placed
+    headless::Key(0xBB, '+');
+    headless::WaitPresents(5);
+    headless::Key('Q', 'q');
+    RunDeploymentScreen(0);
+    const uint8_t labelsAfter = gShowUnitLabels;
+    gShowUnitLabels = labels;
+    const int16_t zoom = gZoomLevel;
+    SetZoomLevel(ZOOM_NORMAL);
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    EXPECT_EQ(int{gLoc[2].x}, 18);
+    EXPECT_EQ(int{gLoc[2].y}, 15);
+    EXPECT_EQ(int{gLoc[0].x}, -1);
+    EXPECT_EQ(int{gLoc[1].x}, -1);
+    EXPECT_NE(labelsAfter, labels);
+    EXPECT_EQ(zoom, ZOOM_NORMAL + 1);
 }

@@ -60,8 +60,15 @@ constexpr int kMediumTank = 13;
 constexpr int kRifleSquad = 68;
 
 std::vector<std::string> gLines, gReplayLines; // every text drawn; those a replay drew
-void RecordText(VfxPane, int, int, const uint8_t*, const char* text) {
+struct TextSpotRec {
+    std::string text;
+    VfxPane pane;
+    int x, y;
+};
+std::vector<TextSpotRec> gSpots; // every text drawn, with where
+void RecordText(VfxPane pane, int x, int y, const uint8_t*, const char* text) {
     gLines.emplace_back(text);
+    gSpots.push_back({text, pane, x, y});
     if (gRecPlaying) gReplayLines.emplace_back(text);
 }
 bool Printed(const char* part) {
@@ -86,6 +93,7 @@ protected:
         gLoc[1].hidden = 0; // in view
         gLines.clear();
         gReplayLines.clear();
+        gSpots.clear();
         SetTextDrawHook(RecordText);
     }
     void TearDown() override {
@@ -615,6 +623,50 @@ TEST_F(OrdersScreenTest, OrdersLeftWithoutAHexOrATarget) {
     OrderAreaFire(0, 0);
     EXPECT_TRUE(Printed("Not available if off map! .."));
     EXPECT_EQ(int{u.target}, 1);
+}
+
+// The display switches note themselves at (5, 5) of the message bar, as the deployment screen's
+// do; a refusal stands at (16, 8).
+TEST_F(OrdersScreenTest, NotesAndRefusalsStandAtTheirPlacesOnTheMessageBar) {
+    const uint8_t mapText = gShowMapText, wrecks = gHideWrecks;
+    const int16_t flags = gPref[PREF_OBJ_FLAGS];
+    gUnit[0].offMap = 1; // "t" refuses
+    headless::WaitForButton(ORDER_CMD_END_TURN);
+    const struct {
+        int vk;
+        char ch;
+    } kKeys[] = {{'M', 'm'}, {0xDC, '|'}, {0xDC, '\\'}, {'T', 't'}};
+    for (const auto& key : kKeys) {
+        headless::Key(key.vk, key.ch);
+        headless::WaitPresents(8); // past the note's second
+    }
+    headless::Key('Q', 'q');
+    headless::WaitPresents(1);
+    headless::Key('Y', 'y');
+    RunOrdersScreen(0);
+    gShowMapText = mapText;
+    gHideWrecks = wrecks;
+    gPref[PREF_OBJ_FLAGS] = flags;
+    EXPECT_EQ(headless::PendingSteps(), 0);
+    struct {
+        const char* text;
+        int x, y;
+    } const kPlaces[] = {
+        {"Map text ", 5, 5},
+        {"wrecks display", 5, 5},
+        {"Victory hex display", 5, 5},
+        {"Not available if off map! ..", 16, 8},
+    };
+    for (const auto& place : kPlaces) {
+        SCOPED_TRACE(place.text);
+        const auto spot = std::find_if(gSpots.begin(), gSpots.end(), [&](const TextSpotRec& r) {
+            return r.text.find(place.text) != std::string::npos;
+        });
+        ASSERT_NE(spot, gSpots.end());
+        EXPECT_EQ(spot->pane, gPanes[PANE_SLOT_MESSAGE]);
+        EXPECT_EQ(spot->x, place.x);
+        EXPECT_EQ(spot->y, place.y);
+    }
 }
 
 namespace {
