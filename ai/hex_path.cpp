@@ -59,6 +59,19 @@ struct BudgetListRec {
 static OpenEntryRec gOpen[OPEN_CAPACITY];
 static BudgetListRec gBudgetList[BUDGET_LISTS];
 
+// A new entry for the hex at the tail of a list of the open list; false when the open list is full.
+static bool AppendOpenEntry(BudgetListRec& list, int32_t hex, int& used) {
+    if (used >= OPEN_CAPACITY) return false;
+    gOpen[used] = {hex, -1};
+    if (list.head < 0)
+        list.head = used;
+    else
+        gOpen[list.tail].next = used;
+    list.tail = used;
+    ++used;
+    return true;
+}
+
 void ResetHexOccupancy() {
     std::fill(std::begin(gHexOccupancy), std::end(gHexOccupancy), 0);
     std::fill(std::begin(gHexDemolitions), std::end(gHexDemolitions), 0);
@@ -145,20 +158,11 @@ static int16_t SearchRoute(const MoveCostUnitRec& mover, int16_t budget, int16_t
     int used = 0;
     int lowest = budget; // the lists from here up to the budget are in use this search
     const auto add = [&used, &lowest](int32_t hex, int left) {
-        if (used >= OPEN_CAPACITY) return false;
-        gOpen[used] = {hex, -1};
         if (left < lowest) {
             std::fill(gBudgetList + left, gBudgetList + lowest, BudgetListRec{-1, -1});
             lowest = left;
         }
-        BudgetListRec& list = gBudgetList[left];
-        if (list.head < 0)
-            list.head = used;
-        else
-            gOpen[list.tail].next = used;
-        list.tail = used;
-        ++used;
-        return true;
+        return AppendOpenEntry(gBudgetList[left], hex, used);
     };
     const int start = HexIndex(x0, y0), goal = HexIndex(x1, y1);
     TouchColumn(x0);
@@ -273,20 +277,11 @@ static int32_t GuidedRouteCost(const MoveCostUnitRec& mover, int16_t budget, int
     gCostList[first] = {-1, -1};
     int used = 0;
     const auto add = [&used, &highest](int32_t hex, int32_t f) {
-        if (used >= OPEN_CAPACITY) return false;
-        gOpen[used] = {hex, -1};
         if (f > highest) {
             std::fill(gCostList + highest + 1, gCostList + f + 1, BudgetListRec{-1, -1});
             highest = f;
         }
-        BudgetListRec& list = gCostList[f];
-        if (list.head < 0)
-            list.head = used;
-        else
-            gOpen[list.tail].next = used;
-        list.tail = used;
-        ++used;
-        return true;
+        return AppendOpenEntry(gCostList[f], hex, used);
     };
     gGuidedHex[start] = {search, 0, false};
     add(start, first);
