@@ -164,6 +164,25 @@ TEST(HexPathColumn, RoutesToAnEdgeColumnAreFindHexPathsStepForStep) {
     ResetGameTables();
 }
 
+// A budget that the cheapest route uses up exactly, one more and one less, on plain ground where
+// the flood's cost of the start is the route's own: the route is found within the first two.
+TEST(HexPathColumn, ABudgetOfExactlyTheRoutesCostIsEnough) {
+    ResetHexPathGuides();
+    MakeMoveBattle(30, 20);
+    PlaceMover(0, 14, 9, 0, 1);
+    gUnitCount = 1;
+    ASSERT_GT(FindHexPath(0, 32000, 14, 9, 1, 9), 0);
+    int16_t cost = 0;
+    for (int s = 0; s < 13; ++s) cost += GetHexMoveCost(gPathSteps[s].x, gPathSteps[s].y, 0, 0);
+    for (int16_t budget : {static_cast<int16_t>(cost - 1), cost, static_cast<int16_t>(cost + 1)}) {
+        const int16_t expected = FindHexPath(0, budget, 14, 9, 1, 9);
+        EXPECT_EQ(FindHexPathToColumn(0, budget, 14, 9, 1, 9), expected) << "budget " << budget;
+        EXPECT_EQ(expected, budget < cost ? -1 : 13) << "budget " << budget;
+    }
+    ResetHexPathGuides();
+    ResetGameTables();
+}
+
 // The flood's costs are the least a unit can pay: whoever stands on the hex, whatever height the
 // unit stands at and whatever hex a planner expands from.
 TEST(HexPathColumn, EmptyHexCostIsNeverMoreThanAnyUnitsCost) {
