@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "ai/hex_path_guide.h"
 #include "battle/move_cost.h"
 #include "gamedata/map_access.h"
 #include "gamedata/unit_classes.h"
@@ -58,6 +59,19 @@ struct BudgetListRec {
 static OpenEntryRec gOpen[OPEN_CAPACITY];
 static BudgetListRec gBudgetList[BUDGET_LISTS];
 
+// A new entry for the hex at the tail of a list of the open list; false when the open list is full.
+static bool AppendOpenEntry(BudgetListRec& list, int32_t hex, int& used) {
+    if (used >= OPEN_CAPACITY) return false;
+    gOpen[used] = {hex, -1};
+    if (list.head < 0)
+        list.head = used;
+    else
+        gOpen[list.tail].next = used;
+    list.tail = used;
+    ++used;
+    return true;
+}
+
 void ResetHexOccupancy() {
     std::fill(std::begin(gHexOccupancy), std::end(gHexOccupancy), 0);
     std::fill(std::begin(gHexDemolitions), std::end(gHexDemolitions), 0);
@@ -96,13 +110,11 @@ int16_t InsertPathNodeSorted(int16_t x, int16_t y, int16_t direction, int16_t co
     return static_cast<int16_t>(count + 1);
 }
 
-// The search steps to a neighbour by the per-hex index. The column stride is even, so a hex's row
-// and its index are odd together; a neighbour of a hex off the border is always in the table.
-static_assert(MAP_COLUMN_STRIDE % 2 == 0);
-
 static void ClearTouchedColumns() {
-    std::fill(gSearchHex + gTouchedFirst * MAP_COLUMN_STRIDE,
-              gSearchHex + (gTouchedLast + 1) * MAP_COLUMN_STRIDE, SearchHexRec{-1, NOT_COSTED});
+    if (gTouchedFirst <= gTouchedLast)
+        std::fill(gSearchHex + gTouchedFirst * MAP_COLUMN_STRIDE,
+                  gSearchHex + (gTouchedLast + 1) * MAP_COLUMN_STRIDE,
+                  SearchHexRec{-1, NOT_COSTED});
     gTouchedFirst = MAP_MAX_X;
     gTouchedLast = -1;
 }
@@ -127,47 +139,30 @@ static int16_t CostHex(const MoveCostUnitRec& mover, int index, int width, int h
     return cost;
 }
 
-int16_t FindHexPath(int16_t unit, int16_t budget, int16_t x0, int16_t y0, int16_t x1, int16_t y1) {
-    if (x0 == x1 && y0 == y1) return 0;
-    if (IsHexOnMapBorder(x0, y0) || IsHexOnMapBorder(x1, y1)) return -1;
-    if (HexDistance(x0, y0, x1, y1) == 1) {
-        if (GetHexMoveCost(x1, y1, unit, 0) >= MOVE_COST_IMPASSABLE) return -1;
-        gPathSteps[0] = {x1, y1};
-        return 1;
-    }
-    BuildHexOccupancyMap(gCurrentSide);
-    if (budget < 0) return -1;
-    ClearTouchedColumns();
-    const MoveCostUnitRec mover = PrepareMoveCost(unit, 0);
-    ClearMoveCostMemo(&gCostMemo);
+// Where a guide bounds the search (FindHexPathToColumn), the least each hex can cost to reach the
+// destination and the most its route may cost.
+struct SearchBoundRec {
+    const int32_t* guide;
+    int32_t limit;
+};
+
+// The least-cost search from (x0, y0) to (x1, y1) for the prepared mover, the occupancy map built
+// and the memo cleared. With a bound, a neighbour whose route so far plus its guide's cost passes
+// the limit is not entered.
+template <bool Bounded>
+static int16_t SearchRoute(const MoveCostUnitRec& mover, int16_t budget, int16_t x0, int16_t y0,
+                           int16_t x1, int16_t y1, SearchBoundRec bound) {
     const int width = MapWidth(), height = MapHeight();
-    if (HexDistance(x0, y0, x1, y1) >= SWEEP_DISTANCE) {
-        int16_t column[MAP_MAX_Y];
-        for (int16_t x = 1; x < width - 1; ++x) {
-            RememberedColumnMoveCosts(&gCostMemo, mover, x, column);
-            SearchHexRec* hex = gSearchHex + HexIndex(x, 0);
-            for (int y = 1; y < height - 1; ++y) hex[y].cost = column[y];
-        }
-        TouchColumn(0);
-        TouchColumn(width - 1);
-    }
+    // With a bound, a neighbour is entered only while left - guide >= floor.
+    const int32_t floor = budget - bound.limit;
     int used = 0;
     int lowest = budget; // the lists from here up to the budget are in use this search
     const auto add = [&used, &lowest](int32_t hex, int left) {
-        if (used >= OPEN_CAPACITY) return false;
-        gOpen[used] = {hex, -1};
         if (left < lowest) {
             std::fill(gBudgetList + left, gBudgetList + lowest, BudgetListRec{-1, -1});
             lowest = left;
         }
-        BudgetListRec& list = gBudgetList[left];
-        if (list.head < 0)
-            list.head = used;
-        else
-            gOpen[list.tail].next = used;
-        list.tail = used;
-        ++used;
-        return true;
+        return AppendOpenEntry(gBudgetList[left], hex, used);
     };
     const int start = HexIndex(x0, y0), goal = HexIndex(x1, y1);
     TouchColumn(x0);
@@ -204,22 +199,15 @@ int16_t FindHexPath(int16_t unit, int16_t budget, int16_t x0, int16_t y0, int16_
                 if (cost < 0) return;
             }
             const int left = top - cost;
+            if constexpr (Bounded)
+                if (left - bound.guide[next] < floor) return;
             if (n.best < left) {
                 n.best = static_cast<int16_t>(left);
                 gSearchDir[next] = static_cast<uint8_t>(d);
                 full |= !add(next, left);
             }
         };
-        // The six neighbours of an odd and of an even row in direction order (the steps of
-        // StepHexInDirection).
-        constexpr int S = MAP_COLUMN_STRIDE;
-        if (hex & 1) {
-            relax(0, hex + S), relax(1, hex + S + 1), relax(2, hex + 1);
-            relax(3, hex - S), relax(4, hex - 1), relax(5, hex + S - 1);
-        } else {
-            relax(0, hex + S), relax(1, hex + 1), relax(2, hex - S + 1);
-            relax(3, hex - S), relax(4, hex - S - 1), relax(5, hex - 1);
-        }
+        VisitHexNeighbours(hex, relax);
         if (full) return -1;
     }
     if (!reached && gSearchHex[goal].best < 0) return -1;
@@ -231,4 +219,119 @@ int16_t FindHexPath(int16_t unit, int16_t budget, int16_t x0, int16_t y0, int16_
         if (IsHexOnMapBorder(x, y)) return -1;
     }
     return steps;
+}
+
+int16_t FindHexPath(int16_t unit, int16_t budget, int16_t x0, int16_t y0, int16_t x1, int16_t y1) {
+    if (x0 == x1 && y0 == y1) return 0;
+    if (IsHexOnMapBorder(x0, y0) || IsHexOnMapBorder(x1, y1)) return -1;
+    if (HexDistance(x0, y0, x1, y1) == 1) {
+        if (GetHexMoveCost(x1, y1, unit, 0) >= MOVE_COST_IMPASSABLE) return -1;
+        gPathSteps[0] = {x1, y1};
+        return 1;
+    }
+    BuildHexOccupancyMap(gCurrentSide);
+    if (budget < 0) return -1;
+    ClearTouchedColumns();
+    const MoveCostUnitRec mover = PrepareMoveCost(unit, 0);
+    ClearMoveCostMemo(&gCostMemo);
+    const int width = MapWidth(), height = MapHeight();
+    if (HexDistance(x0, y0, x1, y1) >= SWEEP_DISTANCE) {
+        int16_t column[MAP_MAX_Y];
+        for (int16_t x = 1; x < width - 1; ++x) {
+            RememberedColumnMoveCosts(&gCostMemo, mover, x, column);
+            SearchHexRec* hex = gSearchHex + HexIndex(x, 0);
+            for (int y = 1; y < height - 1; ++y) hex[y].cost = column[y];
+        }
+        TouchColumn(0);
+        TouchColumn(width - 1);
+    }
+    return SearchRoute<false>(mover, budget, x0, y0, x1, y1, {nullptr, 0});
+}
+
+// The guided search's own record of a hex: the least route cost found so far, and whether it is
+// final. A hex's record counts only when stamped with the search's number.
+struct GuidedHexRec {
+    uint32_t search;
+    int32_t cost;
+    bool closed;
+};
+static GuidedHexRec gGuidedHex[MAP_HEX_COUNT];
+static uint32_t gGuidedSearch = 0;
+static BudgetListRec gCostList[GUIDE_OUT_OF_REACH];
+
+// The cost of the cheapest route from start to goal within the budget, -1 none: a least-cost
+// search that expands the hex with the least route cost plus guide first. The guide never falls
+// by more than a step costs, so a hex's cost is final when it is expanded, and the goal's as soon
+// as it is.
+static int32_t GuidedRouteCost(const MoveCostUnitRec& mover, int16_t budget, int start, int goal,
+                               const int32_t* guide) {
+    if (++gGuidedSearch == 0) {
+        std::fill(std::begin(gGuidedHex), std::end(gGuidedHex), GuidedHexRec{});
+        gGuidedSearch = 1;
+    }
+    const uint32_t search = gGuidedSearch;
+    const int width = MapWidth(), height = MapHeight();
+    const int32_t first = guide[start];
+    if (first > budget) return -1;
+    int32_t highest = first; // the lists from first up to here are in use this search
+    gCostList[first] = {-1, -1};
+    int used = 0;
+    const auto add = [&used, &highest](int32_t hex, int32_t f) {
+        if (f > highest) {
+            std::fill(gCostList + highest + 1, gCostList + f + 1, BudgetListRec{-1, -1});
+            highest = f;
+        }
+        return AppendOpenEntry(gCostList[f], hex, used);
+    };
+    gGuidedHex[start] = {search, 0, false};
+    add(start, first);
+    for (int32_t f = first; f <= highest; ++f) {
+        for (int32_t e = gCostList[f].head; e >= 0; e = gOpen[e].next) {
+            const int hex = gOpen[e].hex;
+            GuidedHexRec& at = gGuidedHex[hex];
+            if (at.closed || at.cost + guide[hex] != f) continue; // stale
+            at.closed = true;
+            if (hex == goal) return at.cost;
+            bool full = false;
+            const auto relax = [&](int, int next) {
+                int cost = gSearchHex[next].cost;
+                if (cost < 0) {
+                    if (cost == OFF_ROUTE) return;
+                    cost = CostHex(mover, next, width, height);
+                    if (cost < 0) return;
+                }
+                const int32_t via = at.cost + cost;
+                const int32_t nextF = via + guide[next];
+                if (nextF > budget) return;
+                GuidedHexRec& n = gGuidedHex[next];
+                if (n.search != search) n = {search, GUIDE_OUT_OF_REACH, false};
+                if (n.closed || n.cost <= via) return;
+                n.cost = via;
+                full |= !add(next, nextF);
+            };
+            VisitHexNeighbours(hex, relax);
+            if (full) return -2;
+        }
+    }
+    return -1;
+}
+
+int16_t FindHexPathToColumn(int16_t unit, int16_t budget, int16_t x0, int16_t y0, int16_t x1,
+                            int16_t y1) {
+    if ((x0 == x1 && y0 == y1) || IsHexOnMapBorder(x0, y0) || IsHexOnMapBorder(x1, y1) ||
+        HexDistance(x0, y0, x1, y1) == 1 || budget < 0)
+        return FindHexPath(unit, budget, x0, y0, x1, y1);
+    BuildHexOccupancyMap(gCurrentSide);
+    const MoveCostUnitRec mover = PrepareMoveCost(unit, 0);
+    const int32_t* guide = ColumnGuide(mover, x1);
+    if (!guide) return FindHexPath(unit, budget, x0, y0, x1, y1);
+    ClearTouchedColumns();
+    ClearMoveCostMemo(&gCostMemo);
+    const int32_t cost = GuidedRouteCost(mover, budget, HexIndex(x0, y0), HexIndex(x1, y1), guide);
+    if (cost == -2) return FindHexPath(unit, budget, x0, y0, x1, y1);
+    if (cost < 0) return -1;
+    // Every hex of a cheapest route has a route cost plus guide within the cheapest cost: the
+    // search bounded by it expands those hexes in the order the whole search would, and finds its
+    // route.
+    return SearchRoute<true>(mover, budget, x0, y0, x1, y1, {guide, cost});
 }

@@ -42,6 +42,26 @@ void BuildHexOccupancyMap(int16_t side);
 void ResetHexOccupancy();
 // 0 same hex, 1..260 steps written, -1 no route.
 int16_t FindHexPath(int16_t unit, int16_t budget, int16_t x0, int16_t y0, int16_t x1, int16_t y1);
+// FindHexPath's answer and route, found faster where many searches head for the same column x1
+// (a side's units falling back to their home edge): the least costs to the column, worked out
+// once for units that move alike (hex_path_guide.h), keep the search to the hexes a cheapest route
+// can pass.
+int16_t FindHexPathToColumn(int16_t unit, int16_t budget, int16_t x0, int16_t y0, int16_t x1,
+                            int16_t y1);
+// Calls visit(direction, index) for the six neighbours of the hex of an index in direction order
+// (the steps of StepHexInDirection). The column stride is even, so a hex's row and its index are
+// odd together; every neighbour of a hex off the border is in the table.
+template <class Visit> inline void VisitHexNeighbours(int hex, Visit&& visit) {
+    static_assert(MAP_COLUMN_STRIDE % 2 == 0);
+    constexpr int S = MAP_COLUMN_STRIDE;
+    if (hex & 1) {
+        visit(0, hex + S), visit(1, hex + S + 1), visit(2, hex + 1);
+        visit(3, hex - S), visit(4, hex - 1), visit(5, hex + S - 1);
+    } else {
+        visit(0, hex + S), visit(1, hex + 1), visit(2, hex - S + 1);
+        visit(3, hex - S), visit(4, hex - S - 1), visit(5, hex - 1);
+    }
+}
 // Inserts in ascending budget order, ahead of equal budgets; returns count + 1.
 int16_t InsertPathNodeSorted(int16_t x, int16_t y, int16_t direction, int16_t count, int16_t budget,
                              PathNodeRec* list);

@@ -151,7 +151,10 @@ void RetreatUnit(int16_t unit, int16_t x, int16_t y) {
         static_cast<int16_t>(y < 1 ? 1 : (y > MapHeight() - 2 ? MapHeight() - 2 : y));
     gMoveInterrupted = 0;
     BuildHexOccupancyMap(u.side);
-    int16_t n = FindHexPath(unit, WHOLE_BUDGET, gLoc[unit].x, gLoc[unit].y, gx, gy);
+    // The home edge's column is the destination of most of a side's routed units.
+    int16_t n = gx == 1 || gx == MapWidth() - 2
+                    ? FindHexPathToColumn(unit, WHOLE_BUDGET, gLoc[unit].x, gLoc[unit].y, gx, gy)
+                    : FindHexPath(unit, WHOLE_BUDGET, gLoc[unit].x, gLoc[unit].y, gx, gy);
     const int16_t d = HexDistance(gLoc[unit].x, gLoc[unit].y, gx, gy);
     if (n < 1 && d > 1) return;
     SelectUnitRecord(unit);

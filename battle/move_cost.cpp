@@ -172,6 +172,7 @@ struct UnitMover {
     bool SnowMover() const { return IsSnowMovementUnit(unit); }
 
     bool Valid() const { return true; }
+    static constexpr bool CountsUnits() { return true; }
     int Width() const { return MapWidth(); }
     int Height() const { return MapHeight(); }
     int Move() const { return move; }
@@ -265,6 +266,7 @@ struct PreparedMover {
     const MoveCostUnitRec& m;
 
     bool Valid() const { return m.valid; }
+    static constexpr bool CountsUnits() { return true; }
     int Width() const { return m.width; }
     int Height() const { return m.height; }
     int Move() const { return m.move; }
@@ -305,13 +307,19 @@ struct PreparedMover {
     int ImpassableCost() const { return m.impassableCost; }
 };
 
+// The same, as if no unit stood on any hex: no congestion, no charge.
+struct EmptyHexMover : PreparedMover {
+    static constexpr bool CountsUnits() { return false; }
+};
+
 // Whether the plain-ground cost is the cost of the hex for the unit: plain ground, a unit that
 // neither flies, hovers nor plans as a swimmer, and no known charge that may stand there for the
 // computer (the rules, worked through for such a hex, come to PlainCost).
 template <class Mover>
 bool TakesPlainCost(const Mover& m, int index, uint32_t f, int16_t ground, int occupancy) {
     return PlainHex(index, f, ground) && !m.Air() && !m.Hover() && !m.PlanningSwimmer() &&
-           !(m.Computer() && (gHexOccupancyStale || occupancy != 0) && ChargeMayStandAt(index));
+           !(m.CountsUnits() && m.Computer() && (gHexOccupancyStale || occupancy != 0) &&
+             ChargeMayStandAt(index));
 }
 
 // The congestion and the unit's readiness: b of the rules.
@@ -347,15 +355,15 @@ template <class Mover> int16_t HexCost(const Mover& m, int16_t x, int16_t y) {
     const bool wire = gWire[index] != 0;
     const bool computer = m.Computer();
 
-    const int occupancy = gHexOccupancy[index];
+    const int occupancy = m.CountsUnits() ? gHexOccupancy[index] : 0;
     const int b = Congestion(m, occupancy);
     if (TakesPlainCost(m, index, f, ground, occupancy)) return PlainCost(m, f, b);
 
     if (m.DragonStops() && gDragon[index]) return I;
 
     int w = wire ? m.WireCost() : 0;
-    if (computer && (gHexOccupancyStale || occupancy != 0) && ChargeMayStandAt(index) &&
-        !m.Engineer() && KnownDemolitionAtHex(m.Side(), x, y))
+    if (m.CountsUnits() && computer && (gHexOccupancyStale || occupancy != 0) &&
+        ChargeMayStandAt(index) && !m.Engineer() && KnownDemolitionAtHex(m.Side(), x, y))
         w += 20;
     if (wire && m.NoWire()) return I;
     if (wire && m.FootWire()) w = m.FootWireCost();
@@ -526,6 +534,17 @@ int16_t GetHexMoveCost(int16_t x, int16_t y, int16_t unit, uint8_t forMove) {
 
 int16_t UnitHexMoveCost(const MoveCostUnitRec& mover, int16_t x, int16_t y) {
     return HexCost(PreparedMover{mover}, x, y);
+}
+
+int16_t EmptyHexMoveCost(const MoveCostUnitRec& mover, int16_t x, int16_t y) {
+    return HexCost(EmptyHexMover{{mover}}, x, y);
+}
+
+MoveCostUnitRec LeastMoveCostMover(const MoveCostUnitRec& mover) {
+    MoveCostUnitRec m = mover;
+    m.unit = 0;
+    m.roadFromHeight = m.ownHeight = INT16_MAX;
+    return m;
 }
 
 void ClearMoveCostMemo(MoveCostMemoRec* memo) {

@@ -64,6 +64,13 @@ struct MoveCostUnitRec {
 MoveCostUnitRec PrepareMoveCost(int16_t unit, uint8_t forMove);
 // GetHexMoveCost(x, y, mover's unit, mover's forMove).
 int16_t UnitHexMoveCost(const MoveCostUnitRec& mover, int16_t x, int16_t y);
+// UnitHexMoveCost as if no unit stood on the hex (no congestion, no charge), which is never more
+// than the cost with any units there.
+int16_t EmptyHexMoveCost(const MoveCostUnitRec& mover, int16_t x, int16_t y);
+// The mover of every unit whose record gives the same costs except for the slopes, which this one
+// never climbs: with EmptyHexMoveCost, the least any such unit can pay for a hex wherever it
+// stands and whoever stands about.
+MoveCostUnitRec LeastMoveCostMover(const MoveCostUnitRec& mover);
 
 // The costs one mover's planner has worked out, by what the hexes hold: most hexes of a map hold
 // the same few things (ground, features, a unit or two), so most are answered without working
