@@ -56,17 +56,89 @@ TEST_F(GeneratorTest, CoverPassesDrawAtLevelZeroAndBelowAndPaintNothing) {
     gGenRoughLevel = 0;
 }
 
-// Level 1 paints: one step of each of the 20 walks.
-TEST_F(GeneratorTest, AGrasslandWalkOfLengthOnePaintsItsStart) {
-    MakeTestMap(40, 30);
-    gSeason = SEASON_SUMMER;
-    gScenario.month = 6;
-    SeedRandom(4);
-    const int16_t x = static_cast<int16_t>(RandomBelow(32) + 4);
-    const int16_t y = static_cast<int16_t>(RandomBelow(22) + 4);
-    SeedRandom(4);
-    ScatterGrassland(1);
-    EXPECT_TRUE(HexAt(x, y)->flags & HEX_TALL_GRASS);
+// Level 1 paints one step of each of the 20 walks, the first at the first walk's start: column
+// 4 + RandomBelow(W - 8), row 4 + RandomBelow(H - 8).
+TEST_F(GeneratorTest, WalksOfLengthOnePaintTheirStarts) {
+    struct Case {
+        const char* pass;
+        void (*run)(int16_t);
+        uint8_t season;
+        int16_t level;
+        uint32_t flag;
+    } const cases[] = {
+        {"grassland", ScatterGrassland, SEASON_SUMMER, 1, HEX_TALL_GRASS},
+        {"mud", ScatterMud, SEASON_WINTER, 2, HEX_MUD},
+    };
+    for (const Case& c : cases) {
+        for (uint32_t seed = 1; seed <= 5; ++seed) {
+            SCOPED_TRACE(testing::Message() << c.pass << " seed " << seed);
+            MakeTestMap(40, 30);
+            gSeason = c.season;
+            gScenario.month = 6;
+            SeedRandom(seed);
+            const int16_t x = static_cast<int16_t>(RandomBelow(32) + 4);
+            const int16_t y = static_cast<int16_t>(RandomBelow(22) + 4);
+            SeedRandom(seed);
+            c.run(c.level);
+            EXPECT_TRUE(HexAt(x, y)->flags & c.flag);
+        }
+    }
+}
+
+// A mud walk runs n/2 steps, and (H - 100)/20 more on maps taller than 100 rows. On flat winter
+// ground each step makes 2 direction draws and 8 mud paints of a tile and a height draw.
+TEST_F(GeneratorTest, MudWalkLengthByLevelAndMapHeight) {
+    struct Case {
+        int width, height;
+        int16_t level;
+        int steps;
+    } const cases[] = {
+        {60, 40, 2, 1},   {60, 40, 3, 1},   {60, 40, 4, 2},   {60, 40, 5, 2},
+        {160, 100, 2, 1}, {160, 119, 2, 1}, {160, 120, 2, 2},
+    };
+    const int perPaint = (GroundTypeRow(246).variantCount != 0) + 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " level " << c.level);
+        MakeTestMap(c.width, c.height);
+        gSeason = SEASON_WINTER;
+        gScenario.month = 6;
+        SeedRandom(7);
+        ScatterMud(c.level);
+        EXPECT_EQ(RandomDrawsSince(7), 20 * (3 + c.steps * (2 + 8 * perPaint)));
+    }
+}
+
+// Orchard ground: 263 in winter and in a temperate summer's months 11 to 3, 517 in its October,
+// 262 otherwise (desert, jungle maps, savannah or arid ground, other summer months).
+TEST_F(GeneratorTest, OrchardGroundBySeasonMonthAndOptions) {
+    struct Case {
+        uint8_t season, month, jungle, savannah, arid;
+        int16_t ground;
+    } const cases[] = {
+        {SEASON_SUMMER, 2, 0, 0, 0, 263},  {SEASON_SUMMER, 11, 0, 0, 0, 263},
+        {SEASON_SUMMER, 10, 0, 0, 0, 517}, {SEASON_SUMMER, 6, 0, 0, 0, 262},
+        {SEASON_SUMMER, 2, 1, 0, 0, 262},  {SEASON_DESERT, 2, 0, 0, 0, 262},
+        {SEASON_WINTER, 6, 0, 0, 0, 263},  {SEASON_WINTER, 6, 0, 0, 1, 262},
+        {SEASON_SUMMER, 2, 0, 1, 0, 262},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "season " << +c.season << " month " << +c.month);
+        MakeTestMap(40, 30);
+        gSeason = c.season;
+        gScenario.month = c.month;
+        gJungleMap = c.jungle;
+        gSavannah = c.savannah;
+        gArid = c.arid;
+        SeedRandom(2);
+        ScatterOrchards(1);
+        int planted = 0;
+        for (int i = 0; i < MAP_HEX_COUNT; ++i) {
+            if (!(gBlock[i].flags & HEX_TREES)) continue;
+            ++planted;
+            EXPECT_EQ(gField[i], gGroundTypes[c.ground].tileFile * 250);
+        }
+        EXPECT_GT(planted, 0);
+    }
 }
 
 // A rough hex on low ground is levelled at 2 and draws its density before its ground's tile; a
