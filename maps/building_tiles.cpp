@@ -69,7 +69,8 @@ void ApplyBuildingFootprints() {
             if (file == stoneFile) {
                 row = f + 9, kind = 2;
             } else if (file == singleFile || file == 25) {
-                row = 59, kind = f < 30 ? 1 : 2;
+                // Frames 0..29 are the stone houses the town painter places, the rest wooden.
+                row = 59, kind = f < 30 ? 2 : 1;
             } else if (file == woodFile) {
                 row = f, kind = 1;
             }

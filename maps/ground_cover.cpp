@@ -75,20 +75,28 @@ void FindPatchCentre(int r, int* used, int budget, int16_t* x, int16_t* y) {
 
 } // namespace
 
-int16_t TreeGroundType() {
+int16_t TreeGroundType(TreeGroundRule rule) {
     const int month = gScenario.month;
     if (gSavannah == 1 || gArid == 1) return 17;
     if (gSeason == SEASON_WINTER) return month >= 3 && month <= 11 ? 382 : 52;
-    if (gSeason == SEASON_SUMMER && gJungleMap == 0) {
+    if (rule == TREES_RIVERSIDE && gSeason == SEASON_DESERT) return 53;
+    // Riverside trees ask the climate where woods and tree lines ask the map's jungle option.
+    const bool temperate = rule == TREES_RIVERSIDE ? gClimate != CLIMATE_JUNGLE : gJungleMap == 0;
+    if (gSeason == SEASON_SUMMER && temperate) {
         if (month <= 3 || month >= 11) return 382;
         if (month == 10) return 516;
     }
-    if (gSeason != SEASON_DESERT && gClimate != CLIMATE_JUNGLE && gJungleMap == 0) return 17;
-    return 53;
+    switch (rule) {
+    case TREES_WOODS:
+        return gSeason != SEASON_DESERT && gClimate != CLIMATE_JUNGLE ? 17 : 53;
+    case TREES_LINE:
+        return gJungleMap ? 53 : 17;
+    default:
+        return 17;
+    }
 }
 
 void ScatterGrassland(int16_t g) {
-    if (g <= 0) return;
     RandomWalks(20, g, WALK_PAINT_THEN_STEP, PaintGrasslandHex);
 }
 
@@ -124,38 +132,34 @@ void PaintPastureHex(int16_t x, int16_t y) {
 }
 
 void ScatterPasture(int16_t g) {
-    if (g <= 0) return;
     RandomWalks(20, g, WALK_PAINT_THEN_STEP, PaintPastureHex);
 }
 
 void ScatterLakes(int16_t n) {
-    if (n <= 0) return;
     RandomWalks(20, n, WALK_STEP_THEN_PAINT, PaintLakeHex);
 }
 
 void ScatterMarshes(int16_t n) {
-    if (n <= 0) return;
     RandomWalks(20, n, WALK_STEP_THEN_PAINT, PaintMarshHex);
 }
 
 void ScatterRoughGround(int16_t h) {
-    if (h <= 0) return;
     const int16_t r = RoughFamily();
     const int walks = gGenUrbanisation == 0 ? h * 2 : h;
     RandomWalks(walks, 4 * walks, WALK_PAINT_THEN_STEP, [r](int16_t x, int16_t y) {
         if (RandomBelow(100) >= gGenRoughLevel) return;
         HexRec* hex = HexAt(x, y);
-        if (hex->height > 5) {
+        if (hex->height < 0) return;
+        // A raised hex keeps its level; low ground is levelled at 2 and takes its ground last.
+        const bool raised = hex->height > 5;
+        if (raised)
             PaintHexByHeight(x, y, r);
-        } else if (hex->height >= 0) {
+        else
             hex->height = 2;
-            SetHexGround(x, y, r);
-        } else {
-            return;
-        }
         hex->obstacleHeight = 2;
         hex->density = S16(RandomBelow(3) + 18);
         hex->flags |= HEX_ROUGH;
+        if (!raised) SetHexGround(x, y, r);
     });
 }
 
@@ -203,8 +207,7 @@ bool IsSquareClearForFields(int16_t x, int16_t y, int16_t r) {
 }
 
 void LayTreeLine(int16_t x, int16_t y, int16_t d) {
-    int16_t v = TreeGroundType();
-    if (v == 53 && gJungleMap == 0) v = 17;
+    const int16_t v = TreeGroundType(TREES_LINE);
     int count = 0;
     for (int guard = 0; guard < 1000; ++guard) {
         StepHexInDirection(d, 1, x, y, &x, &y);
@@ -334,8 +337,7 @@ void PaintWoodPatch(int16_t x, int16_t y) {
 }
 
 void ScatterWoods(int16_t t) {
-    if (t <= 0) return;
-    const int16_t c = TreeGroundType();
+    const int16_t c = TreeGroundType(TREES_WOODS);
     int count = t;
     if (gSeason != SEASON_DESERT) {
         count = 2 * t * (RandomOneToN(3) + RandomOneToN(3));

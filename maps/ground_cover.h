@@ -20,5 +20,7 @@ bool IsSquareClearForFields(int16_t x, int16_t y, int16_t r);
 void AddFieldEdgeTrees(int16_t x, int16_t y, int16_t r);
 void LayTreeLine(int16_t x, int16_t y, int16_t direction);
 void PaintWoodPatch(int16_t x, int16_t y);
-// The tree overlay ground of the season, month and options.
-int16_t TreeGroundType();
+// The tree overlay ground of the season, month and options, by who plants: woods, tree lines
+// along fields and roads, or trees by the water (each settles the remaining cases its own way).
+enum TreeGroundRule { TREES_WOODS, TREES_LINE, TREES_RIVERSIDE };
+int16_t TreeGroundType(TreeGroundRule rule);

@@ -65,8 +65,9 @@ struct CoverGroundsRec {
 CoverGroundsRec CoverGrounds() {
     const int month = gScenario.month;
     if (gSavannah == 1) return {17, 5};
-    if (gSeason == SEASON_WINTER)
-        return {S16(gArid == 0 && month >= 3 && month <= 11 ? 382 : 52), 22};
+    if (gSeason == SEASON_WINTER && gArid == 0 && month >= 3 && month <= 11) return {382, 22};
+    // An arid winter outside December to February takes the last rows' grounds.
+    if (gSeason == SEASON_WINTER && (month == 12 || month <= 2)) return {52, 22};
     if (gSeason == SEASON_SUMMER && gArid == 0 && gClimate != 3 && (month <= 3 || month >= 11))
         return {382, 5};
     if (gSeason == SEASON_SUMMER && gArid == 0 && gClimate < 3 && month == 10) return {516, 5};
@@ -117,7 +118,7 @@ void PlantTreesOnHex(int16_t x, int16_t y) {
     const HexRec* h = HexAt(x, y);
     if (h->flags & (HEX_WATER | HEX_STREAM)) return;
     if (h->height < 0) return;
-    PlantTree(x, y, TreeGroundType(), 25);
+    PlantTree(x, y, TreeGroundType(TREES_RIVERSIDE), 25);
 }
 
 void RoughenSteepSlopes() {
@@ -146,6 +147,8 @@ void RoughenSteepSlopes() {
             PaintTerrainOnHex(x, y, 52);
         } else {
             PaintHexByHeight(x, y, r);
+            h->obstacleHeight = S16(h->obstacleHeight + RandomOneToN(2));
+            h->density = S16(17 + RandomBelow(4));
             h->flags |= HEX_ROUGH;
         }
     });
@@ -156,73 +159,70 @@ void ScatterRiversideCover() {
     const int R = gRiverRough > 100 ? gRiverRough - 90 : gRiverRough;
     const int16_t r = RiversideRough(false);
     const bool wide = gWideRiver == 1 || gBeach == 1;
-    if (T != 0 || M != 0 || D != 0 || R != 0 || wide) {
-        ForInnerHexes([&](int16_t x, int16_t y) {
-            if ((HexAt(x, y)->flags & (HEX_WATER | HEX_STREAM)) == 0) return;
-            for (int k = 1; k <= 6; ++k) {
-                if (k >= 5 && !wide) break;
-                for (int16_t d = 0; d < 6; ++d) {
-                    int16_t nx = x, ny = y;
-                    StepHexInDirection(d, S16(k), x, y, &nx, &ny);
-                    if (IsHexOnMapBorder(nx, ny)) continue;
-                    const int h = HexAt(nx, ny)->height;
-                    if (k <= 2) {
-                        if (h <= 5) continue;
+    ForInnerHexes([&](int16_t x, int16_t y) {
+        if ((HexAt(x, y)->flags & (HEX_WATER | HEX_STREAM)) == 0) return;
+        for (int k = 1; k <= 6; ++k) {
+            if (k >= 5 && !wide) break;
+            for (int16_t d = 0; d < 6; ++d) {
+                int16_t nx = x, ny = y;
+                StepHexInDirection(d, S16(k), x, y, &nx, &ny);
+                if (IsHexOnMapBorder(nx, ny)) continue;
+                const int h = HexAt(nx, ny)->height;
+                if (k <= 2) {
+                    if (h <= 5) continue;
+                    FlattenHex(nx, ny, 0);
+                    if (Chance(D))
+                        PaintMudOrEarthHex(nx, ny);
+                    else if (Chance(M))
+                        PaintSwampHex(nx, ny);
+                    else if (Chance(R))
+                        PaintHexByHeight(nx, ny, r);
+                } else if (k == 3) {
+                    if (h <= 10) continue;
+                    if (RandomOneToN(2) == 1) {
                         FlattenHex(nx, ny, 0);
-                        if (Chance(D))
+                        if (Chance(D - 5))
                             PaintMudOrEarthHex(nx, ny);
-                        else if (Chance(M))
+                        else if (Chance(M - 5))
                             PaintSwampHex(nx, ny);
-                        else if (Chance(R))
-                            PaintHexByHeight(nx, ny, r);
-                    } else if (k == 3) {
-                        if (h <= 10) continue;
-                        if (RandomOneToN(2) == 1) {
-                            FlattenHex(nx, ny, 0);
-                            if (Chance(D - 5))
-                                PaintMudOrEarthHex(nx, ny);
-                            else if (Chance(M - 5))
-                                PaintSwampHex(nx, ny);
-                            else if (Chance(R - 5))
-                                PaintHexByHeight(nx, ny, r);
-                        } else {
-                            FlattenHex(nx, ny, 1);
-                            if (Chance(D - 5))
-                                PaintMudOrEarthHex(nx, ny);
-                            else if (Chance(R - 5))
-                                PaintHexByHeight(nx, ny, r);
-                        }
-                    } else if (k == 4) {
-                        if (h <= 10) continue;
-                        if (h <= 20 || RandomOneToN(3) == 1) {
-                            FlattenHex(nx, ny, 1);
-                            if (Chance(D - 10))
-                                PaintMudOrEarthHex(nx, ny);
-                            else if (Chance(R - 10))
-                                PaintHexByHeight(nx, ny, r);
-                        } else {
-                            FlattenHex(nx, ny, 2);
-                            if (Chance(D - 15))
-                                PaintMudOrEarthHex(nx, ny);
-                            else if (Chance(R - 15))
-                                PaintHexByHeight(nx, ny, r);
-                        }
-                    } else if (k == 5) {
-                        if (h <= 20) continue;
-                        FlattenHex(nx, ny, 2);
-                        if (Chance(RandomOneToN(3) == 1 ? R - 15 : R - 25))
+                        else if (Chance(R - 5))
                             PaintHexByHeight(nx, ny, r);
                     } else {
-                        if (h <= 20) continue;
-                        FlattenHex(nx, ny, RandomOneToN(5) == 1 ? 2 : 3);
-                        if (Chance(T - 5)) PlantTreesOnHex(nx, ny);
-                        continue;
+                        FlattenHex(nx, ny, 1);
+                        if (Chance(D - 5))
+                            PaintMudOrEarthHex(nx, ny);
+                        else if (Chance(R - 5))
+                            PaintHexByHeight(nx, ny, r);
                     }
-                    if (Chance(T)) PlantTreesOnHex(nx, ny);
+                } else if (k == 4) {
+                    if (h <= 10) continue;
+                    if (h <= 20 || RandomOneToN(3) == 1) {
+                        FlattenHex(nx, ny, 1);
+                        if (Chance(D - 10))
+                            PaintMudOrEarthHex(nx, ny);
+                        else if (Chance(R - 10))
+                            PaintHexByHeight(nx, ny, r);
+                    } else {
+                        FlattenHex(nx, ny, 2);
+                        if (Chance(D - 15))
+                            PaintMudOrEarthHex(nx, ny);
+                        else if (Chance(R - 15))
+                            PaintHexByHeight(nx, ny, r);
+                    }
+                } else if (k == 5) {
+                    if (h <= 20) continue;
+                    FlattenHex(nx, ny, 2);
+                    if (Chance(RandomOneToN(3) == 1 ? R - 15 : R - 25)) PaintHexByHeight(nx, ny, r);
+                } else {
+                    if (h <= 20) continue;
+                    FlattenHex(nx, ny, RandomOneToN(5) == 1 ? 2 : 3);
+                    if (Chance(T - 5)) PlantTreesOnHex(nx, ny);
+                    continue;
                 }
+                if (Chance(T)) PlantTreesOnHex(nx, ny);
             }
-        });
-    }
+        }
+    });
     RoughenSteepSlopes();
 }
 

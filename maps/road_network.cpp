@@ -18,6 +18,9 @@ int16_t Below(int n) {
     return RandomBelow(S16(n));
 }
 
+// Draws of a point search at most: 99 counted tries and the ones in which no rule fired.
+constexpr int kTryDrawLimit = 1000;
+
 struct PointRec {
     int x, y, size;
 };
@@ -79,7 +82,9 @@ void LayOneRoad(bool paved, int i, int urbanisation) {
     const int kind = i % 2 == 0 ? 2 : 1;
     const bool riverOrBeach = gWideRiver == 1 || gBeach == 1;
     PointRec start{TruncatedProduct(W, 0.15), TruncatedProduct(H, 0.15), 10};
-    for (int tries = 1; tries <= 99; ++tries) {
+    // A try counts only when one of its three rules fires; one that fires none keeps the last
+    // point and is drawn again (a bound keeps the search finite whatever the draws).
+    for (int tries = 1, draws = 0; tries <= 99 && draws < kTryDrawLimit; ++tries, ++draws) {
         if (RandomOneToN(3) == 1) {
             start = {Below(TruncatedProduct(W, 0.75)) + TruncatedProduct(W, 0.15),
                      Below(TruncatedProduct(H, 0.75)) + TruncatedProduct(H, 0.15), 10};
@@ -93,6 +98,9 @@ void LayOneRoad(bool paved, int i, int urbanisation) {
         } else if (RandomOneToN(3) == 3) {
             start = {Below(TruncatedProduct(W, 0.75)) + TruncatedProduct(W, 0.25),
                      Below(TruncatedProduct(H, 0.85)) + TruncatedProduct(H, 0.2), 20};
+        } else {
+            --tries;
+            continue;
         }
         if (kind == 2)
             start.x = 0;
@@ -117,13 +125,17 @@ void LayOneRoad(bool paved, int i, int urbanisation) {
     }
     BookEnd(start, kind);
     PointRec end = start;
-    for (int tries = 1; tries <= 99; ++tries) {
-        if (RandomOneToN(3) == 1)
+    for (int tries = 1, draws = 0; tries <= 99 && draws < kTryDrawLimit; ++tries, ++draws) {
+        if (RandomOneToN(3) == 1) {
             end = {start.x + Below(W / 3) - W / 6, start.y + Below(H / 2) - H / 4, 10};
-        else if (RandomOneToN(3) == 2)
+        } else if (RandomOneToN(3) == 2) {
             end = {start.x + Below(W / 5) + W, start.y + Below(H / 4) + H, 5};
-        else if (RandomOneToN(3) == 3)
+        } else if (RandomOneToN(3) == 3) {
             end = {start.x + Below(W / 4) - W, start.y + Below(H / 3) - H, 15};
+        } else {
+            --tries;
+            continue;
+        }
         if (kind == 2) {
             end.x = W - 1;
             end.size = 10;
@@ -155,8 +167,9 @@ void LayOneRoad(bool paved, int i, int urbanisation) {
             }
             if (i == 0) mid.x = vx, mid.y = vy;
         } else {
-            mid.y = (start.y + end.y) / 2 - Below(30) + 15;
+            // The column is drawn first.
             mid.x = riverOrBeach ? Below(16) + vx - 8 : (start.x + end.x) / 2 - Below(40) + 20;
+            mid.y = (start.y + end.y) / 2 - Below(30) + 15;
             if (mid.x > W - 2) mid.x -= 2;
             if (mid.x <= 0) mid.x += 2;
             if (mid.y > H - 2) mid.y -= 2;
@@ -208,9 +221,11 @@ void LayRailway(int16_t u) {
         const int a = Below(W / 8);
         return a + W / 4 - Below(H / 8);
     };
+    // The sum with W * 0.75 truncated toward zero as a whole: below zero a fraction rounds up.
     auto threeQuarters = [W, H]() {
         const int a = Below(W / 8);
-        return TruncatedProduct(W, 0.75) + a - Below(H / 8);
+        const int v = TruncatedProduct(W, 0.75) + a - Below(H / 8);
+        return v < 0 && (3 * W) % 4 != 0 ? v + 1 : v;
     };
     if (c == 2) {
         x1 = quarter();

@@ -6,6 +6,7 @@
 #include "battle/hex_utilities.h"
 #include "gamedata/map_access.h"
 #include "maps/generator_state.h"
+#include "maps/ground_cover.h"
 #include "maps/ground_tiles.h"
 #include "maps/ground_types.h"
 #include "maps/linear_features.h"
@@ -362,18 +363,7 @@ bool MeasureWaterAhead(int16_t dir, int16_t x, int16_t y) {
 }
 
 void PlantRoadsideTrees(int16_t x, int16_t y) {
-    const int month = gScenario.month;
-    int16_t v = 17;
-    if (gSavannah == 1 || gArid == 1)
-        v = 17;
-    else if (gSeason == SEASON_WINTER)
-        v = month >= 3 && month <= 11 ? 382 : 52;
-    else if (gSeason == SEASON_SUMMER && gJungleMap == 0 && (month <= 3 || month >= 11))
-        v = 382;
-    else if (gSeason == SEASON_SUMMER && gJungleMap == 0 && month == 10)
-        v = 516;
-    else
-        v = gJungleMap ? 53 : 17;
+    const int16_t v = TreeGroundType(TREES_LINE);
     for (int16_t k = 0; k < 6; ++k) {
         int16_t nx = x, ny = y;
         StepHexInDirection(k, 1, x, y, &nx, &ny);

@@ -121,8 +121,19 @@ void TakeObjectsOff(int16_t, int16_t) {
 constexpr uint32_t kCoverBlocked = HEX_PAVED_ROAD | HEX_ROAD | HEX_WOOD_BRIDGE | HEX_STONE_BRIDGE |
                                    HEX_STONE_BUILDING | HEX_WOOD_BUILDING | HEX_WATER | HEX_STREAM;
 
-void PaintLevelGround(int16_t x, int16_t y, int16_t family, uint32_t flags, int obstacle,
-                      int density, bool plusOne) {
+// A value of base + RandomBelow(spread); a spread of 0 makes no draw.
+struct DrawnValue {
+    int base, spread;
+};
+
+int16_t Draw(DrawnValue v) {
+    return static_cast<int16_t>(v.base + RandomBelow(static_cast<int16_t>(v.spread)));
+}
+
+// Ground of a family at the hex's level, nothing on water. The draws come in the order the
+// fields are written: the ground's tile, then height, obstacle height and density.
+void PaintLevelGround(int16_t x, int16_t y, int16_t family, uint32_t flags, bool plusOne,
+                      DrawnValue obstacle = {0, 0}, DrawnValue density = {0, 0}) {
     HexRec* h = HexAt(x, y);
     if (h->height < 0) return;
     const int16_t L = HexLevel(x, y);
@@ -130,8 +141,8 @@ void PaintLevelGround(int16_t x, int16_t y, int16_t family, uint32_t flags, int 
     h->flags = flags;
     ClearHexCover(x, y, true);
     h->height = static_cast<int16_t>(L * 10 + (plusOne ? 1 : RandomBelow(2)));
-    h->obstacleHeight = static_cast<int16_t>(obstacle);
-    h->density = static_cast<int16_t>(density);
+    h->obstacleHeight = Draw(obstacle);
+    h->density = Draw(density);
 }
 
 void PaintSwamp(int16_t x, int16_t y, int16_t g) {
@@ -466,7 +477,7 @@ void PaintMudOrEarthHex(int16_t x, int16_t y) {
     HexRec* h = HexAt(x, y);
     if (h->height < 0) return;
     auto paint = [&](int16_t family, uint32_t flags) {
-        PaintLevelGround(x, y, family, flags, 0, 0, false);
+        PaintLevelGround(x, y, family, flags, false);
     };
     if (gArid == 1) {
         paint(450, 0);
@@ -688,25 +699,25 @@ void PaintTerrainOnHex(int16_t x, int16_t y, int16_t code) {
         h->height = static_cast<int16_t>((code - 32) * 10);
         break;
     case 49:
-        PaintLevelGround(x, y, 153, HEX_CLEAR, 2, 10 + RandomBelow(2), true);
+        PaintLevelGround(x, y, 153, HEX_CLEAR, true, {2, 0}, {10, 2});
         break;
     case 50:
-        PaintLevelGround(x, y, 214, HEX_SNOWDRIFT, 2, 10 + RandomBelow(2), true);
+        PaintLevelGround(x, y, 214, HEX_SNOWDRIFT, true, {2, 0}, {10, 2});
         break;
     case 51:
         PaintField(230, x, y, 5);
         break;
     case 52:
-        PaintLevelGround(x, y, 264, HEX_IMPASSABLE, RandomBelow(3), 9 + RandomBelow(3), false);
+        PaintLevelGround(x, y, 264, HEX_IMPASSABLE, false, {0, 3}, {9, 3});
         break;
     case 53:
-        PaintLevelGround(x, y, 246, HEX_MUD, 0, 0, false);
+        PaintLevelGround(x, y, 246, HEX_MUD, false);
         break;
     case 54:
         TypeMapTextLabel(x, y);
         break;
     case 57:
-        PaintLevelGround(x, y, 285, HEX_VOLCANIC_SAND, 0, 0, false);
+        PaintLevelGround(x, y, 285, HEX_VOLCANIC_SAND, false);
         break;
     case 60:
         SetHexPlane(gRoad, x, y, 14250);
@@ -726,28 +737,28 @@ void PaintTerrainOnHex(int16_t x, int16_t y, int16_t code) {
         PaintField(415, x, y, 5);
         break;
     case 67:
-        PaintLevelGround(x, y, 334, 0, 0, 0, false);
+        PaintLevelGround(x, y, 334, 0, false);
         break;
     case 68:
-        PaintLevelGround(x, y, 350, 0, 0, 0, false);
+        PaintLevelGround(x, y, 350, 0, false);
         break;
     case 78:
-        PaintLevelGround(x, y, 450, 0, 0, 0, false);
+        PaintLevelGround(x, y, 450, 0, false);
         break;
     case 79:
-        PaintLevelGround(x, y, 466, 0, 0, 0, false);
+        PaintLevelGround(x, y, 466, 0, false);
         break;
     case 82:
-        PaintLevelGround(x, y, 484, 0, 1, 13 + RandomBelow(3), false);
+        PaintLevelGround(x, y, 484, 0, false, {1, 0}, {13, 3});
         break;
     case 83:
-        PaintLevelGround(x, y, 500, 0, 1, 13 + RandomBelow(3), false);
+        PaintLevelGround(x, y, 500, 0, false, {1, 0}, {13, 3});
         break;
     case 84:
-        PaintLevelGround(x, y, 518, 0, RandomBelow(2), 6 + RandomBelow(4), false);
+        PaintLevelGround(x, y, 518, 0, false, {0, 2}, {6, 4});
         break;
     case 85:
-        PaintLevelGround(x, y, 534, 0, 0, 0, false);
+        PaintLevelGround(x, y, 534, 0, false);
         break;
     case 74:
         TakeObjectsOff(x, y);

@@ -78,8 +78,25 @@ void MakeLake(StreamPassRec& s, int16_t x, int16_t y) {
     s.lastLakeY = y;
 }
 
-// One course from (x, y) in direction d until it leaves the map or ends in a lake.
-void RunCourse(StreamPassRec& s, int16_t x, int16_t y, int16_t d) {
+} // namespace
+
+int StreamTurnChoices(int16_t x, int16_t y, int16_t d, int16_t d0, int edge, int* b) {
+    const bool riverCourse = gMapFlags[MAPFLAG_RIVER_COURSE] != 0;
+    if (riverCourse && edge >= 10) return 2;
+    const bool across = d != 0 && d != 3;
+    int c = 2;
+    if ((SectorOfHex(0, x, y) == 0 || across || riverCourse) &&
+        (y % 6 != 0 || across || riverCourse))
+        c = 3;
+    if (d == d0 && RandomBelow(99) < 50) c = 0, *b = 0;
+    return c;
+}
+
+namespace {
+
+// One course from (x, y) in direction d until it leaves the map or ends in a lake; `edge` is the
+// pass's guide edge as it stands for this course.
+void RunCourse(StreamPassRec& s, int16_t x, int16_t y, int16_t d, int edge) {
     const int16_t d0 = d;
     int b = 0, m = 0;
     for (int steps = 0; steps < 2000 && x >= 0 && x < gMaxX - 1 && y >= 0 && y < gMaxY - 1;
@@ -143,9 +160,7 @@ void RunCourse(StreamPassRec& s, int16_t x, int16_t y, int16_t d) {
             }
         }
         m = 0;
-        int c = 3;
-        if (SectorOfHex(0, x, y) != 0 && (d == 0 || d == 3)) c = 2;
-        if (d == d0 && RandomBelow(99) < 50) c = 0, b = 0;
+        const int c = StreamTurnChoices(x, y, d, d0, edge, &b);
         if (c == 2 || (c > 0 && RandomBelow(2) == 0)) {
             const int j = RandomBelow(S16(c));
             if (j == 0 && b <= 0)
@@ -259,7 +274,7 @@ void LayStreams(int16_t a) {
             d = s.forkDir;
             s.budget = 0;
         }
-        RunCourse(s, x, y, d);
+        RunCourse(s, x, y, d, e);
     }
 }
 

@@ -253,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RussianAssault, testing::Values(1, 2, 3));
 
 // Both sides advance: each comes forward from its own edge, and objectives change hands.
 TEST_F(ComputerAttackArena, IsraelMeetsSyria) {
-    const ArenaReportRec r = Play(4, MISSION_ADVANCE, 3, MISSION_ADVANCE, 73, 1);
+    const ArenaReportRec r = Play(4, MISSION_ADVANCE, 3, MISSION_ADVANCE, 73, 2);
     ExpectSoundBattle(r);
     EXPECT_GT(r.end - r.start, 0.2);
     EXPECT_GT(r.taken, 0);

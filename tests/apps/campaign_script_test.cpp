@@ -72,7 +72,7 @@ struct CampaignPartRec {
 constexpr CampaignPartRec kParts[] = {
     {"campaign-1-setup.txt", 11},
     {"campaign-2-battles.txt", 18},
-    {"campaign-3-finish.txt", 1},
+    {"campaign-3-finish.txt", 2},
 };
 
 // Loads a saved-game slot of the folder through every check of a saved game.

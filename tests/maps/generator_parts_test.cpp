@@ -18,6 +18,7 @@
 #include "maps/relief.h"
 #include "maps/terrain_paint.h"
 #include "maps/town_grid.h"
+#include "maps/water.h"
 #include "shell/feature_tiles.h"
 #include "shell/game_heap.h"
 #include "shell/hex_geometry.h"
@@ -115,6 +116,42 @@ TEST_F(GeneratorTest, GuideMarksSpanTheWholeMap) {
     EXPECT_EQ(int(gScenario.vhX[1]), 222);
 }
 
+// A stream course's turn choices: along a guide sector or a row that is a multiple of 6 in
+// direction 0 or 3 it may not turn back (2 choices); a river course from the guide edge always has
+// 2 and draws nothing; heading its start direction the course runs straight on at even odds.
+TEST_F(GeneratorTest, StreamTurnChoicesByRowSectorDirectionAndRiverCourse) {
+    struct Case {
+        bool marked;
+        int16_t y, d;
+        uint8_t riverCourse;
+        int edge, choices;
+    } const cases[] = {
+        {false, 13, 0, 0, 0, 3},  {true, 13, 0, 0, 0, 2},   {true, 13, 3, 0, 0, 2},
+        {true, 13, 1, 0, 0, 3},   {false, 12, 3, 0, 0, 2},  {false, 12, 0, 0, 0, 2},
+        {false, 11, 3, 0, 0, 3},  {false, 12, 2, 0, 0, 3},  {true, 12, 0, 1, 2, 3},
+        {false, 13, 1, 1, 11, 2}, {false, 13, 1, 1, 10, 2}, {false, 13, 1, 1, 9, 3},
+    };
+    MakeTestMap(40, 40);
+    SetSector(0, 1, 1, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "row " << c.y << " direction " << c.d << " marked "
+                                        << c.marked << " edge " << c.edge);
+        gMapFlags[MAPFLAG_RIVER_COURSE] = c.riverCourse;
+        int balance = 2;
+        SeedRandom(1);
+        EXPECT_EQ(StreamTurnChoices(c.marked ? 15 : 25, c.y, c.d, 4, c.edge, &balance), c.choices);
+        EXPECT_EQ(RandomDrawsSince(1), 0) << "no straight-on draw off the start direction";
+        EXPECT_EQ(balance, 2);
+    }
+    gMapFlags[MAPFLAG_RIVER_COURSE] = 0;
+    for (bool straight : {true, false}) {
+        int balance = 2;
+        ASSERT_NE(SeedWhoseDraws([&] { return (RandomBelow(99) < 50) == straight; }), 0u);
+        EXPECT_EQ(StreamTurnChoices(25, 13, 1, 1, 0, &balance), straight ? 0 : 3);
+        EXPECT_EQ(balance, straight ? 0 : 2);
+    }
+}
+
 // A stream runs through a lake, leaving its hexes as they are, and on beyond it; it stops before
 // the map border. A trench walked onto the border fails.
 TEST_F(GeneratorTest, StreamSegmentCases) {
@@ -157,6 +194,31 @@ TEST_F(GeneratorTest, FootprintsGiveAndTakeBuildingFlags) {
     EXPECT_TRUE(HexAt(4, 11)->flags & HEX_STONE_BUILDING);
     EXPECT_TRUE(HexAt(5, 11)->flags & HEX_STONE_BUILDING);
     EXPECT_FALSE(HexAt(4, 10)->flags & HEX_STONE_BUILDING);
+}
+
+// A single house's own hex: frames 0..29 of the house file are stone, the rest wooden, as the
+// town painter places them; the alternative file (25) reads the same way.
+TEST_F(GeneratorTest, SingleHouseFootprintsAreStoneBelowFrame30) {
+    const int houses = gGroundTypes[51].tileFile * TILES_PER_FILE;
+    struct Case {
+        int tile;
+        uint32_t flag;
+    } const cases[] = {
+        {houses + 0, HEX_STONE_BUILDING}, {houses + 29, HEX_STONE_BUILDING},
+        {houses + 30, HEX_WOOD_BUILDING}, {houses + 99, HEX_WOOD_BUILDING},
+        {6250 + 29, HEX_STONE_BUILDING},  {6250 + 30, HEX_WOOD_BUILDING},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tile);
+        MakeTestMap(20, 20);
+        SetHexPlane(gPaved, 8, 8, static_cast<uint16_t>(c.tile));
+        ApplyBuildingFootprints();
+        EXPECT_EQ(HexAt(8, 8)->flags & (HEX_STONE_BUILDING | HEX_WOOD_BUILDING), c.flag);
+        if (c.flag == HEX_STONE_BUILDING) {
+            EXPECT_EQ(+HexAt(8, 8)->obstacleHeight, 20);
+        }
+        EXPECT_FALSE(HexAt(9, 8)->flags & (HEX_STONE_BUILDING | HEX_WOOD_BUILDING));
+    }
 }
 
 // Every placement pattern, drawn on an odd and an even row: the painter flags the pattern's own
