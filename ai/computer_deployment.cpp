@@ -107,6 +107,47 @@ void HoldBackHelicopters(int side, int m) {
 
 } // namespace
 
+// A defender's forward formations stand near the line, closest in a river crossing or on a
+// beach for the classes that hold the front; the rest stand well back. The chances of the lists
+// are rolled where a list reaches the formation's class.
+bool IsDefenderForwardFormation(int hc, int cat) {
+    if (cat == UNIT_CATEGORY_INFANTRY) return true;
+    if (hc == 6 && R1(5) > 1) return true;
+    if (Is(hc, {157, 2, 45, 235, 242, 249, 143, 147, 4, 176, 177, 144})) return true;
+    if (cat == UNIT_CATEGORY_ARMOUR && R1(2) == 1) return true;
+    return Is(hc, {206, 207, 208, 209, 194, 254, 149, 63, 229, 243, 58, 11, 213, 193, 0, 212});
+}
+
+bool IsFrontClass(int hc, int cat) {
+    if (Is(hc, {6, 157, 2, 206, 212, 213, 207, 208})) return true;
+    if (hc == 209 && R1(3) > 1) return true;
+    if (Is(hc, {45, 235, 242, 249, 143, 147, 164, 144})) return true;
+    if (cat == UNIT_CATEGORY_ARMOUR && R1(2) == 1) return true;
+    return Is(hc, {0, 193, 4, 194, 254, 149, 176, 177, 63, 229, 243, 58, 11});
+}
+
+int DefenderColumnOffset(int hc, int cat, int j, bool crossing) {
+    const bool forward = IsDefenderForwardFormation(hc, cat);
+    if (forward && j < 80 && !Is(hc, {5, 200, 201, 202, 255, 152})) {
+        if (!crossing) return R(15) + R(15);
+        return IsFrontClass(hc, cat) ? R(5) + R1(5) : R(10) + R1(8);
+    }
+    return 8 + R(30) + R(10);
+}
+
+int KeepBehindLine(int x, int u, int homeEdge) {
+    if (homeEdge == 0 && x > u) {
+        do {
+            --x;
+        } while (x > 1 && x > u - R(3));
+    } else if (homeEdge != 0 && x < u) {
+        do {
+            ++x;
+        } while (x < gMaxX - 2 && x < u + R(3));
+    }
+    return x;
+}
+
 void DeployFormationNear(int16_t formation, int homeEdge, int u, int mission) {
     if (!FormationIndexValid(formation)) return;
     gCursorX = static_cast<int16_t>(std::clamp<int>(gCursorX, 1, gMaxX - 2));
@@ -145,12 +186,7 @@ void DeployFormationNear(int16_t formation, int homeEdge, int u, int mission) {
             x = std::clamp(x, 1, gMaxX - 2);
             y = std::clamp(y, 2, gMaxY - 4);
             const bool taken = FindLiveUnitAtHex(x, y) >= 0;
-            if (homeEdge == 0) {
-                while (x > u && x > 1) x = std::min(x - 1, u - R(3));
-            } else {
-                while (x < u && x < gMaxX - 2) x = std::max(x + 1, u + R(3));
-            }
-            x = std::clamp(x, 1, gMaxX - 2);
+            x = std::clamp(KeepBehindLine(x, u, homeEdge), 1, gMaxX - 2);
             if (taken && k < 25) continue;
             if (IsHexOnMapBorder(static_cast<int16_t>(x), static_cast<int16_t>(y))) continue;
             break;
@@ -399,8 +435,7 @@ void DeployComputerSide(int side) {
             }
             int off;
             if (!attacker) {
-                off = j < 80 ? R(15) + R(15) : 8 + R(30) + R(10);
-                if (j < 80 && (river || gBeach == 1)) off = R(5) + R1(5);
+                off = DefenderColumnOffset(hc, cat, j, river || gBeach == 1);
             } else if (cat == 4 || cat == 5 ||
                        Is(hc, {5, 153, 38, 200, 201, 202, 255, 152, 11, 32, 108})) {
                 off = R(4) + R(4);

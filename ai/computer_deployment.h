@@ -11,6 +11,15 @@ extern int16_t gDeployRowMax[2];
 // Neither side's band set: the planner takes the map's.
 void ResetDeploymentRows();
 
+// The column steps one at a time back over the line u towards home until it stands at most
+// r(3) behind it (home edge 0: x <= u - r(3); home edge 1: x >= u + r(3)), a new roll each step.
+int KeepBehindLine(int x, int u, int homeEdge);
+// A defender's column offset behind the line (formation number j counted from 1; crossing: a
+// river crossing or a beach), with the rolls of its forward and front lists.
+int DefenderColumnOffset(int hc, int cat, int j, bool crossing);
+bool IsDefenderForwardFormation(int hc, int cat);
+bool IsFrontClass(int hc, int cat);
+
 void DeployFormationNear(int16_t formation, int homeEdge, int baseColumn, int mission);
 void PlaceSupportFormation(int16_t formation, int mode);
 // Holds back some of a computer side's armoured platoons as reinforcements that enter from its

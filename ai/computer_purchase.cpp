@@ -45,8 +45,23 @@ namespace purchase_script {
 
 using ai_rolls::R;
 
+namespace {
+
+// What the mines laid since the last formation bought took from the working points.
+int gMinesWorkingCost = 0;
+
+} // namespace
+
 int Points() {
-    return gAllowed - gSpent;
+    return gAllowed - gSpent - gMinesWorkingCost;
+}
+
+void LowerWorkingPoints(int n) {
+    gMinesWorkingCost += n;
+}
+
+void ResetWorkingPoints() {
+    gMinesWorkingCost = 0;
 }
 
 void Buy(const BuyRec& b, int formTemplate, bool tagged) {
@@ -54,6 +69,15 @@ void Buy(const BuyRec& b, int formTemplate, bool tagged) {
     gAiBuyTag = tagged ? 1 : 0;
     BuildTemplateUnitList(formTemplate, b.side);
     BuyFormation(b.side, formTemplate);
+    ResetWorkingPoints();
+}
+
+// Air strikes are given up now and then, and more often in poor visibility before 1991.
+void WithdrawAirStrikes(const BuyRec& b) {
+    uint8_t& air = gAirControl[b.side & 1];
+    if (air == 0 || b.heavy) return;
+    if (R(99) > 66) air = 0;
+    if (gScenario.visibility < 11 && gScenario.year < 91 && R(99) > 66) air = 0;
 }
 
 void Buy(const BuyRec& b, int formTemplate) {
@@ -128,12 +152,7 @@ void Prepare(BuyRec& b) {
     b.small = b.beach || gAllowed < R(250) + 400;
     if (b.small && !b.heavy) b.p.slot[74] = std::min(b.p.slot[74] / 2, 30);
 
-    if (air > 0 && !b.heavy) {
-        if (R(99) > 66) gAirControl[b.side & 1] = 0;
-        if (gAirControl[b.side & 1] > 0 && gScenario.visibility < 11 && gScenario.year < 91 &&
-            R(99) > 66)
-            gAirControl[b.side & 1] = 0;
-    }
+    WithdrawAirStrikes(b);
 
     if (b.Avail(8)) {
         int choice = b.S(8);
@@ -194,6 +213,7 @@ void BuyComputerForce(int side, int nation) {
     b.river = gWideRiver == 1;
     b.thousands = gAllowed / 1000;
     gAiBuyTag = 0;
+    ResetWorkingPoints();
     BuyHqFormation(side);
     SetNoEnemyAirFlag(side);
     LoadPickList(side, b.own, b.opponent, &b.p);

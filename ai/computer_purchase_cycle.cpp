@@ -70,9 +70,9 @@ bool SecondAirTemplateWins(const BuyRec& b) {
     return b.Nation17After2000() && R(99) > 40;
 }
 
-void AddMines(BuyRec& b) {
+void AddMines() {
     gMineBuy = static_cast<int16_t>(gMineBuy + 40);
-    b.working -= 20;
+    LowerWorkingPoints(20);
 }
 
 // The list price of a template for the side.
@@ -466,7 +466,6 @@ void AttackerGroup(BuyRec& b, int air) {
 
 // One cycle of the purchase script.
 void RunPurchaseCycle(BuyRec& b) {
-    b.working = Points();
     const int air = gAirControl[b.side & 1];
     // 1. Against a side without air: a ground choice in place of the air defence.
     if (gNoEnemyAir && Points() > 40 && R(99) > 40) {
@@ -484,8 +483,8 @@ void RunPurchaseCycle(BuyRec& b) {
         Buy(b, choice);
     }
     // 2. A defender's mines cost it nothing but the working points.
-    if (b.mission == MISSION_DEFEND && b.working > 60 && gMineBuy < b.mineQuota && R(99) < 50) {
-        if (gMineBuy <= 60 || R(99) < 30) AddMines(b);
+    if (b.mission == MISSION_DEFEND && Points() > 60 && gMineBuy < b.mineQuota && R(99) < 50) {
+        if (gMineBuy <= 60 || R(99) < 30) AddMines();
     }
     // 3. The attacker's own template.
     if (b.mission == MISSION_ASSAULT && Points() > 150 && (R(99) > 33 || b.m < 2) && b.S(18) > 0) {
@@ -494,10 +493,10 @@ void RunPurchaseCycle(BuyRec& b) {
     }
     // 4. The defender's mines and main line.
     if (b.mission == MISSION_DEFEND) {
-        if ((b.river || (b.beach && gMaxY > 55)) && gMineBuy <= 100 && b.working > 2499 &&
+        if ((b.river || (b.beach && gMaxY > 55)) && gMineBuy <= 100 && Points() > 2499 &&
             R(99) < 60)
-            AddMines(b);
-        if (gMineBuy < 80 && b.working > 50) AddMines(b);
+            AddMines();
+        if (gMineBuy < 80 && Points() > 50) AddMines();
         const int choice = Points() > 250 ? MainLineChoice(b) : (b.Avail(8) ? b.S(8) : 0);
         BuyIfAvailable(b, choice, true);
         gAiBuyTag = 0;
@@ -510,7 +509,7 @@ void RunPurchaseCycle(BuyRec& b) {
         for (const auto& row : rows)
             if (Points() > row.points && gMineBuy < b.mineQuota && gMaxY > row.height &&
                 R(99) < row.chance)
-                AddMines(b);
+                AddMines();
     }
     // 6. The second line (R(200) is drawn in every cycle).
     const int r200 = R(200);

@@ -66,7 +66,6 @@ struct BuyRec {
     int m = 0, cAA = 0, cFS = 0, cS = 0, cS2 = 0, cT = 0, cR = 0, cRG = 0, cX = 0, cG = 0;
     int cAir = 0, cB = 0, c22 = 0, cJ = 0;
     int j = 0, i = 0, thousands = 0;
-    int working = 0;    // the points less the mines' working cost of this cycle
     int mainChoice = 0; // the main purchase's last choice
 
     int S(int slot) const { return p.slot[slot]; }
@@ -84,8 +83,13 @@ struct BuyRec {
     bool Nation17After2000() const { return opponent == 17 && gScenario.year > 100; }
 };
 
-// The points left.
+// The points left, less what mines laid since the last formation bought took from them (mines
+// cost the computer nothing: a formation bought takes the points again).
 int Points();
+void LowerWorkingPoints(int n);
+void ResetWorkingPoints();
+// The side's air strikes given up by chance (the preparation's rule).
+void WithdrawAirStrikes(const BuyRec& b);
 // Buys the template when it is set (a choice of 0 buys nothing) with the tag given; the date
 // test is the caller's.
 void Buy(const BuyRec& b, int formTemplate, bool tagged);

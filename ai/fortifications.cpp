@@ -87,6 +87,31 @@ int MineLine(int x, int y, int count, int rowStep, int q, int firstRow, int last
     return laid;
 }
 
+constexpr uint32_t BRIDGE = HEX_WOOD_BRIDGE | HEX_STONE_BRIDGE;
+
+// The column a pass of phase C starts from, by the side's home edge.
+int PassColumn(int q, double lowEdge, double highEdge, int nudge) {
+    const int W = gMaxX;
+    const int r = R(TruncatedProduct(W, 0.03));
+    return q < 0 ? T(ExtendedFraction(lowEdge) * W - r - nudge)
+                 : T(r + ExtendedFraction(highEdge) * W + nudge);
+}
+
+bool InMiddleBand(int x) {
+    return x > ExtendedFraction(0.2) * gMaxX && x < ExtendedFraction(0.8) * gMaxX;
+}
+
+// A road hex qualifies: a road, paved ground half the time (not with a building on it), else a
+// bridge; never with wire or a unit on it.
+bool RoadHexQualifies(int x, int y) {
+    if (Occupied(x, y) || GetHexPlane(gWire, x, y)) return false;
+    const uint32_t f = HexAt(x, y)->flags;
+    if (f & (HEX_ROAD | HEX_PAVED_ROAD)) return true;
+    if ((f & HEX_PAVED) && !(f & (HEX_STONE_BUILDING | HEX_WOOD_BUILDING)) && R(2) == 1)
+        return true;
+    return (f & BRIDGE) != 0;
+}
+
 } // namespace
 
 bool LayMine(int16_t x, int16_t y) {
@@ -138,6 +163,51 @@ bool PlaceWireObstacle(int16_t x, int16_t y) {
 
 bool TryPlaceWireObstacle(int16_t x, int16_t y) {
     return IsHexFreeForObstacle(x, y) && PlaceWireObstacle(x, y);
+}
+
+// Phase C of the fortifications: c items on the bridges (dragon's teeth half the time, then a
+// mine), then on the roads of the middle band, in passes repeated while items are left and
+// something was laid (or dragon's teeth were laid before). Returns the items left over.
+int MineBridgesAndRoads(int c, int q, bool teethBefore) {
+    const int W = gMaxX, H = gMaxY;
+    const int steps = W * H;
+    bool laid = false;
+    int x = q < 0 ? std::max(2, PassColumn(q, 0.51, 0.49, 0))
+                  : std::min(W - 2, PassColumn(q, 0.51, 0.49, 0));
+    for (int n = 0, y = 1; n < steps && c > 0 && InMiddleBand(x); ++n) {
+        if (!Occupied(x, y) && (HexAt(x, y)->flags & BRIDGE) && !GetHexPlane(gWire, x, y)) {
+            if (R(2) == 1 && c >= 2 &&
+                LayDragonsTeeth(static_cast<int16_t>(x), static_cast<int16_t>(y))) {
+                --c;
+                laid = true;
+            }
+            if (LayMine(static_cast<int16_t>(x), static_cast<int16_t>(y))) {
+                --c;
+                laid = true;
+            }
+        }
+        if (++y > H - 2) {
+            y = 1;
+            x = std::clamp(x + q, 1, W - 2);
+        }
+    }
+    for (int pass = 0; pass <= 30 && c > 0 && (pass == 0 || laid || teethBefore); ++pass) {
+        x = std::clamp(PassColumn(q, 0.49, 0.51, 1), 2, W - 2);
+        int y = (R(2) == 1 || x % 2 == 0) ? std::clamp(H / 2 + R(12) - R(10), 1, H - 2) : 1;
+        for (int n = 0; n < steps && c > 0 && InMiddleBand(x); ++n) {
+            if (RoadHexQualifies(x, y) &&
+                LayMine(static_cast<int16_t>(x), static_cast<int16_t>(y))) {
+                --c;
+                laid = true;
+            }
+            y += R(4) == 1 ? 2 : 1;
+            if (y > H - 2) {
+                y = 1;
+                x += R(4) == 1 ? 2 * q : q;
+            }
+        }
+    }
+    return c;
 }
 
 void PlaceWireLines(int side, int count, int homeEdge) {
@@ -224,52 +294,35 @@ void PlaceDefenderFortifications() {
         }
         // Phase C: bridges and roads.
         int c = std::max(0, p - v) + a;
-        for (int pass = 0; pass < 30 && c > 0; ++pass) {
-            int x =
-                home == 0
-                    ? std::clamp(T(ExtendedFraction(0.49) * W - R(TruncatedProduct(W, 0.03)) - 1),
-                                 2, W - 2)
-                    : std::clamp(T(R(TruncatedProduct(W, 0.03)) + ExtendedFraction(0.51) * W + 1),
-                                 2, W - 2);
-            int y = (R(2) == 1 || x % 2 == 0) ? std::clamp(H / 2 + R(12) - R(10), 1, H - 2) : 1;
-            int laid = 0;
-            for (int n = 0; n < STEP_LIMIT && c > 0 && x > ExtendedFraction(0.2) * W &&
-                            x < ExtendedFraction(0.8) * W;
-                 ++n) {
-                const uint32_t f = HexAt(x, y)->flags;
-                const bool road =
-                    (f & (HEX_ROAD | HEX_PAVED_ROAD | HEX_WOOD_BRIDGE | HEX_STONE_BRIDGE)) != 0;
-                if (road && !Occupied(x, y) && !GetHexPlane(gWire, x, y) &&
-                    LayMine(static_cast<int16_t>(x), static_cast<int16_t>(y))) {
-                    --c;
-                    ++laid;
-                }
-                y += R(4) == 1 ? 2 : 1;
-                if (y > H - 2) {
-                    y = 1;
-                    x += R(4) == 1 ? 2 * q : q;
-                }
-            }
-            if (laid == 0) break;
-        }
+        if (c > 0) c = MineBridgesAndRoads(c, q, gBeach == 1 && v > 0);
         Pool() = static_cast<int16_t>(Pool() + c);
         // Phase D: round the victory hexes.
-        for (int j = 1; j <= 3 && Pool() > 30; ++j) {
-            if (R(99) <= 25) break;
-            const int r = R(99);
-            const int mode = (r < 33 || H < 50) ? 0 : (r <= 65 ? 1 : 2);
-            for (int k = 0; k < 21 && Pool() > 0; ++k) {
-                const int i = mode == 0 ? k : (mode == 1 ? R(21) : (R(99) > 50 ? R(21) : k));
-                if (gScenario.vhX[i] == 222) continue;
-                int16_t x = gScenario.vhX[i], y = gScenario.vhY[i];
-                if (R(99) > 50 - 5 * j && !Occupied(x, y) && !Water(x, y))
-                    StepHexInDirection(static_cast<int16_t>(R(6)),
-                                       static_cast<int16_t>(R(j + 3) + 1), x, y, &x, &y);
-                x = static_cast<int16_t>(std::clamp<int>(x, 1, W - 2));
-                y = static_cast<int16_t>(std::clamp<int>(y, 1, H - 2));
-                if (LayMine(x, y)) Pool() = static_cast<int16_t>(Pool() - 1);
+        int j = 0;
+        for (int repeat = 0; repeat < STEP_LIMIT; ++repeat) {
+            if (Pool() > 30 && R(99) > 25) {
+                ++j;
+                const int r = R(99);
+                const int mode = (r < 33 || H < 50) ? 0 : (r <= 65 ? 1 : 2);
+                for (int k = 0; k < 21 && Pool() > 0; ++k) {
+                    const int i = mode == 0 ? k : (mode == 1 ? R(21) : (R(99) > 50 ? R(21) : k));
+                    if (gScenario.vhX[i] == 222) continue;
+                    int16_t x = gScenario.vhX[i], y = gScenario.vhY[i];
+                    if (R(99) > 50 - 5 * j) {
+                        int16_t nx = 0, ny = 0;
+                        StepHexInDirection(static_cast<int16_t>(R(6)),
+                                           static_cast<int16_t>(R(j + 3) + 1), x, y, &nx, &ny);
+                        // The hex next to it only when the victory hex is free and dry.
+                        if (!Occupied(x, y) && !Water(x, y)) {
+                            x = nx;
+                            y = ny;
+                        }
+                    }
+                    x = static_cast<int16_t>(std::clamp<int>(x, 1, W - 2));
+                    y = static_cast<int16_t>(std::clamp<int>(y, 1, H - 2));
+                    if (LayMine(x, y)) Pool() = static_cast<int16_t>(Pool() - 1);
+                }
             }
-            if (!(Pool() >= 50 && R(99) > 75)) break;
+            if (!(Pool() >= 50 && j < 3 && R(99) > 75)) break;
         }
     }
     // Phase E: a random walk spends the rest.
@@ -283,7 +336,7 @@ void PlaceDefenderFortifications() {
     const int x0 = x;
     int16_t cx = static_cast<int16_t>(x), cy = static_cast<int16_t>(y0);
     int d0 = y0 < H / 2 ? 0 : 3;
-    int sinceMove = 0, limit = R(3) + 3;
+    int sinceMove = 0;
     for (int n = 0; n < 20 * STEP_LIMIT && Pool() > 0; ++n) {
         StepHexInDirection(static_cast<int16_t>(d0 + 1 + R(2)), 1, cx, cy, &cx, &cy);
         if (Occupied(cx, cy) || Water(cx, cy)) continue;
@@ -293,10 +346,10 @@ void PlaceDefenderFortifications() {
             d0 = 3 - d0;
         } else {
             LayMine(cx, cy);
-            if (++sinceMove > limit) {
+            // A new roll after every mine.
+            if (++sinceMove > R(3) + 3) {
                 cx = static_cast<int16_t>(std::clamp(cx + g2, 2, W - 2));
                 sinceMove = 0;
-                limit = R(3) + 3;
             }
         }
         Pool() = static_cast<int16_t>(Pool() - 1);

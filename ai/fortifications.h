@@ -13,4 +13,7 @@ bool PlaceWireObstacle(int16_t x, int16_t y);
 // One more layer of mines (or dragon's teeth) at the hex; false when the table is full.
 bool LayMine(int16_t x, int16_t y);
 bool LayDragonsTeeth(int16_t x, int16_t y);
+// Phase C: the items laid on bridges and roads of the middle band, from the home edge's side (q
+// the column step toward home); returns the items left over.
+int MineBridgesAndRoads(int items, int q, bool teethBefore);
 void DeployDemolitionUnits(int side);

@@ -24,6 +24,7 @@
 #include "shell/random.h"
 #include "tests/battle/battle_fixture.h"
 #include "tests/fixtures/kit_folder.h"
+#include "tests/fixtures/random_draws.h"
 
 namespace {
 
@@ -592,4 +593,96 @@ TEST_F(OneSlotPurchase, PassesAndFollowOnRoundsBuyAgainWithinOneCycle) {
         }
         EXPECT_EQ(top, c.most);
     }
+}
+
+// A defender's mines lower the points the later steps of the cycle read: from 20 + 20 above the
+// main line's 250 points (with the first mines' roll) or 20 above (without it), the defender
+// buys its main line; at the limit itself it falls back on slot 8.
+TEST_F(OneSlotPurchase, MinesLowerThePointsTheLaterStepsRead) {
+    std::vector<int> cheap;
+    for (int t = 2; t < 300 && cheap.size() < 2; ++t) {
+        const int price = IsTemplateAvailableAtDate(t, 0) ? BuildTemplateUnitList(t, 0) : 0;
+        if (price > 0 && price <= 230) cheap.push_back(t);
+    }
+    ASSERT_EQ(cheap.size(), 2u);
+    const int mainLine = cheap[0], fallBack = cheap[1];
+    struct Case {
+        int32_t allowed;
+        bool firstMines; // the first mines' R(99) < 50
+        int bought;
+    };
+    const Case cases[] = {
+        {291, true, mainLine},  {290, true, fallBack},  {289, true, fallBack},
+        {271, false, mainLine}, {270, false, fallBack}, {251, false, fallBack},
+    };
+    gScenario.mission[0] = MISSION_DEFEND;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.allowed << " points, first mines " << c.firstMines);
+        RemoveUnitsOfSide(0);
+        RemoveFormationsOfSide(0);
+        gAllowed = c.allowed;
+        gSpent = 0;
+        gMineBuy = 0;
+        gNoEnemyAir = 0;
+        purchase_script::ResetWorkingPoints();
+        ASSERT_NE(SeedWhoseDraws([&] { return (RandomBelow(99) < 50) == c.firstMines; }), 0u);
+        purchase_script::BuyRec b;
+        b.side = 0;
+        b.own = 12;
+        b.opponent = 44;
+        b.mission = MISSION_DEFEND;
+        b.mineQuota = 100;
+        b.p.slot[1] = mainLine;
+        b.p.slot[8] = fallBack;
+        purchase_script::RunPurchaseCycle(b);
+        // The first formation bought is the main line's step.
+        int first = 0;
+        for (int f = 0; f < MAX_FORMATIONS && first == 0; ++f)
+            if (gForm[f].inUse && gForm[f].side == 0) first = gForm[f].formTemplate;
+        EXPECT_EQ(first, c.bought);
+        EXPECT_EQ(gMineBuy, c.firstMines ? 80 : 40);
+    }
+    gMineBuy = 0;
+    purchase_script::ResetWorkingPoints();
+}
+
+// Air strikes given up: a first roll above 66 takes them; in poor visibility before 1991 a
+// second roll is drawn whatever the first did, and above 66 takes them too.
+TEST(ComputerPurchaseAir, AirStrikesAreGivenUpByEachRollInTurn) {
+    struct Case {
+        int air, heavy, visibility, year;
+        bool first, second; // rolls above 66
+        int draws, airAfter;
+    };
+    const Case cases[] = {
+        {2, 0, 10, 90, true, false, 2, 0},  {2, 0, 10, 90, false, true, 2, 0},
+        {2, 0, 10, 90, false, false, 2, 2}, {2, 0, 10, 90, true, true, 2, 0},
+        {2, 0, 11, 90, false, true, 1, 2},  {2, 0, 10, 91, false, true, 1, 2},
+        {2, 0, 11, 90, true, false, 1, 0},  {2, 1, 10, 90, true, true, 0, 2},
+        {0, 0, 10, 90, true, true, 0, 0},
+    };
+    const uint8_t oldAir = gAirControl[0];
+    const uint8_t oldVisibility = gScenario.visibility;
+    const auto oldYear = gScenario.year;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "air " << c.air << " heavy " << c.heavy << " visibility " << c.visibility
+                     << " year " << c.year << " rolls " << c.first << c.second);
+        gAirControl[0] = static_cast<uint8_t>(c.air);
+        gScenario.visibility = static_cast<uint8_t>(c.visibility);
+        gScenario.year = static_cast<decltype(gScenario.year)>(c.year);
+        const uint32_t seed = SeedWhoseDraws([&] {
+            return (RandomBelow(99) > 66) == c.first && (RandomBelow(99) > 66) == c.second;
+        });
+        ASSERT_NE(seed, 0u);
+        purchase_script::BuyRec b;
+        b.side = 0;
+        b.heavy = c.heavy != 0;
+        purchase_script::WithdrawAirStrikes(b);
+        EXPECT_EQ(RandomDrawsSince(seed), c.draws);
+        EXPECT_EQ(gAirControl[0], c.airAfter);
+    }
+    gAirControl[0] = oldAir;
+    gScenario.visibility = oldVisibility;
+    gScenario.year = oldYear;
 }

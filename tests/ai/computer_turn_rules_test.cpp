@@ -579,3 +579,56 @@ TEST_F(ComputerTurnRules, AnArmouredScoutReleasedAtOnceStillRollsForTheArmour) {
         EXPECT_EQ(gRandomState, after);
     }
 }
+
+// Late in the battle an attacker's unit that has fired moves on, a delaying or defending side's
+// stays; an AA truck holds on the turns whose parity is not its index's.
+TEST_F(ComputerTurnRules, LateInTheBattleAHolderByMissionAndTheAaTrucksAlternateTurns) {
+    constexpr int AA_TRUCK = 181;
+    struct Case {
+        const char* what;
+        int mission, unitClass, turn, shots;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"an assault's rifles that fired", MISSION_ASSAULT, RIFLES, 15, 1, false},
+        {"an advance's rifles that fired", MISSION_ADVANCE, RIFLES, 15, 1, false},
+        {"a delaying side's rifles that fired", MISSION_DELAY, RIFLES, 15, 1, true},
+        {"a defender's rifles that fired", MISSION_DEFEND, RIFLES, 15, 1, true},
+        {"an AA truck of an even index on an odd turn", MISSION_ASSAULT, AA_TRUCK, 15, 0, true},
+        {"an AA truck of an even index on an even turn", MISSION_ASSAULT, AA_TRUCK, 16, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        gScenario.mission[1] = static_cast<uint8_t>(c.mission);
+        gScenario.turn = static_cast<uint8_t>(c.turn);
+        UnitRec& u = Own(0, 10, 10, c.unitClass);
+        u.shotsThisTurn = static_cast<uint8_t>(c.shots);
+        EXPECT_EQ(MainPassHolds(0, 7, 50, 0), c.holds);
+    }
+}
+
+// In the opening fire a ready infantry unit next to armour assaults it; one a hex farther off
+// fires instead.
+TEST_F(ComputerTurnRules, OpeningFireSendsReadyInfantryNextToArmourIntoCloseAssault) {
+    struct Case {
+        const char* what;
+        int distance, status;
+        bool assaults;
+    };
+    const Case cases[] = {
+        {"ready, next to the tank", 1, UNIT_STATUS_READY, true},
+        {"ready, two hexes off", 2, UNIT_STATUS_READY, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        UnitRec& u = Armed(0, RIFLES, WEAPON_CLASS_SMALL_ARMS);
+        u.status = static_cast<uint8_t>(c.status);
+        Enemy(1, 10 + c.distance, 10, MEDIUM_TANK);
+        gLoc[1].hidden = 0;
+        SeedRandom(5);
+        RunFirePasses(false);
+        EXPECT_EQ(gUnit[0].movePointsUsed >= 2, c.assaults) << +gUnit[0].movePointsUsed;
+    }
+}
