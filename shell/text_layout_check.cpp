@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <set>
 
 namespace {
@@ -237,8 +238,9 @@ void CheckTextBeforeDraw(VfxPane pane, const TextBoxRec& ink, const TextBoxRec& 
             continue;
         }
         // The same text, or one that goes on from it, drawn again where it stands replaces it.
+        // Its ink may start a row or two higher or lower (a typed letter with a taller stem).
         const bool again =
-            old.x == inkBox.x0 && old.y == inkBox.y0 &&
+            old.x == inkBox.x0 && std::abs(old.y - inkBox.y0) <= ROWS_SHARED_MOST &&
             std::string(text).compare(0, Trimmed(old.text).size(), Trimmed(old.text)) == 0;
         const bool replaced = again || (!Empty(back) && Inside(old.box, backBox));
         if (followed && !replaced) {

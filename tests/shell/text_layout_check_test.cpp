@@ -166,6 +166,23 @@ TEST_F(TextLayoutCheckTest, ATextDrawnOverInALaterFrameOrByARedrawIsNoFault) {
     EXPECT_TRUE(TextLayoutFaults().empty()) << TextLayoutFaults()[0];
 }
 
+// A line input redraws its text where it stands as letters are typed; a letter with a taller stem
+// moves the ink's top up a row ('A' here inks from the glyph's second row, 'f' from its first).
+TEST_F(TextLayoutCheckTest, ATextTypedOnInPlaceReplacesWhatStoodThere) {
+    FontHeaderRec header;
+    std::memcpy(&header, font.data(), sizeof header);
+    std::vector<uint8_t> typed = font;
+    for (int k = 0; k < 5; ++k) typed[header.glyphs['A'].offset + k] = 1;
+    gCurrentFont = typed.data();
+    TextFitCheck check;
+    VfxWipePane(pane, 0);
+    Draw(10, 10, "A");
+    Draw(10, 10, "Af");
+    EXPECT_TRUE(TextLayoutFaults().empty()) << TextLayoutFaults()[0];
+    Draw(10, 13, "Afx"); // three rows lower: another line over it
+    EXPECT_EQ(TextLayoutFaults().size(), 1u);
+}
+
 TEST_F(TextLayoutCheckTest, AFaultIsNamedOnceAndNothingIsCheckedWhileOff) {
     {
         TextFitCheck check;
