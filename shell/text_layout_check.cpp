@@ -17,6 +17,7 @@ struct LiveTextRec {
     std::vector<uint8_t> pixels;
     std::vector<uint8_t> ink; // per pixel of the box: 1 where the text's glyphs drew
     unsigned frame;           // the frame it was drawn in
+    bool sharesInk = false;   // the text being drawn may change some of its pixels
 };
 
 constexpr size_t LIVE_TEXTS_BEFORE_PRUNING = 512;
@@ -228,6 +229,16 @@ void CheckTextBeforeDraw(VfxPane pane, const TextBoxRec& ink, const TextBoxRec& 
         // Text printed on at the cursor is the same text as the one it follows.
         const bool followed = continued && k + 1 == gLive.size();
         if (old.window != pane->window || !Crowded(old.box, drawn)) {
+            // Close enough to share a row or two of ink, as the rule lets it: what the new text
+            // draws there is no cover.
+            if (old.window == pane->window && !Empty(Intersect(old.box, drawn))) {
+                if (const Cover cover = CoverOf(old); cover != Cover::Whole) {
+                    FaultIfCovered(old, cover);
+                    gLive.erase(gLive.begin() + (long)k);
+                    continue;
+                }
+                gLive[k].sharesInk = true;
+            }
             ++k;
             continue;
         }
@@ -269,6 +280,11 @@ void NoteTextDrawn() {
     if (!gOn || !gPending) return;
     gPending = false;
     gPendingText.pixels = PixelsOf(gPendingText.window, gPendingText.box);
+    for (LiveTextRec& t : gLive)
+        if (t.sharesInk) {
+            t.sharesInk = false;
+            t.pixels = PixelsOf(t.window, t.box);
+        }
     std::vector<uint8_t>& ink = gPendingText.ink;
     if (gPendingBefore.size() == gPendingText.pixels.size()) {
         std::vector<uint8_t> drew(gPendingBefore.size(), 0);

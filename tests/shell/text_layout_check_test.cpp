@@ -140,6 +140,14 @@ TEST_F(TextLayoutCheckTest, ATextPartlyUnderALaterDrawingIsAFault) {
     VfxDrawLine(pane, 20, 12, 40, 12, 0, 7);
     CheckTextsStillShow();
     EXPECT_EQ(TextLayoutFaults().size(), 1u) << "redrawn, then covered";
+
+    // A text on the next line may share two rows of ink with it, as the rule lets it.
+    TextFitCheck close;
+    VfxWipePane(pane, 0);
+    Draw(10, 10, "ABCD");
+    Draw(10, 16, "A");
+    CheckTextsStillShow();
+    EXPECT_TRUE(TextLayoutFaults().empty()) << TextLayoutFaults()[0];
 }
 
 TEST_F(TextLayoutCheckTest, ATextDrawnOverInALaterFrameOrByARedrawIsNoFault) {
