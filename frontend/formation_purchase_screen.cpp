@@ -201,7 +201,11 @@ bool BuildScreen(FormationScreenRec& s) {
     const int end = PrintList(s);
     gCurExpMod = s.fields.expMod;
     gCurMoraleMod = s.fields.moraleMod;
-    if (end < 175) ShowPictureInRect(TypePicture(s.selected), 270, end + 4, 430, end + 84);
+    // The picture's rectangle is the screen's, moved with the layout on a larger screen.
+    int dx = 0, dy = 0;
+    GetLayoutOffsets(&dx, &dy);
+    if (end < 175)
+        ShowPictureInRect(TypePicture(s.selected), 270 + dx, end + 4 + dy, 430 + dx, end + 84 + dy);
     if (end < 240) {
         gCurrentTextPane = PANE_SLOT_FULL;
         SetTextCursor(260, end > 175 ? end + 6 : end + 90);
