@@ -162,8 +162,11 @@ void DrawAirShadows(int side) {
 
 void DrawGroundObjects(int side) {
     const int units = UnitLimit();
-    for (int u = 0; u < units; u++)
-        if (IsDrawnGroundUnit(u, side)) DrawUnitBody(u, 0, 0, false, true);
+    for (int u = 0; u < units; u++) {
+        if (!IsDrawnGroundUnit(u, side)) continue;
+        DrawUnitBody(u, 0, 0, false, true);
+        DrawUnitLabel(side, u);
+    }
     for (int u = 0; u < units; u++) {
         const int wreck = LOC_WRECK_FIRST + u;
         if (gLoc[wreck].x == -1) continue;
@@ -187,10 +190,6 @@ void DrawGroundObjects(int side) {
             DrawHexSprite(gLoc[f].x - gViewX, gLoc[f].y - gViewY, gLoc[f].sprite,
                           gLoc[f].hullFacing, 0, 1);
         }
-    // The labels come last: a unit stacked after, a wreck, a marker or a flag in the hex would
-    // otherwise cover the label of the unit drawn before it.
-    for (int u = 0; u < units; u++)
-        if (IsDrawnGroundUnit(u, side)) DrawUnitLabel(side, u);
 }
 
 void DrawAirUnits(int side) {
@@ -278,15 +277,7 @@ void DrawUnitLabel(int side, int unit) {
     char label[32];
     std::snprintf(label, sizeof label, "%s%d%s", GetFormationLetter(u.formation), u.formSlot,
                   suffix);
-    // A unit at the view's edge keeps its label until the view shows all of it: a label cut at
-    // the edge reads as another one ("C0-P"). The scroll repaint's strips are wide enough to draw
-    // it whole once it comes in.
-    const int left = HalfDown(2 * x - TextPixelWidth(label));
-    const int top = HalfDown(2 * y - FontHeight(gCurrentFont));
-    const VfxPaneRec& view = gPaneClips[PANE_SLOT_MAP];
-    if (left >= 0 && top >= 0 && left + TextPixelWidth(label) <= view.right - view.left + 1 &&
-        top + FontHeight(gCurrentFont) <= view.bottom - view.top + 1)
-        PrintLabelCentredOn(x, y, label);
+    PrintLabelCentredOn(x, y, label);
     RestoreTextState(saved, LABEL_TEXT_STATE);
 }
 

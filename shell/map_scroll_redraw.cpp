@@ -19,9 +19,6 @@
 // Cells of margin beyond those that came into view, and cells beyond a strip whose tiles are drawn
 // for it.
 static constexpr int STRIP_MARGIN_CELLS = 2;
-// And at least this many pixels: a unit label left out at the old edge (it did not fit) comes in
-// within a label's width of the strip, which draws it whole.
-static constexpr int STRIP_MARGIN_LEAST = 40;
 static constexpr int STRIP_REACH_CELLS = 3;
 
 // Everything but the origin that the paint depends on and a scroll leaves alone.
@@ -122,10 +119,8 @@ bool RepaintMapViewAfterScroll(int side, void (*paint)(int)) {
     const ZoomGeometryRec& g = CurrentZoom();
     const int di = gViewX - gKept.viewX, dj = gViewY - gKept.viewY;
     const int shiftX = -di * g.w, shiftY = -dj * g.r;
-    const int marginX = std::max(STRIP_MARGIN_CELLS * g.w, STRIP_MARGIN_LEAST);
-    const int marginY = std::max(STRIP_MARGIN_CELLS * g.r, STRIP_MARGIN_LEAST);
-    const int stripX = di == 0 ? 0 : std::abs(shiftX) + marginX;
-    const int stripY = dj == 0 ? 0 : std::abs(shiftY) + marginY;
+    const int stripX = di == 0 ? 0 : std::abs(shiftX) + STRIP_MARGIN_CELLS * g.w;
+    const int stripY = dj == 0 ? 0 : std::abs(shiftY) + STRIP_MARGIN_CELLS * g.r;
     // Strips over half the pane cost about as much as the whole paint.
     if (2 * stripX > w || 2 * stripY > h) return false;
 
