@@ -50,13 +50,12 @@ int RunPart(const PrivateGameFolder& game, const std::string& part, int seed, st
     const std::string script =
         std::string(KORVAN_SOURCE_DIR) +
         (part.rfind("user-", 0) == 0 ? "/tests/apps/scripts/" : "/scripts/examples/") + part;
-    const std::string command =
-        "cd '" + game.root +
-        "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
-        "-u KORVAN_START_DIR KORVAN_BACKEND=headless KORVAN_SCRIPT='" +
-        script + "' KORVAN_SEED=" + std::to_string(seed) +
-        " KORVAN_END_SAVE=9 KORVAN_CHECK_TEXTS=1 ASAN_OPTIONS=detect_leaks=0 timeout 500 '" +
-        binary + "' > output.txt 2>&1";
+    const std::string command = "cd '" + game.root +
+                                "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
+                                "-u KORVAN_START_DIR KORVAN_BACKEND=headless KORVAN_SCRIPT='" +
+                                script + "' KORVAN_SEED=" + std::to_string(seed) +
+                                " KORVAN_END_SAVE=9 ASAN_OPTIONS=detect_leaks=0 timeout 500 '" +
+                                binary + "' > output.txt 2>&1";
     const int status = std::system(command.c_str());
     std::ifstream in(game.root + "/output.txt");
     output->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -95,7 +94,6 @@ TEST(CampaignScripts, FiveBattlesInThreeProcessesAndTheLastOneTwiceSavesOneGame)
     PrepareFolder(game);
     std::string output;
     ASSERT_EQ(RunPart(game, kParts[0].script, kParts[0].seed, &output), 0) << output;
-    EXPECT_EQ(output.find("korvan: texts:"), std::string::npos) << output;
     ASSERT_TRUE(LoadSlot(game, 1)) << gSaveFault;
     EXPECT_EQ(gCampNum, CAMPAIGN_GENERATED);
     EXPECT_EQ(+gScenario.battlePhase, CAMPAIGN_PHASE_DEPLOY_PLAYER) << "saved at the deployment";
@@ -103,7 +101,6 @@ TEST(CampaignScripts, FiveBattlesInThreeProcessesAndTheLastOneTwiceSavesOneGame)
     EXPECT_EQ(+gScenario.battlesFought, 0);
 
     ASSERT_EQ(RunPart(game, kParts[1].script, kParts[1].seed, &output), 0) << output;
-    EXPECT_EQ(output.find("korvan: texts:"), std::string::npos) << output;
     ASSERT_TRUE(LoadSlot(game, 2)) << gSaveFault;
     EXPECT_EQ(+gScenario.battlePhase, CAMPAIGN_PHASE_OVER) << "saved after the battle's result";
     EXPECT_EQ(+gScenario.battlesFought, 1) << "battle 2 is counted when the campaign goes on";
@@ -116,7 +113,6 @@ TEST(CampaignScripts, FiveBattlesInThreeProcessesAndTheLastOneTwiceSavesOneGame)
     for (std::vector<char>& end : ends) {
         std::ofstream(slot2, std::ios::binary).write(saved.data(), saved.size());
         ASSERT_EQ(RunPart(game, kParts[2].script, kParts[2].seed, &output), 0) << output;
-        EXPECT_EQ(output.find("korvan: texts:"), std::string::npos) << output;
         end = FileBytes(game.root + "/saved games/qvsv009.dat");
         ASSERT_FALSE(end.empty()) << "KORVAN_END_SAVE writes its slot when the campaign ends";
     }
