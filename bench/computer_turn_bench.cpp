@@ -1,10 +1,12 @@
 // Speed of the computer's turn: RunComputerTurn of one side in a battle of two computer sides
 // of 300 units each on a generated 160 x 200 map, bought from the kit's pick lists and deployed
 // by the computer, with the waits off: its first turn, and a turn in the middle of the battle
-// after both sides have played and ended several turns. The counter "longest_pump_gap_ms" is the
-// longest real time the turn went without serving the window messages. Every call sets the game
-// up as a fresh process has it, so that what an earlier benchmark left (preferences, who plays,
-// the weapon cache) does not change the battle.
+// after both sides have played and ended several turns, drawn on a 1024 x 768 screen as a player
+// sees it; and a whole seeded battle drawn, with its longest computer turn. The counter
+// "longest_pump_gap_ms" is the longest real time the turn went without calling the message pump;
+// "frames_asked" and "frames_shown" count the presents the turn asked for and those that went out.
+// Every call sets the game up as a fresh process has it, so that what an earlier benchmark left
+// (preferences, who plays, the weapon cache) does not change the battle.
 
 #include <benchmark/benchmark.h>
 
@@ -25,9 +27,16 @@
 #include "maps/generator_state.h"
 #include "maps/map_generator.h"
 #include "maps/region_season.h"
+#include "platform/backend/backend.h"
 #include "platform/sal/sal.h"
+#include "platform/vfx/vfx.h"
+#include "shell/map_drawing.h"
+#include "shell/map_view.h"
 #include "shell/object_location.h"
 #include "shell/random.h"
+#include "shell/resource_cache.h"
+#include "shell/startup_data.h"
+#include "shell/startup_layout.h"
 #include "shell/text_output.h"
 #include "tests/ai/computer_sides.h"
 #include "tests/fixtures/game_tables.h"
@@ -107,6 +116,31 @@ bool SetUpBattle() {
     return gUnitCount > 0;
 }
 
+// The game's screen at 1024 x 768 with its data loaded, so that the turn draws and presents as
+// in play; taken down again with the object. Without it nothing is drawn.
+struct TurnScreen {
+    bool open = false;
+
+    explicit TurnScreen(bool drawing) {
+        if (!drawing || !SalStartup(nullptr, "bench", 0, nullptr)) return;
+        gRequestedWidth = 1024;
+        gRequestedHeight = 768;
+        if (SetDisplayMode(0) != 1) return;
+        StartUpGameData();
+        UploadPalette();
+        open = true;
+    }
+    ~TurnScreen() {
+        if (!open) return;
+        FreeGameData();
+        FreeResourceCache();
+        ReleaseScreenSurfaces();
+        SalShutdown();
+    }
+    TurnScreen(const TurnScreen&) = delete;
+    TurnScreen& operator=(const TurnScreen&) = delete;
+};
+
 double MsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
@@ -118,26 +152,36 @@ void TimeTurns(benchmark::State& state) {
     const BattleCopy start;
     gLongestGapMs = 0;
     gSalPumpHook = TimePump;
+    uint64_t asked = 0, shown = 0;
     for (auto _ : state) {
         state.PauseTiming();
         start.Restore();
         SeedRandom(9);
+        const uint64_t askedBefore = VfxPresentCount(), shownBefore = backend::PresentCount();
         state.ResumeTiming();
         gLastPump = Clock::now();
         RunComputerTurn(0);
         TimePump();
+        state.PauseTiming();
+        asked += VfxPresentCount() - askedBefore;
+        shown += backend::PresentCount() - shownBefore;
+        state.ResumeTiming();
     }
     gSalPumpHook = nullptr;
+    const double turns = double(state.iterations() > 0 ? state.iterations() : 1);
     state.counters["longest_pump_gap_ms"] = gLongestGapMs;
     state.counters["units_on_map"] = units;
+    state.counters["frames_asked"] = double(asked) / turns;
+    state.counters["frames_shown"] = double(shown) / turns;
 }
 
 // The battle set up, played on through `played` whole turns of both sides, each ended, and then
 // side 0's next turn timed. "slowest_turn_ms" is the longest of the computer turns played on the
 // way (once, in the setting up).
-void BenchTurnAfter(benchmark::State& state, const char* tag, int played) {
+void BenchTurnAfter(benchmark::State& state, const char* tag, int played, bool drawing) {
     BenchFolder folder(tag, true);
-    if (!folder.Ready() || !SetUpBattle()) {
+    const TurnScreen screen(folder.Ready() && drawing);
+    if (!folder.Ready() || (drawing && !screen.open) || !SetUpBattle()) {
         state.SkipWithError("no game folder");
         return;
     }
@@ -160,13 +204,49 @@ void BenchTurnAfter(benchmark::State& state, const char* tag, int played) {
 }
 
 void BM_ComputerTurn(benchmark::State& state) {
-    BenchTurnAfter(state, "computer-turn", 0);
+    BenchTurnAfter(state, "computer-turn", 0, false);
 }
 BENCHMARK(BM_ComputerTurn)->Unit(benchmark::kMillisecond);
 
 void BM_ComputerTurnMidBattle(benchmark::State& state) {
-    BenchTurnAfter(state, "computer-turn-mid", 5);
+    BenchTurnAfter(state, "computer-turn-mid", 5, true);
 }
 BENCHMARK(BM_ComputerTurnMidBattle)->Unit(benchmark::kMillisecond);
+
+// A seeded battle drawn at 1024 x 768, both sides played by the computer for the given number of
+// turns (each side's turn and end of turn): "longest_turn_ms" is its slowest computer turn (the
+// player's wait), "median_turn_ms" the middle one. One pass; it takes a minute.
+void BM_ComputerBattle(benchmark::State& state) {
+    BenchFolder folder("computer-battle", true);
+    const TurnScreen screen(folder.Ready());
+    if (!folder.Ready() || !screen.open || !SetUpBattle()) {
+        state.SkipWithError("no game folder");
+        return;
+    }
+    gWaitsEnabled = 0;
+    std::vector<double> turns;
+    for (auto _ : state) {
+        SeedRandom(9);
+        for (int turn = 0; turn < state.range(0); ++turn) {
+            for (int side = 0; side < 2; ++side) {
+                const Clock::time_point begun = Clock::now();
+                RunComputerTurn(side);
+                turns.push_back(MsSince(begun));
+                RunEndOfTurn(side);
+            }
+            ++gScenario.turn;
+        }
+    }
+    std::sort(turns.begin(), turns.end());
+    if (!turns.empty()) {
+        state.counters["longest_turn_ms"] = turns.back();
+        state.counters["median_turn_ms"] = turns[turns.size() / 2];
+        state.counters["computer_turns"] = double(turns.size());
+    }
+    gOobLoaded = -1;
+    ClearGameTables();
+}
+// The argument keeps it out of the suite's run of every benchmark: it is long.
+BENCHMARK(BM_ComputerBattle)->ArgName("turns")->Arg(40)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace

@@ -55,6 +55,7 @@ struct PresentScene {
     PresentScene& operator=(const PresentScene&) = delete;
 
     void Present(int frame) {
+        pixels = VfxWindowPixels(page, nullptr, nullptr, nullptr); // drawn on again
         for (int y = frame % 8; y < kHeight; y += 8)
             pixels[y * kWidth + (frame * 13 + y * 7) % kWidth] ^= 0x55;
         VfxCopyPane(pagePane, 0, 0, displayPane, 0, 0, -1);

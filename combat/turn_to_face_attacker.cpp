@@ -72,7 +72,9 @@ void TurnToFaceAttacker(int16_t t, int16_t a) {
     int d = std::max(0, GetHexRange(gLoc[t].x, gLoc[t].y, gLoc[a].x, gLoc[a].y) - u.damage);
     if (hidden && d > 1 && RandomOneToN(8) == 1) d /= 2;
     if (!PassFacingExperienceRoll(t, d) || u.status >= UNIT_STATUS_RETREATING || d <= 0) return;
-    const bool hull = !turreted || RandomIndex(99) < 51 || u.stabiliser >= u.hexesMoved;
+    // Only a unit that can move turns its hull, and only then is the turret's hull roll made.
+    const bool hull =
+        u.speed != 0 && (!turreted || RandomIndex(99) < 51 || u.stabiliser >= u.hexesMoved);
     TurnUnitToward(t, gLoc[a].x, gLoc[a].y, hull);
     if (u.smokeDischargers == 0 || d < 2 || u.dischargersHeld) return;
     if (RandomOneToN(10) <= 7 && !DischargerReason(u, hidden)) return;

@@ -12,6 +12,7 @@
 
 void DelayMs(uint32_t ms) {
     if (!gWaitsEnabled) return;
+    const SalWait wait;
     DWORD start = timeGetTime();
     DWORD elapsed;
     do {

@@ -58,6 +58,7 @@ uint64_t PerfFrequency() {
 }
 
 void Sleep(uint32_t ms) {
+    FlushPresent(); // the frame shows while the program sleeps
     if (Headless())
         detail::HeadlessSleep(ms);
     else
@@ -67,6 +68,7 @@ void Sleep(uint32_t ms) {
 bool OpenWindow(const char* title, int width, int height, bool fullscreen) {
     if (width <= 0 || height <= 0) return false;
     if (title != nullptr && *title != 0) gTitle = title;
+    FlushPresent();
     bool open = Headless() ? detail::HeadlessOpenWindow(gTitle.c_str(), width, height, fullscreen)
                            : detail::SdlOpenWindow(gTitle.c_str(), width, height, fullscreen);
     if (open) {
@@ -78,6 +80,7 @@ bool OpenWindow(const char* title, int width, int height, bool fullscreen) {
 }
 
 void CloseWindow() {
+    detail::ResetFramePace(); // a frame kept for the window goes with it
     if (Headless())
         detail::HeadlessCloseWindow();
     else
@@ -138,7 +141,10 @@ void SetWindowIcon(const uint8_t* rgba, int width, int height) {
 
 bool PollInput(InputEvent* out) {
     if (out == nullptr) return false;
-    return Headless() ? detail::HeadlessPollInput(out) : detail::SdlPollInput(out);
+    const bool taken = Headless() ? detail::HeadlessPollInput(out) : detail::SdlPollInput(out);
+    // The person answers the frame they see: it goes out before their input is served.
+    if (taken) FlushPresent();
+    return taken;
 }
 
 bool KeyDown(int vk) {
@@ -148,6 +154,7 @@ bool KeyDown(int vk) {
 int MessageBox(const char* text, const char* caption, unsigned flags) {
     if (text == nullptr) text = "";
     if (caption == nullptr) caption = "";
+    FlushPresent();
     return Headless() ? detail::HeadlessMessageBox(text, caption, flags)
                       : detail::SdlMessageBox(text, caption, flags);
 }
@@ -159,6 +166,7 @@ void Exit(int code) {
 
 bool ShowPicture(const char* path, uint32_t maxMs) {
     if (path == nullptr) return false;
+    FlushPresent();
     return Headless() ? detail::HeadlessShowPicture(path, maxMs)
                       : detail::SdlShowPicture(path, maxMs);
 }

@@ -43,6 +43,23 @@ void DesktopSize(int* width, int* height);
 void Present(const uint8_t* pixels, int width, int height, int pitch, const uint8_t* palette768);
 // Count of frames presented since start, the unchanged ones included (scripts wait on it).
 uint64_t PresentCount();
+
+// --- Frames at the display's pace --------------------------------------------------------------
+// A frame asked for goes out at once when the display's next frame is due (one display refresh,
+// a 60th of a second headless, after the last frame that went out). Otherwise it is kept as the
+// frame to show, in place of one kept before, and goes out when the next display frame is due
+// (PresentIfDue), before the program sleeps, before an input event is handed to it, before a
+// message box or a picture, or through FlushPresent. The pixels are read when the frame goes out
+// and must stay as they are till then; the palette is copied at once. While a test's input
+// script runs or a frame hook is set (headless.h), every frame goes out at once: they look at
+// every frame.
+void RequestPresent(const uint8_t* pixels, int width, int height, int pitch,
+                    const uint8_t* palette768);
+bool PresentPending();
+void FlushPresent();
+void PresentIfDue();
+// The backend's clock in microseconds, read without moving the headless clock on.
+uint64_t ClockUs();
 // Mouse cursors: the system arrow, wait and cross cursors, and colour cursors made from 32-bit
 // RGBA pixels (row by row from the top) with a hot spot. The system cursors take the ids of
 // cursor_kinds.h (CURSOR_GUNSIGHT shows the cross hair, CURSOR_HOURGLASS the wait cursor).

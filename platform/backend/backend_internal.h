@@ -32,6 +32,9 @@ bool SdlEnsureVideo(bool required);
 void SdlWindowPointToFrame(int windowX, int windowY, int* frameX, int* frameY);
 void SdlRedraw();
 void* SdlWindowHandle();
+// Microseconds since SDL started, and the refresh of the window's display (60 when unknown).
+uint64_t SdlClockUs();
+int SdlRefreshHz();
 // Frames converted and uploaded by SdlPresent (a frame equal to the one shown is not).
 uint64_t SdlUploadCount();
 // The frame's pixels as opaque ARGB through the palette, width * height values without padding:
@@ -66,6 +69,15 @@ int HeadlessCreateCursor(int width, int height);
 void HeadlessSetCursor(int cursorId);
 void HeadlessSetWindowIcon(int width, int height);
 [[noreturn]] void HeadlessExit(int code);
+// The virtual clock now, not moved on by the reading.
+uint64_t HeadlessClockUs();
+// True while a test or a KORVAN_SCRIPT file has given input steps (until the next Reset).
+bool HeadlessScriptActive();
+// True while something watches every frame: a script (its waits count frames, its button steps
+// look at them) or a test's frame hook.
+bool HeadlessWatchesEveryFrame();
+// Forgets a frame kept to go out later (the headless state starts again).
+void ResetFramePace();
 // Loads KORVAN_SCRIPT when it names a file (called once by Init in headless mode); a bad script
 // ends the process with code 97 after its message.
 void HeadlessLoadScriptFromEnvironment();

@@ -62,7 +62,8 @@ void SetButtonLocator(ButtonLocator locator);
 const std::vector<uint8_t>& LastFrame(int* width, int* height);
 const std::vector<uint8_t>& LastPalette(); // 768 bytes
 bool WriteLastFramePng(const char* path);
-// Called after every frame presented (LastFrame is that frame); none after Reset.
+// Called after every frame presented (LastFrame is that frame); none after Reset. While it is
+// set every frame asked for goes out at once, as while a script runs.
 using FrameHook = void (*)();
 void SetFrameHook(FrameHook hook);
 // Message boxes shown, as "caption: text".

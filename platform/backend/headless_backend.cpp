@@ -52,6 +52,14 @@ uint64_t ReadClockUs() {
 
 namespace backend::detail {
 
+uint64_t HeadlessClockUs() {
+    return gHeadless.clockUs;
+}
+
+bool HeadlessWatchesEveryFrame() {
+    return gHeadless.frameHook != nullptr || HeadlessScriptActive();
+}
+
 uint32_t HeadlessTicksMs() {
     return uint32_t(ReadClockUs() / 1000);
 }
@@ -154,19 +162,24 @@ void Reset() {
     gHeadless = HeadlessStateRec{};
     backend::detail::ResetHeadlessScript();
     backend::detail::ResetHeadlessAudio();
+    backend::detail::ResetFramePace();
 }
 
+// A frame kept to go out at the next display frame is the one a test looks at.
 const std::vector<uint8_t>& LastFrame(int* width, int* height) {
+    backend::FlushPresent();
     if (width) *width = gHeadless.frameWidth;
     if (height) *height = gHeadless.frameHeight;
     return gHeadless.frame;
 }
 
 const std::vector<uint8_t>& LastPalette() {
+    backend::FlushPresent();
     return gHeadless.palette;
 }
 
 bool WriteLastFramePng(const char* path) {
+    backend::FlushPresent();
     if (gHeadless.frame.empty()) return false;
     return backend::WritePng8(path, gHeadless.frame.data(), gHeadless.frameWidth,
                               gHeadless.frameHeight, gHeadless.frameWidth,

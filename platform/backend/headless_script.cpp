@@ -510,6 +510,10 @@ bool HeadlessPollInput(InputEvent* out) {
     return false;
 }
 
+bool HeadlessScriptActive() {
+    return gScript.stepsGiven || !gScript.environmentScript.empty();
+}
+
 void ResetHeadlessScript() {
     headless::ButtonLocator keep = gScript.locator;
     gScript = ScriptStateRec{};

@@ -55,6 +55,13 @@ uint64_t SdlPerfCounter() {
     return SDL_GetPerformanceCounter();
 }
 
+uint64_t SdlClockUs() {
+    const uint64_t frequency = SDL_GetPerformanceFrequency();
+    if (frequency == 0) return uint64_t(SDL_GetTicks()) * 1000;
+    const uint64_t ticks = SDL_GetPerformanceCounter();
+    return ticks / frequency * 1000000 + ticks % frequency * 1000000 / frequency;
+}
+
 uint64_t SdlPerfFrequency() {
     return SDL_GetPerformanceFrequency();
 }

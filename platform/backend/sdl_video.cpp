@@ -339,6 +339,21 @@ void SdlPresent(const uint8_t* pixels, int width, int height, int pitch, const u
     if (gVideo.renderer != nullptr) DrawLetterboxed(gVideo.texture, width, height);
 }
 
+// Asked of SDL once for each window (a window moved to another display keeps the first answer).
+int SdlRefreshHz() {
+    static SDL_Window* askedFor = nullptr;
+    static int hz = 60;
+    if (gVideo.window != askedFor) {
+        askedFor = gVideo.window;
+        SDL_DisplayMode mode{};
+        hz = askedFor != nullptr && SDL_GetWindowDisplayMode(askedFor, &mode) == 0 &&
+                     mode.refresh_rate > 0
+                 ? mode.refresh_rate
+                 : 60;
+    }
+    return hz;
+}
+
 uint64_t SdlUploadCount() {
     return gVideo.uploads;
 }

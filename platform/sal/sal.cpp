@@ -13,6 +13,7 @@ namespace {
 
 constexpr int OPTION_COUNT = 16;
 constexpr int MAX_MESSAGES_PER_PUMP = 10000; // a procedure that posts to itself cannot hold it
+constexpr uint64_t PUMP_INTERVAL_US = 1000;  // the least time between two pumps outside waits
 
 struct SalStateRec {
     bool started;
@@ -22,6 +23,9 @@ struct SalStateRec {
     bool backendWindowOpen;
     bool exiting;
     int options[OPTION_COUNT];
+    int waits; // SalWait scopes open
+    bool pumpedOnce;
+    uint64_t lastPumpUs; // when a pump last served the messages
 };
 
 SalStateRec gSal;
@@ -38,7 +42,27 @@ void CheckMainWindowEnded() {
     if (gSal.onExit != nullptr) gSal.onExit();
 }
 
+// True when this call serves the messages: always in a wait or headless, else once a millisecond.
+bool PumpServes() {
+    if (gSal.waits > 0 || backend::Current() == backend::Kind::Headless) return true;
+    const uint64_t now = backend::ClockUs();
+    if (gSal.pumpedOnce && now >= gSal.lastPumpUs && now - gSal.lastPumpUs < PUMP_INTERVAL_US)
+        return false;
+    gSal.pumpedOnce = true;
+    gSal.lastPumpUs = now;
+    return true;
+}
+
 } // namespace
+
+SalWait::SalWait() {
+    ++gSal.waits;
+    backend::FlushPresent();
+}
+
+SalWait::~SalWait() {
+    --gSal.waits;
+}
 
 int SalStartup(HINSTANCE, const char*, int, SalExitCallback onExit) {
     backend::Init();
@@ -82,6 +106,8 @@ void (*gSalPumpHook)() = nullptr;
 
 void SalPumpMessages() {
     if (gSalPumpHook) gSalPumpHook();
+    backend::PresentIfDue();
+    if (!PumpServes()) return;
     win32::GatherMessages();
     MSG msg;
     for (int n = 0;

@@ -15,8 +15,19 @@ int SalStartup(HINSTANCE instance, const char* title, int reserved, SalExitCallb
 HWND SalCreateMainWindow(const WNDCLASSEXA* windowClass);
 void SalSetWindowProcedure(WNDPROC proc);
 // Serves every waiting message of the thread (input, timers, posted messages) and returns
-// without waiting for new ones.
+// without waiting for new ones. A frame asked for goes out here when the display's next frame is
+// due. Outside a wait, a call less than a millisecond after the last one served serves nothing
+// (the computer's turn calls it after every step, and asking the desktop costs more than the
+// step); the headless backend serves every call, its input being a queue in memory.
 void SalPumpMessages();
+// Marks a wait of the game (a delay): the frame asked for goes out at once, and the pump serves
+// every call until the wait ends. Waits nest.
+struct SalWait {
+    SalWait();
+    ~SalWait();
+    SalWait(const SalWait&) = delete;
+    SalWait& operator=(const SalWait&) = delete;
+};
 // Called at the start of every SalPumpMessages when set; the benchmarks time the gaps with it.
 extern void (*gSalPumpHook)();
 void SalSetOption(int option, int value);

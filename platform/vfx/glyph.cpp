@@ -108,8 +108,9 @@ void VfxDrawGlyph(VfxPane pane, int x, int y, const void* font, int character,
                   const uint8_t* colourTable) {
     GlyphRec g;
     VfxTargetRec t;
-    if (!FindGlyph(font, character, &g) || !g.bitmap || !VfxResolvePane(pane, &t)) return;
+    if (!FindGlyph(font, character, &g) || !g.bitmap || !VfxResolvePaneUnmarked(pane, &t)) return;
     int64_t left = t.originX + x, top = t.originY + y;
+    VfxMarkDrawn(pane->window, t, left, top, left + g.width, top + g.height);
     int64_t r0 = std::max<int64_t>(0, t.y0 - top), r1 = std::min<int64_t>(g.height, t.y1 - top);
     int64_t c0 = std::max<int64_t>(0, t.x0 - left), c1 = std::min<int64_t>(g.width, t.x1 - left);
     for (int64_t r = r0; r < r1; ++r) {

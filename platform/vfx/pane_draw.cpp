@@ -28,6 +28,7 @@ static inline void Plot(const VfxTargetRec& t, int64_t wx, int64_t wy, uint8_t c
 }
 
 void VfxCopyPane(VfxPane source, int sx, int sy, VfxPane target, int tx, int ty, int transparent) {
+    if (VfxCopyFrame(source, sx, sy, target, tx, ty, transparent)) return;
     VfxTargetRec s, t;
     if (!VfxResolvePaneArea(source, &s) || !VfxResolvePane(target, &t)) return;
     // Window positions of the first source and target pixel; the copy runs to the source

@@ -93,8 +93,10 @@ static bool DrawShapeThrough(VfxPane pane, const void* table, int n, int x, int 
                              const uint8_t* colours) {
     VfxShapeRec s;
     VfxTargetRec t;
-    if (VfxResolvePane(pane, &t) && VfxFindShape(table, n, &s)) {
-        DrawRows(t, s, t.originX + x - s.xOrigin, t.originY + y - s.yOrigin, colours);
+    if (VfxResolvePaneUnmarked(pane, &t) && VfxFindShape(table, n, &s)) {
+        const int64_t left = t.originX + x - s.xOrigin, top = t.originY + y - s.yOrigin;
+        VfxMarkDrawn(pane->window, t, left, top, left + s.width, top + s.height);
+        DrawRows(t, s, left, top, colours);
         return true;
     }
     // Nothing drawn: the table may still hold a shape n (a damaged one, or the pane is off its

@@ -38,9 +38,11 @@ int VfxPrepareWindow(VfxWindow window, int a, int b);
 VfxPane VfxCreatePane(VfxWindow window, int x0, int y0, int x1, int y1);
 void VfxDestroyPane(VfxPane pane);
 int VfxLockWindow(VfxWindow window, int mode);
-// show 1 presents the window through the current palette.
+// show 1 presents the window through the current palette, at the display's pace: the frame may
+// go out a little later (backend::RequestPresent); until it has, the window holds it, and drawing
+// on the window first sends it, unless a copy of a whole page replaces it with the next frame.
 int VfxUnlockWindow(VfxWindow window, int show);
-// Windows presented since start.
+// Windows presented since start (each asked for, whether or not it went out on its own).
 uint64_t VfxPresentCount();
 
 // A clip rectangle of one window (window coordinates, right and bottom exclusive) that every
@@ -128,4 +130,6 @@ void VfxNoteWindowDrawn(VfxWindow window, int x0, int y0, int x1, int y1);
 const uint32_t* VfxPresentedOwners(int* width, int* height);
 
 // Direct access for the layer's own tools and tests: the window's pixels (pitch bytes a row).
+// Asking marks the whole window drawn on, for the present's copy: ask again for every frame drawn
+// through the pointer.
 uint8_t* VfxWindowPixels(VfxWindow window, int* width, int* height, int* pitch);

@@ -46,12 +46,28 @@ struct VfxTargetRec {
     int y1;
 };
 
+// The window's surface for drawing or reading. A window whose frame waits to go out sends it
+// first (VfxCopyFrame, which puts the next frame in its place, does not).
 bool VfxFindSurface(VfxWindow window, VfxSurfaceRec* out);
+// Notes that the rectangle (window coordinates, right and bottom exclusive) of the window was
+// drawn on: the changed-page mark, which drawing through a pane sets (VfxResolvePane).
+void VfxMarkChanged(VfxWindow window, int x0, int y0, int x1, int y1);
+// A copy of the whole of one window onto the whole of another of its size at (0, 0), with no
+// transparent colour (the present's copy of the drawing page): copies only what was drawn on the
+// source since the last such copy between the two, when the target was not drawn on since, and
+// clears the source's mark. False, and nothing done, when the copy is not of that kind.
+bool VfxCopyFrame(const VfxPaneRec* source, int sx, int sy, const VfxPaneRec* target, int tx,
+                  int ty, int transparent);
 // False when the pane is null, its window does not exist or nothing of it lies on the window (for
 // drawing: within the draw clip of its window, if one is set). Reading pixels, the source of a copy
 // and making shapes take the pane's whole area.
 bool VfxResolvePane(const VfxPaneRec* pane, VfxTargetRec* out);
 bool VfxResolvePaneArea(const VfxPaneRec* pane, VfxTargetRec* out);
+// VfxResolvePane for a drawing that marks only the rectangle it draws on (VfxMarkDrawn: window
+// coordinates, right and bottom exclusive, cut to the target's clip) instead of the whole pane.
+bool VfxResolvePaneUnmarked(const VfxPaneRec* pane, VfxTargetRec* out);
+void VfxMarkDrawn(VfxWindow window, const VfxTargetRec& t, int64_t x0, int64_t y0, int64_t x1,
+                  int64_t y1);
 
 // Bytes that may be read from p on: to the end of the registered buffer holding p, or SIZE_MAX
 // when p lies in no registered buffer (the image is then read as it stands).

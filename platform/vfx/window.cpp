@@ -38,6 +38,13 @@ struct WindowRec {
     int height;
     ZeroedBuffer<uint8_t> pixels;
     ZeroedBuffer<uint32_t> owners; // kept under the headless backend only
+    // The changed-page mark: the rectangle drawn on since the window was last copied whole as a
+    // frame (window coordinates, right and bottom exclusive; empty when x0 >= x1).
+    int changedX0, changedY0, changedX1, changedY1;
+    uint32_t frameSerial;  // of the last frame copy taken of this window (gFrameSerials)
+    VfxWindow copiedFrom;  // the window this one last took a whole frame of, 0 none
+    uint32_t copiedSerial; // that window's frameSerial after the copy
+    bool drawnSinceCopy;   // drawn on by anything but that copy since
 };
 
 WindowRec gWindows[MAX_WINDOWS];
@@ -48,17 +55,29 @@ std::string gDisplayTitle; // empty: the backend keeps the title the window has
 VfxClipRec gDrawClip{};    // window 0: none
 VfxWindow gPresentedWindow = 0;
 uint64_t gPresentCount = 0;
+uint32_t gFrameSerials = 0; // frame copies taken of any window: each copy's serial is its own
+
+bool FindSurface(VfxWindow window, VfxSurfaceRec* out) {
+    if (window <= 0 || window >= MAX_WINDOWS || !gWindows[window].used) return false;
+    WindowRec& w = gWindows[window];
+    *out = {w.pixels.data(), w.width, w.height, w.width,
+            w.owners.empty() ? nullptr : w.owners.data()};
+    return true;
+}
+
+// The frame the window holds goes out before anything draws on it or reads it.
+void SendWaitingFrame(VfxWindow window) {
+    if (window == gPresentedWindow && window != 0 && backend::PresentPending())
+        backend::FlushPresent();
+}
 
 } // namespace
 
 uint32_t gVfxDrawOwner = 0;
 
 bool VfxFindSurface(VfxWindow window, VfxSurfaceRec* out) {
-    if (window <= 0 || window >= MAX_WINDOWS || !gWindows[window].used) return false;
-    WindowRec& w = gWindows[window];
-    *out = {w.pixels.data(), w.width, w.height, w.width,
-            w.owners.empty() ? nullptr : w.owners.data()};
-    return true;
+    SendWaitingFrame(window);
+    return FindSurface(window, out);
 }
 
 bool VfxResolvePaneArea(const VfxPaneRec* pane, VfxTargetRec* out) {
@@ -77,7 +96,7 @@ bool VfxResolvePaneArea(const VfxPaneRec* pane, VfxTargetRec* out) {
     return true;
 }
 
-bool VfxResolvePane(const VfxPaneRec* pane, VfxTargetRec* out) {
+bool VfxResolvePaneUnmarked(const VfxPaneRec* pane, VfxTargetRec* out) {
     if (!VfxResolvePaneArea(pane, out)) return false;
     if (gDrawClip.window == 0 || gDrawClip.window != pane->window) return true;
     out->x0 = std::max(out->x0, gDrawClip.x0);
@@ -85,6 +104,72 @@ bool VfxResolvePane(const VfxPaneRec* pane, VfxTargetRec* out) {
     out->x1 = std::min(out->x1, gDrawClip.x1);
     out->y1 = std::min(out->y1, gDrawClip.y1);
     return out->x0 < out->x1 && out->y0 < out->y1;
+}
+
+bool VfxResolvePane(const VfxPaneRec* pane, VfxTargetRec* out) {
+    if (!VfxResolvePaneUnmarked(pane, out)) return false;
+    VfxMarkChanged(pane->window, out->x0, out->y0, out->x1, out->y1);
+    return true;
+}
+
+void VfxMarkDrawn(VfxWindow window, const VfxTargetRec& t, int64_t x0, int64_t y0, int64_t x1,
+                  int64_t y1) {
+    x0 = std::max<int64_t>(x0, t.x0), y0 = std::max<int64_t>(y0, t.y0);
+    x1 = std::min<int64_t>(x1, t.x1), y1 = std::min<int64_t>(y1, t.y1);
+    if (x0 < x1 && y0 < y1) VfxMarkChanged(window, int(x0), int(y0), int(x1), int(y1));
+}
+
+void VfxMarkChanged(VfxWindow window, int x0, int y0, int x1, int y1) {
+    if (window <= 0 || window >= MAX_WINDOWS || !gWindows[window].used || x0 >= x1 || y0 >= y1)
+        return;
+    WindowRec& w = gWindows[window];
+    w.drawnSinceCopy = true;
+    if (w.changedX0 >= w.changedX1 || w.changedY0 >= w.changedY1) {
+        w.changedX0 = x0, w.changedY0 = y0, w.changedX1 = x1, w.changedY1 = y1;
+        return;
+    }
+    w.changedX0 = std::min(w.changedX0, x0);
+    w.changedY0 = std::min(w.changedY0, y0);
+    w.changedX1 = std::max(w.changedX1, x1);
+    w.changedY1 = std::max(w.changedY1, y1);
+}
+
+bool VfxCopyFrame(const VfxPaneRec* source, int sx, int sy, const VfxPaneRec* target, int tx,
+                  int ty, int transparent) {
+    VfxSurfaceRec s, t;
+    if (!source || !target || sx != 0 || sy != 0 || tx != 0 || ty != 0 ||
+        (transparent >= 0 && transparent <= 255) || source->window == target->window ||
+        gDrawClip.window == target->window || !FindSurface(source->window, &s) ||
+        !FindSurface(target->window, &t) || s.width != t.width || s.height != t.height ||
+        source->left != 0 || source->top != 0 || target->left != 0 || target->top != 0 ||
+        source->right < s.width - 1 || source->bottom < s.height - 1 ||
+        target->right < t.width - 1 || target->bottom < t.height - 1)
+        return false;
+    WindowRec& from = gWindows[source->window];
+    WindowRec& to = gWindows[target->window];
+    int x0 = 0, y0 = 0, x1 = s.width, y1 = s.height;
+    if (to.copiedFrom == source->window && to.copiedSerial == from.frameSerial &&
+        !to.drawnSinceCopy) {
+        // The target holds the source as it was at the last copy: only what changed since goes.
+        x0 = std::max(from.changedX0, 0), y0 = std::max(from.changedY0, 0);
+        x1 = std::min(from.changedX1, s.width), y1 = std::min(from.changedY1, s.height);
+    }
+    for (int y = y0; x0 < x1 && y < y1; ++y) {
+        const size_t at = size_t(y) * size_t(s.pitch) + size_t(x0);
+        const size_t into = size_t(y) * size_t(t.pitch) + size_t(x0);
+        std::memcpy(t.pixels + into, s.pixels + at, size_t(x1 - x0));
+        if (t.owners && s.owners)
+            std::memcpy(t.owners + into, s.owners + at, size_t(x1 - x0) * sizeof(uint32_t));
+        else if (t.owners)
+            std::fill_n(t.owners + into, size_t(x1 - x0), gVfxDrawOwner);
+    }
+    VfxMarkChanged(target->window, x0, y0, x1, y1);
+    from.changedX0 = from.changedY0 = from.changedX1 = from.changedY1 = 0;
+    from.frameSerial = ++gFrameSerials;
+    to.copiedFrom = source->window;
+    to.copiedSerial = from.frameSerial;
+    to.drawnSinceCopy = false;
+    return true;
 }
 
 VfxClipRec VfxSetDrawClip(const VfxClipRec& clip) {
@@ -110,6 +195,12 @@ VfxWindow VfxCreateWindow(int width, int height) {
         w.used = true;
         w.width = width;
         w.height = height;
+        w.changedX0 = w.changedY0 = 0;
+        w.changedX1 = width;
+        w.changedY1 = height;
+        w.copiedFrom = 0;
+        w.drawnSinceCopy = true;
+        w.frameSerial = ++gFrameSerials; // no copy taken of the window this handle named before
         return h;
     }
     return 0;
@@ -117,6 +208,7 @@ VfxWindow VfxCreateWindow(int width, int height) {
 
 void VfxDestroyWindow(VfxWindow window) {
     if (window <= 0 || window >= MAX_WINDOWS) return;
+    SendWaitingFrame(window);
     gWindows[window].used = false;
     gWindows[window].pixels.Release();
     gWindows[window].owners.Release();
@@ -126,12 +218,12 @@ void VfxDestroyWindow(VfxWindow window) {
 // Surfaces need no preparation beyond creation; the call stays for the game's sequence.
 int VfxPrepareWindow(VfxWindow window, int, int) {
     VfxSurfaceRec s;
-    return VfxFindSurface(window, &s) ? 1 : 0;
+    return FindSurface(window, &s) ? 1 : 0;
 }
 
 VfxPane VfxCreatePane(VfxWindow window, int x0, int y0, int x1, int y1) {
     VfxSurfaceRec s;
-    if (!VfxFindSurface(window, &s)) return nullptr;
+    if (!FindSurface(window, &s)) return nullptr;
     for (int i = 0; i < MAX_PANES; ++i) {
         if (gPaneUsed[i]) continue;
         gPaneUsed[i] = true;
@@ -149,14 +241,16 @@ void VfxDestroyPane(VfxPane pane) {
 
 int VfxLockWindow(VfxWindow window, int) {
     VfxSurfaceRec s;
-    return VfxFindSurface(window, &s) ? 1 : 0;
+    return FindSurface(window, &s) ? 1 : 0;
 }
 
 int VfxUnlockWindow(VfxWindow window, int show) {
     VfxSurfaceRec s;
-    if (!VfxFindSurface(window, &s)) return 0;
+    if (!FindSurface(window, &s)) return 0;
     if (show) {
-        backend::Present(s.pixels, s.width, s.height, s.pitch, gPalette);
+        // Another window's frame waiting goes out first; this one's is replaced.
+        if (window != gPresentedWindow) SendWaitingFrame(gPresentedWindow);
+        backend::RequestPresent(s.pixels, s.width, s.height, s.pitch, gPalette);
         gPresentedWindow = window;
         ++gPresentCount;
     }
@@ -186,6 +280,7 @@ void VfxNoteWindowDrawn(VfxWindow window, int x0, int y0, int x1, int y1) {
     if (!VfxFindSurface(window, &s) || !s.owners) return;
     x0 = std::max(x0, 0), y0 = std::max(y0, 0);
     x1 = std::min(x1, s.width), y1 = std::min(y1, s.height);
+    VfxMarkChanged(window, x0, y0, x1, y1);
     for (int y = y0; y < y1; ++y) VfxOwnRun(s, x0, y, x1 - x0);
 }
 
@@ -223,6 +318,8 @@ int VfxSetDisplayMode(int width, int height, int bits, int windowed, int) {
 uint8_t* VfxWindowPixels(VfxWindow window, int* width, int* height, int* pitch) {
     VfxSurfaceRec s;
     if (!VfxFindSurface(window, &s)) return nullptr;
+    // The caller may draw anywhere through the pointer.
+    VfxMarkChanged(window, 0, 0, s.width, s.height);
     if (width) *width = s.width;
     if (height) *height = s.height;
     if (pitch) *pitch = s.pitch;

@@ -11,6 +11,7 @@
 #include "combat/turn_to_face_hidden_firer.h"
 #include "shell/hex_geometry.h"
 #include "tests/combat/side_effects_fixture.h"
+#include "tests/fixtures/random_draws.h"
 
 using FacingTest = SideEffectsTest;
 
@@ -63,6 +64,216 @@ TEST_F(FacingTest, TheTurnedAngleIsTheBearingPlusSeventeen) {
         return;
     }
     FAIL() << "the tank never turned";
+}
+
+// A hit tank that cannot move turns only its turret and makes no roll for its hull; a turreted
+// tank that can move rolls for it.
+TEST_F(FacingTest, AnImmobileTankTurnsItsTurretWithoutAHullRoll) {
+    for (const int speed : {0, 4}) {
+        ResetBattle(1);
+        UnitRec& t = PlaceTank(0, 10, 15, 0);
+        t.experience = 130;
+        t.speed = (uint8_t)speed;
+        gLoc[0].turretSprite = 1;
+        gLoc[0].turretFacing = gLoc[0].hullFacing = 3;
+        PlaceFireUnit(1, 16, 15, 1, 6);
+        // Reacts (no-reaction chance 5 for a turreted tank that has not moved: 2 x 0, at least 5)
+        // and passes the veteran's roll at 6 hexes (below 60 of 1..123).
+        const uint32_t seed =
+            SeedWhoseDraws([] { return RandomBelow(100) >= 5 && RandomOneToN(123) < 60; });
+        ASSERT_NE(seed, 0u);
+        TurnToFaceAttacker(0, 1);
+        EXPECT_NE(gLoc[0].turretFacing, 3) << speed;
+        EXPECT_EQ(RandomDrawsSince(seed), speed == 0 ? 2 : 3) << speed;
+        if (speed == 0) {
+            EXPECT_EQ(gLoc[0].hullFacing, 3);
+        }
+    }
+}
+
+// The rolls of a hit tank at their limits: a tank at (10, 15), experience 130 (the roll must come
+// below 60 of 1..123 at 6 hexes), hit by unit 1 six hexes away. Each case says which draws its
+// seed makes and what the tank does.
+TEST_F(FacingTest, AHitTanksRollsAtTheirLimits) {
+    using Draws = bool (*)();
+    const struct Case {
+        const char* what;
+        int moved, experience, landing, dischargers;
+        bool turret, hidden;
+        Draws draws;
+        bool turns, hullTurns;
+        int drawCount; // -1: not counted
+        int damage = 0, frontArmour = 8, status = UNIT_STATUS_READY, firerX = 16;
+    } cases[] = {
+        {"no reaction on 31 of 32", 4, 130, 0, 0, false, false,
+         [] { return RandomBelow(100) == 31; }, false, false, 1},
+        {"a reaction on 32 of 32", 4, 130, 0, 0, false, false,
+         [] { return RandomBelow(100) == 32 && RandomOneToN(123) < 60; }, true, true, 2},
+        {"the veteran fails on 60", 0, 130, 0, 0, false, false,
+         [] { return RandomBelow(100) >= 5 && RandomOneToN(123) == 60; }, false, false, 2},
+        {"the veteran passes on 59", 0, 130, 0, 0, false, false,
+         [] { return RandomBelow(100) >= 5 && RandomOneToN(123) == 59; }, true, true, 2},
+        {"experience 119 fails on 59", 0, 119, 0, 0, false, false,
+         [] { return RandomBelow(100) >= 5 && RandomOneToN(123) == 59; }, false, false, 2},
+        {"experience 119 passes on 58", 0, 119, 0, 0, false, false,
+         [] { return RandomBelow(100) >= 5 && RandomOneToN(123) == 58; }, true, true, 2},
+        {"a hidden firer's distance halved on a 1 of 8", 0, 130, 0, 0, false, true,
+         [] {
+             if (RandomBelow(100) < 5 || RandomOneToN(8) != 1) return false;
+             const int32_t raw = NextRandomValue();
+             return raw % 121 + 1 < 60 && raw % 123 + 1 >= 60;
+         },
+         true, true, 3},
+        {"and kept on a 2 of 8", 0, 130, 0, 0, false, true,
+         [] {
+             if (RandomBelow(100) < 5 || RandomOneToN(8) != 2) return false;
+             const int32_t raw = NextRandomValue();
+             return raw % 123 + 1 < 60 && raw % 121 + 1 >= 60;
+         },
+         true, true, 3},
+        {"a turreted tank's hull turns on 50", 2, 130, 0, 0, true, false,
+         [] { return RandomBelow(100) == 6 && RandomOneToN(123) < 60 && RandomIndex(99) == 50; },
+         true, true, 3},
+        {"a turreted tank that moved 3 does not react on 7 of 8", 3, 130, 0, 0, true, false,
+         [] { return RandomBelow(100) == 7; }, false, false, 1},
+        {"and stays on 51 without a stabiliser", 2, 130, 0, 0, true, false,
+         [] { return RandomBelow(100) >= 6 && RandomOneToN(123) < 60 && RandomIndex(99) == 51; },
+         true, false, 3},
+        {"a landing state 4 never turns", 0, 130, 4, 0, false, false,
+         [] { return RandomBelow(100) >= 5 && RandomOneToN(123) < 60; }, false, false, 0},
+        {"nor 5", 0, 130, 5, 0, false, false,
+         [] { return RandomBelow(100) >= 5 && RandomOneToN(123) < 60; }, false, false, 0},
+        {"3 turns", 0, 130, 3, 0, false, false,
+         [] { return RandomBelow(100) >= 5 && RandomOneToN(123) < 60; }, true, true, 2},
+        {"dischargers fire without a reason on 8 of 10", 0, 130, 0, 2, false, false,
+         [] { return RandomBelow(100) >= 5 && RandomOneToN(123) < 60 && RandomOneToN(10) == 8; },
+         true, true, -1},
+        {"and need one on 7", 0, 130, 0, 2, false, false,
+         [] { return RandomBelow(100) >= 5 && RandomOneToN(123) < 60 && RandomOneToN(10) == 7; },
+         true, true, 5},
+        {"damage 2 is a reason on a 1 of 3", 0, 130, 0, 2, false, false,
+         [] {
+             return RandomBelow(100) >= 5 && RandomOneToN(122) < 60 && RandomOneToN(10) == 7 &&
+                    RandomOneToN(3) == 1;
+         },
+         true, true, -1, 2},
+        {"no front armour is a reason", 0, 130, 0, 2, false, false,
+         [] { return RandomBelow(100) >= 5 && RandomOneToN(123) < 60 && RandomOneToN(10) == 7; },
+         true, true, -1, 0, 0},
+        {"being pinned is one on 5 of 10", 0, 130, 0, 2, false, false,
+         [] {
+             return RandomBelow(100) >= 5 && RandomOneToN(123) < 60 && RandomOneToN(10) == 7 &&
+                    RandomOneToN(3) > 0 && RandomOneToN(5) > 0 && RandomOneToN(10) == 5;
+         },
+         true, true, -1, 0, 8, UNIT_STATUS_PINNED},
+        {"a hidden firer is one on 2 of 3", 0, 130, 0, 2, false, true,
+         [] {
+             return RandomBelow(100) >= 5 && RandomOneToN(8) != 1 && RandomOneToN(123) < 60 &&
+                    RandomOneToN(10) == 7 && RandomOneToN(3) > 0 && RandomOneToN(5) > 0 &&
+                    RandomOneToN(3) == 2;
+         },
+         true, true, -1},
+        {"dischargers fire at 2 hexes", 0, 130, 0, 2, false, false,
+         [] { return RandomBelow(100) >= 5 && RandomOneToN(121) < 60 && RandomOneToN(10) == 8; },
+         true, true, -1, 0, 8, UNIT_STATUS_READY, 12},
+        {"an adjacent hidden firer's distance is not halved", 0, 130, 0, 0, false, true,
+         [] { return RandomBelow(100) >= 5 && RandomOneToN(120) < 60; }, true, true, 2, 0, 8,
+         UNIT_STATUS_READY, 11},
+    };
+    for (const Case& c : cases) {
+        ResetBattle(1);
+        UnitRec& t = PlaceTank(0, 10, 15, 0);
+        t.experience = (uint8_t)c.experience;
+        t.hexesMoved = (uint8_t)c.moved;
+        t.landingState = (uint8_t)c.landing;
+        t.smokeDischargers = (uint8_t)c.dischargers;
+        t.damage = (int16_t)c.damage;
+        t.status = (uint8_t)c.status;
+        t.armour[ARMOUR_ROW_FRONT_HULL][AMMO_AP] = (uint8_t)c.frontArmour;
+        gLoc[0].turretSprite = c.turret ? 1 : -1;
+        gLoc[0].turretFacing = gLoc[0].hullFacing = 3;
+        PlaceFireUnit(1, c.firerX, 15, 1, 6);
+        gLoc[1].hidden = c.hidden;
+        const uint32_t seed = SeedWhoseDraws(c.draws);
+        ASSERT_NE(seed, 0u) << c.what;
+        TurnToFaceAttacker(0, 1);
+        EXPECT_EQ(gLoc[0].turretFacing != 3, c.turns) << c.what;
+        EXPECT_EQ(gLoc[0].hullFacing != 3, c.hullTurns) << c.what;
+        if (c.drawCount >= 0) {
+            EXPECT_EQ(RandomDrawsSince(seed), c.drawCount) << c.what;
+        }
+        if (c.dischargers) {
+            EXPECT_EQ(t.smokeDischargers, c.drawCount < 0 ? 1 : 2) << c.what;
+        }
+    }
+}
+
+// The rolls of a squad fired on by a hidden machine gun six hexes away, at their limits.
+TEST_F(FacingTest, ASquadsRollsUnderAHiddenFirerAtTheirLimits) {
+    using Draws = bool (*)();
+    const struct Case {
+        const char* what;
+        int status, speed, firerX;
+        bool hidden;
+        Draws draws;
+        bool turns;
+        int drawCount;
+        bool vehicle = false;
+        int landing = 0, firerClass = 4;
+    } cases[] = {
+        {"turns after 50, 51 and a passed roll", UNIT_STATUS_READY, 4, 16, true,
+         [] { return RandomBelow(99) == 50 && RandomBelow(99) == 51 && RandomOneToN(123) < 60; },
+         true, 3},
+        {"not on 51 first", UNIT_STATUS_READY, 4, 16, true, [] { return RandomBelow(99) == 51; },
+         false, 1},
+        {"not on 50 second", UNIT_STATUS_READY, 4, 16, true,
+         [] { return RandomBelow(99) <= 50 && RandomBelow(99) == 50; }, false, 2},
+        {"a pinned squad rolls as a ready one", UNIT_STATUS_PINNED, 4, 16, true,
+         [] { return RandomBelow(99) <= 50 && RandomBelow(99) > 50 && RandomOneToN(123) < 60; },
+         true, 3},
+        {"a retreating one rolls once more and never turns", UNIT_STATUS_RETREATING, 4, 16, true,
+         [] {
+             return RandomBelow(99) == 10 && RandomBelow(99) <= 50 && RandomBelow(99) > 50 &&
+                    RandomOneToN(123) < 60;
+         },
+         false, 4},
+        {"and stops on 11", UNIT_STATUS_RETREATING, 4, 16, true,
+         [] { return RandomBelow(99) == 11; }, false, 1},
+        {"a seen firer is no reason", UNIT_STATUS_READY, 4, 16, false,
+         [] { return RandomBelow(99) <= 50; }, false, 1},
+        {"nor an adjacent one", UNIT_STATUS_READY, 4, 11, true,
+         [] { return RandomBelow(99) <= 50; }, false, 1},
+        {"a gun that cannot move turns its turret only", UNIT_STATUS_READY, 0, 16, true,
+         [] { return RandomBelow(99) <= 50 && RandomBelow(99) > 50 && RandomOneToN(123) < 60; },
+         true, 3},
+        {"a vehicle never turns to a hidden firer", UNIT_STATUS_READY, 4, 16, true,
+         [] { return RandomBelow(99) <= 50 && RandomBelow(99) > 50 && RandomOneToN(123) < 60; },
+         false, 0, true},
+        {"nor a unit just set down", UNIT_STATUS_READY, 4, 16, true,
+         [] { return RandomBelow(99) <= 50 && RandomBelow(99) > 50 && RandomOneToN(123) < 60; },
+         false, 0, false, 1},
+        {"nor a squad strafed by a fighter-bomber", UNIT_STATUS_READY, 4, 16, true,
+         [] { return RandomBelow(99) <= 50 && RandomBelow(99) > 50 && RandomOneToN(123) < 60; },
+         false, 0, false, 0, 44},
+    };
+    for (const Case& c : cases) {
+        ResetBattle(1);
+        UnitRec& u = PlaceSquad(0, 10, 15, 0);
+        u.experience = 130;
+        u.status = (uint8_t)c.status;
+        u.speed = (uint8_t)c.speed;
+        u.isVehicle = c.vehicle;
+        u.landingState = (uint8_t)c.landing;
+        gLoc[0].turretFacing = gLoc[0].hullFacing = 3;
+        PlaceFireUnit(1, c.firerX, 15, 1, c.firerClass);
+        gLoc[1].hidden = c.hidden;
+        const uint32_t seed = SeedWhoseDraws(c.draws);
+        ASSERT_NE(seed, 0u) << c.what;
+        TurnToFaceHiddenFirer(0, 1);
+        EXPECT_EQ(gLoc[0].turretFacing != 3, c.turns) << c.what;
+        EXPECT_EQ(gLoc[0].hullFacing != 3, c.turns && c.speed != 0) << c.what;
+        EXPECT_EQ(RandomDrawsSince(seed), c.drawCount) << c.what;
+    }
 }
 
 TEST_F(FacingTest, DischargersNeedDistanceAndAreNotFiredWhenHeld) {

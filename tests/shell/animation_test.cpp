@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gamedata/data_paths.h"
@@ -199,6 +201,138 @@ TEST_F(AnimationTest, AMissingEffectFileShowsNothingAndTheShotGoesOn) {
     FrameLog frames;
     AnimateShot(1, 1, 6, 3, 1, 29900, -1);
     EXPECT_EQ(Active(), 0);
+}
+
+// Missiles fly frame 2 at MissilesSpeed, 7 points faster for classes 12 and 16 and 3 for 17;
+// every other class flies a shell.
+TEST_F(AnimationTest, EachMissileClassFliesAtItsOwnSpeed) {
+    const struct {
+        uint8_t weaponClass;
+        int frame, stepLength;
+    } cases[] = {{12, 2, MissilesSpeed + 7}, {13, 2, MissilesSpeed}, {16, 2, MissilesSpeed + 7},
+                 {17, 2, MissilesSpeed + 3}, {20, 2, MissilesSpeed}, {21, 2, MissilesSpeed},
+                 {15, 0, Defaultspeed},      {18, 0, Defaultspeed}};
+    for (const auto& c : cases) {
+        gWeaponCache[MISSILE_WEAPON].weaponClass = c.weaponClass;
+        int ix, iy;
+        ASSERT_EQ(PrepareShotAnimation(1, 1, 9, 6, 1, SHELL, MISSILE_WEAPON, &ix, &iy), 2);
+        const AnimStepRec* s = gAnimObjects[0].script;
+        EXPECT_EQ(s[0].frame, c.frame) << int(c.weaponClass);
+        EXPECT_EQ(std::max(std::abs(s[1].dx - s[0].dx), std::abs(s[1].dy - s[0].dy)), c.stepLength)
+            << int(c.weaponClass);
+        FreeAllAnimations();
+    }
+}
+
+// A shot's impact: four bursts when the HE kill is at least three times a warhead above 1 and
+// the weapon is no missile, else one.
+TEST_F(AnimationTest, AHeavyWarheadLandsFourBurstsAndAnyOtherOne) {
+    const struct {
+        int warhead, kill;
+        uint8_t weaponClass;
+        int bursts;
+    } cases[] = {{2, 6, 0, 4}, {2, 5, 0, 1},  {3, 9, 0, 4},
+                 {1, 3, 0, 1}, {2, 9, 12, 1}, {2, 9, 15, 4}};
+    static int most;
+    headless::SetFrameHook([] { most = std::max(most, Active()); });
+    for (const auto& c : cases) {
+        gWeaponCache[HEAVY_WEAPON].warhead = (uint8_t)c.warhead;
+        gWeaponCache[HEAVY_WEAPON].kill[0] = (uint8_t)c.kill;
+        gWeaponCache[HEAVY_WEAPON].weaponClass = c.weaponClass;
+        most = 0;
+        AnimateShot(4, 4, 4, 4, 1, SHELL, HEAVY_WEAPON); // its own hex: the impact alone
+        EXPECT_EQ(most, c.bursts) << c.warhead << " " << c.kill << " " << int(c.weaponClass);
+    }
+    most = 0;
+    AnimateShot(4, 4, 4, 4, 1, SHELL, -1);
+    EXPECT_EQ(most, 1) << "no weapon: warhead 5, kill 1";
+    headless::SetFrameHook(nullptr);
+}
+
+// A waited impact plays the sound of its effect; one left for later chooses the sound of the
+// next waited impact, and 1574 and 6400 sound only when waited for.
+TEST_F(AnimationTest, EachImpactPlaysTheSoundOfItsEffect) {
+    const struct {
+        int16_t effect;
+        const char* waited;
+        int16_t later;
+    } cases[] = {{1526, "destroyed.wav", 4},
+                 {1561, "burst.wav", 9},
+                 {1574, "whoosh.wav", 2},
+                 {6400, "whoosh.wav", 2},
+                 {1530, "impact.wav", 2}};
+    for (const auto& c : cases) {
+        const size_t before = headless::SoundLog().size();
+        gImpactSound = 0;
+        PlayEffectAtHex(200, 150, c.effect, 1, 0, 1);
+        ASSERT_EQ(headless::SoundLog().size(), before + 1) << c.effect;
+        EXPECT_NE(headless::SoundLog().back().find(c.waited), std::string::npos)
+            << c.effect << ": " << headless::SoundLog().back();
+        gImpactSound = 0;
+        PlayEffectAtHex(200, 150, c.effect, 1, 0, 0);
+        EXPECT_EQ(gImpactSound, c.later) << c.effect;
+        FreeAllAnimations();
+    }
+    gImpactSound = 0;
+}
+
+// A shot between units flies from the firer's place in its stack to the target's.
+TEST_F(AnimationTest, AShotBetweenUnitsFliesFromStackToStack) {
+    PlaceTestUnit(1, 2, 2);
+    PlaceTestUnit(2, 8, 5, 1);
+    gLoc[1].stackIndex = 0;
+    gLoc[1].stackCount = 1;
+    gLoc[2].stackIndex = 1;
+    gLoc[2].stackCount = 3;
+    const int w = CurrentZoom().w;
+    int fx, fy, tx, ty, ix, iy;
+    HexToScreen(2 - gViewX, 2 - gViewY, &fx, &fy);
+    HexToScreen(8 - gViewX, 5 - gViewY, &tx, &ty);
+    ASSERT_EQ(PrepareShotAnimation(-1, -2, 0, 0, 1, SHELL, -1, &ix, &iy), 2);
+    EXPECT_EQ(ix, tx + (w + 1) / 2);
+    EXPECT_EQ(iy, ty + (w + 1) * 2 / 4);
+    EXPECT_EQ(gAnimObjects[0].x, fx + (w + 1) / 2);
+    EXPECT_EQ(gAnimObjects[0].y, fy + (w + 1) / 2);
+    FreeAllAnimations();
+    // Unit 0 fires as 0: a negative target alone makes it a shot between units.
+    PlaceTestUnit(0, 2, 2);
+    gLoc[0].stackIndex = 0;
+    gLoc[0].stackCount = 1;
+    ASSERT_EQ(PrepareShotAnimation(0, -2, 0, 0, 1, SHELL, -1, &ix, &iy), 2);
+    EXPECT_EQ(ix, tx + (w + 1) / 2);
+    EXPECT_EQ(gAnimObjects[0].y, fy + (w + 1) / 2);
+    FreeAllAnimations();
+    // Shots from a hex of column 0 or of row 0 are shots between hexes.
+    for (const auto& [x, y] : {std::pair{0, 5}, std::pair{3, 0}}) {
+        FreeAllAnimations();
+        int hx, hy;
+        HexToScreen(x - gViewX, y - gViewY, &hx, &hy);
+        ASSERT_EQ(PrepareShotAnimation((int16_t)x, (int16_t)y, 6, 3, 1, SHELL, -1, &ix, &iy), 2);
+        EXPECT_EQ(gAnimObjects[0].x, hx + (w + 1) / 2) << x << "," << y;
+        EXPECT_EQ(gAnimObjects[0].y, hy + (w + 1) / 2) << x << "," << y;
+    }
+}
+
+// A burst shows 14 frames of its effect, the long effect 6415 31; bursts of a heavy warhead
+// spread round the impact.
+TEST_F(AnimationTest, ABurstLastsItsEffectsFramesAndHeavyBurstsSpread) {
+    const struct {
+        int16_t effect;
+        int frames;
+    } cases[] = {{SHELL, 14}, {6415, 31}};
+    for (const auto& c : cases) {
+        PlayEffectAtHex(200, 150, c.effect, 1, 0, 1);
+        EXPECT_EQ(gAnimFrameCount, c.frames + 1) << c.effect << ": the last frame ends it";
+    }
+    static std::set<std::pair<int, int>> places;
+    places.clear();
+    headless::SetFrameHook([] {
+        for (const AnimObjectRec& o : gAnimObjects)
+            if (o.active) places.insert({o.x, o.y});
+    });
+    AnimateShot(4, 4, 4, 4, 1, SHELL, HEAVY_WEAPON);
+    headless::SetFrameHook(nullptr);
+    EXPECT_GT(places.size(), 1u) << "four bursts, not all on one point";
 }
 
 // PNG strips of four shots on the kit map: six distinct frames of each, cut round the shot.

@@ -5,11 +5,14 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "gamedata/preferences.h"
 #include "gamedata/unit_classes.h"
 #include "maps/ground_types.h"
 #include "maps/map_reset.h"
+#include "platform/vfx/font_format.h"
 #include "shell/game_heap.h"
 #include "shell/hex_edges.h"
 #include "shell/icon_frames.h"
@@ -23,6 +26,7 @@
 #include "shell/startup_data.h"
 #include "shell/startup_layout.h"
 #include "shell/startup_settings.h"
+#include "shell/text_output.h"
 #include "shell/zoomed_terrain.h"
 #include "tests/fixtures/display.h"
 #include "tests/shell/map_fixture.h"
@@ -303,6 +307,82 @@ TEST_F(MapDrawingTest, AGroundTileOfAMissingFileAndALabelPastTheTableDrawNothing
     EXPECT_GT(CountColour(sx + 6, sy + 14, 40, 10), 0) << "the label in the hex";
     ViewCellToScreen(4, 6, &sx, &sy);
     EXPECT_EQ(CountColour(sx + 6, sy + 14, 40, 10), 0) << "no label past the table";
+}
+
+// Labels follow the selected formation: its own units in 14 (its headquarters in 240), the units
+// of the reference formation and of the formations under it in 10 (13 in winter). A company or
+// battalion selected is its own reference; a platoon's reference is its higher headquarters'.
+TEST_F(MapDrawingTest, UnitLabelsNameTheSelectedFormationAndThoseUnderItsReference) {
+    static std::vector<std::pair<std::string, int>> printed;
+    printed.clear();
+    SetTextDrawHook([](VfxPane, int, int, const uint8_t* colours, const char* text) {
+        printed.emplace_back(text, colours[FONT_PIXEL_INK]);
+    });
+    SetZoomLevel(4);
+    gViewX = gViewY = 0;
+    gShowUnitLabels = 1;
+    gShowMapText = 0;
+    // Formation 0 a platoon under unit 2, the headquarters of company 1; platoon 2 under it too;
+    // platoon 3 under nobody. One unit in each, each its formation's headquarters.
+    const struct { int commandLevel, higherHq; } forms[] = {{2, 2}, {1, -1}, {2, 2}, {2, -1}};
+    for (int f = 0; f < 4; f++) {
+        gForm[f].inUse = 1;
+        gForm[f].number = (int16_t)f;
+        gForm[f].commandLevel = (uint8_t)forms[f].commandLevel;
+        gForm[f].higherHq = (int16_t)forms[f].higherHq;
+        gForm[f].hqUnit = (int16_t)(f + 1);
+        PlaceUnit(f + 1, 2 + 2 * f, 3, 0, 0, 0);
+        gUnit[f + 1].formation = (int16_t)f;
+        gUnit[f + 1].formSlot = 0;
+    }
+    auto labels = [](int selected, int season) {
+        printed.clear();
+        gSelectedFormation = (int16_t)selected;
+        gSeason = (int16_t)season;
+        RedrawMapView(1, 0);
+        std::string all;
+        for (const auto& [text, ink] : printed) all += text + ":" + std::to_string(ink) + " ";
+        return all;
+    };
+    EXPECT_EQ(labels(0, 1), "A0-PL:240 B0-CO:10 C0-PL:10 ");
+    EXPECT_EQ(labels(0, 2), "A0-PL:240 B0-CO:13 C0-PL:13 ");
+    EXPECT_EQ(labels(1, 1), "A0-PL:10 B0-CO:240 C0-PL:10 ");
+    gForm[1].commandLevel = 3;
+    EXPECT_EQ(labels(1, 1), "A0-PL:10 B0-BN:240 C0-PL:10 ");
+    gForm[1].commandLevel = 2; // a platoon selected with no higher headquarters: itself alone
+    EXPECT_EQ(labels(1, 1), "B0-PL:240 ");
+    EXPECT_EQ(labels(3, 1), "D0-PL:240 ");
+    gUnit[4].formSlot = 1;
+    gForm[3].hqUnit = 1;
+    EXPECT_EQ(labels(3, 1), "D1:14 ");
+    // A battalion selected is the reference of the company whose higher headquarters it holds.
+    gForm[0].commandLevel = 3;
+    gForm[1].higherHq = 1;
+    EXPECT_EQ(labels(0, 1), "A0-BN:240 B0-PL:10 ");
+    SetTextDrawHook(nullptr);
+    gShowMapText = 1;
+    gSeason = 1;
+}
+
+// Ground units cast their shadows down and to the left at the larger zoom levels; at levels 0
+// and 1 the shadow lies under the unit.
+TEST_F(MapDrawingTest, AGroundUnitsShadowFallsByTheZoomLevel) {
+    constexpr int SHADOW = 83;
+    PlaceUnit(0, 2, 2, 0, 0, 0);
+    const struct {
+        int16_t level;
+        bool shadow;
+    } cases[] = {{0, false}, {1, false}, {2, true}, {3, true}, {4, true}, {5, true}};
+    for (const auto& c : cases) {
+        SetZoomLevel(c.level);
+        gViewX = gViewY = 0;
+        RedrawMapView(1, 0);
+        int x, y;
+        UnitPoint(0, &x, &y);
+        const int w = CurrentZoom().w;
+        EXPECT_EQ(CountColour(x - w / 2, y - w / 2, w, SHADOW) > 0, c.shadow)
+            << "level " << c.level;
+    }
 }
 
 TEST_F(MapDrawingTest, AHelicopterInTheAirIsLabelledAndAnAeroplaneIsNot) {

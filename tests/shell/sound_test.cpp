@@ -126,15 +126,42 @@ TEST_F(SoundTest, WithoutASoundDeviceEverySoundIsSilentUnderOneLine) {
         EXPECT_EQ(gSoundChannels[ch].state, SOUND_CHANNEL_FREE) << ch;
 }
 
+// Sound numbers are taken unsigned and end at 255, the interface click; the sound preference off
+// plays nothing, listed or not.
+TEST_F(SoundTest, OnlyListedNumbersBelow256PlayAndOnlyWithSoundsOn) {
+    WriteReal("game data/sounds/sounds.ini", "[soundeffects]\nsound255=click.wav\n");
+    WriteReal("game data/sounds/click.wav", "RIFF");
+    EXPECT_TRUE(SoundEffectExists(255));
+    EXPECT_FALSE(SoundEffectExists(256));
+    EXPECT_FALSE(SoundEffectExists(-1));
+    EXPECT_FALSE(SoundEffectExists(254));
+    EXPECT_FALSE(PlaySoundEffect(256));
+    EXPECT_FALSE(PlaySoundEffect(-1));
+    EXPECT_FALSE(PlaySoundEffect(254));
+    gPref[PREF_SOUND] = 0;
+    EXPECT_FALSE(PlaySoundEffect(255));
+    EXPECT_TRUE(headless::SoundLog().empty());
+    gPref[PREF_SOUND] = 1;
+    EXPECT_TRUE(PlaySoundEffect(255));
+    ASSERT_EQ(headless::SoundLog().size(), 1u);
+    EXPECT_EQ(Played(0), "click.wav");
+    EXPECT_EQ(gMusicChannel, -1) << "an effect is no music";
+}
+
 TEST_F(SoundTest, EachKindOfUnitMakesItsMovementSound) {
     const struct {
         int unitClass, size, speed, moveClass, sound;
     } cases[] = {
-        {44, 2, 9, MOVE_AIR, 84},    {44, 2, 8, MOVE_AIR, 7},     {3, 2, 10, MOVE_FOOT, 17},
-        {49, 2, 10, MOVE_FOOT, 16},  {68, 1, 4, MOVE_FOOT, 36},   {90, 3, 6, MOVE_BOAT, 38},
-        {13, 4, 20, MOVE_TRACK, 33}, {13, 3, 20, MOVE_TRACK, 31}, {47, 3, 40, MOVE_AIR, 83},
-        {60, 3, 90, MOVE_AIR, 203},  {53, 3, 90, MOVE_AIR, 133},  {80, 3, 79, MOVE_AIR, 203},
-        {80, 3, 80, MOVE_AIR, 202},  {27, 3, 6, 2, 222},          {27, 3, 7, 2, 34},
+        {44, 2, 9, MOVE_AIR, 84},     {44, 2, 8, MOVE_AIR, 7},
+        {3, 2, 10, MOVE_FOOT, 17},    {49, 2, 10, MOVE_FOOT, 16},
+        {68, 1, 4, MOVE_FOOT, 36},    {90, 3, 6, MOVE_BOAT, 38},
+        {13, 4, 20, MOVE_TRACK, 33},  {13, 3, 20, MOVE_TRACK, 31},
+        {150, 2, 10, MOVE_TRACK, 17}, {187, 2, 10, MOVE_FOOT, 16},
+        {188, 2, 10, MOVE_WHEEL, 16}, {253, 2, 9, MOVE_AIR, 84},
+        {223, 2, 8, MOVE_AIR, 7},     {47, 3, 40, MOVE_AIR, 83},
+        {60, 3, 90, MOVE_AIR, 203},   {53, 3, 90, MOVE_AIR, 133},
+        {80, 3, 79, MOVE_AIR, 203},   {80, 3, 80, MOVE_AIR, 202},
+        {27, 3, 6, 2, 222},           {27, 3, 7, 2, 34},
     };
     for (const auto& c : cases) {
         UnitRec u{};
@@ -148,8 +175,9 @@ TEST_F(SoundTest, EachKindOfUnitMakesItsMovementSound) {
 
 TEST_F(SoundTest, AUnitsOwnSoundComesFirstAndACarriedUnitSoundsAsItsCarrier) {
     WriteReal("game data/sounds/sounds.ini",
-              "[soundeffects]\nsound036=march.wav\nsound033=track.wav\nsound077=own.wav\n");
-    for (const char* f : {"march.wav", "track.wav", "own.wav"})
+              "[soundeffects]\nsound000=none.wav\nsound036=march.wav\nsound033=track.wav\n"
+              "sound077=own.wav\n");
+    for (const char* f : {"none.wav", "march.wav", "track.wav", "own.wav"})
         WriteReal(std::string("game data/sounds/") + f, "RIFF");
     ResetGameTables();
     gPref[PREF_SOUND] = 1;
@@ -170,6 +198,14 @@ TEST_F(SoundTest, AUnitsOwnSoundComesFirstAndACarriedUnitSoundsAsItsCarrier) {
     EXPECT_EQ(Played(1), "march.wav");
     EXPECT_EQ(Played(2), "own.wav");
     EXPECT_EQ(Played(3), "march.wav");
+    PlaceTestUnit(0, 3, 3, 0, 13); // unit 0 is a carrier like any other
+    gUnit[0].moveClass = MOVE_TRACK;
+    gUnit[0].size = 5;
+    gUnit[1].carrier = 0;
+    gUnit[1].unitSound = 0;
+    PlayUnitMoveSound(1);
+    ASSERT_EQ(headless::SoundLog().size(), 5u);
+    EXPECT_EQ(Played(4), "track.wav");
     ResetGameTables();
 }
 

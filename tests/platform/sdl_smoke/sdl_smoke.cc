@@ -14,6 +14,8 @@
 #include "platform/backend/backend.h"
 #include "platform/backend/backend_internal.h"
 #include "platform/backend/png.h"
+#include "platform/sal/sal.h"
+#include "platform/win32/pump_hook.h"
 #include "platform/win32/win32.h"
 
 namespace {
@@ -276,6 +278,26 @@ TEST_F(SdlSmoke, AProcessorOpenGlIsPassedOverForTheWindowSurface) {
     EXPECT_EQ((r << 16) | (g << 8) | b, 0x0000FF);
     backend::CloseWindow();
     ASSERT_TRUE(backend::OpenWindow("smoke", 320, 240, false));
+}
+
+int gServedPumps = 0;
+
+// Outside waits the pump asks the desktop at most once a millisecond; in a wait, at every call.
+TEST_F(SdlSmoke, ThePumpServesOnceAMillisecondOutsideWaits) {
+    SetPumpHook([] { ++gServedPumps; });
+    gServedPumps = 0;
+    const uint64_t start = backend::ClockUs();
+    for (int i = 0; i < 20000; ++i) SalPumpMessages();
+    const uint64_t elapsedUs = backend::ClockUs() - start;
+    EXPECT_LE(uint64_t(gServedPumps), elapsedUs / 1000 + 1);
+    EXPECT_GE(gServedPumps, 1);
+    gServedPumps = 0;
+    {
+        const SalWait wait;
+        for (int i = 0; i < 100; ++i) SalPumpMessages();
+    }
+    EXPECT_EQ(gServedPumps, 100);
+    SetPumpHook(nullptr);
 }
 
 } // namespace
