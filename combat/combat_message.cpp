@@ -1,6 +1,7 @@
 // Combat messages (see combat_message.h).
 #include "combat/combat_message.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 
@@ -28,6 +29,11 @@ static void PrintIn(int ink, int x, int y, const char* format, va_list args) {
     gCurrentTextPane = PANE_SLOT_MESSAGE;
     gTextBackColour = PALETTE_BLACK;
     gColourTables[0][FONT_PIXEL_INK] = static_cast<uint8_t>(ink);
+    // A line too long for its place ends at the bar's right edge instead of running past it.
+    const PaneRectRec& r = gPaneRects[PANE_SLOT_MESSAGE];
+    const int room = r.x1 - r.x0 - 1 - x;
+    const int width = TextPixelWidth(line);
+    if (width > room) x = std::max(0, r.x1 - r.x0 - 1 - width);
     ClearRestOfLine(x, y);
     PrintStringAt(x, y, line);
     PumpAndPresent();

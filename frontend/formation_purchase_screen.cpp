@@ -44,6 +44,11 @@ constexpr int16_t ID_CLASS_FIRST_PAGE = 1000;
 constexpr int16_t ID_CLASS_NEXT_PAGE = 1001;
 constexpr int16_t ID_UNIT_FIRST = 5000;
 constexpr int16_t ID_UNITS_PREVIOUS = 6000;
+// Information and Unit Data stand side by side at y 64, left of the list at x 270: the kit's
+// face of frame 36 fits between them; the class column begins below the two buttons (their
+// 13-pixel faces reach y 76), not at y 71 where they would cover its first heading.
+constexpr int INFO_BUTTON_FRAME = 36;
+constexpr int CLASS_COLUMN_TOP = 79;
 constexpr int16_t ID_UNITS_NEXT = 6001;
 constexpr int16_t ID_UNITS_FIRST = 6002;
 
@@ -132,7 +137,7 @@ bool AddClassColumn(FormationScreenRec& s) {
     const int n = ListClasses(classes);
     s.buttons = 0;
     s.nextClassPage = -1;
-    int y = 71;
+    int y = CLASS_COLUMN_TOP;
     for (int i = s.classPage; i < n; ++i) {
         if (y + 15 > 428 && i > s.classPage) {
             s.nextClassPage = i;
@@ -196,7 +201,11 @@ bool BuildScreen(FormationScreenRec& s) {
     const int end = PrintList(s);
     gCurExpMod = s.fields.expMod;
     gCurMoraleMod = s.fields.moraleMod;
-    if (end < 175) ShowPictureInRect(TypePicture(s.selected), 270, end + 4, 430, end + 84);
+    // The picture's rectangle is the screen's, moved with the layout on a larger screen.
+    int dx = 0, dy = 0;
+    GetLayoutOffsets(&dx, &dy);
+    if (end < 175)
+        ShowPictureInRect(TypePicture(s.selected), 270 + dx, end + 4 + dy, 430 + dx, end + 84 + dy);
     if (end < 240) {
         gCurrentTextPane = PANE_SLOT_FULL;
         SetTextCursor(260, end > 175 ? end + 6 : end + 90);
@@ -209,8 +218,10 @@ bool BuildScreen(FormationScreenRec& s) {
     AddPictureButton(&gFormationMenu, ID_BUY, 33, 36, gScreenShapes, 5, "BUY");
     AddPictureButton(&gFormationMenu, ID_EXIT, 130, 36, gScreenShapes, 5, "EXIT");
     if (FormationTextExists(nation, s.formTemplate))
-        AddPictureButton(&gFormationMenu, ID_INFORMATION, 35, 64, gScreenShapes, 40, "Information");
-    AddPictureButton(&gFormationMenu, ID_UNIT_DATA, 151, 64, gScreenShapes, 40, "Unit Data");
+        AddPictureButton(&gFormationMenu, ID_INFORMATION, 35, 64, gScreenShapes, INFO_BUTTON_FRAME,
+                         "Information");
+    AddPictureButton(&gFormationMenu, ID_UNIT_DATA, 151, 64, gScreenShapes, INFO_BUTTON_FRAME,
+                     "Unit Data");
     if (gSupportModeOn && gSupportMode == 1) PrintTextAt(50, 66, "D/S: %d%% cost", 75);
     if (gSupportModeOn && gSupportMode == 2) PrintTextAt(50, 66, "G/S: %d%% cost", 50);
     // A hovered type button shows its picture below the list; the panel is the selected type's.

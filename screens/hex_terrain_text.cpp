@@ -4,7 +4,12 @@
 
 #include "gamedata/game_state.h"
 #include "gamedata/map_access.h"
+#include "shell/pane_slots.h"
 #include "shell/text_output.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
 
 static constexpr int kWinter = 2, kJungle = 3;
 static constexpr uint16_t kBuildingTileFirst = 6250, kBuildingTileLast = 6499;
@@ -78,23 +83,48 @@ static const char* GroundText(uint32_t f, int g, int h) {
     return "Clear  ";
 }
 
+// The words go on the line after the hex's height, which ends at its pane's right edge: a word
+// that would run past it is left out, and so is everything after it, rather than cut.
+static bool gTerrainLineFull = false;
+
+static void Word(const char* format, ...) __attribute__((format(printf, 1, 2)));
+static void Word(const char* format, ...) {
+    if (gTerrainLineFull) return;
+    char word[64];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(word, sizeof word, format, args);
+    va_end(args);
+    char inked[64];
+    std::snprintf(inked, sizeof inked, "%s", word);
+    for (size_t n = std::strlen(inked); n > 0 && inked[n - 1] == ' '; --n) inked[n - 1] = 0;
+    const VfxPane pane = gCurrentTextPane >= 0 && gCurrentTextPane < PANE_SLOT_COUNT
+                             ? gPanes[gCurrentTextPane]
+                             : nullptr;
+    if (pane && gTextCursorX + TextPixelWidth(inked) >= pane->right - pane->left + 1) {
+        gTerrainLineFull = true;
+        return;
+    }
+    PrintTextAtCursor("%s", word);
+}
+
 void DescribeHexTerrain(int16_t x, int16_t y) {
     if (!HexOnMap(x, y)) return;
+    gTerrainLineFull = false;
     const HexRec& hex = *HexAt(x, y);
     const uint32_t f = hex.flags;
     const int index = HexIndex(x, y);
-    if (f & HEX_TREES) PrintTextAtCursor("Trees  ");
+    if (f & HEX_TREES) Word("Trees  ");
     if (f & HEX_STONE_BUILDING)
-        PrintTextAtCursor(BuildingTileClass(x, y) == 1 ? "A.Building " : "S. Building  ");
-    if (f & HEX_WOOD_BUILDING) PrintTextAtCursor("W.Building  ");
-    if (const char* ground = GroundText(f, gTerId[index], hex.height))
-        PrintTextAtCursor("%s", ground);
-    if (f & HEX_TRENCH) PrintTextAtCursor("Trench ");
-    if (gWire[index] == 1) PrintTextAtCursor("Barbed Wire ");
-    if (gDragon[index] == 1) PrintTextAtCursor("Dragons Teeth ");
-    if (gMineDetect[index] == 1) PrintTextAtCursor("Mines ");
-    if (f & HEX_HOLE) PrintTextAtCursor("Hole  ");
-    if (f & HEX_SLOPE) PrintTextAtCursor("Slope  ");
+        Word(BuildingTileClass(x, y) == 1 ? "A.Building " : "S. Building  ");
+    if (f & HEX_WOOD_BUILDING) Word("W.Building  ");
+    if (const char* ground = GroundText(f, gTerId[index], hex.height)) Word("%s", ground);
+    if (f & HEX_TRENCH) Word("Trench ");
+    if (gWire[index] == 1) Word("Barbed Wire ");
+    if (gDragon[index] == 1) Word("Dragons Teeth ");
+    if (gMineDetect[index] == 1) Word("Mines ");
+    if (f & HEX_HOLE) Word("Hole  ");
+    if (f & HEX_SLOPE) Word("Slope  ");
     int value = 0;
     bool victory = false;
     for (int v = 0; v < 21; ++v)
@@ -102,5 +132,5 @@ void DescribeHexTerrain(int16_t x, int16_t y) {
             victory = true;
             value += gScenario.vhValue[v];
         }
-    if (victory) PrintTextAtCursor("Value %d", value);
+    if (victory) Word("Value %d", value);
 }

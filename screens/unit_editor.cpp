@@ -39,7 +39,7 @@ constexpr int16_t ID_NAME = 2, ID_WEAPON_FIRST = 3, ID_SPEED = 7, ID_SIZE = 8, I
                   ID_MEN = 10, ID_ARMOUR_FIRST = 11, ID_ARMOUR_LAST = 17, ID_EXPERIENCE = 18,
                   ID_MORALE = 19, ID_COST = 20, ID_UNIT_LEADER = 21, ID_FORMATION_LEADER = 22,
                   ID_FIRE_CONTROL = 23, ID_EXIT = 24, ID_MISC = 27, ID_CLONE = 30;
-constexpr int COST_MAX = 999, WEAPON_INDEX_MAX = 249, LIST_ENTRIES = 120, LINE = 8;
+constexpr int COST_MAX = 999, WEAPON_INDEX_MAX = 249, LIST_ENTRIES = 120, LINE = 9;
 constexpr int PROMPT_SLOT = PANE_SLOT_TEXT_WINDOW;
 
 ButtonMenuRec gUnitEditorMenu;
@@ -54,7 +54,7 @@ struct ArmourCommandRec {
     const char* help;
 };
 constexpr ArmourCommandRec kArmourCommands[] = {
-    {11, ARMOUR_ROW_FRONT_HULL, -1, "Armour - Front Hull : ", "Armour - Front Hull (HEAT) :\t",
+    {11, ARMOUR_ROW_FRONT_HULL, -1, "Armour - Front Hull : ", "Armour - Front Hull (HEAT) : ",
      "ERA blocks - Hull Front:", "Change the Front Hull Armour\n"},
     {12, ARMOUR_ROW_SIDE_HULL, ARMOUR_ROW_SIDE_HULL_2, "Armour - Side Hull : ",
      "Armour - Side Hull (HEAT) : ", "ERA blocks - Hull Side:", "Change the Side Hull Armour\n"},
@@ -151,6 +151,10 @@ const char* WeaponNameOf(int16_t w) {
 void DrawListing(int16_t unit) {
     const UnitRec& u = gUnit[unit];
     SetTextInk(PALETTE_TEXT);
+    // On the freshly drawn panel, without a background: lines 9 pixels apart would otherwise wipe
+    // the feet of the line above ("[" reaches below the baseline).
+    const int16_t back = gTextBackColour;
+    gTextBackColour = -1;
     int y = 145;
     PrintTextAt(73, y, "%s%d> ", GetFormationLetter(u.formation), u.formSlot);
     PrintTextAtCursor("%.15s \n", u.name);
@@ -200,6 +204,7 @@ void DrawListing(int16_t unit) {
     }
     PrintTextAt(73, y, "Class ");
     PrintTextAt(120, y, "%s", gUnitClassName[u.unitClass]);
+    gTextBackColour = back;
 }
 
 void Redraw(int16_t unit) {

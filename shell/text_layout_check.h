@@ -2,9 +2,11 @@
 // text drawn while it is on is measured by its glyphs' ink, and a text whose ink runs past its
 // pane's edge, or into a text still whole on the page, is a fault: two texts may share at most two
 // rows of ink (a descender and the shadow), and texts that share more keep two columns apart. A
-// text drawn again in its own
-// place, or over an area it first fills with its background, replaces what it covers; a text
-// whose pixels something else has drawn over since is gone and no longer counts.
+// text drawn again in its own place, or over an area it first fills with its background, replaces
+// what it covers; a text whose pixels something else has drawn over since is gone and no longer
+// counts, unless that came in the frame the text was drawn in and left a band of its columns or
+// rows showing (a picture, a button, a line or a panel over part of it): that is a fault too,
+// found when the next text is drawn near it or the frame is presented.
 #pragma once
 
 #include <string>
@@ -31,3 +33,5 @@ const std::vector<std::string>& TextLayoutFaults();
 void CheckTextBeforeDraw(VfxPane pane, const TextBoxRec& ink, const TextBoxRec& back,
                          const char* text, bool continued);
 void NoteTextDrawn();
+// Called as each frame is presented: the texts something drew over since, in part or whole.
+void CheckTextsStillShow();

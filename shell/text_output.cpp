@@ -219,6 +219,7 @@ void PumpAndPresent() {
 // Each step is guarded on its own: a failure abandons this frame only, the next one tries again.
 void PresentScreen() {
     if (!gDisplayWindow || !gDrawPane || !gDisplayPane) return;
+    if (TextLayoutCheckOn()) CheckTextsStillShow();
     try {
         VfxLockWindow(gDisplayWindow, 1);
     } catch (...) {

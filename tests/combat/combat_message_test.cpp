@@ -58,4 +58,13 @@ TEST_F(CombatMessageTest, ALineFurtherAlongKeepsWhatStandsLeftOfIt) {
     check.Expect("message pane");
 }
 
+// A line too long for its place is moved left to end at the bar's edge, whole.
+TEST_F(CombatMessageTest, ALineTooLongForItsPlaceEndsAtTheBarsEdge) {
+    TextFitCheck check;
+    ShowCombatMessage(300, 24, "%.15s TAKES 1 CASUALTY FROM FAILED ASSAULT! ", "Scout Team");
+    const std::vector<uint8_t> shown = MessagePixels();
+    EXPECT_NE(std::count(shown.begin(), shown.end(), PALETTE_BLACK), (long)shown.size());
+    check.Expect("message pane");
+}
+
 } // namespace

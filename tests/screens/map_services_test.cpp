@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "gamedata/preferences.h"
 #include "platform/paths/paths.h"
@@ -18,8 +19,10 @@
 #include "screens/show_move_range.h"
 #include "screens/unit_flag_markers.h"
 #include "screens/unit_order.h"
+#include "shell/pane_slots.h"
 #include "shell/text_output.h"
 #include "tests/fixtures/game_tables.h"
+#include "tests/fixtures/start_up_files.h"
 #include "tests/fixtures/temp_folder.h"
 
 namespace {
@@ -128,6 +131,43 @@ TEST_F(MapServices, HexTerrainWords) {
     EXPECT_EQ(gDescribed, "Grass Mines Value 100");
     SetTextDrawHook(nullptr);
     gSeason = 0;
+}
+
+// The words follow the hex's height on the status line: one that would run past the line's end
+// is left out with all after it (a block font, five pixels a letter, on a line 100 wide).
+TEST_F(MapServices, HexTerrainWordsStopBeforeTheLineEnd) {
+    const TextStateRec saved = SaveTextState();
+    const VfxPane oldLine = gPanes[PANE_SLOT_TEXT_WINDOW];
+    const VfxWindow window = VfxCreateWindow(200, 20);
+    gPanes[PANE_SLOT_TEXT_WINDOW] = VfxCreatePane(window, 0, 0, 99, 15);
+    const std::vector<uint8_t> font = start_up_files::BlockFont(8, 1);
+    gCurrentFont = font.data();
+    gFixedWidthText = 0;
+    gTextLeftMargin = 0;
+    gCurrentTextPane = PANE_SLOT_TEXT_WINDOW;
+    TestHex(5, 5).flags = HEX_TREES | HEX_TRENCH; // "Trees  Clear  Trench "
+    TestHex(5, 5).height = 0;
+    const struct {
+        int16_t x;
+        const char* words;
+    } cases[] = {
+        {0, "Trees  Clear  "},  // "Trench" would end at 100
+        {40, "Trees  "},        // "Clear" would end at 100
+        {39, "Trees  Clear  "}, // ... and here at 99
+    };
+    SetTextDrawHook(Capture);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        SetTextCursor(c.x, 2);
+        gDescribed.clear();
+        DescribeHexTerrain(5, 5);
+        EXPECT_EQ(gDescribed, c.words);
+    }
+    SetTextDrawHook(nullptr);
+    VfxDestroyPane(gPanes[PANE_SLOT_TEXT_WINDOW]);
+    VfxDestroyWindow(window);
+    gPanes[PANE_SLOT_TEXT_WINDOW] = oldLine;
+    RestoreTextState(saved);
 }
 
 TEST_F(MapServices, FlagsFollowTheirUnitsHiddenState) {

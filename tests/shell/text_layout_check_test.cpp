@@ -100,6 +100,97 @@ TEST_F(TextLayoutCheckTest, ReplacedOrCoveredTextsLetANewOneStand) {
     EXPECT_EQ(TextLayoutFaults().size(), 1u);
 }
 
+// Something other than a text drawn over part of one in the frame it was drawn in: a fault when
+// it covers some of the text's ink columns or rows and leaves a band of others showing; not when
+// it covers all of it, its shadow column only, only the background between its glyphs, or when
+// it comes in a later frame.
+TEST_F(TextLayoutCheckTest, ATextPartlyUnderALaterDrawingIsAFault) {
+    // "ABCD" inks columns 10..28 of rows 10..17 (each glyph 4 columns and a blank one).
+    const struct {
+        int x0, y0, x1, y1; // a filled block, inclusive
+        bool fault;
+        const char* what;
+    } cases[] = {
+        {20, 8, 40, 20, true, "a picture over its right half"},
+        {0, 13, 14, 13, true, "a line across its first glyph"},
+        {0, 0, 60, 13, true, "a button over its upper rows"},
+        {0, 16, 60, 30, false, "its lowest two rows only"},
+        {0, 0, 60, 30, false, "a panel over all of it"},
+        {28, 10, 30, 17, false, "its last column only"},
+        {14, 10, 14, 17, false, "the gap between two glyphs"},
+        {40, 10, 60, 17, false, "beside it"},
+    };
+    for (const auto& c : cases) {
+        TextFitCheck check;
+        VfxWipePane(pane, 0);
+        Draw(10, 10, "ABCD");
+        for (int y = c.y0; y <= c.y1; ++y) VfxDrawLine(pane, c.x0, y, c.x1, y, 0, 7);
+        CheckTextsStillShow();
+        ASSERT_EQ(TextLayoutFaults().size(), c.fault ? 1u : 0u) << c.what;
+        if (c.fault) {
+            EXPECT_EQ(TextLayoutFaults()[0],
+                      "\"ABCD\" at 10,10 lies partly under something drawn after it");
+        }
+    }
+    // A text drawn again over itself keeps where its glyphs are.
+    TextFitCheck check;
+    VfxWipePane(pane, 0);
+    Draw(10, 10, "ABCD");
+    Draw(10, 10, "ABCD");
+    VfxDrawLine(pane, 20, 12, 40, 12, 0, 7);
+    CheckTextsStillShow();
+    EXPECT_EQ(TextLayoutFaults().size(), 1u) << "redrawn, then covered";
+
+    // A text on the next line may share two rows of ink with it, as the rule lets it.
+    TextFitCheck close;
+    VfxWipePane(pane, 0);
+    Draw(10, 10, "ABCD");
+    Draw(10, 16, "A");
+    CheckTextsStillShow();
+    EXPECT_TRUE(TextLayoutFaults().empty()) << TextLayoutFaults()[0];
+}
+
+TEST_F(TextLayoutCheckTest, ATextDrawnOverInALaterFrameOrByARedrawIsNoFault) {
+    TextFitCheck check;
+    VfxWipePane(pane, 0);
+    Draw(10, 10, "ABCD");
+    CheckTextsStillShow(); // presented whole
+    for (int y = 8; y <= 20; ++y) VfxDrawLine(pane, 20, y, 40, y, 0, 7);
+    CheckTextsStillShow();
+    EXPECT_TRUE(TextLayoutFaults().empty()) << "a pop-up over it in the next frame";
+
+    // A redraw of the whole screen that happens to leave single columns of the text as they
+    // were (a glyph's edge in a colour the new picture has there too).
+    Draw(10, 30, "ABCD");
+    std::vector<uint8_t> kept[4];
+    int w = 0, h = 0, pitch = 0;
+    uint8_t* pixels = const_cast<uint8_t*>(VfxWindowPixels(window, &w, &h, &pitch));
+    for (int k = 0; k < 4; ++k)
+        for (int y = 28; y < 42; ++y) kept[k].push_back(pixels[y * pitch + 10 + 5 * k]);
+    VfxWipePane(pane, 9);
+    for (int k = 0; k < 4; ++k)
+        for (int y = 28; y < 42; ++y) pixels[y * pitch + 10 + 5 * k] = kept[k][size_t(y - 28)];
+    CheckTextsStillShow();
+    EXPECT_TRUE(TextLayoutFaults().empty()) << TextLayoutFaults()[0];
+}
+
+// A line input redraws its text where it stands as letters are typed; a letter with a taller stem
+// moves the ink's top up a row ('A' here inks from the glyph's second row, 'f' from its first).
+TEST_F(TextLayoutCheckTest, ATextTypedOnInPlaceReplacesWhatStoodThere) {
+    FontHeaderRec header;
+    std::memcpy(&header, font.data(), sizeof header);
+    std::vector<uint8_t> typed = font;
+    for (int k = 0; k < 5; ++k) typed[header.glyphs['A'].offset + k] = 1;
+    gCurrentFont = typed.data();
+    TextFitCheck check;
+    VfxWipePane(pane, 0);
+    Draw(10, 10, "A");
+    Draw(10, 10, "Af");
+    EXPECT_TRUE(TextLayoutFaults().empty()) << TextLayoutFaults()[0];
+    Draw(10, 13, "Afx"); // three rows lower: another line over it
+    EXPECT_EQ(TextLayoutFaults().size(), 1u);
+}
+
 TEST_F(TextLayoutCheckTest, AFaultIsNamedOnceAndNothingIsCheckedWhileOff) {
     {
         TextFitCheck check;
