@@ -136,8 +136,8 @@ protected:
 
 // Seeds of the campaigns (renewed when a rule changes the campaign's draws on purpose): one that
 // plays its five battles, one that raises an optional special battle after a battle.
-constexpr uint32_t FIVE_BATTLES_SEED = 16;
-constexpr uint32_t SPECIAL_BATTLE_SEED = 26;
+constexpr uint32_t FIVE_BATTLES_SEED = 21;
+constexpr uint32_t SPECIAL_BATTLE_SEED = 1;
 
 } // namespace
 
