@@ -136,3 +136,25 @@ TEST_F(MoraleRecoveryTest, RoutersNearbyCountUpToTwentyWithAnEnemyNearElseSix) {
         EXPECT_EQ(+gUnit[0].suppression, c.expected);
     }
 }
+
+// A passenger loses 10 after the loaded unit's cover and counts as having a friend; a ready friend
+// within 6 steadies a foot squad only above its threshold of 14 - men.
+TEST_F(MoraleRecoveryTest, APassengerLosesTenAndAFootSquadIsSteadiedOnlyAboveItsThreshold) {
+    Squad(0, 10, 10, 0, UNIT_STATUS_READY);
+    Squad(1, 10, 10, 0, UNIT_STATUS_READY);
+    gUnit[0].carrier = 1;
+    gUnit[1].loadLink = 0;
+    gUnit[0].suppression = 40;
+    RecoverMoraleAndRally(0);
+    EXPECT_EQ(+gUnit[0].suppression, (40 - 1) / 2 - 10) << "x 0.5 loaded, then 10 off";
+    const struct { int suppression, expected; } cases[] = {{20, 19 - 2}, {5, 4}, {6, 5 - 1}};
+    for (const auto& c : cases) {
+        ResetGameTables();
+        MakeTestMap(40, 30);
+        Squad(0, 10, 10, 0, UNIT_STATUS_READY); // 10 men: threshold 4
+        Squad(1, 12, 10, 0, UNIT_STATUS_READY);
+        gUnit[0].suppression = static_cast<uint8_t>(c.suppression);
+        RecoverMoraleAndRally(0);
+        EXPECT_EQ(+gUnit[0].suppression, c.expected) << c.suppression;
+    }
+}
