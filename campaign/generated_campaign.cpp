@@ -86,16 +86,7 @@ bool StartGeneratedCampaign() {
         RestoreAir(air);
         return false;
     }
-    gScenario.nation[0] = static_cast<uint8_t>(gScenario.playerNations[0]);
-    gScenario.nation[1] = static_cast<uint8_t>(gScenario.playerNations[1]);
-    std::memset(gScenario.menLostTotal, 0, sizeof gScenario.menLostTotal);
-    std::memset(gScenario.lossesTotal, 0, sizeof gScenario.lossesTotal);
-    std::memset(gScenario.resultCount, 0, sizeof gScenario.resultCount);
-    gSpecialBattle = 0;
-    gLocationState = 0;
-    gWideRiver = 0;
-    gBeach = 0;
-    EmptyLocationName();
+    StartCampaignTallies();
     DrawEnemy();
     if (IsDateInRange(6, 50, 10, 50) && gScenario.nation[1] == NATION_CHINA)
         for (int p = 1; p <= 3; ++p)
@@ -256,6 +247,21 @@ void EndBattleAndStepOn() {
 }
 
 } // namespace
+
+// A new campaign: the set-up's nations, no losses or results yet, no special battle, no
+// location chosen.
+void StartCampaignTallies() {
+    gScenario.nation[0] = static_cast<uint8_t>(gScenario.playerNations[0]);
+    gScenario.nation[1] = static_cast<uint8_t>(gScenario.playerNations[1]);
+    std::memset(gScenario.menLostTotal, 0, sizeof gScenario.menLostTotal);
+    std::memset(gScenario.lossesTotal, 0, sizeof gScenario.lossesTotal);
+    std::memset(gScenario.resultCount, 0, sizeof gScenario.resultCount);
+    gSpecialBattle = 0;
+    gLocationState = 0;
+    gWideRiver = 0;
+    gBeach = 0;
+    EmptyLocationName();
+}
 
 bool GenerateCampaignBattleMap() {
     const GeneratorLevelsRec levels = LoadRegionGenerator(gScenario.locationId);

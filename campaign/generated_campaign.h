@@ -17,3 +17,6 @@ void AdvanceCampaignCalendar();
 // by the nation pair, a generated map, then side 0's battle preparation. False when the
 // preparation is left (the cursor is an arrow again either way).
 bool GenerateCampaignBattleMap();
+// A new campaign's start: the set-up's nations, the loss and result tallies cleared, no special
+// battle and no battle location yet.
+void StartCampaignTallies();

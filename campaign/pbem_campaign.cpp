@@ -128,16 +128,7 @@ void StartPbemCampaign() {
         RestoreAir(air);
         return;
     }
-    gScenario.nation[0] = static_cast<uint8_t>(gScenario.playerNations[0]);
-    gScenario.nation[1] = static_cast<uint8_t>(gScenario.playerNations[1]);
-    std::memset(gScenario.menLostTotal, 0, sizeof gScenario.menLostTotal);
-    std::memset(gScenario.lossesTotal, 0, sizeof gScenario.lossesTotal);
-    std::memset(gScenario.resultCount, 0, sizeof gScenario.resultCount);
-    gSpecialBattle = 0;
-    gLocationState = 0;
-    gWideRiver = 0;
-    gBeach = 0;
-    std::memset(gPendingLocationName, 0, sizeof gPendingLocationName);
+    StartCampaignTallies();
     SetGeneratedBattleParameters();
     gSpecialBattle = 0;
     gSpecialBattleIntro = 0;
